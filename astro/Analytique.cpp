@@ -113,7 +113,9 @@ void VersGeocentrique(int16_t codeCorps, bool texteHeliocentrique)
 
 }  // namespace
 
-void InstallerElementsPlaneteHypothetique(std::function<QString(int16_t point)> f) { g_elementsHypothetique = std::move(f); }
+void InstallerElementsPlaneteHypothetique(std::function<QString(int16_t point)> f) {
+    g_elementsHypothetique = std::move(f);
+}
 
 bool ElementsPlaneteHypothetiqueInstalles() { return static_cast<bool>(g_elementsHypothetique); }
 
@@ -172,7 +174,8 @@ void CalculerPositionHeliocentrique(double jour, int16_t corps, double u, double
     double v = 0;
     switch (corps) {
     case 5:
-        v = 109 * std::cos(a) + 502 * tp - 48 * std::sin(a) - 19 * std::sin(b + j) + 14 * std::sin(a + j) - 13 * std::sin(b);
+        v = 109 * std::cos(a) + 502 * tp - 48 * std::sin(a) - 19 * std::sin(b + j) + 14 * std::sin(a + j) -
+            13 * std::sin(b);
         break;
     case 6:
         v = 501 * tp - 269 * std::cos(a) + (10 * tp + 118) * std::sin(a) - (23 * tp + 11) * std::cos(s)
@@ -428,7 +431,8 @@ void CalculerPlaneteAnalytique(double d, int16_t reference, int16_t p, int16_t& 
         // A circular orbit in the ecliptic (four of the hypothetical planets) has its heliocentric
         // longitude at hand: node + perihelion + anomaly.
         const bool cercleEcliptique = fixes && o.e == 0 && fixes->sinI == 0;
-        double h = Reduire(cercleEcliptique ? o.noeud + o.perihelie + e : std::atan2(PositionCorps[1], PositionCorps[0]));
+        double h =
+            Reduire(cercleEcliptique ? o.noeud + o.perihelie + e : std::atan2(PositionCorps[1], PositionCorps[0]));
         if (p == 0) h = Reduire(h + Vb::Pi);
         if (CodeDemarrage == 118) h = Reduire(h - o.noeud);
         LongitudeHeliocentriquePoint[p] = static_cast<float>(h);

@@ -102,8 +102,11 @@ std::unique_ptr<QFile> FichierCles;
 void EcrireCles(int16_t exterieur, int16_t interieur)
 {
     if (!FichierCles) return;
-    auto abrev = [](int16_t p) { return p >= 0 && p + 13 < static_cast<int>(AbrevsPoints.size()) ? AbrevsPoints[p + 13] : QString(); };
-    const QString tete = QStringLiteral("_") + abrev(exterieur) + QStringLiteral(" ") + abrev(interieur) + QStringLiteral(" ");
+    auto abrev = [](int16_t p) {
+        return p >= 0 && p + 13 < static_cast<int>(AbrevsPoints.size()) ? AbrevsPoints[p + 13] : QString();
+    };
+    const QString tete =
+        QStringLiteral("_") + abrev(exterieur) + QStringLiteral(" ") + abrev(interieur) + QStringLiteral(" ");
     QTextStream s(FichierCles.get());
     s << tete << "000\n";
     const bool soleilMercureVenus = exterieur == 0 && (interieur == 2 || interieur == 3);
@@ -124,7 +127,8 @@ int16_t SlotNatalRecherche()
     if (ForcerSlotNatal) return 0;
     // The chart's own search measures against the level-3 chart when the window has one.
     if (CommandePrecedente == CommandeCarte) return ASTHEME::GetSlotNiveau3();
-    if (ServicesVoisinsAspects.NiveauAspectsCommande) return ServicesVoisinsAspects.NiveauAspectsCommande(CommandeCarte);
+    if (ServicesVoisinsAspects.NiveauAspectsCommande)
+        return ServicesVoisinsAspects.NiveauAspectsCommande(CommandeCarte);
     return 0;
 }
 
@@ -137,7 +141,8 @@ void AjouterChoisi(int16_t slot, int16_t point)
 std::vector<int16_t> PointsChoisis(int16_t slot)
 {
     std::vector<int16_t> r;
-    for (const QString& t : PointsChoisisSlot[slot].split(u'|', Qt::SkipEmptyParts)) r.push_back(static_cast<int16_t>(t.toInt()));
+    for (const QString& t : PointsChoisisSlot[slot].split(u'|', Qt::SkipEmptyParts))
+        r.push_back(static_cast<int16_t>(t.toInt()));
     return r;
 }
 
@@ -181,8 +186,9 @@ bool EstPaireAspectable(int16_t slotA, int16_t pointA, int16_t slotB, int16_t po
         if (a < 0 || b < 0) continue;
         if (option == 1 || (axe == 0 && CommandeCourante == 124)) {
             const bool extremite = pointA == a || pointA == b || pointB == a || pointB == b;
-            const bool deuxChoisis = (axe == 0 && CommandeCourante == 124) ||
-                                     (FC::PointSelectionne(false, slotA, a, 2) && FC::PointSelectionne(false, slotB, b, 2));
+            const bool deuxChoisis =
+                (axe == 0 && CommandeCourante == 124) ||
+                (FC::PointSelectionne(false, slotA, a, 2) && FC::PointSelectionne(false, slotB, b, 2));
             if (extremite && deuxChoisis) return true;
         } else if ((pointA == a && pointB == b) || (pointA == b && pointB == a)) {
             return true;
@@ -331,7 +337,8 @@ bool TesterOrbeAspect(double coefficient, int16_t mode, double fraction, int16_t
             ServicesVoisinsAspects.DessinerLigneAspect(s);
         break;
     case 1: case 2: case 3: case 11: case 15: case 16:
-        if (ServicesVoisinsAspects.LibelleAspectListe && Vrai(ServicesVoisinsAspects.EstTexteNonDate, CommandePrecedente))
+        if (ServicesVoisinsAspects.LibelleAspectListe &&
+            Vrai(ServicesVoisinsAspects.EstTexteNonDate, CommandePrecedente))
             ServicesVoisinsAspects.LibelleAspectListe(s);
         else if (ServicesVoisinsAspects.EcrireAspectGrille)
             ServicesVoisinsAspects.EcrireAspectGrille(s);
@@ -389,7 +396,8 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
     if (TypeDessinCarte == 15 && !longitudesGardees()) {
         if (Parmi(CommandeAuxiliaire, {43, 47, 60, 61, 62, 278, 279, 280, 281, 340, 341, 342, 586, 629, 630, 631}))
             mondain = false;
-        else if (!Parmi(CommandeAuxiliaire, {29, 30, 31, 52, 184, 190, 436, 462, 496, 508, 509, 510, 511, 514, 518, 623, 634}))
+        else if (!Parmi(CommandeAuxiliaire,
+                        {29, 30, 31, 52, 184, 190, 436, 462, 496, 508, 509, 510, 511, 514, 518, 623, 634}))
             mondain = true;
     }
     if (mondain) {
@@ -441,7 +449,8 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
                 AspectCourant = code;
                 AngleAspectCourant = 0;
                 if (CodeDemarrage == 388 || (decA >= 0) == (decB >= 0))
-                    resultat = TesterOrbeAspect(k, mode, decA - decB, slotA, pointA, decA, texteA, slotB, pointB, decB, texteB);
+                    resultat = TesterOrbeAspect(k, mode, decA - decB, slotA, pointA, decA, texteA, slotB, pointB, decB,
+                                                texteB);
                 decB = -decB;
                 mode = mode == -31 ? -41 : -19;
             }
@@ -460,8 +469,9 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
         // Aspects to the stars: conjunctions only when asked; the extra point that stands for the
         // star of the first slot's rank 23 is not aspected with it.
         if (OptInt2[53] == 1) mode = 1;
-        if (const PointSupplementaire* e = Voisin::PointSupplementaireDe(pointB);
-            e && e->Type >= 0 && e->Type <= 3 && slotA >= 0 && slotA < kNombreSlots && e->Code == OrdrePointsSlot[slotA][23])
+        if (const PointSupplementaire* e = Voisin::PointSupplementaireDe(pointB); e && e->Type >= 0 && e->Type <= 3 &&
+                                                                                  slotA >= 0 && slotA < kNombreSlots &&
+                                                                                  e->Code == OrdrePointsSlot[slotA][23])
             return false;
     }
     const bool arret = (mode >= 1 && mode <= 32) || (mode >= 42 && mode <= 49) || mode == -26;
@@ -532,7 +542,8 @@ bool ChercherAspect(int16_t mode, int16_t slotA, int16_t pointA, double position
         if (angle > 0 && tester(GestionOptions::NumeroAspProgrammable(i), angle) && arret) return fin();
     }
     // Antiscia of the date searches.
-    if (GenreRechercheDates(CommandeCarte) != 0 && RechercheDatesActive && ServicesVoisinsAspects.EnregistrerEvenement) {
+    if (GenreRechercheDates(CommandeCarte) != 0 && RechercheDatesActive &&
+        ServicesVoisinsAspects.EnregistrerEvenement) {
         const bool liste = ServicesVoisinsAspects.SortieListeDates && ServicesVoisinsAspects.SortieListeDates();
         for (int16_t code : {int16_t(33), int16_t(34)}) {
             AspectCourant = code;
@@ -598,7 +609,9 @@ void CalculerAspectsThemes(int16_t& mode, int16_t& choixPoint)
         else if (genre == 1) SlotCourant = s2;
         else if (genre == 2) SlotCourant = 2;
         else if (CommandeCourante != 587) {
-            SlotCourant = ServicesVoisinsAspects.SlotNiveauAspects ? ServicesVoisinsAspects.SlotNiveauAspects(CommandeCourante) : s1;
+            SlotCourant = ServicesVoisinsAspects.SlotNiveauAspects
+                              ? ServicesVoisinsAspects.SlotNiveauAspects(CommandeCourante)
+                              : s1;
             if (CommandeCourante == 78 && s1 == 0 && s2 == 0) SlotCourant = 0;
         }
     }
@@ -628,17 +641,20 @@ void CalculerAspectsThemes(int16_t& mode, int16_t& choixPoint)
         };
         switch (genreCote) {
         case 1:
-            for (int rang = 0; rang <= std::min<int>(DernierIndexOrdre[size_t(slot)], 47); ++rang) ajouter(OrdrePointsSlot[slot][rang], false);
+            for (int rang = 0; rang <= std::min<int>(DernierIndexOrdre[size_t(slot)], 47); ++rang)
+                ajouter(OrdrePointsSlot[slot][rang], false);
             break;
         case 2:
             for (int16_t p = 0; p < kNombrePoints; ++p) ajouter(p, false);
             break;
         case 3:
-            for (int i = 0; i + 2 <= ListePointsAspects.size(); i += 2) ajouter(static_cast<int16_t>(ListePointsAspects.mid(i, 2).toInt()), true);
+            for (int i = 0; i + 2 <= ListePointsAspects.size(); i += 2)
+                ajouter(static_cast<int16_t>(ListePointsAspects.mid(i, 2).toInt()), true);
             break;
         case 4:
             if (ServicesVoisinsAspects.ListePointsFichier)
-                for (const auto& e : ServicesVoisinsAspects.ListePointsFichier()) r.push_back({e.point, e.position, e.nom, true});
+                for (const auto& e : ServicesVoisinsAspects.ListePointsFichier())
+                    r.push_back({e.point, e.position, e.nom, true});
             break;
         case 5:
             for (int16_t p : PointsChoisis(slot)) ajouter(p, true);
@@ -655,7 +671,8 @@ void CalculerAspectsThemes(int16_t& mode, int16_t& choixPoint)
         if (p < kNombrePoints) {
             const int16_t memo = CommandeCarte;
             CommandeCarte = cmd1;
-            if (p == 23 || FC::PointSelectionne(false, s1, p, 2)) interieur.push_back({p, LongitudePoint[s1][p], QString(), false});
+            if (p == 23 || FC::PointSelectionne(false, s1, p, 2))
+                interieur.push_back({p, LongitudePoint[s1][p], QString(), false});
             CommandeCarte = memo;
         }
     }
@@ -713,7 +730,8 @@ bool GetAspectPaire(int16_t mode, int16_t pointA, int16_t pointB)
     if (pointA < 0 || pointB < 0 || pointA >= kNombrePoints || pointB >= kNombrePoints) return false;
     const int16_t s = SlotCourant;
     QString ta, tb;
-    const bool trouve = ChercherAspect(mode, s, pointA, LongitudePoint[s][pointA], ta, s, pointB, LongitudePoint[s][pointB], tb);
+    const bool trouve =
+        ChercherAspect(mode, s, pointA, LongitudePoint[s][pointA], ta, s, pointB, LongitudePoint[s][pointB], tb);
     return trouve && EstAspectDansSelection(mode, AspectCourant);
 }
 
@@ -722,7 +740,8 @@ int16_t GetAspectPaireTexte(int16_t pointA, int16_t pointB)
     if (pointA < 0 || pointB < 0 || pointA >= kNombrePoints || pointB >= kNombrePoints) return 0;
     const int16_t s = SlotCourant;
     QString ta, tb;
-    if (!ChercherAspect(-26, s, pointA, LongitudePoint[s][pointA], ta, s, pointB, LongitudePoint[s][pointB], tb)) return 0;
+    if (!ChercherAspect(-26, s, pointA, LongitudePoint[s][pointA], ta, s, pointB, LongitudePoint[s][pointB], tb))
+        return 0;
     return AspectCourant;
 }
 

@@ -104,7 +104,8 @@ void CalculerAzimutHauteurPoint(int slot, double latitudePoint, double longitude
     GardeSlotCourant garde(static_cast<int16_t>(slot));
     double dec, ra;
     ConvertirEcliptiqueEquatorial(-1, latitudePoint, longitudePoint, dec, ra);
-    ConvertirEquatorialAzimutal(1, SphereLocale::GetLatitudeRadians(slot), TempsSideralSlot[slot], dec, ra, hauteur, azimut);
+    ConvertirEquatorialAzimutal(1, SphereLocale::GetLatitudeRadians(slot), TempsSideralSlot[slot], dec, ra, hauteur,
+                                azimut);
 }
 
 bool EstPointAuDessusHorizon(int slot)
@@ -154,7 +155,8 @@ void CalculerTempsSideral(double d, int slot)
                     ConvertirEcliptiqueEquatorial(-1, 0, lambda, dec, ra);
                     r = ra;
                 } else if (age + OptSimple[7] > 0) {
-                    const double arc = Vb::ModuloPositif(OptSimple[6] * std::log(age + OptSimple[7]) + OptSimple[8], 360.0);
+                    const double arc =
+                        Vb::ModuloPositif(OptSimple[6] * std::log(age + OptSimple[7]) + OptSimple[8], 360.0);
                     FacteurHarmonique = static_cast<float>(arc);
                     r = TempsSideralSlot[0] - arc * Vb::Degre;
                 }
@@ -464,7 +466,8 @@ double ChercherDatePointLocal(int16_t point, int16_t genre, double d)
         double jour = d + (i == 0 ? -h : h);
         int16_t p = point, mode = 0;
         CANEW::CalculerPositions(jour, p, mode);
-        ConvertirEcliptiqueEquatorial(-1, LatitudePoint[s][point], LongitudeTropicalePoint[s][point], delta[i], alpha[i]);
+        ConvertirEcliptiqueEquatorial(-1, LatitudePoint[s][point], LongitudeTropicalePoint[s][point], delta[i],
+                                      alpha[i]);
     }
     for (int p = 0; p < kNombrePoints; ++p) ASTHEME::EcrirePositionPoint(points[p], p, s);
     EtatPointSlot[s] = etats;

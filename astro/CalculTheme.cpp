@@ -234,7 +234,8 @@ void CalculerTheme(double jour, int16_t mode)
     SlotCourant = s;
 
     // 14. Harmonic or divisional factor.
-    const bool cadran = TypeDessinCarte == 12 || TypeDessinCarte == 13 || TypeDessinCarte == 14 || TypeDessinCarte == 16;
+    const bool cadran =
+        TypeDessinCarte == 12 || TypeDessinCarte == 13 || TypeDessinCarte == 14 || TypeDessinCarte == 16;
     if (!cadran && !EstDansListe(CommandeCarte, {81, 383, 492, 603, 40}) && g_services.AppliquerHarmonique)
         g_services.AppliquerHarmonique();
 

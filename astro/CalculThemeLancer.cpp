@@ -108,7 +108,9 @@ void PlacerRevolution(int16_t t)
     if (P == 0) return;
     double n;
     if (CommandeCarte == 494)
-        n = Nint(((double(LongitudeLieuSlot[SlotCourant]) - LongitudeLieuSlot[0]) / 360 + JourJulienSlot[t] - JourJulienSlot[0]) / P);
+        n = Nint(((double(LongitudeLieuSlot[SlotCourant]) - LongitudeLieuSlot[0]) / 360 + JourJulienSlot[t] -
+                  JourJulienSlot[0]) /
+                 P);
     else
         n = Nint((JourJulienSlot[t] - JourJulienSlot[0]) / P + 0.05);
     JourJulienSlot[t] = JourJulienSlot[0] + n * P;
@@ -311,7 +313,8 @@ void LancerCalcul()
         // 5. Slots of the command.
         const int16_t commandeCarte = CommandeCarte;
         if (CommandePrecedente == 419) CommandeCarte = CommandesNiveaux[2];
-        if (CommandeCarte != 69 && !SlotsDejaPrepares && !AS::DansClasseCommande("slots-deja-prepares", CommandeCourante))
+        if (CommandeCarte != 69 && !SlotsDejaPrepares &&
+            !AS::DansClasseCommande("slots-deja-prepares", CommandeCourante))
             PreparerSlotsCommande();
 
         // 6. By chart kind.

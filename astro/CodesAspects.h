@@ -15,8 +15,8 @@ inline std::vector<int16_t> AspectsRecherche;
 namespace ASP {
 
 // The 42 offered codes (two digits and a blank each, clusters included).
-inline constexpr const char* CodesDisponibles =
-    "01 07 05 04 03 02 10 14 18 21 11 15 22 12 20 13 06 23 17 25 26 27 28 29 30 42 43 44 45 46 47 48 49 33 34 16 09 19 24 31 32 08 ";
+inline constexpr const char* CodesDisponibles = "01 07 05 04 03 02 10 14 18 21 11 15 22 12 20 13 06 23 17 25 26 27 28 "
+                                                "29 30 42 43 44 45 46 47 48 49 33 34 16 09 19 24 31 32 08 ";
 // The display order: two digits a rank, each the code + 17 (37 ranks, no clusters).
 inline constexpr const char* RangsAspects =
     "18242221201927313538283239293730234034424344454647596061626364656648495051";

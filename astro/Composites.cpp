@@ -60,7 +60,8 @@ void CalculerThemeComposite(int16_t a, int16_t b)
             AjouterPointOppose(c);
         if (c <= 13) {
             CuspesSlot[2][c] = FC::MilieuAngles(m, CuspesSlot[a][c], CuspesSlot[b][c], FC::DeuxPi);
-            CuspesTropicalesSlot[2][c] = FC::MilieuAngles(m, CuspesTropicalesSlot[a][c], CuspesTropicalesSlot[b][c], FC::DeuxPi);
+            CuspesTropicalesSlot[2][c] =
+                FC::MilieuAngles(m, CuspesTropicalesSlot[a][c], CuspesTropicalesSlot[b][c], FC::DeuxPi);
         }
     }
     for (int p : {24, 25}) {

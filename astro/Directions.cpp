@@ -175,7 +175,8 @@ double CalculerArcDirection(double d, int16_t p, double& v)
                 dirige = SphereLocale::CalculerAscendant(LatitudeCourante, x);
             } else {
                 double seconde = 0;
-                const double y = SphereLocale::CalculerProportionDemiArc(LongitudeTropicalePoint[0][p], LatitudePoint[0][p], seconde);
+                const double y = SphereLocale::CalculerProportionDemiArc(LongitudeTropicalePoint[0][p],
+                                                                         LatitudePoint[0][p], seconde);
                 const double z = FC::NormaliserDeuxPi(x - TempsSideralSlot[0] + y);
                 SlotCourant = 0;
                 const double M = SphereLocale::GetPositionMondainePoint(p, 2, LongitudeTropicalePoint[0][p]);
@@ -488,7 +489,8 @@ void CalculerThemeDirige(double A)
                     SphereLocale::CalculerCoordonneeLocale(0, methode, P + a, 0, l);
                     return FC::NormaliserDeuxPi(l);
                 }
-                return FC::NormaliserDeuxPi(SphereLocale::CalculerPointAxeLocal(methode, TempsSideralCourant, P, d, delta));
+                return FC::NormaliserDeuxPi(
+                    SphereLocale::CalculerPointAxeLocal(methode, TempsSideralCourant, P, d, delta));
             };
             const double l = diriger(b, LongitudeTropicalePoint[0][p], true);
             if (l == kSansValeur) {

@@ -139,8 +139,10 @@ Syzygie ClasserSyzygie(double d)
         const double mu = (1.0128 - u - g) / 0.545;
         const double mp = (1.5573 + u - g) / 0.545;
         const double n = 0.5458 + 0.04 * Cos(Mp);
-        const double sp = g < std::fabs(1.0128 - u) ? 60 / n * std::sqrt((1.0128 - u) * (1.0128 - u) - gamma * gamma) : 0;
-        const double st = g < std::fabs(0.4678 - u) ? 60 / n * std::sqrt((0.4678 - u) * (0.4678 - u) - gamma * gamma) : 0;
+        const double sp =
+            g < std::fabs(1.0128 - u) ? 60 / n * std::sqrt((1.0128 - u) * (1.0128 - u) - gamma * gamma) : 0;
+        const double st =
+            g < std::fabs(0.4678 - u) ? 60 / n * std::sqrt((0.4678 - u) * (0.4678 - u) - gamma * gamma) : 0;
         if (st > 0 && mu > 0) {
             r.code = 197;
             r.magnitude = static_cast<float>(mu);
@@ -231,7 +233,8 @@ void ChercherEclipses(bool modeResultats, int16_t slot, double debut, double fin
                     c.prendre(GestionOptions::NomPointCouleur(0, genre == 1 ? 1 : 0, 0));
                     GestionGrille::AjouterCellule(c);
                     c = TypCelluleTableau{};
-                    c.prendre(MiseEnForme::FormatPositionPoint(kSlotTravail, 1, 0, 0, false, false, lune / FC::Degre, -1));
+                    c.prendre(
+                        MiseEnForme::FormatPositionPoint(kSlotTravail, 1, 0, 0, false, false, lune / FC::Degre, -1));
                     GestionGrille::AjouterCellule(c);
                     GestionGrille::AjouterCelluleTexte(MiseEnForme::FormatDateHeure(4, 2, CalendrierSlot[slot], maximum)
                                                        + QStringLiteral(" ") + Ressources::Texte(1212));
@@ -313,8 +316,8 @@ void CalculerPositionsSoleilLune(double d, float& xs, float& ys, float& zs, floa
         ASTHEME::Interne::CalculerPoint(point, d);
         const int s = SlotCourant;
         double declinaison = 0, ascension = 0;
-        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[s][point], LongitudeTropicalePoint[s][point],
-                                                           declinaison, ascension);
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[s][point],
+                                                           LongitudeTropicalePoint[s][point], declinaison, ascension);
         const double distance = static_cast<double>(DistancePoint[s][point]) * kRayonsTerrestresParUA;
         const CANEW::Vecteur6 v = CANEW::ConvertirSpheriqueRectangulaire(ascension, declinaison, distance);
         *sorties[point][0] = static_cast<float>(v[0]);

@@ -21,7 +21,8 @@ Services g_services;
 // The ray of the Sun, Moon, Mercury ... Pluto.
 constexpr char kRayonsPlanetes[] = "2445623761";
 // The signs of rays 1 to 7.
-constexpr int16_t kSignesRayons[7][3] = {{0, 4, 9}, {2, 5, 11}, {3, 6, 9}, {1, 7, 8}, {4, 8, 10}, {5, 8, 11}, {0, 3, 9}};
+constexpr int16_t kSignesRayons[7][3] = {{0, 4, 9},  {2, 5, 11}, {3, 6, 9}, {1, 7, 8},
+                                         {4, 8, 10}, {5, 8, 11}, {0, 3, 9}};
 
 struct Maitrise {
     int option;

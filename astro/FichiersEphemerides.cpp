@@ -498,7 +498,8 @@ bool DeplacerFenetreEphemeride(int coordonnee, int corps, double t)
     std::array<double, 5> lues;
     if (EstTypeLongitude(type)) {
 #pragma GCC unroll 5
-        for (int k = 0; k < 5; ++k) lues[k] = ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o + 4 * k));
+        for (int k = 0; k < 5; ++k)
+            lues[k] = ChiffreEphemerides::LireSimpleBrouille(reinterpret_cast<const uint8_t*>(o + 4 * k));
     } else {
 #pragma GCC unroll 5
         for (int k = 0; k < 5; ++k) lues[k] = SimpleDe(o + 4 * k);

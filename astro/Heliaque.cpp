@@ -186,8 +186,8 @@ double CalculerMagnitude(int16_t point)
     if (s < 0 || s >= kNombreSlots || point < 0 || point >= kNombrePoints) return kSansMagnitude;
     if (point >= 24 && FC::TypePointSupplementaire(point) == 1) return DistancePoint[s][point];
     if (point < 2 || point > 9) return kSansMagnitude;
-    const CANEW::Vecteur6 soleil = CANEW::ConvertirSpheriqueRectangulaire(LongitudeTropicalePoint[s][0], LatitudePoint[s][0],
-                                                                           DistancePoint[s][0]);
+    const CANEW::Vecteur6 soleil =
+        CANEW::ConvertirSpheriqueRectangulaire(LongitudeTropicalePoint[s][0], LatitudePoint[s][0], DistancePoint[s][0]);
     const double delta = DistancePoint[s][point];
     const CANEW::Vecteur6 corps = CANEW::ConvertirSpheriqueRectangulaire(LongitudeTropicalePoint[s][point],
                                                                           LatitudePoint[s][point], delta);

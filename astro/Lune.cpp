@@ -161,7 +161,8 @@ constexpr int MultipleExtreme(int8_t Terme::*terme, int8_t TermeLatitude::*latit
 constexpr int PairesExtreme(size_t argument, bool plusGrand)
 {
     int n = 0;
-    for (const auto& paire : kListePairesDM) n = plusGrand ? std::max<int>(n, paire[argument]) : std::min<int>(n, paire[argument]);
+    for (const auto& paire : kListePairesDM)
+        n = plusGrand ? std::max<int>(n, paire[argument]) : std::min<int>(n, paire[argument]);
     return n;
 }
 // The rotations by the multiples of D, M, M' and F that TroisVecteursLune reads, and no other.
@@ -223,7 +224,8 @@ PositionLune SerieLune(double jour)
         sr += k.r * facteur * z.c;
     }
     PositionLune p;
-    p.longitude = Reduire(lp + (sl + 3958 * std::sin(a1) + 1962 * std::sin(lp - f) + 318 * std::sin(a2)) * 1e-6 * kDegre);
+    p.longitude =
+        Reduire(lp + (sl + 3958 * std::sin(a1) + 1962 * std::sin(lp - f) + 318 * std::sin(a2)) * 1e-6 * kDegre);
     p.distanceKm = 385000.56 + sr / 1000;
     // The latitude's and the daily motion's few terms from the same multiples.
     const auto sinus = [&](int kd, int km, int kmp, int kf) { return rotation(kd, km, kmp, kf).s; };
@@ -593,7 +595,8 @@ void CalculerNoeudsEtApogee(double t, int16_t drapeau, int16_t genreNoeud, int16
         const bool moyen = genreApogee == 1;
         const double n = moyen ? noeudMoyen : noeudVrai;
         const double a = moyen ? apogeeMoyen : apogeeVrai;
-        const ElementsOrbiteLune el = moyen ? ElementsOrbiteLune{kDemiGrandAxeMoyen, kExcentriciteMoyenne, kInclinaisonMoyenne} : osc;
+        const ElementsOrbiteLune el =
+            moyen ? ElementsOrbiteLune{kDemiGrandAxeMoyen, kExcentriciteMoyenne, kInclinaisonMoyenne} : osc;
         const double beta = std::asin(std::sin(a - n) * std::sin(el.i));
         const double foyer = 2 * el.a * el.e;   // km from the Earth to the empty focus
         const double apo = el.a * (1 + el.e);

@@ -162,7 +162,8 @@ double SommeParParties(const MultiplesDuJour& m, Fonction somme)
 template <const auto& Table>
 double SommeTermes(const MultiplesDuJour& m)
 {
-    return SommeParParties<Table>(m, [](const Terme& k, const MultiplesAngles::Rotation& z, auto, auto) { return k.amplitude * z.s; });
+    return SommeParParties<Table>(
+        m, [](const Terme& k, const MultiplesAngles::Rotation& z, auto, auto) { return k.amplitude * z.s; });
 }
 
 // sin(A(t + h)) - sin(A(t - h)) summed over the terms, A being each term's argument: 2 cos A(t)
@@ -248,22 +249,23 @@ NoeudVraiEtEcart NoeudVrai(double jour, double noeudMoyen, double h)
     double ecartTermes = 0;
     const FacteursEcart* facteurs = Ecart ? &FacteursEcartNoeud(jour, h) : nullptr;
     size_t i = 0;
-    const double termes = SommeParParties<kNoeud>(Multiples(jour, a), [&](const Terme& k, const MultiplesAngles::Rotation& z,
-                                                                          auto, auto) {
-        if constexpr (Ecart) ecartTermes += facteurs->f[i++] * z.c;
-        return Valeur ? k.amplitude * z.s : 0.0;
-    });
+    const double termes = SommeParParties<kNoeud>(Multiples(jour, a),
+                                                  [&](const Terme& k, const MultiplesAngles::Rotation& z, auto, auto) {
+                                                      if constexpr (Ecart) ecartTermes += facteurs->f[i++] * z.c;
+                                                      return Valeur ? k.amplitude * z.s : 0.0;
+                                                  });
     NoeudVraiEtEcart r{0, 0};
     if constexpr (Valeur)
-        r.noeud = noeudMoyen + termes + 0.000452 * std::sin(2.182 - 33.756 * x.t) - 0.000075 * std::sin(3.843 - 33.781 * x.t)
-                + 0.0000066 * x.t * std::sin(6.24 + 628.303 * x.t);
+        r.noeud = noeudMoyen + termes + 0.000452 * std::sin(2.182 - 33.756 * x.t) -
+                  0.000075 * std::sin(3.843 - 33.781 * x.t) + 0.0000066 * x.t * std::sin(6.24 + 628.303 * x.t);
     if constexpr (Ecart) {
         // The 0.0000066 t term: (t + hs) sin(A+) - (t - hs) sin(A-).
         const double p = 6.24 + 628.303 * x.t, dp = 628.303 * hs;
         const double sp = std::sin(p), cp = std::cos(p), sd = SinusPetitAngle(dp), cd = std::sqrt(1 - sd * sd);
         const double dernier = 0.0000066 * (x.t * 2 * cp * sd + hs * 2 * sp * cd);
-        r.ecart = CalculerNoeudMoyen(jour + h) - CalculerNoeudMoyen(jour - h) + ecartTermes
-                + EcartSinus(0.000452, 2.182, -33.756, x.t, hs) - EcartSinus(0.000075, 3.843, -33.781, x.t, hs) + dernier;
+        r.ecart = CalculerNoeudMoyen(jour + h) - CalculerNoeudMoyen(jour - h) + ecartTermes +
+                  EcartSinus(0.000452, 2.182, -33.756, x.t, hs) - EcartSinus(0.000075, 3.843, -33.781, x.t, hs) +
+                  dernier;
     }
     return r;
 }

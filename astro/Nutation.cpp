@@ -193,7 +193,11 @@ void CalculerSerieNutation(double jour)
     // Laskar's mean obliquity, U in units of 10,000 Julian years.
     const double u = t / 100;
     const double arcsec =
-        ((((((((((2.45 * u + 5.79) * u + 27.87) * u + 7.12) * u - 39.05) * u - 249.67) * u - 51.38) * u + 1999.25) * u - 1.55) * u - 4680.93) * u);
+        ((((((((((2.45 * u + 5.79) * u + 27.87) * u + 7.12) * u - 39.05) * u - 249.67) * u - 51.38) * u + 1999.25) * u -
+           1.55) *
+              u -
+          4680.93) *
+         u);
     const double eps0 = (23.43929111 + arcsec / 3600) * kDegreRadian;
     ObliquiteMoyenneMemo = eps0;
     ObliquiteVraieMemo = eps0 + deps;

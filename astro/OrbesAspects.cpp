@@ -169,7 +169,8 @@ float CalculerOrbePaire(bool rechercheDates, int16_t pointA, int16_t slotA, int1
     if (OptInt[92] == 18 && methode == 3 && pointA != 23) return CalculerOrbeEcole(pointA, pointB);
     const float c = GetCoefficientOrbeThemes(true, slotA, slotB);
     float r = kSansOrbe;
-    if (methode == 2 || (methode == 3 && CodeDemarrage == 370)) r = LireOrbePlanetePlanete(slotA, pointA, slotB, pointB, c);
+    if (methode == 2 || (methode == 3 && CodeDemarrage == 370))
+        r = LireOrbePlanetePlanete(slotA, pointA, slotB, pointB, c);
     if (r == kSansOrbe || methode != 2) {
         float f = 100;
         if (methode != 0) {
@@ -330,7 +331,8 @@ OrbeCandidat CalculerOrbeCandidat(double coefficient, int16_t pointA, int16_t sl
         if (methode == 0) {
             o = std::abs(e * 100 * coefficient);
         } else if (methode == 1 || methode == 3) {
-            const float f = pointA == 23 ? FacteurPoint(23) : CombinerOrbes(FacteurPoint(pointA), slotA, FacteurPoint(pointB), slotB);
+            const float f = pointA == 23 ? FacteurPoint(23)
+                                         : CombinerOrbes(FacteurPoint(pointA), slotA, FacteurPoint(pointB), slotB);
             o = std::abs(e * f * coefficient);
         }
         if (r.dissocie && !simple) o = o * q / 100;
@@ -415,10 +417,11 @@ bool VerifierRecouvrementOrbes(bool afficher, QString* rapport)
     AspectCourant = memoAspect;
     if (rapport) *rapport = texte;
     if (!texte.isEmpty() && afficher)
-        Messages::Afficher(QStringLiteral("Il y a un recouvrement des orbes pour les aspects :") + QStringLiteral("\n") + texte +
-                               QStringLiteral("Le tableau Index ne pourra afficher la fonte VelmorA qu'avec une répartition "
-                                              "suivant la diagonale."),
-                           QString(), Messages::Boutons::Ok);
+        Messages::Afficher(
+            QStringLiteral("Il y a un recouvrement des orbes pour les aspects :") + QStringLiteral("\n") + texte +
+                QStringLiteral("Le tableau Index ne pourra afficher la fonte VelmorA qu'avec une répartition "
+                               "suivant la diagonale."),
+            QString(), Messages::Boutons::Ok);
     return !texte.isEmpty();
 }
 

@@ -74,7 +74,8 @@ Travail DepuisPoint(int16_t s, int16_t p)
 // has no elements.
 bool CalculerHypothetique(int16_t s, int16_t code)
 {
-    DefinitionPointUtilisateur = g_services.ElementsPlaneteHypothetique ? g_services.ElementsPlaneteHypothetique(code) : QString();
+    DefinitionPointUtilisateur =
+        g_services.ElementsPlaneteHypothetique ? g_services.ElementsPlaneteHypothetique(code) : QString();
     if (!DefinitionPointUtilisateur.contains(u',')) {
         DefinitionPointUtilisateur.clear();
         return false;

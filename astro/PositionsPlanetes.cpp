@@ -454,10 +454,13 @@ void CalculerNoeudsEtLunesNoires(Calcul& c, int16_t demande)
     c.noeudsFaits = true;
     const int s = c.s;
     const bool tous = demande == -1;
-    const auto affiche = [&](int p) { return c.listeFaite ? c.calculer[size_t(p)] : Affiche(s, static_cast<int16_t>(p)); };
+    const auto affiche = [&](int p) {
+        return c.listeFaite ? c.calculer[size_t(p)] : Affiche(s, static_cast<int16_t>(p));
+    };
     // (The run's list holds the nodes when either is shown or with command 335.)
-    const bool noeuds = tous ? (c.listeFaite ? c.calculer[12] : (Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335))
-                             : (demande == 12 || demande == 13);
+    const bool noeuds =
+        tous ? (c.listeFaite ? c.calculer[12] : (Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335))
+             : (demande == 12 || demande == 13);
     // Whether each Black Moon is asked, looked up once.
     const auto demandee = [&](int p) { return tous ? affiche(p) : demande == p; };
     const bool noires[3] = {demandee(14), demandee(15), demandee(18)};

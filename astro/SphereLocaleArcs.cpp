@@ -50,8 +50,9 @@ bool AffinerZero(const std::function<double(double)>& ecart, double& x, double p
         int16_t compte = 0;
         ChercherZeroCinqPoints(y, pas, x, zero, compte);
         // 0: converged more than half a step away from the centre; 30: did not converge.
-        const bool pris = compte > 0 && compte < 30 ? true
-                                                    : compte == 0 && std::isfinite(zero) && std::fabs(zero - x) <= portee * pas;
+        const bool pris = compte > 0 && compte < 30
+                              ? true
+                              : compte == 0 && std::isfinite(zero) && std::fabs(zero - x) <= portee * pas;
         if (!pris) return false;
         x = zero;
         pas /= 10;

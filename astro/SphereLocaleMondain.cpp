@@ -498,7 +498,8 @@ double CalculerPositionMondaineEquatoriale(int16_t a, int16_t b, int16_t c, int1
     double delta = 0, alpha = 0;
     Interne::EquatorialDe(0, CuspesTropicalesSlot[s][12], delta, alpha);
     const double ascendant = alpha - (DemiArcOuZero(phi, delta) - FC::DemiPi);
-    const double O = FC::NormaliserDeuxPi(ascendant + a * ascensionProportionnelle(b) + c * ascensionProportionnelle(d));
+    const double O =
+        FC::NormaliserDeuxPi(ascendant + a * ascensionProportionnelle(b) + c * ascensionProportionnelle(d));
     double lambda = O;
     for (int i = 0; i < 8; ++i) {
         Interne::EquatorialDe(0, lambda, delta, alpha);

@@ -88,7 +88,8 @@ const ServicesStatistiques& ServicesStatistiquesInstalles() { return g_services;
 std::vector<int16_t> PointsPassagesPlanetes()
 {
     const double mc = LongitudePoint[0][19];
-    const int16_t signe = static_cast<int16_t>(static_cast<int>(std::floor(FC::NormaliserDeuxPi(mc) / (FC::Pi / 6))) % 12);
+    const int16_t signe =
+        static_cast<int16_t>(static_cast<int>(std::floor(FC::NormaliserDeuxPi(mc) / (FC::Pi / 6))) % 12);
     const int16_t maitre = MaitreDuSigne(signe);
     int16_t proche = -1;
     double ecart = 10;
@@ -226,10 +227,12 @@ std::vector<EntreeSphereMondaine> CalculerTableSphereMondaine()
                                                            delta, alpha);
         TempsSideralCourant = TempsSideralSlot[0];
         LatitudeCourante = SphereLocale::GetLatitudeRadians(0);
-        ajouter(static_cast<int16_t>(j - 34), 0, SphereLocale::CalculerPositionMondaine(methode, alpha, delta) / FC::Degre);
+        ajouter(static_cast<int16_t>(j - 34), 0,
+                SphereLocale::CalculerPositionMondaine(methode, alpha, delta) / FC::Degre);
     }
-    std::stable_sort(entrees.begin(), entrees.end(),
-                     [](const EntreeSphereMondaine& a, const EntreeSphereMondaine& b) { return a.position < b.position; });
+    std::stable_sort(entrees.begin(), entrees.end(), [](const EntreeSphereMondaine& a, const EntreeSphereMondaine& b) {
+        return a.position < b.position;
+    });
     return entrees;
 }
 

@@ -132,7 +132,8 @@ std::vector<int16_t> ColonnesAspectsParDefaut()
     default: c = {1, 3, 2, 4, 5}; break;
     }
     const bool natals = !ServicesVoisinsAspects.AspectsNatalsActifs || ServicesVoisinsAspects.AspectsNatalsActifs();
-    if (natals && !Parmi(CommandeCourante, {52, 372, 508, 514, 518, 586}) && (SlotsAspects[0] != 0 || SlotsAspects[1] != 0))
+    if (natals && !Parmi(CommandeCourante, {52, 372, 508, 514, 518, 586}) &&
+        (SlotsAspects[0] != 0 || SlotsAspects[1] != 0))
         c.push_back(7);
     return c;
 }
@@ -243,9 +244,11 @@ void EcrireAspectGrille(int16_t code, int16_t pointA, const QString& nomA, int16
             // The glyph of a split position goes into the glyph column that follows the
             // position in the tables whose glyphs have their own font; without one the
             // position stays whole, so that it never covers the next column's cell.
-            const bool colonneGlyphe = col + 1 < n && CodesColonnesTableau[static_cast<size_t>(col) + 1] == kCodeGlypheTableauAspects;
-            if (AjouterCelluleScindee(MiseEnForme::FormatPositionPoint(slot, point, 0, 0, vitesse < 0 && vitesse != kSansValeur,
-                                                                       false, LongitudePoint[slot][point] / FC::Degre, 0),
+            const bool colonneGlyphe =
+                col + 1 < n && CodesColonnesTableau[static_cast<size_t>(col) + 1] == kCodeGlypheTableauAspects;
+            if (AjouterCelluleScindee(MiseEnForme::FormatPositionPoint(slot, point, 0, 0,
+                                                                       vitesse < 0 && vitesse != kSansValeur, false,
+                                                                       LongitudePoint[slot][point] / FC::Degre, 0),
                                       colonneGlyphe))
                 ++col;
             break;
@@ -310,7 +313,8 @@ void AfficherTableauAspects(int16_t premier, int16_t choixPoint)
     QString titre;
     const bool etoiles = choixPoint == 24 && OptInt[99] >= 0 && OptInt[99] <= 3;
     if (choixPoint == 24) {
-        if (etoiles) titre = Ressources::Texte(1867) + QStringLiteral(" ") + GestionOptions::NomNiveauCourt(SlotsAspects[0]);
+        if (etoiles)
+            titre = Ressources::Texte(1867) + QStringLiteral(" ") + GestionOptions::NomNiveauCourt(SlotsAspects[0]);
         else if (OptInt[99] == -21) titre = Ressources::TextePartie(4563, 1);
         else if (OptInt[99] == -18) titre = Ressources::Texte(4285);
         else if (OptInt[99] == -1) titre = Ressources::Texte(1866);
@@ -436,7 +440,8 @@ int16_t AfficherAspectsPointe()
     switch (item.genre) {
     case 2:
         resultat = item.point;
-        if (NiveauCourant >= 0 && NiveauCourant <= 3) PointAspectsNiveaux[static_cast<size_t>(NiveauCourant)] = item.point;
+        if (NiveauCourant >= 0 && NiveauCourant <= 3)
+            PointAspectsNiveaux[static_cast<size_t>(NiveauCourant)] = item.point;
         break;
     case 3: {
         SlotCourant = slot;
@@ -528,7 +533,9 @@ void AfficherListeAspects()
     const int16_t d1 = decalage(s1), d2 = decalage(s2);
     const int16_t moinsEcole = OptInt[92] == 23 ? 1 : 0;
     auto signeLigne = [&](int r) { return static_cast<int16_t>((((r - 3 + d2 - moinsEcole) % 12) + 12) % 12); };
-    auto signeColonne = [&](int c, int base) { return static_cast<int16_t>((((c - base + d1 - moinsEcole) % 12) + 12) % 12); };
+    auto signeColonne = [&](int c, int base) {
+        return static_cast<int16_t>((((c - base + d1 - moinsEcole) % 12) + 12) % 12);
+    };
     const bool sans422 = CodeDemarrage != 422;
     auto nomSigne = [&](int16_t signe) {
         int16_t k = 79;
@@ -584,7 +591,8 @@ void AfficherListeAspects()
                     CommandeCourante = memoCommande;
                     if (marquer) {
                         TypCelluleTableau lue;
-                        if (ServicesTableaux.LireCellule) lue = ServicesTableaux.LireCellule(NbLignesTableau, static_cast<int16_t>(c));
+                        if (ServicesTableaux.LireCellule)
+                            lue = ServicesTableaux.LireCellule(NbLignesTableau, static_cast<int16_t>(c));
                         else lue = GestionGrille::RelireCellule(NbLignesTableau, static_cast<int16_t>(c));
                         ColonneTableauCourante = static_cast<int16_t>(c);
                         if (!lue.Texte.isEmpty()) {
@@ -632,7 +640,8 @@ void CalculerAspectsTousThemes()
     EffacerListeAspects();
     for (int i = 0; i <= 3; ++i)
         for (int j = i; j <= 3; ++j) {
-            if (CommandesNiveaux[static_cast<size_t>(i)] == kNiveauVide || CommandesNiveaux[static_cast<size_t>(j)] == kNiveauVide)
+            if (CommandesNiveaux[static_cast<size_t>(i)] == kNiveauVide ||
+                CommandesNiveaux[static_cast<size_t>(j)] == kNiveauVide)
                 continue;
             SlotsAspects[0] = SaisiesNiveaux[static_cast<size_t>(i)];
             SlotsAspects[1] = SaisiesNiveaux[static_cast<size_t>(j)];
@@ -682,12 +691,15 @@ void CalculerAspectsSelection(bool etatFixe, int16_t colonne)
             if (!FC::PointSelectionne(false, s2, c, 1)) continue;
             for (int16_t code : {int16_t(33), int16_t(34)}) {
                 const float l = OptInt2[static_cast<size_t>(17 + code)] / 1000.0f;
-                const float orbe = CombinerOrbes(l * OptInt2[static_cast<size_t>(80 + a)], 0, l * OptInt2[static_cast<size_t>(80 + c)], 0);
+                const float orbe = CombinerOrbes(l * OptInt2[static_cast<size_t>(80 + a)], 0,
+                                                 l * OptInt2[static_cast<size_t>(80 + c)], 0);
                 const double deviation =
-                    CalculerAspectSpecial(code, LongitudeTropicalePoint[s1][a], LongitudeTropicalePoint[s2][c]) / FC::Degre;
+                    CalculerAspectSpecial(code, LongitudeTropicalePoint[s1][a], LongitudeTropicalePoint[s2][c]) /
+                    FC::Degre;
                 if (std::abs(deviation) > orbe) continue;
                 int16_t etat = 1;
-                if (!etatFixe) etat = EstAspectAppliquant(deviation, VitessePoint[s1][a], VitessePoint[s2][c]) == -1 ? -1 : 0;
+                if (!etatFixe)
+                    etat = EstAspectAppliquant(deviation, VitessePoint[s1][a], VitessePoint[s2][c]) == -1 ? -1 : 0;
                 ColonneTableauCourante = colonne;
                 EcrireAspectGrille(code, a, QString(), c, QString(), deviation, etat, false);
             }

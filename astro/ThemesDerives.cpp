@@ -343,7 +343,8 @@ void CalculerProgression(int16_t mode)
     const int16_t c = CommandeCarte;
     const int16_t t = SlotCible();
     auto& J = JourJulienSlot;
-    const double source = (t == 3 || (CommandePrecedente == 401 && CommandePrecedente == CommandeSecondaire)) ? J[3] : J[1];
+    const double source =
+        (t == 3 || (CommandePrecedente == 401 && CommandePrecedente == CommandeSecondaire)) ? J[3] : J[1];
     if (TypeSaisieNiveau3 == 3) {
         JourJulienCalculSlot[4] = Cle(false, J[3]);
     } else if (TypeSaisieNiveau3 == 1) {

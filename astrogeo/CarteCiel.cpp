@@ -163,7 +163,8 @@ void DessinerCercleCeleste(int16_t type, const QString& etiquette, bool graduati
                 def.texte = 0;
                 def.pas = 10;
                 ProjeterPoint(true, a, d);
-                if (s && (CarteVisible || CommandeCarte == 404)) GR1::TracerSegment(s, CarteX, CarteY - 5, CarteX, CarteY + 5, c0);
+                if (s && (CarteVisible || CommandeCarte == 404))
+                    GR1::TracerSegment(s, CarteX, CarteY - 5, CarteX, CarteY + 5, c0);
             } else {
                 MarquerPoint(a, d, {}, c0);
             }
@@ -243,7 +244,8 @@ void HachurerSousHorizon(bool hachurer)
     const int32_t c105 = GR::CouleurPourImprimante(false, OptCouleur[105]);
     const int32_t c106 = GR::CouleurPourImprimante(false, OptCouleur[106]);
     if (!points.empty()) {
-        if (CartePlane && points.size() > 1 && points[0].first < points[1].first) debut = debut == 0 ? points.size() - 1 : debut - 1;
+        if (CartePlane && points.size() > 1 && points[0].first < points[1].first)
+            debut = debut == 0 ? points.size() - 1 : debut - 1;
         if (debut >= points.size()) debut = 0;
         GR::LierPolygoneSurface(true);
         const size_t n = points.size();
@@ -275,7 +277,8 @@ void HachurerSousHorizon(bool hachurer)
             double a2 = FC::ArcTangente2(double(yd), double(xd)) / kRadCiel;
             while (a2 < a1) a2 += 360;
             for (double t = a2; t >= a1; t -= 2)
-                poly.Point(float(sens * RayonGlobe * std::cos(t * kRadCiel)), GR::SinusEchelle(float(t * kRadCiel)) * RayonGlobe);
+                poly.Point(float(sens * RayonGlobe * std::cos(t * kRadCiel)),
+                           GR::SinusEchelle(float(t * kRadCiel)) * RayonGlobe);
         }
         GR::SetRemplissage(c105, c106, StyleRemplissage::DiagonaleDescendante);
         poly.Draw(false);
@@ -293,7 +296,8 @@ void HachurerSousHorizon(bool hachurer)
     if (!CarteVisible) return;
     GR::LierPolygoneSurface(true);
     for (int t = 0; t <= 360; t += 3)
-        poly.Point(float(sens * RayonGlobe * std::cos(t * kRadCiel)), GR::SinusEchelle(float(t * kRadCiel)) * RayonGlobe);
+        poly.Point(float(sens * RayonGlobe * std::cos(t * kRadCiel)),
+                   GR::SinusEchelle(float(t * kRadCiel)) * RayonGlobe);
     GR::SetRemplissage(c105, c106, StyleRemplissage::DiagonaleDescendante);
     poly.Draw(false);
     GR::AnnulerRemplissage();
@@ -388,7 +392,8 @@ void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
             if (k == 12) k = 0;
             const int kSegment = l == 0 ? 0 : ((l - 5) / 30) % 12;
             const int32_t c = GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + k)));
-            const int32_t cSegment = GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + kSegment)));
+            const int32_t cSegment =
+                GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + kSegment)));
             float bx = kSansPoint, by = 0;
             for (size_t j = 0; j < 3; ++j) {
                 double a = 0, d = 0;
@@ -403,7 +408,8 @@ void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
                     bx = CarteX;
                     by = CarteY;
                 }
-                if (px[j] != kSansPoint) TracerSegment(CarteX, CarteY, px[j], py[j], -DemiLargeurCarte, DemiLargeurCarte, cSegment);
+                if (px[j] != kSansPoint)
+                    TracerSegment(CarteX, CarteY, px[j], py[j], -DemiLargeurCarte, DemiLargeurCarte, cSegment);
                 px[j] = CarteX;
                 py[j] = CarteY;
             }
@@ -442,7 +448,8 @@ void DessinerSymbolesPlanetes(bool zodiaque, bool points, bool oppose)
         const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(glyphes);
         if (ModeAffichage != 7)
             for (size_t i = 0; i < glyphes.size(); ++i)
-                Visual::MemoriserZoneClic(Visual::ZonePoint, glyphes[i].code, float(places[i].x()), float(places[i].y()), taille);
+                Visual::MemoriserZoneClic(Visual::ZonePoint, glyphes[i].code, float(places[i].x()),
+                                          float(places[i].y()), taille);
         Rafraichir();
     }
     if (zodiaque && !arret && FC::TestInterruption()) {
@@ -508,7 +515,8 @@ void DessinerCerclesMaisons()
                 } else {
                     const double sa = SphereLocale::CalculerDemiArcDiurne(phi, er);
                     if (sa != -9999 && sa > 0) {
-                        H = std::fabs(D) <= M_PI / 2 + 1e-12 ? sa * D / (M_PI / 2) : M_PI + (sa - M_PI) * (D + M_PI) / (M_PI / 2);
+                        H = std::fabs(D) <= M_PI / 2 + 1e-12 ? sa * D / (M_PI / 2)
+                                                             : M_PI + (sa - M_PI) * (D + M_PI) / (M_PI / 2);
                         existe = true;
                     }
                 }
@@ -520,7 +528,8 @@ void DessinerCerclesMaisons()
     // The house numbers at the middles of the houses.
     for (int div = 0; div < 360; div += 30) {
         if (!FC::TestInterruption()) break;
-        const double l = SphereLocale::CalculerPositionEnMaison(genre, phi, TempsSideralCarte, float((div + 15) * kRadCiel));
+        const double l =
+            SphereLocale::CalculerPositionEnMaison(genre, phi, TempsSideralCarte, float((div + 15) * kRadCiel));
         double a = 0, d = 0;
         VersEquatorial(l, 0, a, d);
         ProjeterPoint(true, a, d);
@@ -582,7 +591,8 @@ void DessinerAzimutsPoints()
     for (int16_t p = 0; p <= 46; ++p) {
         if (!FC::PointSelectionne(false, SlotCourant, p, 1)) continue;
         const size_t s = size_t(std::clamp<int16_t>(SlotCourant, 0, 3));
-        if (!std::isfinite(LongitudeTropicalePoint[s][size_t(p)]) || std::fabs(LongitudeTropicalePoint[s][size_t(p)]) > 100)
+        if (!std::isfinite(LongitudeTropicalePoint[s][size_t(p)]) ||
+            std::fabs(LongitudeTropicalePoint[s][size_t(p)]) > 100)
             continue;
         double h = 0, az = 0;
         HorizontalPoint(SlotCourant, p, h, az);

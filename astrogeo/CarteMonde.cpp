@@ -259,7 +259,8 @@ void DessinerCarteCeleste(int16_t commande)
     if (option(132)) {
         DessinerCercleCeleste(kCercleHorizon, {}, false, zodiaqueAbsent, 0, CouleurTraitCarte);
         // Start code -4: the vertical circle of the azimuth that equals the sidereal time.
-        if (CodeDemarrage == -4) DessinerCercleCeleste(kCercleVertical, {}, false, zodiaqueAbsent, TempsSideralCarte, CouleurTraitCarte);
+        if (CodeDemarrage == -4)
+            DessinerCercleCeleste(kCercleVertical, {}, false, zodiaqueAbsent, TempsSideralCarte, CouleurTraitCarte);
     }
     CarteSoustraireTS = CarteLongitudeAbsolue = false;
     const bool inverse = GR1::EstCarteCielInversee();
@@ -453,7 +454,8 @@ void DessinerCarteMonde()
     // The orientation of the printed page, from the printer's surface.
     int16_t orientation = 0;
     if (ModeAffichage == 7)
-        if (const auto* page = dynamic_cast<const SurfaceImprimante*>(GR1::SurfaceCourante())) orientation = page->Orientation();
+        if (const auto* page = dynamic_cast<const SurfaceImprimante*>(GR1::SurfaceCourante()))
+            orientation = page->Orientation();
     const EtendueCarte e = CalculerEtendue(CommandeCarte, ZoneCarte, ZoneCartePrecedente, ZoneDepuisCartePleine,
                                            LimiteLatitudeCarte, orientation);
     CarteZoomee = e.zoomee;

@@ -146,8 +146,10 @@ void DessinerEtiquettes(const std::array<std::vector<Etiquette>, 4>& groupes, fl
         // room for them.
         if (unite > 0 && largeur > 0) {
             const PaireSimple d = GR1::GetDecalageSurface();
-            const double a = s->DepuisPixels(QPointF(0, 0)).x(), b = s->DepuisPixels(QPointF(s->TaillePixels().width(), 0)).x();
-            const float gauche = float(std::min(a, b)) - d.x + largeur / 2, droite = float(std::max(a, b)) - d.x - largeur / 2;
+            const double a = s->DepuisPixels(QPointF(0, 0)).x(),
+                         b = s->DepuisPixels(QPointF(s->TaillePixels().width(), 0)).x();
+            const float gauche = float(std::min(a, b)) - d.x + largeur / 2,
+                        droite = float(std::max(a, b)) - d.x - largeur / 2;
             if (droite - gauche >= pas * float(places.size() - 1)) {
                 std::vector<size_t> ordre(places.size());
                 std::iota(ordre.begin(), ordre.end(), size_t(0));
@@ -483,7 +485,8 @@ void DessinerLigneEclipseCarte(const std::vector<Eclipse::PointLigneEclipse>& li
         const float x = CarteX, y = CarteY;
         GR1::TracerSegment(s, x - 3, y, x + 3, y, couleur);
         GR1::TracerSegment(s, x, y - 3, x, y + 3, couleur);
-        if (p.L2 > 0) GR1::TracerCercleSimple(s, x, y, float(std::fabs(p.L2) * 40), GR::CouleurPourImprimante(false, 16777215));
+        if (p.L2 > 0)
+            GR1::TracerCercleSimple(s, x, y, float(std::fabs(p.L2) * 40), GR::CouleurPourImprimante(false, 16777215));
         GR1::TracerCercleSimple(s, x, y, float(p.L1 * 40), couleur);
         if (liste && liste->EstOuverte()) {
             GestionListe::ListePoints::Ajout a;

@@ -10,6 +10,7 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnFormeTypes.h"
 #include "core/Vb.h"
@@ -214,18 +215,23 @@ void DessinerSymbolePoint(float x, float y, const QString& nom)
 {
     const int16_t classe = int16_t(std::clamp<int16_t>(OptInt[99], 0, 3));
     const int32_t couleur = GR::CouleurPourImprimante(false, OptCouleur[size_t(273 + classe)]);
-    // A filled square whose size follows the class (1.05, 0.95, 0.85, 0.75 of a base of 1.6
-    // units): a small part of the time of a glyph written as text or of a round disc, for
-    // catalogues of thousands of stars.
+    // The fixed star's glyph of the symbol font, centred on the star, larger for the brighter
+    // classes (1.05, 0.95, 0.85, 0.75).
     const float taille = float(4 - classe) / 10 + 0.65f;
-    const float r = 1.6f * taille;
-    GR1::TracerRectangle(true, false, x - r, y - r, x + r, y + r, couleur, couleur);
+    const int32_t c = GestionFontes::CaractereSymbole(false, 327);
+    TypTexteCouleur g;
+    g.Symbole = c >= 32 && c <= 255;
+    g.Texte = g.Symbole ? QString(QChar(char16_t(c))) : QStringLiteral("*");
+    g.Taille = taille;
+    g.Couleur = couleur;
+    GR::AfficherTexte(false, 11, 0, x, y, g);
     if (nom.isEmpty()) return;
+    // The name centred below, its top clear of the glyph's lower half.
     TypTexteCouleur n;
     n.Texte = nom;
     n.Taille = 0.7f;
     n.Couleur = couleur;
-    GR::AfficherTexte(false, 8, 0, x, y + r, n);
+    GR::AfficherTexte(false, 8, 0, x, y + 1.6f * taille, n);
 }
 
 namespace {

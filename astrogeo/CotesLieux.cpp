@@ -154,8 +154,9 @@ std::vector<LieuMonde> LireLieuxMonde(const QByteArray& octets)
 
 QString CheminLieuxMonde()
 {
-    const QString geo = DossierGeo.isEmpty() && !DossierDocuments.isEmpty() ? DossierDocuments + QStringLiteral("Velmor_Geo/")
-                                                                            : DossierGeo;
+    const QString geo = DossierGeo.isEmpty() && !DossierDocuments.isEmpty()
+                            ? DossierDocuments + QStringLiteral("Velmor_Geo/")
+                            : DossierGeo;
     for (const QString& dossier : {geo, DossierProgramme}) {
         if (dossier.isEmpty()) continue;
         const QString chemin = Dossiers::CheminSansCasse(dossier, QStringLiteral("World1.geo"));
@@ -209,7 +210,8 @@ void TraceurCotes::Finir()
         const QPointF u = m_surface->DepuisPixels(m_points.front());
         m_surface->PSet(float(u.x()), float(u.y()), m_couleur);
     } else {
-        m_surface->PolyligneDispositif(m_points, PlumeDessin{m_surface->DrawStyle(), m_surface->DrawWidth(), m_couleur});
+        m_surface->PolyligneDispositif(m_points,
+                                       PlumeDessin{m_surface->DrawStyle(), m_surface->DrawWidth(), m_couleur});
     }
     m_points.clear();
 }

@@ -245,7 +245,8 @@ void DessinerCielLocal()
         for (int d = 0; d <= 360; ++d) {
             if (!FC::TestInterruption()) break;
             const int signe = int(FC::Normaliser360(d) / 30) % 12;
-            const int32_t couleur = GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + signe)));
+            const int32_t couleur =
+                GR::CouleurPourImprimante(false, GestionCouleurs::CouleurElement(int16_t(181 + signe)));
             const bool nouveau = signe != signePrecedent;
             const double l = d * kDeg + AyanamsaCourant;
             auto place = [&](double b, float& x, float& y) {
@@ -296,7 +297,8 @@ void DessinerCielLocal()
         std::vector<GR1::GlypheAPlacer> glyphes;
         for (int16_t p = 0; p <= 46; ++p) {
             if (!FC::PointSelectionne(false, slot, p, 1)) continue;
-            const double l = LongitudeTropicalePoint[size_t(slot)][size_t(p)], b = LatitudePoint[size_t(slot)][size_t(p)];
+            const double l = LongitudeTropicalePoint[size_t(slot)][size_t(p)],
+                         b = LatitudePoint[size_t(slot)][size_t(p)];
             if (!std::isfinite(l) || std::fabs(l) > 100 || !std::isfinite(b)) continue;
             double a = 0, dec = 0;
             AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, b, l, dec, a);
@@ -307,7 +309,8 @@ void DessinerCielLocal()
         const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(glyphes);
         if (ModeAffichage != 7)
             for (size_t i = 0; i < glyphes.size(); ++i)
-                Visual::MemoriserZoneClic(Visual::ZonePoint, glyphes[i].code, float(places[i].x()), float(places[i].y()), g);
+                Visual::MemoriserZoneClic(Visual::ZonePoint, glyphes[i].code, float(places[i].x()),
+                                          float(places[i].y()), g);
     }
 
     if (OptInt[121] == 1 || OptInt[122] == 1 || OptInt[123] == 1 || OptInt[124] == 1) {
@@ -324,7 +327,8 @@ void DessinerCielLocal()
                     if (!Etoiles::LireLigneEtoile(genre, etat, ligne, e)) continue;
                     const GestionListe::OptionsCategorie o = GestionListe::GetOptionsCategoriePoint(OptInt[99]);
                     if (!(o.affichage > 0 && OptInt[size_t(o.affichage)] == 1)) continue;
-                    const Etoiles::PositionEtoile pe = Etoiles::CalculerPositionEtoile(soleil, etat.precession, e.ascension, e.declinaison);
+                    const Etoiles::PositionEtoile pe =
+                        Etoiles::CalculerPositionEtoile(soleil, etat.precession, e.ascension, e.declinaison);
                     double a = 0, dec = 0;
                     AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, pe.latitude, pe.tropicale, dec, a);
                     float x = 0, y = 0;

@@ -263,8 +263,8 @@ void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
             // every point (its glyphs and dates spread apart where they would pile); a later one
             // only where the mark finds its place free.
             if (glyphes && (CarteVisible || CarteToutTracer)) {
-                MarquePas m =
-                    PreparerMarque({p, CarteX, CarteY, 0.8f, taille, GR::CouleurPourImprimante(false, couleur)}, etiquette);
+                MarquePas m = PreparerMarque(
+                    {p, CarteX, CarteY, 0.8f, taille, GR::CouleurPourImprimante(false, couleur)}, etiquette);
                 if (premiere || PrendrePlaceMarque(m)) {
                     if (!etiquette.isEmpty()) {
                         float mx = kMarque, my = 0;
@@ -274,8 +274,10 @@ void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
                     if (premiere) {
                         aPlacer.push_back(m.glyphe);
                     } else {
-                        GR1::DessinerSymbole(p, m.glyphe.x, m.glyphe.y, m.glyphe.taille, m.glyphe.rayon, m.glyphe.couleur);
-                        if (ModeAffichage != 7) Visual::MemoriserZoneClic(Visual::ZonePoint, p, m.glyphe.x, m.glyphe.y, taille);
+                        GR1::DessinerSymbole(p, m.glyphe.x, m.glyphe.y, m.glyphe.taille, m.glyphe.rayon,
+                                             m.glyphe.couleur);
+                        if (ModeAffichage != 7)
+                            Visual::MemoriserZoneClic(Visual::ZonePoint, p, m.glyphe.x, m.glyphe.y, taille);
                     }
                 }
             }
@@ -291,7 +293,8 @@ void DessinerCourbesPoint(bool glyphes, const QString& etiquette)
     const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(aPlacer);
     if (ModeAffichage != 7)
         for (size_t i = 0; i < aPlacer.size(); ++i)
-            Visual::MemoriserZoneClic(Visual::ZonePoint, aPlacer[i].code, float(places[i].x()), float(places[i].y()), taille);
+            Visual::MemoriserZoneClic(Visual::ZonePoint, aPlacer[i].code, float(places[i].x()), float(places[i].y()),
+                                      taille);
 }
 
 // What remains gathered of the cylinder's tracks.
@@ -389,7 +392,8 @@ void DessinerMouvementPlanetes()
     }
     CarteSoustraireTS = CarteLongitudeAbsolue = true;
     if (!helio) {
-        if (OptInt[131] == 1) DessinerCercleCeleste(kCercleEcliptique, {}, false, OptInt[118] == 0, 0, CouleurTraitCarte);
+        if (OptInt[131] == 1)
+            DessinerCercleCeleste(kCercleEcliptique, {}, false, OptInt[118] == 0, 0, CouleurTraitCarte);
         if (OptInt[118] == 1) DessinerSymbolesPlanetes(true, OptInt[119] == 1, false);
     }
     const double debut = JourJulienSlot[1] == kSansDate ? JourJulienSlot[0] : JourJulienSlot[1];

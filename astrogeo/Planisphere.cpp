@@ -94,7 +94,8 @@ void DessinerGraticule()
         const float y = 60.0f * float(i) * UniteMinuteY;
         const int a = std::abs(i);
         const int pas = i == 0 ? 180 : (a == 20 || a == 40 || a == 60 || a == 80) ? 10 : a == 45 ? 5 : 30;
-        for (int b = -180; b <= 180; b += pas) GR1::PlacerPoint(s, 60.0f * float(b) * UniteMinuteX, y, CouleurTraitCarte);
+        for (int b = -180; b <= 180; b += pas)
+            GR1::PlacerPoint(s, 60.0f * float(b) * UniteMinuteX, y, CouleurTraitCarte);
         if ((i + 1) % 20 == 0) GR1::RafraichirSurface();
     }
     if (arret) return;

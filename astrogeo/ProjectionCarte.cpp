@@ -121,7 +121,8 @@ void InitProjection()
 {
     GR1::CalculerRapportSurface();
     float s = 0.1f;
-    if (ModeAffichage == 0 || ModeAffichage == -1) s = float(OptInt[194]) * s / 100 * GestionCarte::GetCorrectionHorizontale();
+    if (ModeAffichage == 0 || ModeAffichage == -1)
+        s = float(OptInt[194]) * s / 100 * GestionCarte::GetCorrectionHorizontale();
     InitProjectionEchelle(s, RapportVertical[0]);
 }
 
@@ -154,7 +155,8 @@ void TracerSegment(float x1, float y1, float x2, float y2, float bas, float haut
     }
     std::array<MorceauSegment, 2> m;
     const int n = DecouperSegment(x1, y1, x2, y2, bas, haut, m);
-    for (int i = 0; i < n; ++i) GR1::TracerSegment(s, m[size_t(i)].xa, m[size_t(i)].ya, m[size_t(i)].xb, m[size_t(i)].yb, couleur);
+    for (int i = 0; i < n; ++i)
+        GR1::TracerSegment(s, m[size_t(i)].xa, m[size_t(i)].ya, m[size_t(i)].xb, m[size_t(i)].yb, couleur);
 }
 
 }  // namespace ASTROGEO

@@ -505,7 +505,8 @@ void ChercherVilleGeo(const QString& lettres, bool contenant, bool tousPays, boo
             const int doubleBlanc = ligne.indexOf(QStringLiteral("  "));
             if (doubleBlanc >= 0) nom = ligne.left(doubleBlanc);
             const QString c = Atlas::Cle(nom, true);
-            if (tousPays && premiereLettre) retenue = !c.isEmpty() && c[0] == (cleCherchee.isEmpty() ? QChar() : cleCherchee[0]);
+            if (tousPays && premiereLettre)
+                retenue = !c.isEmpty() && c[0] == (cleCherchee.isEmpty() ? QChar() : cleCherchee[0]);
             else if (contenant) retenue = c.contains(cleCherchee);
             else retenue = c == cleCherchee;
         } else {
@@ -655,10 +656,12 @@ bool ChercherVilleAtlas(bool exact, bool tousPays, bool reessayer, bool depuisCh
             retenu = trouves.first();
             pris = true;
         } else {
-            for (const auto& t : trouves) ListeVillesChoix << NomPropre(t.NomLieu, codePays) + CoordonneesDe(t, cleCodage);
+            for (const auto& t : trouves)
+                ListeVillesChoix << NomPropre(t.NomLieu, codePays) + CoordonneesDe(t, cleCodage);
             const QString titre = Texte(2077) + u' ' + NomRegionCommune(codePays, pays);
             DialogueAnnule = false;
-            const QString choisie = servicesAtlas.ChoisirDansListe ? servicesAtlas.ChoisirDansListe(titre, 0) : QString();
+            const QString choisie =
+                servicesAtlas.ChoisirDansListe ? servicesAtlas.ChoisirDansListe(titre, 0) : QString();
             if (!servicesAtlas.ChoisirDansListe) DialogueAnnule = true;
             if (!DialogueAnnule && !choisie.isEmpty()) {
                 DecouperLigneVille(choisie);
@@ -679,7 +682,8 @@ bool ChercherVilleAtlas(bool exact, bool tousPays, bool reessayer, bool depuisCh
                 pris = true;
                 break;
             }
-            const int16_t rep = ConfirmerVilleTrouvee(region, const_cast<QString&>(pays), true, QString(), &v, cleCodage);
+            const int16_t rep =
+                ConfirmerVilleTrouvee(region, const_cast<QString&>(pays), true, QString(), &v, cleCodage);
             if (rep != 0) {
                 appliquer = true;
                 retenu = v;
@@ -762,7 +766,8 @@ void ChercherVillesSuivantes(bool garderListe, const QString& villeDonnee)
                 if (!Atlas::Cle(v.NomLieu, true).contains(cle)) continue;
                 QString nom = v.NomLieu;
                 while (nom.endsWith(u' ')) nom.chop(1);
-                ListeVillesChoix << PaysMajuscules(affiche) + QStringLiteral(": ") + nom.trimmed() + CoordonneesDe(v, i.CleCodage);
+                ListeVillesChoix << PaysMajuscules(affiche) + QStringLiteral(": ") + nom.trimmed() +
+                                        CoordonneesDe(v, i.CleCodage);
             }
         }
     }
@@ -770,7 +775,8 @@ void ChercherVillesSuivantes(bool garderListe, const QString& villeDonnee)
     if (garderListe) return;
     if (!ListeVillesChoix.isEmpty()) {
         DialogueAnnule = false;
-        const QString choisie = servicesAtlas.ChoisirDansListe ? servicesAtlas.ChoisirDansListe(Texte(2077), 0) : QString();
+        const QString choisie =
+            servicesAtlas.ChoisirDansListe ? servicesAtlas.ChoisirDansListe(Texte(2077), 0) : QString();
         if (!servicesAtlas.ChoisirDansListe) DialogueAnnule = true;
         if (!DialogueAnnule && !choisie.isEmpty() && servicesAtlas.AppliquerVilleChoisie)
             servicesAtlas.AppliquerVilleChoisie(choisie);
@@ -821,7 +827,8 @@ int16_t ChercherVille(bool exact, bool tousPays, bool reessayer, bool depuisChoi
     QString noms;
     QString textePays = S0A::ChercherPaysRegion(pays, noms);
     textePays = S0A::NettoyerNom(textePays);
-    if (noms.isEmpty() && PremierEnregAtlas[n] == 0 && !QFile::exists(DossierGeo + textePays + QStringLiteral(".geo"))) {
+    if (noms.isEmpty() && PremierEnregAtlas[n] == 0 &&
+        !QFile::exists(DossierGeo + textePays + QStringLiteral(".geo"))) {
         const QString zone = servicesAtlas.TexteZone ? servicesAtlas.TexteZone() : QString();
         Message(zone + u' ' + Texte(2220), kCouleurBleue);
         Occupe(false);
@@ -868,7 +875,8 @@ int16_t ChercherVille(bool exact, bool tousPays, bool reessayer, bool depuisChoi
                 trouve = ChercherVilleAtlas(exact, tousPays, reessayer, depuisChoix, modeListe, appliquerGroupe,
                                             confirmerGroupe, region, trouvePays, true, ville);
                 QString sansRegion = trouvePays;
-                if (!nomsRegion.isEmpty() && sansRegion.startsWith(nomsRegion)) sansRegion = sansRegion.mid(nomsRegion.size());
+                if (!nomsRegion.isEmpty() && sansRegion.startsWith(nomsRegion))
+                    sansRegion = sansRegion.mid(nomsRegion.size());
                 liste += u' ' + sansRegion.trimmed();
             }
             barre(-1.0);
@@ -908,7 +916,8 @@ int16_t ChercherVille(bool exact, bool tousPays, bool reessayer, bool depuisChoi
         }
         if (resultat == 0) {
             DialogueAnnule = false;
-            const QString choisie = servicesAtlas.ChoisirDansListe ? servicesAtlas.ChoisirDansListe(Texte(2077), 0) : QString();
+            const QString choisie =
+                servicesAtlas.ChoisirDansListe ? servicesAtlas.ChoisirDansListe(Texte(2077), 0) : QString();
             if (!servicesAtlas.ChoisirDansListe) DialogueAnnule = true;
             if (!DialogueAnnule && !choisie.isEmpty() && servicesAtlas.AppliquerVilleChoisie)
                 servicesAtlas.AppliquerVilleChoisie(choisie);

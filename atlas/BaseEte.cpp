@@ -244,9 +244,11 @@ bool TelechargerFichiers(const QString& adresse, const QString& nom, const QStri
     QByteArray listeSignee;
     if (ok) {
         const QString texte = liste.filePath(kNomManifeste), signature = liste.filePath(kNomSignature);
-        ok = t(base + kNomManifeste, texte, 65536) && !FlagAbandon && t(base + kNomSignature, signature, 64) && !FlagAbandon;
+        ok = t(base + kNomManifeste, texte, 65536) && !FlagAbandon && t(base + kNomSignature, signature, 64) &&
+             !FlagAbandon;
         QFile ft(texte), fs(signature);
-        ok = ok && ft.open(QIODevice::ReadOnly) && ft.size() <= 65536 && fs.open(QIODevice::ReadOnly) && fs.size() == 64;
+        ok =
+            ok && ft.open(QIODevice::ReadOnly) && ft.size() <= 65536 && fs.open(QIODevice::ReadOnly) && fs.size() == 64;
         if (ok) {
             listeSignee = ft.readAll();
             empreintes = ManifesteSigne::VerifierManifeste(listeSignee, fs.readAll());
@@ -300,7 +302,8 @@ void VerifierBaseEte(bool force)
             QString programmes = DossierProgramFiles;
             if (programmes.size() > 1 && programmes[1] == u':') programmes = programmes.mid(3);
             if (!programmes.isEmpty() && !DossierLocal.isEmpty()) {
-                const QString virtuel = DossierLocal + QStringLiteral("VirtualStore/") + programmes + QStringLiteral("Velmor11/");
+                const QString virtuel =
+                    DossierLocal + QStringLiteral("VirtualStore/") + programmes + QStringLiteral("Velmor11/");
                 for (const QString& nom : {QStringLiteral("Ete11.idx"), QStringLiteral("Ete11.dat")}) {
                     QFile f(virtuel + nom);
                     if (f.exists()) {
@@ -320,7 +323,8 @@ void VerifierBaseEte(bool force)
     if (CodeDemarrage == 967) {
         const double jourIndex = JourFichier(CheminEte(QStringLiteral("Ete11.idx")));
         const QString memo =
-            RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Ete")).trimmed();
+            RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Ete"))
+                .trimmed();
         double reference = memo.isEmpty() ? DateDonneesEte : GestionDate::JourDateSysteme(memo);
         if (reference < DateDonneesEte) reference = DateDonneesEte;
         const bool actuelles =
@@ -336,7 +340,8 @@ void VerifierBaseEte(bool force)
                 // Outside the update dialog, which shows its own bar, the busy window says what
                 // the program is doing while the files come.
                 const bool attente = !MiseAJourDialogue && ServicesDialogues.AfficherAttente;
-                if (attente) ServicesDialogues.AfficherAttente(Ressources::Texte(4035) + QStringLiteral("..."), QString(), -1.0);
+                if (attente)
+                    ServicesDialogues.AfficherAttente(Ressources::Texte(4035) + QStringLiteral("..."), QString(), -1.0);
                 BaseEte::TelechargerFichiers(BaseEte::AdresseServeur(), nom, QString());
                 if (attente && ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
                 DateDonneesEte = JourFichier(CheminEte(QStringLiteral("Ete11.dat")));

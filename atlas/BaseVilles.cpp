@@ -141,7 +141,8 @@ QStringList MotifsNom(const QString& nom, bool exact)
     QStringList r{motif(nom)};
     const QString haut = nom.toUpper();
     auto debutSaint = [&](const QString& tete) {
-        return haut.startsWith(tete) && haut.size() > tete.size() && (haut[tete.size()] == u' ' || haut[tete.size()] == u'-');
+        return haut.startsWith(tete) && haut.size() > tete.size() &&
+               (haut[tete.size()] == u' ' || haut[tete.size()] == u'-');
     };
     if (nom.contains(u'/')) {
         QStringList morceaux;
@@ -285,18 +286,21 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
     Base base(CheminBaseVilles);
     if (!base.ouverte()) Messages::Afficher(base.erreur());
     QString erreur;
-    if (usa && NbComtes == 0 && !BaseVilles::LireComtes(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("County.dat")), erreur))
+    if (usa && NbComtes == 0 &&
+        !BaseVilles::LireComtes(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("County.dat")), erreur))
         Messages::Afficher(erreur);
     if (!BaseVilles::LireRegions(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Regions.dat")), erreur))
         Messages::Afficher(erreur);
     // 7. the query
-    const QString select = QStringLiteral("SELECT CodePelwick, NameND, NumRegion, AbrevPays, Adm1, Lon, Lat FROM Cities WHERE");
+    const QString select =
+        QStringLiteral("SELECT CodePelwick, NameND, NumRegion, AbrevPays, Adm1, Lon, Lat FROM Cities WHERE");
     const QString compter = QStringLiteral("SELECT COUNT(*) FROM Cities WHERE");
     QString where = condition + conditionNom;
     QVariantList vals = valeurs + valeursNom;
     QString ordre = QStringLiteral(" ORDER BY Adm1 ASC, NameND ASC");
     const QString echec = pays + QStringLiteral(" : ") + Ressources::Texte(2231) + QStringLiteral(" '") +
-                          (motifs.isEmpty() ? QString() : BaseVilles::MotifLisible(nom, exact)) + QStringLiteral("' ") + Ressources::Texte(2233);
+                          (motifs.isEmpty() ? QString() : BaseVilles::MotifLisible(nom, exact)) + QStringLiteral("' ") +
+                          Ressources::Texte(2233);
     int64_t nombre = 0;
     if (base.ouverte() && !base.executer(compter + where, vals, nullptr, &nombre)) Messages::Afficher(base.erreur());
     // 8. again on the first letter
@@ -371,9 +375,11 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
         if (!modeListe || !tousPays) {
             Geo::ChercherVilleGeo(lettres, modeListe, tousPays, reessayer, pays, Atlas::Cle(nom, true), compte);
         } else if (QDir(DossierGeo).exists()) {
-            const QStringList fichiers = QDir(DossierGeo).entryList({QStringLiteral("*.geo")}, QDir::Files, QDir::Name).mid(0, 200);
+            const QStringList fichiers =
+                QDir(DossierGeo).entryList({QStringLiteral("*.geo")}, QDir::Files, QDir::Name).mid(0, 200);
             for (const QString& f : fichiers)
-                Geo::ChercherVilleGeo(lettres, true, true, reessayer, f.left(f.size() - 4), Atlas::Cle(nom, true), compte);
+                Geo::ChercherVilleGeo(lettres, true, true, reessayer, f.left(f.size() - 4), Atlas::Cle(nom, true),
+                                      compte);
         }
         resultat = static_cast<int32_t>(ListeVillesChoix.size());
         // 13. picking
@@ -389,7 +395,8 @@ int32_t ChercherVilleBase(bool exact, bool tousPays, bool reessayer, bool sansNo
                     const int acc = propre.indexOf(QStringLiteral(" {"));
                     SA::LireLigneLieu(acc >= 0 ? propre.left(acc) : propre, n2, lon, lat);
                     prise = l;
-                    if (std::fabs(lon - LongitudeSaisie) < 2.0 / 60.0 && std::fabs(lat - LatitudeSaisie) < 2.0 / 60.0) break;
+                    if (std::fabs(lon - LongitudeSaisie) < 2.0 / 60.0 && std::fabs(lat - LatitudeSaisie) < 2.0 / 60.0)
+                        break;
                 }
             }
         } else {

@@ -175,17 +175,18 @@ void CalculerDecalageUT()
         Message(m, kCouleurRouge);
         if (ComptePaysIntrouvable >= 2) {
             const double lon = LongitudeSaisie;
-            DecalageSaisie = JourSaisie > -36525
-                                 ? static_cast<float>((lon > 0 ? 1 : (lon < 0 ? -1 : 0)) * std::floor((std::fabs(lon) + 7.5) / 15.0))
-                                 : static_cast<float>(lon / 15.0);
+            DecalageSaisie =
+                JourSaisie > -36525
+                    ? static_cast<float>((lon > 0 ? 1 : (lon < 0 ? -1 : 0)) * std::floor((std::fabs(lon) + 7.5) / 15.0))
+                    : static_cast<float>(lon / 15.0);
             AfficherDecalage();
             const int16_t type = NiveauxSaisie.TypeSaisie;
             if (!(niveau == 2 && (type == -2 || type == 4 || type == 5))) DecocherDecalageAuto();
             if (servicesSaisie.AfficherEtatDecalage) servicesSaisie.AfficherEtatDecalage();
             return;
         }
-        const QString choisir =
-            Ressources::Texte(4700).replace(QStringLiteral("|1"), Ressources::TexteMenu(3215, 0) + QStringLiteral("..."));
+        const QString choisir = Ressources::Texte(4700).replace(QStringLiteral("|1"),
+                                                                Ressources::TexteMenu(3215, 0) + QStringLiteral("..."));
         if (RecalculDecalageEnCours) {
             // The form recomputing its levels by itself: the notice goes into the level's box, and
             // the user, who was asked nothing, is not counted as having failed once more.
@@ -223,11 +224,12 @@ void CalculerDecalageUT()
         const float ete = temps.GetSummerTime() + z;
         DecalageSaisie = temps.GetSummerTime() + DecalageFuseauSaisie + z;
         k = 0;
-        Message(Ressources::Texte(4224).replace(QStringLiteral("|1"),
-                                                Ressources::Texte(4389) + u' ' +
-                                                    MiseEnForme::FormatCoordonneeCourte(DecalageFuseauSaisie, QStringLiteral("E")) +
-                                                    QStringLiteral(" (") + Ressources::Texte(4225) + u'=' +
-                                                    MiseEnForme::FormatAngleSimple(ete, -1) + u')'),
+        Message(Ressources::Texte(4224).replace(
+                    QStringLiteral("|1"),
+                    Ressources::Texte(4389) + u' ' +
+                        MiseEnForme::FormatCoordonneeCourte(DecalageFuseauSaisie, QStringLiteral("E")) +
+                        QStringLiteral(" (") + Ressources::Texte(4225) + u'=' +
+                        MiseEnForme::FormatAngleSimple(ete, -1) + u')'),
                 kCouleurNoire);
         DecocherDecalageAuto();
         HeuresDecalageSlot[niveau] = Vb::CInt(DecalageFuseauSaisie);
@@ -261,7 +263,8 @@ void CalculerDecalageUT()
         const bool gregorien = CalendrierSaisie != 1;
         m = Ressources::Texte(gregorien ? 2245 : 2244);
         if (!SaisieSimplifiee) {
-            if ((gregorien && JourSaisie < GestionDate::JourReforme) || (!gregorien && JourSaisie >= GestionDate::JourReforme))
+            if ((gregorien && JourSaisie < GestionDate::JourReforme) ||
+                (!gregorien && JourSaisie >= GestionDate::JourReforme))
                 m += Ressources::Texte(2246);
             m += QStringLiteral(". ") + Ressources::Texte(gregorien ? 4510 : 4509);
         }
@@ -279,7 +282,8 @@ void CalculerDecalageUT()
                 DecalageSaisie += u;
                 m = pays + QStringLiteral(" : ") + Ressources::Texte(5254);
             } else {
-                m = pays + QStringLiteral(" : ") + Ressources::Texte(2249) + u' ' + MiseEnForme::FormatDate(4, 2, 0, dateOk) +
+                m = pays + QStringLiteral(" : ") + Ressources::Texte(2249) + u' ' +
+                    MiseEnForme::FormatDate(4, 2, 0, dateOk) +
                     MiseEnForme::EntreParentheses(Ressources::Texte(4579).replace(
                         QStringLiteral("|1"), MiseEnForme::FormatDate(4, 2, 0, DateDonneesEte)));
                 const QFileInfo index(Dossiers::CheminSansCasse(DossierEte, QStringLiteral("Ete11.idx")));
@@ -301,9 +305,11 @@ void CalculerDecalageUT()
             if (SaisieSimplifiee && LangueCourante == 1)
                 Message(QStringLiteral("Pour passer à la Saisie complète et désactiver la |1, cliquer sur le bouton |2")
                             .replace(QStringLiteral("|1"), Ressources::Texte(4388))
-                            .replace(QStringLiteral("|2"), Ressources::NettoyerLibelle(Service(servicesSaisie.LegendeSaisieSimplifiee))),
+                            .replace(QStringLiteral("|2"),
+                                     Ressources::NettoyerLibelle(Service(servicesSaisie.LegendeSaisieSimplifiee))),
                         kCouleurBleue);
-            S0A::LireNoteEte(QStringLiteral("EteN11") + CodeLangueTexte + QStringLiteral(".dat"), note, QString(), kCouleurNoire);
+            S0A::LireNoteEte(QStringLiteral("EteN11") + CodeLangueTexte + QStringLiteral(".dat"), note, QString(),
+                             kCouleurNoire);
         }
         if (notes) S0A::AfficherNotesEte(enregNotes, true, false, pays);
         if (k == ZvTemps::kApresTable) Message(Ressources::Texte(2249), kCouleurBleue);

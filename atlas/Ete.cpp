@@ -164,7 +164,8 @@ void DecalageUTBaseEte(int32_t drapeau, int32_t b)
         // The walk leaves the offset unchanged when no change applies: it then starts from the
         // local mean time of the slot's place, which is what a moment before the table has.
         DecalageSaisie = LongitudeLieuSlot[b] / 15.0f;
-        const int32_t k = t.GetDut(QString::number(NumerosPaysEte[position - 1] - 9000), JourJulienSlot[b], DecalageSaisie);
+        const int32_t k =
+            t.GetDut(QString::number(NumerosPaysEte[position - 1] - 9000), JourJulienSlot[b], DecalageSaisie);
         if (k != ZvTemps::kPaysAbsent) {
             DecalageUTSlot[b] = DecalageSaisie;
             if (t.GetDateOk() > 7304.8439294 && k == ZvTemps::kApresTable) DecalageUTSlot[b] = 99.0f;

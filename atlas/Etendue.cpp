@@ -108,7 +108,8 @@ VillesProches ChercherVillesProches(double longitude, double latitude)
             if (i.fin()) break;
             if (i.numero() == 9162) continue;
             PremierEnregAtlas[n] = i.DoublePremierEnreg / 2.0f;
-            FinEnregAtlas[n] = idx.lire(k + 1, s) ? Atlas::LireIndex(s).DoublePremierEnreg / 2.0f : PremierEnregAtlas[n] - 1;
+            FinEnregAtlas[n] =
+                idx.lire(k + 1, s) ? Atlas::LireIndex(s).DoublePremierEnreg / 2.0f : PremierEnregAtlas[n] - 1;
             CleAtlas[n] = i.CleCodage;
             CodePaysAtlas[n] = static_cast<int16_t>(i.numero());
             QString groupes, brut, affiche;
@@ -119,14 +120,16 @@ VillesProches ChercherVillesProches(double longitude, double latitude)
             ecart = Vb::ModuloPositif(ecart + 180.0, 360.0) - 180.0;
             if (Dedans(longitude, latitude, 0.5) && std::fabs(ecart) <= 150.0)
                 r.legende += affiche + QStringLiteral(", ");
-            for (qint64 t = static_cast<qint64>(PremierEnregAtlas[n]); t < static_cast<qint64>(FinEnregAtlas[n]) && dat.lire(t, v); ++t) {
+            for (qint64 t = static_cast<qint64>(PremierEnregAtlas[n]);
+                 t < static_cast<qint64>(FinEnregAtlas[n]) && dat.lire(t, v); ++t) {
                 const Atlas::EnregVilleAtlas ville = Atlas::LireVille(v);
                 const float la = Atlas::DecoderLatitude(ville.LatitudeCodee, i.CleCodage);
                 const float lo = Atlas::DecoderLongitude(ville.LongitudeCodee, i.CleCodage);
                 if (std::fabs(lo - longitude) < 0.2 && std::fabs(la - latitude) < 0.2) {
                     QString nom = ville.NomLieu;
                     while (nom.startsWith(u' ')) nom.remove(0, 1);
-                    r.lignes << affiche.toUpper() + QStringLiteral(": ") + nom.trimmed() + S0A::TexteCoordonneesLieu(la, lo);
+                    r.lignes << affiche.toUpper() + QStringLiteral(": ") + nom.trimmed() +
+                                    S0A::TexteCoordonneesLieu(la, lo);
                 }
             }
         }

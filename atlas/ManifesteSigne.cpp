@@ -43,8 +43,9 @@ bool SignatureValide(const QByteArray& donnees, const QByteArray& signature, con
     if (!pkey) return false;
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()), size_t(signature.size()),
-                            reinterpret_cast<const unsigned char*>(donnees.constData()), size_t(donnees.size())) == 1;
+    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+                            size_t(signature.size()), reinterpret_cast<const unsigned char*>(donnees.constData()),
+                            size_t(donnees.size())) == 1;
 }
 
 bool LireVersion(const QByteArray& texte, qint64& version, QDate& date)
@@ -52,7 +53,8 @@ bool LireVersion(const QByteArray& texte, qint64& version, QDate& date)
     QByteArray ligne = texte.left(texte.indexOf('\n'));
     if (ligne.endsWith('\r')) ligne.chop(1);
     const QList<QByteArray> mots = ligne.split(' ');
-    if (mots.size() != 4 || mots[0] != "#" || mots[1] != "version" || mots[2].isEmpty() || mots[2].size() > 18) return false;
+    if (mots.size() != 4 || mots[0] != "#" || mots[1] != "version" || mots[2].isEmpty() || mots[2].size() > 18)
+        return false;
     for (char c : mots[2])
         if (c < '0' || c > '9') return false;
     const QDate d = QDate::fromString(QString::fromLatin1(mots[3]), Qt::ISODate);

@@ -31,7 +31,8 @@ QMap<QString, QByteArray> LireEmpreintes(const QByteArray& texte, QString* erreu
 
 // The list checked: the signature with the program's key, then the form. Empty with `erreur`
 // set when either fails.
-QMap<QString, QByteArray> VerifierManifeste(const QByteArray& texte, const QByteArray& signature, QString* erreur = nullptr);
+QMap<QString, QByteArray> VerifierManifeste(const QByteArray& texte, const QByteArray& signature,
+                                            QString* erreur = nullptr);
 
 // The SHA-256 of a file, empty when it cannot be read.
 QByteArray EmpreinteFichier(const QString& chemin);

@@ -375,7 +375,8 @@ namespace GestionSaisie {
 int16_t IndexCodePays(int32_t numero)
 {
     for (int i = 0; i < kMaxPaysEte; ++i)
-        if (NumerosPaysEte[i] == numero && (i < NombrePaysEte || !NomsPaysEte[i].isEmpty())) return static_cast<int16_t>(i + 1);
+        if (NumerosPaysEte[i] == numero && (i < NombrePaysEte || !NomsPaysEte[i].isEmpty()))
+            return static_cast<int16_t>(i + 1);
     return -1;
 }
 

@@ -133,7 +133,8 @@ bool SupprimerVille(const QString& pays, const QString& ligneDonnee)
     }
     ChercherVilleSource(false, false, false, QStringLiteral("AZ"));
     DialogueAnnule = false;
-    if (servicesSaisie.AfficherMessageSaisie) servicesSaisie.AfficherMessageSaisie(QStringLiteral("Ok"), kCouleurMagenta);
+    if (servicesSaisie.AfficherMessageSaisie)
+        servicesSaisie.AfficherMessageSaisie(QStringLiteral("Ok"), kCouleurMagenta);
     return true;
 }
 

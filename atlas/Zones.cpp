@@ -92,7 +92,9 @@ public:
         return QByteArrayView(m_octets.constData() + m_debuts[size_t(i)], m_fins[size_t(i)] - m_debuts[size_t(i)]);
     }
     QString operator[](int i) const { return Cp1252::Decoder(octets(i).toByteArray()); }
-    bool commencePar(int i, char c) const { return m_fins[size_t(i)] > m_debuts[size_t(i)] && m_octets[m_debuts[size_t(i)]] == c; }
+    bool commencePar(int i, char c) const {
+        return m_fins[size_t(i)] > m_debuts[size_t(i)] && m_octets[m_debuts[size_t(i)]] == c;
+    }
 
 private:
     QByteArray m_octets;
@@ -490,7 +492,8 @@ void ChercherZoneVille(int32_t& pays, const QString& ville, float& ete, QString&
             }
         }
     }
-    if (!message.isEmpty() && servicesSaisie.AfficherMessageSaisie) servicesSaisie.AfficherMessageSaisie(message, couleur);
+    if (!message.isEmpty() && servicesSaisie.AfficherMessageSaisie)
+        servicesSaisie.AfficherMessageSaisie(message, couleur);
 }
 
 void ChiffrerFichierZones(const QString& source, const QString& cible)

@@ -1,6 +1,6 @@
 // The program prepared for a benchmark as main() prepares it: offscreen (or on the platform that
-// QT_QPA_PLATFORM names, as xcb under a virtual X server), in a home folder of its own, with its temporary files in a folder of the benchmark's; what remains is to start the main
-// window, which DemarrerFenetre does.
+// QT_QPA_PLATFORM names, as xcb under a virtual X server), in a home folder of its own, with its temporary files in a
+// folder of the benchmark's; what remains is to start the main window, which DemarrerFenetre does.
 #pragma once
 
 #include "ApplicationBanc.h"

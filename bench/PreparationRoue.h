@@ -34,7 +34,8 @@ inline void Preparer()
     const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const QString donnees = QString::fromStdString((exe.parent_path() / "share" / "velmor11").string()) + "/";
     const QDir fontes(donnees + "fonts");
-    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")})) QFontDatabase::addApplicationFont(fontes.filePath(f));
+    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(fontes.filePath(f));
     DossierProgramme = donnees;
     DossierFontes = donnees + "fonts/";
     GestionFontes::LireTableFonte();

@@ -45,7 +45,9 @@ void Chercher(benchmark::State& state, const QString& ville, double lat, double 
     }
 }
 
-void BM_VilleAvecSection(benchmark::State& state) { Chercher(state, QStringLiteral("YEKATERINBURG"), 56.85, 60.61, false); }
+void BM_VilleAvecSection(benchmark::State& state) {
+    Chercher(state, QStringLiteral("YEKATERINBURG"), 56.85, 60.61, false);
+}
 void BM_VilleSansSection(benchmark::State& state) { Chercher(state, QStringLiteral("MOSCOW"), 55.75, 37.62, false); }
 void BM_PremiereRecherche(benchmark::State& state) { Chercher(state, QStringLiteral("MOSCOW"), 55.75, 37.62, true); }
 

@@ -34,7 +34,8 @@ void BM_DemarrageCarteNatale(benchmark::State& state)
     const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     DossierProgramme = Dossiers::DossierDonneesInstalle(QString::fromStdString(exe.string()));
     const QDir fontes(DossierProgramme + QStringLiteral("fonts"));
-    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")})) QFontDatabase::addApplicationFont(fontes.filePath(f));
+    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(fontes.filePath(f));
     LangueCourante = 1;
     CodeLangueTexte = QStringLiteral("FR");
     Ressources::ChargerLangue(true);
@@ -46,7 +47,8 @@ void BM_DemarrageCarteNatale(benchmark::State& state)
     A2::LireEcrireFichiers(true);
     QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
     f.open(QIODevice::WriteOnly);
-    f.write("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,@@\r\n@@\r\n@@\r\n@@\r\n");
+    f.write(
+        "Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,@@\r\n@@\r\n@@\r\n@@\r\n");
     f.close();
     for (auto _ : state) {
         FenetreDemarrage fenetre;

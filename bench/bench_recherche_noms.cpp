@@ -41,7 +41,8 @@ struct Dossier {
             for (int i = 0; i < kCartes; ++i) {
                 QString nom;
                 for (int k = 0; k < 9; ++k) nom += QChar(lettre(alea));
-                lignes << QStringLiteral("%1*Pr\u00E9nom,%2%3%4,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,notes")
+                lignes << QStringLiteral(
+                              "%1*Pr\u00E9nom,%2%3%4,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,notes")
                               .arg(nom)
                               .arg(annee(alea))
                               .arg(mois(alea), 2, 10, QChar(u'0'))
@@ -64,7 +65,8 @@ void NomDansLeDossier(benchmark::State& state)
     Donnees();
     CodeDemarrage = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
-        const S0A::RechercheNom r = S0A::ChercherNom(false, 2, QStringLiteral("abc"), DossierCartes + QStringLiteral("Fichier0.gam"));
+        const S0A::RechercheNom r =
+            S0A::ChercherNom(false, 2, QStringLiteral("abc"), DossierCartes + QStringLiteral("Fichier0.gam"));
         benchmark::DoNotOptimize(r.trouvailles.size());
     }
     CodeDemarrage = 0;
@@ -80,7 +82,8 @@ void AnniversairesDuDossier(benchmark::State& state)
     MoisDat = 3;
     const QStringList fichiers = S0A::FichiersDuDossier(DossierCartes);
     for (auto _ : state) {
-        const QList<S0A::Trouvaille> t = S0A::ChercherDansFichiers(false, fichiers, S0A::TexteAnniversaire(3, 15, 30), false);
+        const QList<S0A::Trouvaille> t =
+            S0A::ChercherDansFichiers(false, fichiers, S0A::TexteAnniversaire(3, 15, 30), false);
         benchmark::DoNotOptimize(t.size());
     }
     state.SetItemsProcessed(state.iterations() * kFichiers * kCartes);

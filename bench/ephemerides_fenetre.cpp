@@ -1,10 +1,9 @@
-// bench-libs: qor11_installation windows ephemeris_forms ephemeris charts_forms shell drawing astro atlas charts options_forms options platform core_forms toolsprogram core Qt6::Widgets
-// Special > Ephemerides as the user meets it: the program started as main() starts it (offscreen,
-// in a home folder of its own), the command sent as the menu sends it, the year 2024 and the
-// monthly page with its aspectarian chosen, then OK ("Screen"): the time until the viewer shows
-// January, each iteration on a year whose aspects were not searched yet. Budget: the first page
-// within 0.5 s of OK (every other window opens within 0.4 s); the other months are made while the
-// user reads, or when asked.
+// bench-libs: qor11_installation windows ephemeris_forms ephemeris charts_forms shell drawing astro atlas charts
+// options_forms options platform core_forms toolsprogram core Qt6::Widgets Special > Ephemerides as the user meets it:
+// the program started as main() starts it (offscreen, in a home folder of its own), the command sent as the menu sends
+// it, the year 2024 and the monthly page with its aspectarian chosen, then OK ("Screen"): the time until the viewer
+// shows January, each iteration on a year whose aspects were not searched yet. Budget: the first page within 0.5 s of
+// OK (every other window opens within 0.4 s); the other months are made while the user reads, or when asked.
 #include "DemarrageBanc.h"
 #include "app/InstallationProgramme.h"
 #include "core/Commandes.h"

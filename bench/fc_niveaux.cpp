@@ -17,7 +17,8 @@ std::array<QString, 101> g_str{};
 void Preparer()
 {
     for (int n : {9, 10, 11, 20}) g_str[n] = QStringLiteral("22220222221100000002222000000000000000000000000");
-    FC::InstallerTableauxOptions(g_int.data(), static_cast<int>(g_int.size()), g_str.data(), static_cast<int>(g_str.size()));
+    FC::InstallerTableauxOptions(g_int.data(), static_cast<int>(g_int.size()), g_str.data(),
+                                 static_cast<int>(g_str.size()));
     CommandeCarte = 78;
 }
 

@@ -74,6 +74,7 @@ void BM_Forces(benchmark::State& state)
     }
     state.counters["soleil"] = total / double(state.iterations());
 }
-BENCHMARK(BM_Forces)->Arg(0)->Arg(2)->Arg(5)->Arg(13)->Arg(17)->Arg(21)->Arg(23)->Arg(18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Forces)->Arg(0)->Arg(2)->Arg(5)->Arg(13)->Arg(17)->Arg(21)->Arg(23)->Arg(18)->Unit(
+    benchmark::kMicrosecond);
 
 }  // namespace

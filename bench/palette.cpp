@@ -50,7 +50,8 @@ void Disponibilites(benchmark::State& state, bool sansCache)
         if (sansCache) {
             // The same questions outside a refresh round: every file condition looks at the disk.
             for (int16_t c : commandes)
-                etats.push_back(GestionRevaru::GetCommandeDisponible(false, c) && AS1FO::TitreCommande(c) && AS::EstCommandeConstruite(c));
+                etats.push_back(GestionRevaru::GetCommandeDisponible(false, c) && AS1FO::TitreCommande(c) &&
+                                AS::EstCommandeConstruite(c));
         } else {
             etats = GestionRevaru::EtatsBoutonsPalette(commandes);
         }

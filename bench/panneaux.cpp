@@ -46,8 +46,10 @@ void BM_EcranFonctions92Tuiles(benchmark::State& state)
         Metro::FichierBoutons f(Metro::NomFichierBoutons(DossierDocuments, true, 0), Metro::Grille::Ecran());
         int k = 0;
         for (int16_t c : Metro::LireListeCouleurs(Metro::GetEcranFonctionsDefaut())) {
-            const QString legende = c == 575 ? QStringLiteral("Aide sur les boutons") : QStringLiteral("Command number %1").arg(c);
-            f.EcrirePlace({k / 12, k % 12}, Metro::BoutonMetro::Bouton(c, 0xFFFFFF, Metro::GetCouleurPalette(k % 9), legende));
+            const QString legende =
+                c == 575 ? QStringLiteral("Aide sur les boutons") : QStringLiteral("Command number %1").arg(c);
+            f.EcrirePlace({k / 12, k % 12},
+                          Metro::BoutonMetro::Bouton(c, 0xFFFFFF, Metro::GetCouleurPalette(k % 9), legende));
             ++k;
         }
         f.Enregistrer();

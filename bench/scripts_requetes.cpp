@@ -139,8 +139,9 @@ void BM_ExecuterScript10000Lignes(benchmark::State& state)
                       .arg(50 + i % 50);
     const QString cartes = dossier.filePath(QStringLiteral("Dix.gam"));
     const QString script = dossier.filePath(QStringLiteral("Choix.INT"));
-    for (const auto& [chemin, texte] : {std::pair{cartes, lignes},
-                                        std::pair{script, QStringLiteral("Choix\r\n\u00AB@A=01:\r\n# OPT\r\n300,1\r\n")}}) {
+    for (const auto& [chemin, texte] :
+         {std::pair{cartes, lignes},
+          std::pair{script, QStringLiteral("Choix\r\n\u00AB@A=01:\r\n# OPT\r\n300,1\r\n")}}) {
         QFile f(chemin);
         if (!f.open(QIODevice::WriteOnly)) state.SkipWithError("temporary file");
         f.write(texte.toLatin1());

@@ -10,10 +10,10 @@
 // depend on the order of the charts); the selection runs on one core. Times are wall-clock; the
 // CPU time is the program's own, the copies' CPU is the counter cpu_copies_s. Budgets: planets in
 // signs under 2 s on 8 free cores (3 s on one core, VELMOR_BENCH_COPIES=1), the selection under
-// 5 s, the conjunction matrix under 20 s on one core. On a machine loaded past its cores the copies save little: note the load with the
-// figures. The chart file is read as a stream: the memory of a run does not grow with the number
-// of charts (VELMOR_BENCH_CARTES=20000 and 100000 peak at the same resident size), each copy
-// holding its own few megabytes.
+// 5 s, the conjunction matrix under 20 s on one core. On a machine loaded past its cores the copies save little: note
+// the load with the figures. The chart file is read as a stream: the memory of a run does not grow with the number of
+// charts (VELMOR_BENCH_CARTES=20000 and 100000 peak at the same resident size), each copy holding its own few
+// megabytes.
 //
 // Measured on 8 cores shared with other work (load average 18-28; the other sessions' processes
 // take most of the cores, so the copies get a fraction of them): planets in signs 4.3-7.7 s on
@@ -77,7 +77,8 @@ namespace {
 // VELMOR_BENCH_COPIES the copies a distribution is spread over (1: one core);
 // VELMOR_BENCH_REQUETES_RELUES reads every query of the scripts anew at each chart (the engine's
 // queries read once switched off), to measure what reading them once saves.
-const int kCartes = qEnvironmentVariableIsSet("VELMOR_BENCH_CARTES") ? qEnvironmentVariableIntValue("VELMOR_BENCH_CARTES") : 100000;
+const int kCartes =
+    qEnvironmentVariableIsSet("VELMOR_BENCH_CARTES") ? qEnvironmentVariableIntValue("VELMOR_BENCH_CARTES") : 100000;
 
 struct EtatBanc {
     QTemporaryDir racine;
@@ -212,5 +213,13 @@ void BM_ConjonctionsMatrice100000(benchmark::State& state) { Repartition(state, 
 }  // namespace
 
 BENCHMARK(BM_PlanetesEnSignes100000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_SelectionSoleilBelier100000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_ConjonctionsMatrice100000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SelectionSoleilBelier100000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_ConjonctionsMatrice100000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();

@@ -1,8 +1,8 @@
-// bench-libs: qor11_installation windows charts_forms shell drawing astro atlas charts options_forms options platform core_forms toolsprogram core Qt6::Widgets
-// The batch table of directions over a list of 1,000 charts (to stay under 5 s): every chart
-// computed with its natal, solar-arc directed and event levels, two special midpoints followed
-// through both columns, the table built and its tab-separated text made. The program is started
-// as main() starts it, offscreen, in a home folder of its own.
+// bench-libs: qor11_installation windows charts_forms shell drawing astro atlas charts options_forms options platform
+// core_forms toolsprogram core Qt6::Widgets The batch table of directions over a list of 1,000 charts (to stay under 5
+// s): every chart computed with its natal, solar-arc directed and event levels, two special midpoints followed through
+// both columns, the table built and its tab-separated text made. The program is started as main() starts it, offscreen,
+// in a home folder of its own.
 #include "DemarrageBanc.h"
 #include "app/InstallationProgramme.h"
 #include "charts/GestFichiers.h"

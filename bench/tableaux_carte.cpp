@@ -23,8 +23,9 @@
 
 namespace {
 
-constexpr int16_t kCommandes[] = {56,  29,  31,  47,  92,  495, 623, 57,  87,  461, 183, 295, 37,  493, 93,  91, 188, 189,
-                                  30,  52,  53,  124, 184, 350, 371, 372, 505, 508, 514, 518, 541, 586, 599, 625, 70,  561};
+constexpr int16_t kCommandes[] = {56,  29,  31,  47,  92,  495, 623, 57,  87,  461, 183, 295,
+                                  37,  493, 93,  91,  188, 189, 30,  52,  53,  124, 184, 350,
+                                  371, 372, 505, 508, 514, 518, 541, 586, 599, 625, 70,  561};
 
 // The natal chart of the wheel benchmarks in slot 0, at every level, with the list producers.
 void Preparer()

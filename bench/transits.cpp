@@ -78,9 +78,9 @@ void Executer(benchmark::State& state, bool natal, bool ascendant, double duree)
     state.counters["positions_par_evenement"] =
         r.enregistrements.empty() ? 0 : double(r.compteurs.positions) / double(r.enregistrements.size());
     state.counters["affinage_par_evenement"] =
-        r.enregistrements.empty()
-            ? 0
-            : double(r.compteurs.positions - r.compteurs.pas * long(p.mobiles.size())) / double(r.enregistrements.size());
+        r.enregistrements.empty() ? 0
+                                  : double(r.compteurs.positions - r.compteurs.pas * long(p.mobiles.size())) /
+                                        double(r.enregistrements.size());
 }
 
 void AspectarienAnnee(benchmark::State& state) { Executer(state, false, false, 366); }

@@ -62,8 +62,8 @@ BENCHMARK(BM_PositionsAvecPlanetesHypothetiques)
     ->Args({1, 1});
 
 // The same cost measured on a loaded machine: the chart with and without the hypothetical planets
-// computed in turn, at the same date again or a new date each time, each computation timed alone; the smallest time of each
-// (the one least disturbed) and their ratio are reported as counters.
+// computed in turn, at the same date again or a new date each time, each computation timed alone; the smallest time of
+// each (the one least disturbed) and their ratio are reported as counters.
 void BM_CoutHypothetiquesEnAlternance(benchmark::State& state)
 {
     OptInt.fill(0);
@@ -92,7 +92,8 @@ void BM_CoutHypothetiquesEnAlternance(benchmark::State& state)
             double d = jour;
             const auto debut = std::chrono::steady_clock::now();
             CANEW::CalculerPositions(d, point, mode);
-            const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - debut).count();
+            const double ns =
+                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - debut).count();
             minimum[k] = std::min(minimum[k], ns);
             benchmark::DoNotOptimize(LongitudePoint[0][46]);
         }

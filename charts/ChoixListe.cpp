@@ -39,7 +39,8 @@ bool LigneCorrespond(const QString& ligne, const QString& texte)
     const QString majuscules = ligne.toUpper();
     if (CodeDemarrage != 200) return majuscules.contains(texte);
     // Only letters from U+00C0 on carry accents: a line without any is its own folded form.
-    const bool accents = std::any_of(majuscules.cbegin(), majuscules.cend(), [](QChar c) { return c.unicode() >= 0xC0; });
+    const bool accents =
+        std::any_of(majuscules.cbegin(), majuscules.cend(), [](QChar c) { return c.unicode() >= 0xC0; });
     QString pliee = accents ? MiseEnForme::SansAccents(0, majuscules) : majuscules;
     if (pliee.contains(texte)) return true;
     if (!pliee.contains(u'-') && !ligne.contains(u'-')) return false;
@@ -208,7 +209,8 @@ void ChercherDansFichierCartes(bool dechiffrer, const QString& dossier, const QS
         if (!anniversaire && !LigneCorrespond(testee, texte)) continue;
         const QString ligne = dejaLisible ? testee : LigneLisible(stockee, type);
         if (anniversaire && !AnniversaireDansPeriode(ligne, jours)) continue;
-        trouvailles.append({NombreAvecBlanc(index) + u' ' + nom + QStringLiteral(" * ") + ligne, dossier, nom, index, ligne});
+        trouvailles.append(
+            {NombreAvecBlanc(index) + u' ' + nom + QStringLiteral(" * ") + ligne, dossier, nom, index, ligne});
     }
 }
 
@@ -249,7 +251,8 @@ QList<Trouvaille> ChercherDansFichiers(bool dechiffrer, const QStringList& chemi
     for (qsizetype i = 0; i < chemins.size(); ++i) {
         // The statistics file is saved into the backup folder on the way, as every list of
         // chosen chart files does.
-        if (GestFichiers::DernierElementChemin(chemins[i]).compare(QStringLiteral("STAT.GAM"), Qt::CaseInsensitive) == 0)
+        if (GestFichiers::DernierElementChemin(chemins[i]).compare(QStringLiteral("STAT.GAM"), Qt::CaseInsensitive) ==
+            0)
             GAM::SauverStatGam();
         chercher(chemins[i]);
         if (apresFichier) apresFichier(i);

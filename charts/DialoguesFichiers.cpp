@@ -102,7 +102,8 @@ DemandeDialogue PreparerDialogue(bool enregistrer, int16_t genre, bool plusieurs
             d.filtreChoisi = 2;
         }
         d.extension = QStringLiteral("jpg");
-        const QString carte = ServicesDialoguesFichiers.NomFichierCarte ? ServicesDialoguesFichiers.NomFichierCarte() : QString();
+        const QString carte =
+            ServicesDialoguesFichiers.NomFichierCarte ? ServicesDialoguesFichiers.NomFichierCarte() : QString();
         d.nom = carte.isEmpty() ? QString() : carte + QStringLiteral(".jpg");
         d.dossier = DossierDocuments;
         d.titre = texte(1882);
@@ -192,7 +193,8 @@ DemandeDialogue PreparerDialogue(bool enregistrer, int16_t genre, bool plusieurs
             d.titre = texte(1883);
             d.sujetAide = 7902;
         } else {
-            if (!plusieurs || genre == 2) d.titre = genre == 2 ? texte(1920) : ouvrir + QStringLiteral(": ") + texte(1918);
+            if (!plusieurs || genre == 2)
+                d.titre = genre == 2 ? texte(1920) : ouvrir + QStringLiteral(": ") + texte(1918);
             else d.titre = TitreDialogue.isEmpty() ? ouvrir + QStringLiteral(": ") + texte(1918) : TitreDialogue;
             d.sujetAide = genre == 2 ? 7904 : (plusieurs ? 7903 : 7905);
             d.collectionsProtegees = GAM::ListerCollectionsProtegees();
@@ -288,7 +290,8 @@ void DialogueFichier(bool enregistrer, int16_t genre, bool plusieurs, bool table
         ListeErreursImport.clear();
         const GAM::ResultatImportXls r = GAM::ImporterExcel(DossierCourant, nom);
         if (!r.chemin.isEmpty()) GestFichiers::SetFichierCourant(r.chemin);
-        if (tableur && NomFichierCourant.size() >= 4) NomFichierCourant = NomFichierCourant.chopped(4) + QStringLiteral(".xls");
+        if (tableur && NomFichierCourant.size() >= 4)
+            NomFichierCourant = NomFichierCourant.chopped(4) + QStringLiteral(".xls");
         if ((!ListeErreursImport.isEmpty() || r.nombre > 0) && ServicesFenetreTexte.AfficherPopUpTexte)
             ServicesFenetreTexte.AfficherPopUpTexte(QStringLiteral(" -> ") + Ressources::Texte(1918),
                                                     QString::number(r.nombre) + u' ' + Ressources::Texte(5218) +

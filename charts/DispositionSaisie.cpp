@@ -123,8 +123,8 @@ int Pixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * 
 
 namespace DispositionSaisie {
 
-QStringList CouperLegende(const QString& texte, int largeur, int lignes, const std::function<int(const QString&)>& mesure)
-{
+QStringList CouperLegende(const QString& texte, int largeur, int lignes,
+                          const std::function<int(const QString&)>& mesure) {
     const QString simple = texte.simplified();
     if (mesure(simple) <= largeur) return {simple};
     const QStringList mots = simple.split(u' ', Qt::SkipEmptyParts);

@@ -38,6 +38,7 @@ int Pixels(int twips, double dpi);
 // A caption cut at its blanks into the fewest lines, at most `lignes`, none wider than `largeur`
 // as `mesure` measures a line, the lines as even as possible (the designed buttons and check
 // boxes are tall enough for two lines of their captions). Empty when it cannot be done.
-QStringList CouperLegende(const QString& texte, int largeur, int lignes, const std::function<int(const QString&)>& mesure);
+QStringList CouperLegende(const QString& texte, int largeur, int lignes,
+                          const std::function<int(const QString&)>& mesure);
 
 }  // namespace DispositionSaisie

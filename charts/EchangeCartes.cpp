@@ -74,7 +74,8 @@ int Echange::transferer(Mode mode, const QList<int>& selection)
     QList<S0A::ElementCarte> aRetirer;
     for (int i : prises) {
         const S0A::ElementCarte& e = elements[i];
-        const S0A::ResultatEnregistrement r = S0A::EnregistrerLigneCarte(true, false, dossierCible, nomCible, e.contenu);
+        const S0A::ResultatEnregistrement r =
+            S0A::EnregistrerLigneCarte(true, false, dossierCible, nomCible, e.contenu);
         if (r.identique) {
             if (bip) bip();
             continue;
@@ -113,8 +114,8 @@ bool Echange::supprimer(int cote, const QList<int>& selection)
     QString erreur;
     const bool ok = S0A::SupprimerCartes(m_fichiers[cote], choisis, &erreur);
     if (!ok) {
-        Messages::Afficher(Ressources::TexteParametres(
-            5263, {QStringLiteral("|1"), erreur, QStringLiteral("|2"), GestFichiers::DernierElementChemin(m_fichiers[cote])}));
+        Messages::Afficher(Ressources::TexteParametres(5263, {QStringLiteral("|1"), erreur, QStringLiteral("|2"),
+                                                              GestFichiers::DernierElementChemin(m_fichiers[cote])}));
     }
     recharger(cote);
     return ok;

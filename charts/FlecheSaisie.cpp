@@ -32,7 +32,8 @@ void PlacerFlecheControle(const QString& controle)
 
 bool FlecheVisible()
 {
-    return SaisieSimplifiee && FlecheSaisie.placee && NiveauNouveau[size_t(std::clamp<int16_t>(FlecheSaisie.niveau, 0, 2))];
+    return SaisieSimplifiee && FlecheSaisie.placee &&
+           NiveauNouveau[size_t(std::clamp<int16_t>(FlecheSaisie.niveau, 0, 2))];
 }
 
 bool ClignoterFleche()

@@ -164,7 +164,8 @@ bool VerifierAccesLecteur(const QString& chemin, const QString& titre, const Lec
             break;
         }
         const QString texte = TexteAccesImpossible(chemin, erreur, EstCheminReseau(chemin));
-        if (Messages::Afficher(texte, titre, Messages::Boutons::ReessayerAnnuler) != Messages::Reponse::Reessayer) break;
+        if (Messages::Afficher(texte, titre, Messages::Boutons::ReessayerAnnuler) != Messages::Reponse::Reessayer)
+            break;
     }
     return lisible;
 }
@@ -218,8 +219,8 @@ bool DeplacerFichier(const QString& source, const QString& cible)
     }
     if (!ecrit && !erreur.isEmpty()) Messages::Afficher(erreur);
     if (!QFileInfo::exists(cible))
-        Messages::Afficher(QStringLiteral("Name FullNamTmp As FileName doesn't work : \r\n") + source + QStringLiteral("\r\n") +
-                           cible);
+        Messages::Afficher(QStringLiteral("Name FullNamTmp As FileName doesn't work : \r\n") + source +
+                           QStringLiteral("\r\n") + cible);
     return ecrit;
 }
 

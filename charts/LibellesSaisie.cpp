@@ -95,7 +95,8 @@ LibellesSaisie LibellerChampsSaisie(bool simplifiee, bool infoBulles)
     Legende(l, QStringLiteral("Sx0"), Texte(2239));
     Legende(l, QStringLiteral("Sx1"), Texte(2240));
     Legende(l, QStringLiteral("Sx2"), QStringLiteral("?"));
-    for (int k = 0; k < 3; ++k) Legende(l, QStringLiteral("EtiSa%1").arg(k), Texte(2196) + u' ' + QString::number(k + 1));
+    for (int k = 0; k < 3; ++k)
+        Legende(l, QStringLiteral("EtiSa%1").arg(k), Texte(2196) + u' ' + QString::number(k + 1));
     Legende(l, QStringLiteral("EtiSa3"), Texte(2195) + dp);
     return l;
 }

@@ -129,7 +129,8 @@ ResultatChoix ModeleChoixListe::choisir()
             r.carte = m_cartes[m_selection];
     }
     if (m_demande.mode == -2) {
-        RegKeys::EcrireOption(QStringLiteral("Active chart file"), m_fichierActif ? QStringLiteral("1") : QStringLiteral("0"));
+        RegKeys::EcrireOption(QStringLiteral("Active chart file"),
+                              m_fichierActif ? QStringLiteral("1") : QStringLiteral("0"));
         r.fichierActif = m_fichierActif;
     }
     return r;

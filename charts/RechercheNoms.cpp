@@ -80,7 +80,8 @@ bool DossierPermisSauvegarde(const QString& dossier, QString* message)
     const QString sauvegardes = DossierDocuments + QStringLiteral("Velmor_Gam/Back/");
     QString refuse;
     if (!DossierProgramme.isEmpty() && d.startsWith(DossierProgramme, Qt::CaseInsensitive)) refuse = DossierProgramme;
-    else if (d.startsWith(sauvegardes, Qt::CaseInsensitive)) refuse = DossierDocumentsCourt + QStringLiteral("Velmor_Gam/Back/");
+    else if (d.startsWith(sauvegardes, Qt::CaseInsensitive))
+        refuse = DossierDocumentsCourt + QStringLiteral("Velmor_Gam/Back/");
     if (refuse.isEmpty()) return true;
     if (message)
         *message = Ressources::TexteParametres(

@@ -64,8 +64,8 @@ public:
     ~GardeSlotSaisie()
     {
         const size_t s = m_s;
-        std::tie(NomSlot[s], PrenomSlot[s], PaysSlot[s], ZoneSlot[s], VilleSlot[s], JourJulienSlot[s], DecalageUTSlot[s],
-                 HeuresDecalageSlot[s], LongitudeLieuSlot[s], LatitudeLieuSlot[s], CalendrierSlot[s],
+        std::tie(NomSlot[s], PrenomSlot[s], PaysSlot[s], ZoneSlot[s], VilleSlot[s], JourJulienSlot[s],
+                 DecalageUTSlot[s], HeuresDecalageSlot[s], LongitudeLieuSlot[s], LatitudeLieuSlot[s], CalendrierSlot[s],
                  LongitudeEnHeuresSlot[s], LieuAtlasSlot[s], TypeDecalageSlot[s], SansHeureSlot[s], FichierCarteSlot[s],
                  ComplementsSlot[s], NumeroCarteSlot[s], SystemeMaisonsSlot[s]) = m_valeurs;
         NombreCartesLues = m_lues;
@@ -86,7 +86,8 @@ int64_t Taille(const QString& chemin)
 {
     QString nom, dossier;
     GestFichiers::SeparerChemin(chemin, nom, dossier);
-    if (GAM::TypeFichierCartes(nom) == 2) return QFileInfo(Dossiers::CheminSansCasse(DossierProgramme, GAM::ConvertirNomGa(nom))).size();
+    if (GAM::TypeFichierCartes(nom) == 2)
+        return QFileInfo(Dossiers::CheminSansCasse(DossierProgramme, GAM::ConvertirNomGa(nom))).size();
     return QFileInfo(chemin).size();
 }
 
@@ -205,7 +206,8 @@ bool ChercherNom(bool dechiffrer, int16_t scope, int16_t niveau)
         JourDat = static_cast<float>(jour);
         MoisDat = static_cast<float>(mois);
         const int32_t jours = Vb::CLng(Vb::Val(m.texte));
-        titre = m.label1 + u' ' + m.texte.trimmed() + u' ' + Ressources::TexteParametres(5249, {QStringLiteral("|1"), date});
+        titre = m.label1 + u' ' + m.texte.trimmed() + u' ' +
+                Ressources::TexteParametres(5249, {QStringLiteral("|1"), date});
         texte = TexteAnniversaire(mois, jour, jours);
         chemins << fichier;
         lieu = fichier;

@@ -68,8 +68,8 @@ void SauverFichiers()
 bool LireBooleen(const QString& t)
 {
     const QString s = t.trimmed();
-    return s.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || s.compare(QStringLiteral("Vrai"), Qt::CaseInsensitive) == 0 ||
-           (Vb::Val(s) != 0);
+    return s.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
+           s.compare(QStringLiteral("Vrai"), Qt::CaseInsensitive) == 0 || (Vb::Val(s) != 0);
 }
 
 // A chart slot's fixed-length text: up to its first NUL, trimmed.
@@ -105,7 +105,8 @@ const ChampsCommande kChampsCommandes[] = {
     {{450}, cPays | cVille | cCoord | cJour | cHeure | cMinute | cSeconde | cDecAuto},
     {{593}, cPays | cVille | cCoord | cMois | cJour | cHeure | cMinute | cSeconde | cDecAuto},
 };
-const std::initializer_list<int16_t> kCommandesHeure = {40, 41, 66, 69, 71, 80, 89, 145, 319, 374, 407, 419, 523, 590, 620};
+const std::initializer_list<int16_t> kCommandesHeure = {40,  41,  66,  69,  71,  80,  89, 145,
+                                                        319, 374, 407, 419, 523, 590, 620};
 
 bool Parmi(int16_t c, std::initializer_list<int16_t> l)
 {
@@ -393,7 +394,8 @@ void DebuterSaisie(bool remplir, bool effacementPermis, bool legendesCommande)
     if (CodeDemarrage != 100) {
         NomFichierCourant = BaseVilles::kNomBase;
         if (!DossierBaseVilles.isEmpty()) {
-            const QString c = Dossiers::CheminSansCasse(GestFichiers::TerminerParBarre(DossierBaseVilles), BaseVilles::kNomBase);
+            const QString c =
+                Dossiers::CheminSansCasse(GestFichiers::TerminerParBarre(DossierBaseVilles), BaseVilles::kNomBase);
             if (QFileInfo(c).isFile()) CheminBaseVilles = c;
         }
         if (CheminBaseVilles.isEmpty()) CheminBaseVilles = BaseVilles::CheminBaseInstallee();
@@ -789,9 +791,11 @@ bool Mode2()
                 const QString texte =
                     Texte(5212) + QStringLiteral("\n\n") +
                     Ressources::TexteParametres(
-                        5213, QStringList{QStringLiteral("|1"), GestionOptions::NomNiveauCarte(int16_t(s)), QStringLiteral("|2"),
-                               MiseEnForme::FormatCoordonneeCourte(DecalageUTSlot[s], QStringLiteral("E")),
-                               QStringLiteral("|3"), MiseEnForme::FormatCoordonneeCourte(DecalageSaisie, QStringLiteral("E"))});
+                        5213, QStringList{QStringLiteral("|1"), GestionOptions::NomNiveauCarte(int16_t(s)),
+                                          QStringLiteral("|2"),
+                                          MiseEnForme::FormatCoordonneeCourte(DecalageUTSlot[s], QStringLiteral("E")),
+                                          QStringLiteral("|3"),
+                                          MiseEnForme::FormatCoordonneeCourte(DecalageSaisie, QStringLiteral("E"))});
                 if (Messages::Afficher(texte, LegendeFormulaire(), Messages::Boutons::OkAnnuler) ==
                     Messages::Reponse::Annuler) {
                     FlagAbandon = true;
@@ -805,14 +809,16 @@ bool Mode2()
     ReglageCasDutAuto = false;
     ViderTypeDecalageAuto();
     AfficherEtatDecalage();
-    c.TagDecalageAuto = SaisieSimplifiee ? QString() : TexteCodeDecalage(TypeDecalageSlot[s] == 0 ? 1 : TypeDecalageSlot[s]);
+    c.TagDecalageAuto =
+        SaisieSimplifiee ? QString() : TexteCodeDecalage(TypeDecalageSlot[s] == 0 ? 1 : TypeDecalageSlot[s]);
     if (!SaisieSimplifiee && DecalageUTSlot[s] == 99.0f) c.TagDecalageAuto = QStringLiteral("UT");
     if (c.DecalageAuto && !SaisieSimplifiee) c.TagDecalageAuto.clear();
     AfficherTypeDecalage();
     CodeDecalageNiveau[size_t(l)] = c.TagDecalageAuto;
     if (k != 1) AfficherCoordonnee(3, DecalageSaisie);
     c.Sexe = GetCodeSexe(ComplementsSlot[s].Sexe);
-    c.Codes = {Tronque(ComplementsSlot[s].Codage1), Tronque(ComplementsSlot[s].Codage2), Tronque(ComplementsSlot[s].Codage3)};
+    c.Codes = {Tronque(ComplementsSlot[s].Codage1), Tronque(ComplementsSlot[s].Codage2),
+               Tronque(ComplementsSlot[s].Codage3)};
     c.Informations = Tronque(ComplementsSlot[s].Informations);
     if (SaisieSimplifiee) ActiverChampsSaisie(true);
     return true;
@@ -985,7 +991,8 @@ bool VerifierAnneeHeure(int16_t precision)
         SansHeureSaisie = 0;
     }
     // Defaults of the boxes the level does not enter.
-    const bool revolution = (l == 1 && CommandeCarte == 83) || (l == 2 && (CommandeNiveau3 == 83 || CommandeNiveau3 == 616));
+    const bool revolution =
+        (l == 1 && CommandeCarte == 83) || (l == 2 && (CommandeNiveau3 == 83 || CommandeNiveau3 == 616));
     if (!e.Annee) annee = 2000;
     if (!e.Mois) mois = revolution ? Vb::Val(N(0).Dates[1]) : 1;
     if (!e.Jour) jour = revolution ? Vb::Val(N(0).Dates[0]) : 1;
@@ -1072,7 +1079,8 @@ void TexteCoordonnee(bool versHeures, const QString& tag, QString& legende, QStr
     if (p < 0) p = tag.indexOf(u'E');
     if (p < 0) return;
     const QChar lettre = tag[p];
-    double v = Vb::Val(tag.left(p)) + Vb::Val(tag.mid(p + 1, 2)) / 60.0 + Vb::Val(tag.mid(p + 3, 2)) / 3600.0 + 0.000001;
+    double v =
+        Vb::Val(tag.left(p)) + Vb::Val(tag.mid(p + 1, 2)) / 60.0 + Vb::Val(tag.mid(p + 3, 2)) / 3600.0 + 0.000001;
     QString u1 = QStringLiteral("°"), u2 = QStringLiteral("'");
     if (versHeures) {
         v /= 15.0;
@@ -1192,7 +1200,8 @@ void LireDecalageForm()
     qsizetype p = tag.indexOf(u'W');
     if (p < 0) p = tag.indexOf(u'E');
     if (p >= 0) {
-        double v = Vb::Val(tag.left(p)) + Vb::Val(tag.mid(p + 1, 2)) / 60.0 + Vb::Val(tag.mid(p + 3, 2)) / 3600.0 + 0.000001;
+        double v =
+            Vb::Val(tag.left(p)) + Vb::Val(tag.mid(p + 1, 2)) / 60.0 + Vb::Val(tag.mid(p + 3, 2)) / 3600.0 + 0.000001;
         if (tag[p] == u'W') v = -v;
         DecalageSaisie = static_cast<float>(v);
     } else if (tag.compare(QStringLiteral("UT"), Qt::CaseInsensitive) == 0) {
@@ -1227,9 +1236,11 @@ void AfficherEtatDecalage()
     ChampsNiveau& c = Saisie::Niveau();
     if (c.DecalageAuto) {
         c.LegendeBoutonDUT = Texte(4387);
-        c.InfoBulleBoutonDUT = Ressources::TexteMenu(3592, 0) + QStringLiteral(" (") +
-                               Ressources::TexteParametres(4579, QStringList{QStringLiteral("|1"), MiseEnForme::FormatDate(4, 2, 0, DateDonneesEte)}) +
-                               u')';
+        c.InfoBulleBoutonDUT =
+            Ressources::TexteMenu(3592, 0) + QStringLiteral(" (") +
+            Ressources::TexteParametres(
+                4579, QStringList{QStringLiteral("|1"), MiseEnForme::FormatDate(4, 2, 0, DateDonneesEte)}) +
+            u')';
     } else {
         c.LegendeBoutonDUT = Texte(1450);
         c.InfoBulleBoutonDUT = Ressources::TexteMenu(3591, 0);
@@ -1498,8 +1509,8 @@ bool ValiderSaisie(int16_t index)
             const int16_t p = IndexPaysNiveau[size_t(l)];
             if (p > 0 && NumerosPaysEte[size_t(p - 1)] != 9076 && GestionSaisie::IndexPays(true, zone) != -1) {
                 zoneLue = zone;
-                AfficherMessageSaisie(Ressources::TexteParametres(2243, QStringList{QStringLiteral("|1"), zone}) + QStringLiteral("\r\n") +
-                                          Texte(4367),
+                AfficherMessageSaisie(Ressources::TexteParametres(2243, QStringList{QStringLiteral("|1"), zone}) +
+                                          QStringLiteral("\r\n") + Texte(4367),
                                       kCouleurRouge);
                 RechercheVilleValidation = true;
                 RechercheDepuisOK = true;
@@ -1646,7 +1657,9 @@ void CopierNiveauVersSlot()
         // A level whose date is not complete yet leaves its slot without a date.
         JourJulienSlot[s] = dateComplete ? JourSaisie - DecalageSaisie / 24.0 : kSansDate;
         JourSaisiSlot[s] = JourJulienSlot[s];
-        CalendrierSlot[s] = !dateComplete ? 0 : SaisieSimplifiee ? GestionDate::CalendrierJulien(JourSaisie) : (c.Julien ? 1 : 0);
+        CalendrierSlot[s] = !dateComplete      ? 0
+                            : SaisieSimplifiee ? GestionDate::CalendrierJulien(JourSaisie)
+                                               : (c.Julien ? 1 : 0);
         if (l == 1) {
             JourJulienSlot[2] = JourJulienSlot[1];
             JourSaisiSlot[2] = JourSaisiSlot[1];
@@ -1669,7 +1682,10 @@ void CopierNiveauVersSlot()
         LongitudeEnHeuresSlot[s] = c.EnHeures ? -1 : 0;
         LieuAtlasSlot[s] = c.VilleAuto ? -1 : 0;
     }
-    if (e.Nom) ComplementsSlot[s].Sexe = c.Sexe == 0 ? QStringLiteral("M") : c.Sexe == 1 ? QStringLiteral("F") : QStringLiteral(".");
+    if (e.Nom)
+        ComplementsSlot[s].Sexe = c.Sexe == 0   ? QStringLiteral("M")
+                                  : c.Sexe == 1 ? QStringLiteral("F")
+                                                : QStringLiteral(".");
     ComplementsSlot[s].Codage1 = c.Codes[0].trimmed().left(LargeursSlot::Codage);
     ComplementsSlot[s].Codage2 = c.Codes[1].trimmed().left(LargeursSlot::Codage);
     ComplementsSlot[s].Codage3 = c.Codes[2].trimmed().left(LargeursSlot::Codage);

@@ -96,7 +96,8 @@ void AppliquerVilleChoisie(const QString& ligne, bool chercherPays, bool memoris
     c.Ville = S0A::GetNomVilleLigne(ville);
     const QString source = c.Base ? CheminBaseVilles : QString();
     if (source.isEmpty())
-        S0A::AfficherMessageSaisie(Ressources::Texte(2231) + u' ' + c.Ville + u' ' + Ressources::Texte(2238), kCouleurBleue);
+        S0A::AfficherMessageSaisie(Ressources::Texte(2231) + u' ' + c.Ville + u' ' + Ressources::Texte(2238),
+                                   kCouleurBleue);
     else
         S0A::AfficherMessageSaisie(Ressources::Texte(2231) + QStringLiteral(" '") + c.Ville + QStringLiteral("' ") +
                                        Ressources::Texte(2238) + u' ' + Ressources::Texte(2237) + QStringLiteral(" '") +
@@ -127,8 +128,8 @@ void AvertirZoneSansVilles()
     if (p < 1 || p > kMaxPaysEte || NumerosPaysEte[size_t(p - 1)] != 9298) return;
     // The zone has no towns in the atlas: this message stays alone in the message box.
     MessageSaisieVerrouille = false;
-    S0A::AfficherMessageSaisie(Ressources::TexteParametres(5332, QStringList{QStringLiteral("|1"), Saisie::Niveau().Zone}),
-                               kCouleurRouge);
+    S0A::AfficherMessageSaisie(
+        Ressources::TexteParametres(5332, QStringList{QStringLiteral("|1"), Saisie::Niveau().Zone}), kCouleurRouge);
     MessageSaisieVerrouille = true;
 }
 

@@ -26,7 +26,12 @@ using SaisieNiveaux::Bip;
 bool CaseUtilisable(int16_t niveau, int16_t k)
 {
     const EnregNiveauSaisie& e = Enreg(niveau);
-    const bool utilisee = k == 0 ? e.Jour : k == 1 ? e.Mois : k == 2 ? e.Annee : k == 3 ? e.Heure : k == 4 ? e.Minute : e.Seconde;
+    const bool utilisee = k == 0   ? e.Jour
+                          : k == 1 ? e.Mois
+                          : k == 2 ? e.Annee
+                          : k == 3 ? e.Heure
+                          : k == 4 ? e.Minute
+                                   : e.Seconde;
     return utilisee && N(niveau).DatesActives;
 }
 

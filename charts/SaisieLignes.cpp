@@ -103,8 +103,8 @@ void RemplirDecalage(QString t)
     c.TagDUT = valeur;
     S0A::LireDecalageForm();
     // An offset without a letter ("5.5") is its leading number of hours.
-    if (!valeur.contains(u'E') && !valeur.contains(u'W') && !valeur.contains(QStringLiteral("UT"), Qt::CaseInsensitive) &&
-        !valeur.trimmed().isEmpty())
+    if (!valeur.contains(u'E') && !valeur.contains(u'W') &&
+        !valeur.contains(QStringLiteral("UT"), Qt::CaseInsensitive) && !valeur.trimmed().isEmpty())
         DecalageSaisie = static_cast<float>(Vb::Val(valeur));
     if (t.toUpper().contains(QStringLiteral("NH"))) {
         c.TagHeure = QStringLiteral("1");
@@ -159,8 +159,8 @@ bool RemplirChampsDepuisLigne(bool sansPoint, bool dateSeule, int16_t selecteur,
         c.EnHeures = heures;
         v.replace(u'H', Texte(3024));
         c.TagLon = v;
-        LegendesCoordonnees(true, LegendeChamp(v, p, heures ? Texte(3024) : QStringLiteral("°"), heures ? Texte(3025) : QStringLiteral("'"),
-                                    est ? 3012 : 2095));
+        LegendesCoordonnees(true, LegendeChamp(v, p, heures ? Texte(3024) : QStringLiteral("°"),
+                                               heures ? Texte(3025) : QStringLiteral("'"), est ? 3012 : 2095));
         return true;
     }
     case 2: {
@@ -197,7 +197,8 @@ QString ChampDateFormate(int16_t k)
 
 QString MessageVilleTrouvee(const QString& ville, const QString& fichier)
 {
-    return Texte(2231) + u' ' + ville + u' ' + Texte(2238) + u' ' + Texte(2237) + QStringLiteral(" '") + fichier + u'\'';
+    return Texte(2231) + u' ' + ville + u' ' + Texte(2238) + u' ' + Texte(2237) + QStringLiteral(" '") + fichier +
+           u'\'';
 }
 
 bool AfficherLigneCarteForm(bool dateSeule, int32_t numero)
@@ -322,7 +323,8 @@ void ListerNomsFichier(int16_t niveau)
     // A file that cannot be read has been reported by the reader: it is not a file without charts.
     if (!ChargerListeCartes(chemin, false, d.cartes)) return;
     if (d.cartes.isEmpty()) {
-        AfficherMessageSaisie(Texte(2215) + QStringLiteral(" '") + chemin + QStringLiteral("' ") + Texte(3037), kCouleurMagenta);
+        AfficherMessageSaisie(Texte(2215) + QStringLiteral(" '") + chemin + QStringLiteral("' ") + Texte(3037),
+                              kCouleurMagenta);
         return;
     }
     for (const ElementCarte& e : d.cartes) d.elements << e.texte;

@@ -88,7 +88,8 @@ bool EnregistrerCarteSlot(int16_t slot)
     if (chemin.isEmpty() || !RefusCibleEnregistrement(chemin).isEmpty()) {
         // No chart file yet (or one that takes no chart): the user chooses one, from the default.
         const auto ligne = [](int n) {
-            return OptionsVoisins::services.LigneFichiers ? OptionsVoisins::services.LigneFichiers(n).trimmed() : QString();
+            return OptionsVoisins::services.LigneFichiers ? OptionsVoisins::services.LigneFichiers(n).trimmed()
+                                                          : QString();
         };
         const QString defaut =
             ligne(18).isEmpty() ? QString() : GestFichiers::TerminerParBarre(ligne(19)) + ligne(18);

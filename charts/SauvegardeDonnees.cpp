@@ -47,8 +47,8 @@ bool TypeValide(int type) { return type >= 0 && type < kNombreTypesDonnees; }
 // Shows an error of the copy: OK goes on, Cancel stops at once.
 void SignalerErreur(const QString& message, const QString& commentaire, bool& arreter)
 {
-    const Messages::Reponse r =
-        Messages::Afficher(message, commentaire + QStringLiteral(" : ") + NomFichierCourant, Messages::Boutons::OkAnnuler);
+    const Messages::Reponse r = Messages::Afficher(message, commentaire + QStringLiteral(" : ") + NomFichierCourant,
+                                                   Messages::Boutons::OkAnnuler);
     if (r == Messages::Reponse::Annuler) arreter = true;
 }
 
@@ -113,14 +113,16 @@ QStringList ListerFichiersType(int type, const QString& origine, int& maximum)
 {
     if (type != 1) {
         maximum = 1000;
-        return TypeValide(type) ? GestionListe::ListerFichiersDossier(maximum, origine, QString::fromLatin1(kTypes[type].motif))
-                                : QStringList();
+        return TypeValide(type)
+                   ? GestionListe::ListerFichiersDossier(maximum, origine, QString::fromLatin1(kTypes[type].motif))
+                   : QStringList();
     }
     maximum = 100;
     QStringList r;
     const QString options = Dossiers::CheminSansCasse(origine, QStringLiteral("Options.Dat"));
     if (QFileInfo(options).isFile()) r << options;
-    r << GestionListe::ListerFichiersDossier(maximum - static_cast<int>(r.size()), origine, QStringLiteral("Options*.Opt"));
+    r << GestionListe::ListerFichiersDossier(maximum - static_cast<int>(r.size()), origine,
+                                             QStringLiteral("Options*.Opt"));
     for (const char* n : {"ForcesU.Dat", "PartsU.Dat", "Fichiers.Dat", "UrFigU.Dat", "OrbesPlaPla.dat"}) {
         if (r.size() >= maximum) break;
         const QString c = Dossiers::CheminSansCasse(origine, QString::fromLatin1(n));
@@ -195,7 +197,8 @@ SauvegardeRestauration::SauvegardeRestauration(bool restauration) : m_restaurati
 
 bool SauvegardeRestauration::preparer()
 {
-    const QString base = GestFichiers::TerminerParBarre(m_restauration ? OptionsVoisins::Fichiers(54) : DossierDocuments);
+    const QString base =
+        GestFichiers::TerminerParBarre(m_restauration ? OptionsVoisins::Fichiers(54) : DossierDocuments);
     bool fin = false;
     for (int t = 0; t < kNombreTypesDonnees; ++t) {
         ChoixDonnees& c = m_choix[t];
@@ -252,7 +255,8 @@ bool ValiderDossierSauvegarde(bool restauration, const QString& propose, const Q
             }
             const QString question = Ressources::Texte(4309) + QStringLiteral("\r\n\r\n") + valide +
                                      QStringLiteral("\r\n\r\n") + Ressources::Texte(4310);
-            if (Messages::Afficher(question, QString(), Messages::Boutons::OuiNon) != Messages::Reponse::Oui) return false;
+            if (Messages::Afficher(question, QString(), Messages::Boutons::OuiNon) != Messages::Reponse::Oui)
+                return false;
             if (!GestFichiers::DossierHorsProgramme(valide)) return false;
             GestFichiers::CreerArborescence(valide);
         }

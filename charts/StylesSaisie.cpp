@@ -61,14 +61,16 @@ QList<ReglageStyle> ReglagesStyle(int16_t style, bool simplifiee, bool secondes)
     for (const char* c : {"CmdIniH", "CmdIni1", "CmdIni2", "CmdIni3", "CmdIniDel"})
         parStyle(QLatin1String(c), P::Fond, kSysFaceBouton, simplifiee ? T(40, 207) : kGris245, kGris245);
     if (!simplifiee) parStyle(QStringLiteral("CmdFichier"), P::Fond, kSysFaceBouton, kSysFaceBouton, T(80, 207));
-    for (const char* c : {"EtiRep", "EtiFil"}) parStyle(QLatin1String(c), P::Texte, kSysTexteFenetre, kGrisFonce, T(80, 60));
+    for (const char* c : {"EtiRep", "EtiFil"})
+        parStyle(QLatin1String(c), P::Texte, kSysTexteFenetre, kGrisFonce, T(80, 60));
     parStyle(QStringLiteral("CmdNom"), P::Fond, kSysFaceBouton, kSysFaceBouton, T(20, 180));
     parStyle(QStringLiteral("LibPrenom"), P::Texte, kSysTexteFenetre, kSysTexteFenetre, T(20, 60));
     parStyle(QStringLiteral("TxtNom"), P::Texte, kSysTexteFenetre, kSysTexteFenetre, T(20, 60));
     parStyle(QStringLiteral("TxtNom"), P::Fond, kSysFondFenetre, T(40, 180), T(20, 207));
     parStyle(QStringLiteral("TxtPreNom"), P::Texte, kSysTexteFenetre, kSysTexteFenetre, T(20, 60));
     parStyle(QStringLiteral("TxtPreNom"), P::Fond, kSysFondFenetre, kSysFondFenetre, T(20, 207));
-    for (const char* c : {"CmdPay", "CmdZon", "CmdVil"}) parStyle(QLatin1String(c), P::Fond, kSysFaceBouton, T(40, 180), T(40, 180));
+    for (const char* c : {"CmdPay", "CmdZon", "CmdVil"})
+        parStyle(QLatin1String(c), P::Fond, kSysFaceBouton, T(40, 180), T(40, 180));
     for (const char* c : {"TxtPays", "TxtZon", "TxtVil"}) {
         parStyle(QLatin1String(c), P::Texte, kSysTexteFenetre, kBleuPur, T(40, 60));
         parStyle(QLatin1String(c), P::Fond, kSysFondFenetre, kBlanc, kFondForme);
@@ -77,7 +79,8 @@ QList<ReglageStyle> ReglagesStyle(int16_t style, bool simplifiee, bool secondes)
     }
     parStyle(QStringLiteral("ChkBD"), P::Texte, kSysTexteBouton, kSysTexteBouton, kGrisFonce);
     mettre(QStringLiteral("ChkBD"), P::Fond, kFondForme);
-    for (const char* c : {"EtiLat", "EtiLon"}) parStyle(QLatin1String(c), P::Texte, kSysTexteFenetre, kGrisFonce, T(40, 60));
+    for (const char* c : {"EtiLat", "EtiLon"})
+        parStyle(QLatin1String(c), P::Texte, kSysTexteFenetre, kGrisFonce, T(40, 60));
     parStyle(QStringLiteral("CasVil"), P::Texte, kSysTexteBouton, kSysTexteBouton, T(40, 60));
     parStyle(QStringLiteral("CasVil"), P::Fond, kSysFaceBouton, T(210, 207), kSysFaceBouton);
     parStyle(QStringLiteral("CasHM"), P::Texte, kSysTexteBouton, kGrisFonce, kSysTexteBouton);
@@ -93,7 +96,8 @@ QList<ReglageStyle> ReglagesStyle(int16_t style, bool simplifiee, bool secondes)
         mettre(QStringLiteral("EtiDUT"), P::Transparent, 1);
         mettre(QStringLiteral("EtiDUT"), P::Fond, kSysFondFenetre);
     }
-    for (const char* c : {"Notes", "TxtSa3"}) parStyle(QLatin1String(c), P::Fond, kSysFondFenetre, kSysFondFenetre, T(40, 230));
+    for (const char* c : {"Notes", "TxtSa3"})
+        parStyle(QLatin1String(c), P::Fond, kSysFondFenetre, kSysFondFenetre, T(40, 230));
     return r;
 }
 

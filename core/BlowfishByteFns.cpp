@@ -33,7 +33,9 @@ QByteArray OterCompletion(const QByteArray& octets)
 
 QByteArray ChiffrerOctets(const QByteArray& octets) { return Blowfish::TraiterOctetsEcb(Completer(octets), true); }
 
-QByteArray DechiffrerOctets(const QByteArray& octets) { return OterCompletion(Blowfish::TraiterOctetsEcb(octets, false)); }
+QByteArray DechiffrerOctets(const QByteArray& octets) {
+    return OterCompletion(Blowfish::TraiterOctetsEcb(octets, false));
+}
 
 QString HexOctet(uint8_t octet)
 {

@@ -42,9 +42,12 @@ inline constexpr int kLongueurAlphabet = 124;
 
 // Plain alphabet: the printable ASCII characters but the blank and the vertical bar, then
 // accented capitals and small letters.
-inline constexpr char16_t kAlphabetClair[] = u"!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{}~ÀÂÄÇÈÉÊËÎÏÔÖÙÛÜàâäçèéêëîïôöùûüÿ";
+inline constexpr char16_t kAlphabetClair[] =
+    u"!\"#$%&'()*+,-./"
+    u"0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{}~ÀÂÄÇÈÉÊËÎÏÔÖÙÛÜàâäçèéêëîïôöùûüÿ";
 // Substitution alphabet: the same characters in another order.
-inline constexpr char16_t kAlphabetSubstitution[] = u"xjÔ6vPÂV4LÄEQOWâ#Çgüö]Bùi;zU\\&ÎÖeI=o*+Ûr~8(c-SÏäaJRT`<ê@ËçGbôà%/[C2KûwDuÀdkM}?hës.'n,yÜ3èîÊt)é>N1ÿÙfH!ÈAq^X9:Zï_5pÉFl7\"$Y0{m";
+inline constexpr char16_t kAlphabetSubstitution[] = u"xjÔ6vPÂV4LÄEQOWâ#Çgüö]Bùi;zU\\&ÎÖeI=o*+Ûr~8(c-SÏäaJRT`<ê@ËçGbôà%/"
+                                                    u"[C2KûwDuÀdkM}?hës.'n,yÜ3èîÊt)é>N1ÿÙfH!ÈAq^X9:Zï_5pÉFl7\"$Y0{m";
 static_assert(sizeof(kAlphabetClair) / sizeof(char16_t) - 1 == kLongueurAlphabet);
 static_assert(sizeof(kAlphabetSubstitution) / sizeof(char16_t) - 1 == kLongueurAlphabet);
 

@@ -359,8 +359,12 @@ void MettreOptionOui(int n, bool b) { SetOptionOui(n, b); }
 namespace {
 
 bool AfficheMaisonsNiveau(int16_t s) { return services.AfficheMaisonsNiveau && services.AfficheMaisonsNiveau(s); }
-bool EstModeDirectionsSpecial(int16_t c) { return services.EstModeDirectionsSpecial && services.EstModeDirectionsSpecial(c); }
-bool PointDependDeHeure(bool lune, int16_t p) { return services.PointDependDeHeure && services.PointDependDeHeure(lune, p); }
+bool EstModeDirectionsSpecial(int16_t c) {
+    return services.EstModeDirectionsSpecial && services.EstModeDirectionsSpecial(c);
+}
+bool PointDependDeHeure(bool lune, int16_t p) {
+    return services.PointDependDeHeure && services.PointDependDeHeure(lune, p);
+}
 bool EstAngle(int16_t p) { return services.EstAngle ? services.EstAngle(p) : (p >= 19 && p <= 22); }
 bool EstPointSecondaire(int16_t p) { return services.EstPointSecondaire && services.EstPointSecondaire(p); }
 bool EstDessinCadran(int16_t t)
@@ -368,7 +372,9 @@ bool EstDessinCadran(int16_t t)
     if (services.EstDessinCadran) return services.EstDessinCadran(t);
     return t == 12 || t == 13 || t == 14 || t == 16;
 }
-bool EstPointSansFichier(int16_t s, int16_t p) { return services.EstPointSansFichier && services.EstPointSansFichier(s, p); }
+bool EstPointSansFichier(int16_t s, int16_t p) {
+    return services.EstPointSansFichier && services.EstPointSansFichier(s, p);
+}
 
 // The digit of point q (position q + 1) of a point-selection string; 0 beyond its end and for a
 // character that is not a digit (the numeric value of one character). Read in place: this runs
@@ -415,7 +421,9 @@ int16_t TypePointSupplementaire(int16_t p)
     if (p < 24 || p > 46) return 0;
     return services.TypePointSupplementaire ? services.TypePointSupplementaire(p) : 0;
 }
-bool EstPointSomme(int16_t p) { return services.EstPointSomme ? services.EstPointSomme(p) : TypePointSupplementaire(p) == 1; }
+bool EstPointSomme(int16_t p) {
+    return services.EstPointSomme ? services.EstPointSomme(p) : TypePointSupplementaire(p) == 1;
+}
 
 bool PointSelectionne(bool avecNiveau2, int16_t s, int16_t p, int16_t niveau)
 {
@@ -573,11 +581,9 @@ namespace {
 class GardeContexte {
 public:
     GardeContexte()
-        : m_slots{SlotsAspects[0], SlotsAspects[1]}, m_jour2(donneesSlots.jourJulien ? donneesSlots.jourJulien[2] : 0), m_commande(CommandeCarte),
-          m_precedente(CommandePrecedente), m_mode(ModeAffichage),
-          m_fenetre(services.FenetreTableauCourante ? services.FenetreTableauCourante() : 0)
-    {
-    }
+        : m_slots{SlotsAspects[0], SlotsAspects[1]}, m_jour2(donneesSlots.jourJulien ? donneesSlots.jourJulien[2] : 0),
+          m_commande(CommandeCarte), m_precedente(CommandePrecedente), m_mode(ModeAffichage),
+          m_fenetre(services.FenetreTableauCourante ? services.FenetreTableauCourante() : 0) {}
     ~GardeContexte()
     {
         if (donneesSlots.jourJulien) donneesSlots.jourJulien[2] = m_jour2;

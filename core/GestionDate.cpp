@@ -103,7 +103,8 @@ void GetDat0(int16_t precision, int16_t calendrier, double jour)
     if (HeureDat < 0) HeureDat += 24.0;
     // An hour outside the day (a day number that is not a number) is a fault of the caller: it
     // is logged for the developer, never put before the user, and the globals keep their values.
-    if (!(HeureDat >= 0 && HeureDat <= 24)) qCWarning(lcDates) << "ut in GetDat0: hour" << HeureDat << "for day" << jour;
+    if (!(HeureDat >= 0 && HeureDat <= 24))
+        qCWarning(lcDates) << "ut in GetDat0: hour" << HeureDat << "for day" << jour;
 
     const double z = Int(h + 2451545.5);
     if (calendrier == -1) calendrier = CalendrierJulien(h);

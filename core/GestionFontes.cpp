@@ -133,10 +133,10 @@ void LireEntree(QString texte, int ligne)
 }
 
 // Why a mapping file cannot be used: the number of the text that says it, 0 when it can be used.
-// A line that is not an entry is left out as it always was; what shows a damaged file is: a head that does not name a font by printable
-// characters and a font file (".ttf", ".otf", ".ttc", no folder), characters that no text file
-// holds (control bytes: a binary or overwritten file), a last line without its line end (the
-// program writes every line whole: the file was cut short), or no entry at all.
+// A line that is not an entry is left out as it always was; what shows a damaged file is: a head that does not name a
+// font by printable characters and a font file (".ttf", ".otf", ".ttc", no folder), characters that no text file holds
+// (control bytes: a binary or overwritten file), a last line without its line end (the program writes every line whole:
+// the file was cut short), or no entry at all.
 int32_t DefautTable(const QString& nom, const QString& fichier, const QString& texte, const QStringList& lignes)
 {
     const auto imprimable = [](const QString& t) {
@@ -196,8 +196,8 @@ void LireTableFonte()
         static QStringList signales;
         if (!signales.contains(chemin)) {
             signales << chemin;
-            Messages::Afficher(Ressources::TexteParametres(8240, {QStringLiteral("|1"), nomFichier, QStringLiteral("|2"),
-                                                                 Ressources::Texte(defaut)}) +
+            Messages::Afficher(Ressources::TexteParametres(8240, {QStringLiteral("|1"), nomFichier,
+                                                                  QStringLiteral("|2"), Ressources::Texte(defaut)}) +
                                    u'\n' + chemin,
                                nomFichier, Messages::Boutons::Ok);
         }

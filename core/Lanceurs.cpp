@@ -11,10 +11,13 @@ bool EcrireLanceur(const QString& chemin, const QString& nom, const QString& pro
     if (QFileInfo::exists(chemin) || programme.isEmpty()) return false;
     // Exec arguments are quoted as the desktop entry format asks (a path with blanks stays whole).
     QString exec = programme;
-    exec.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'`', QStringLiteral("\\`"))
+    exec.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'"', QStringLiteral("\\\""))
+        .replace(u'`', QStringLiteral("\\`"))
         .replace(u'$', QStringLiteral("\\$"));
-    const QString texte = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%1\nExec=\"%2\"\nPath=%3\nTerminal=false\n")
-                              .arg(nom, exec, dossier);
+    const QString texte =
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%1\nExec=\"%2\"\nPath=%3\nTerminal=false\n")
+            .arg(nom, exec, dossier);
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(texte.toUtf8());

@@ -132,7 +132,8 @@ void MasqueDate(QString& masque, QString& exemple, int16_t numeroTexte, bool nom
         }
     }
     if (numeroTexte > 0)
-        exemple = Ressources::TexteParametres(numeroTexte, {QStringLiteral("|1"), masque.toLower(), QStringLiteral("|2"), exemple});
+        exemple = Ressources::TexteParametres(numeroTexte,
+                                              {QStringLiteral("|1"), masque.toLower(), QStringLiteral("|2"), exemple});
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ bool CodeSecondes()
     }
 }
 
-QString SigneDevant(double valeur, const QString& t) { return (valeur < 0 ? QStringLiteral("-") : QStringLiteral("+")) + t; }
+QString SigneDevant(double valeur, const QString& t) {
+    return (valeur < 0 ? QStringLiteral("-") : QStringLiteral("+")) + t;
+}
 
 }  // namespace
 

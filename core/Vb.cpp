@@ -92,11 +92,17 @@ double Val(const QString& texte)
     std::string num;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) num += static_cast<char>(s[i++].unicode());
     bool chiffres = false;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { num += static_cast<char>(s[i++].unicode()); chiffres = true; }
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        num += static_cast<char>(s[i++].unicode());
+        chiffres = true;
+    }
     if (i < s.size() && s[i] == u'.') {
         num += '.';
         ++i;
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { num += static_cast<char>(s[i++].unicode()); chiffres = true; }
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+            num += static_cast<char>(s[i++].unicode());
+            chiffres = true;
+        }
     }
     if (!chiffres) return 0.0;
     if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
@@ -104,7 +110,10 @@ double Val(const QString& texte)
         int j = i + 1;
         if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exp += static_cast<char>(s[j++].unicode());
         bool expChiffres = false;
-        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) { exp += static_cast<char>(s[j++].unicode()); expChiffres = true; }
+        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
+            exp += static_cast<char>(s[j++].unicode());
+            expChiffres = true;
+        }
         if (expChiffres) num += exp;
     }
     try {

@@ -180,7 +180,8 @@ QString FormatSection(double v, const QString& section, int significatifs)
                 if (groupes) {
                     if (place == 0) texte += entier;
                 } else if (longueur > places) {
-                    texte += place == 0 ? entier.left(longueur - places + 1) : QString(entier[longueur - places + place]);
+                    texte +=
+                        place == 0 ? entier.left(longueur - places + 1) : QString(entier[longueur - places + place]);
                 } else {
                     const int k = place - (places - longueur);
                     if (k >= 0) texte += entier[k];

@@ -24,8 +24,9 @@ Etat Ouvrir(int16_t commandeCourante, int16_t commandeCarte)
         const int dernier = CodeDemarrage == 319 ? 6 : 3;
         for (int n = 0; n <= dernier; ++n) {
             const QString t = Ressources::Texte(5488 + n);
-            e.methodes.push_back({t.section(u'^', 1, 1) + MiseEnForme::EntreParentheses(MiseEnForme::SuffixeCoordonnees(int16_t(n))),
-                                  t.section(u'^', 0, 0), n == 2});
+            e.methodes.push_back(
+                {t.section(u'^', 1, 1) + MiseEnForme::EntreParentheses(MiseEnForme::SuffixeCoordonnees(int16_t(n))),
+                 t.section(u'^', 0, 0), n == 2});
         }
     } else if (commandeCarte == 83) {
         e.cas = Cas::Periodes;

@@ -246,8 +246,8 @@ bool AppliquerEcole(int16_t ecole)
             bool trouvee = false;
             QString champ;
             if (!LireSection(lignes, nom, valeurs, trouvee, &champ)) {
-                Messages::Afficher(Ressources::TexteParametres(8833, {QStringLiteral("|1"), champ, QStringLiteral("|2"), nom,
-                                                                      QStringLiteral("|3"), config2}));
+                Messages::Afficher(Ressources::TexteParametres(
+                    8833, {QStringLiteral("|1"), champ, QStringLiteral("|2"), nom, QStringLiteral("|3"), config2}));
                 return false;
             }
             if (!trouvee) {
@@ -381,14 +381,16 @@ bool AppliquerEcole(int16_t ecole)
         } else if (v == u"signes") {
             for (int16_t s = 0; s < 12; ++s) {
                 const bool oui = a[0] == u"tous" || (a[0] == u"mutables" && I8::EstSigneMutable(s)) ||
-                                 (a[0] == u"fixes" && I8::EstSigneFixe(s)) || (a[0] == u"cardinaux" && I8::EstSigneCardinal(s));
+                                 (a[0] == u"fixes" && I8::EstSigneFixe(s)) ||
+                                 (a[0] == u"cardinaux" && I8::EstSigneCardinal(s));
                 OptCouleur[size_t(123 + s)] = oui ? 1 : 0;
             }
         } else if (v == u"partie") {
             const int n = fichierParties.Ligne(a[2], a[3]);
             const int point = a[0].toInt();
-            GestionListeCarte::TraiterLignePoint(QStringLiteral("PAR,") + GestionListeCarte::CodeDePoint(int16_t(point)) +
-                                                     u',' + QString::number(n) + u',' + a[1] + u',' + a[2],
+            GestionListeCarte::TraiterLignePoint(QStringLiteral("PAR,") +
+                                                     GestionListeCarte::CodeDePoint(int16_t(point)) + u',' +
+                                                     QString::number(n) + u',' + a[1] + u',' + a[2],
                                                  true);
             Marquer(10, point, a[4][0]);
         }
@@ -396,7 +398,8 @@ bool AppliquerEcole(int16_t ecole)
 
     // ---- Closing steps ----
     // The Uranian school starts its dial with the pointer of the current level at rest, on the 0 mark.
-    if (ecole == 19) Visual::ZonesClic.angleCadran[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = float(-Vb::Pi / 2);
+    if (ecole == 19)
+        Visual::ZonesClic.angleCadran[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = float(-Vb::Pi / 2);
     GestionOptions::InitNomsZodiaque();
     OptInt[167] = OptInt[6];
     if (OptInt[38] == 6 && !GestionOptions::ZodiaqueSideralActif(SlotCourant)) OptInt[38] = 0;
@@ -425,7 +428,8 @@ bool AppliquerEcole(int16_t ecole)
         QString erreur;
         if (QFileInfo::exists(chemin) && !FichierUtilisateur::Copier(chemin, copie, &erreur)) {
             remettre();
-            Messages::Afficher(Ressources::TexteParametres(8835, {QStringLiteral("|1"), copie}) + QStringLiteral("\n") + erreur);
+            Messages::Afficher(Ressources::TexteParametres(8835, {QStringLiteral("|1"), copie}) + QStringLiteral("\n") +
+                               erreur);
             return false;
         }
         if (!GestionOptions::InitFichierOrbesPlaPla(false)) {

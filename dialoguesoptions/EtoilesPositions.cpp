@@ -44,7 +44,8 @@ Etat Ouvrir(const std::vector<Catalogue>& catalogues)
 
 void Accepter(const Etat& e, const std::vector<Catalogue>& catalogues)
 {
-    if (e.catalogue >= 0 && size_t(e.catalogue) < catalogues.size()) OptInt[141] = catalogues[size_t(e.catalogue)].valeur;
+    if (e.catalogue >= 0 && size_t(e.catalogue) < catalogues.size())
+        OptInt[141] = catalogues[size_t(e.catalogue)].valeur;
     for (size_t i = 0; i < 4; ++i) OptInt[121 + i] = e.niveaux[i] ? 1 : 0;
     if (e.domitude >= 0 && e.domitude < 5) OptInt[272] = Domitudes()[size_t(e.domitude)];
     OPNEW::LireEcrireOptions(false, true);

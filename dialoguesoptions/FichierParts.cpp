@@ -185,7 +185,8 @@ QStringList Ecrire(const Fichier& f)
 
 QString CheminUtilisateur(bool figures)
 {
-    return DossierDocuments + QStringLiteral("Velmor_Options/") + (figures ? QStringLiteral("UrFigU.dat") : QStringLiteral("PartsU.dat"));
+    return DossierDocuments + QStringLiteral("Velmor_Options/") +
+           (figures ? QStringLiteral("UrFigU.dat") : QStringLiteral("PartsU.dat"));
 }
 
 QString CheminDefaut(bool figures)

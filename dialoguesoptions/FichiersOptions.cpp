@@ -62,11 +62,13 @@ Issue Copier(const QString& chemin, const QString& dossier, const QString& coura
 
 Issue Supprimer(const QString& chemin, const Demander& demander)
 {
-    if (MemeFichier(chemin, OPNEW::CheminOptionsCourant(true)) || MemeFichier(chemin, OPNEW::CheminOptionsCourant(false)))
+    if (MemeFichier(chemin, OPNEW::CheminOptionsCourant(true)) ||
+        MemeFichier(chemin, OPNEW::CheminOptionsCourant(false)))
         return {false, Ressources::Texte(8811)};
     if (!QFileInfo(chemin).isFile())
         return {false, Ressources::TexteParametres(8813, {QStringLiteral("|1"), QFileInfo(chemin).fileName()})};
-    const QString question = Ressources::Texte(2080) + u'\r' + OPNEW::TitreFichierOptions(-1, chemin) + QStringLiteral(" ?");
+    const QString question =
+        Ressources::Texte(2080) + u'\r' + OPNEW::TitreFichierOptions(-1, chemin) + QStringLiteral(" ?");
     if (!demander || !demander(question, Ressources::Texte(3411))) return {};
     if (!QFile::remove(chemin))
         return {false, Ressources::TexteParametres(8814, {QStringLiteral("|1"), QFileInfo(chemin).fileName()})};

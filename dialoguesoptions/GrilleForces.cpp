@@ -57,7 +57,8 @@ Grille Remplir(const FORCES::PoidsForcesU& p, int t)
     auto& c = g.cellules;
     if (t <= 1) {
         for (int s = 0; s < 12; ++s)
-            c[0][size_t(s + 1)] = (t == 0 ? Abrev(int16_t(s - 12)) : GestionOptions::ChiffreRomain(int16_t(s + 1))) + u' ';
+            c[0][size_t(s + 1)] =
+                (t == 0 ? Abrev(int16_t(s - 12)) : GestionOptions::ChiffreRomain(int16_t(s + 1))) + u' ';
         for (int k = 1; k <= 17; ++k) {
             const int16_t point = Point(k);
             if (point < 0) continue;   // no point: the row stays empty
@@ -114,10 +115,12 @@ void Relire(const Grille& g, FORCES::PoidsForcesU& p)
     if (t <= 1) {
         for (int k = 1; k <= 17 && k < g.lignes; ++k) {
             if (Point(k) < 0) continue;
-            for (int s = 0; s < 12; ++s) p.signesMaisons[size_t(k - 1)][size_t(s)][size_t(t)] = ValeurSaisie(g.Cellule(k, s + 1));
+            for (int s = 0; s < 12; ++s)
+                p.signesMaisons[size_t(k - 1)][size_t(s)][size_t(t)] = ValeurSaisie(g.Cellule(k, s + 1));
         }
     } else if (t <= 4) {
-        for (int i = 0; i < g.colonnes - 1 && i < 33; ++i) p.lignes[size_t(t - 2)][size_t(i)] = ValeurSaisie(g.Cellule(1, i + 1));
+        for (int i = 0; i < g.colonnes - 1 && i < 33; ++i)
+            p.lignes[size_t(t - 2)][size_t(i)] = ValeurSaisie(g.Cellule(1, i + 1));
     } else {
         for (int r = 0; r < 100 && r + 1 < g.lignes; ++r)
             for (int k = 0; k < 3; ++k) p.criteres[size_t(r)][size_t(k + 2)] = g.Cellule(r + 1, k + 1);
@@ -148,7 +151,8 @@ int Ajouter(FORCES::PoidsForcesU& p, int dignite, int16_t bonus)
             if (maitre < 0) continue;
             const int colonne = FORCES::IndexPointForce(maitre) - 1;
             if (colonne < 0 || colonne > 16) continue;   // no column of the sign table (point 47)
-            p.signesMaisons[size_t(colonne)][size_t(s)][0] = int16_t(p.signesMaisons[size_t(colonne)][size_t(s)][0] + bonus);
+            p.signesMaisons[size_t(colonne)][size_t(s)][0] =
+                int16_t(p.signesMaisons[size_t(colonne)][size_t(s)][0] + bonus);
             ++n;
         }
     }
@@ -192,12 +196,14 @@ bool ChoisirCelluleCritere(FORCES::PoidsForcesU& p, int ligne, int colonne, cons
     auto& critere = p.criteres[size_t(ligne - 1)];
     QString code, texte;
     if (colonne == 1) {
-        if (!ServicesStatistiquesGrille.ChoisirCondition || !ServicesStatistiquesGrille.ChoisirCondition(invite, code, texte))
+        if (!ServicesStatistiquesGrille.ChoisirCondition ||
+            !ServicesStatistiquesGrille.ChoisirCondition(invite, code, texte))
             return false;
         critere[0] = code.trimmed();
         critere[2] = texte.trimmed();
     } else {
-        if (!ServicesStatistiquesGrille.ChoisirBeneficiaire || !ServicesStatistiquesGrille.ChoisirBeneficiaire(invite, code, texte))
+        if (!ServicesStatistiquesGrille.ChoisirBeneficiaire ||
+            !ServicesStatistiquesGrille.ChoisirBeneficiaire(invite, code, texte))
             return false;
         critere[1] = code.trimmed();
         critere[3] = texte.trimmed();

@@ -160,13 +160,15 @@ bool Verifier(const Instruction& in, QString& raison)
     };
     if (v == u"int" || v == u"int2") {
         if (!nombre(2)) return false;
-        if (!Plage(a[0], 0, v == u"int" ? MaxOptInt : MaxOptInt2, de, fin) || !Entier(a[1], x) || x < -32768 || x > 32767)
+        if (!Plage(a[0], 0, v == u"int" ? MaxOptInt : MaxOptInt2, de, fin) || !Entier(a[1], x) || x < -32768 ||
+            x > 32767)
             return faux(QStringLiteral("bad index or value"));
         return true;
     }
     if (v == u"couleur") {
         if (!nombre(2)) return false;
-        if (!Plage(a[0], 0, MaxOptCouleur, de, fin) || !Couleur(a[1], c, copie)) return faux(QStringLiteral("bad colour"));
+        if (!Plage(a[0], 0, MaxOptCouleur, de, fin) || !Couleur(a[1], c, copie))
+            return faux(QStringLiteral("bad colour"));
         return true;
     }
     if (v == u"reel" || v == u"simple") {
@@ -196,7 +198,8 @@ bool Verifier(const Instruction& in, QString& raison)
     }
     if (v == u"points") {
         if (!nombre(3)) return false;
-        if (!Chaines(a[0], s) || !Points(a[1], p) || a[2].size() != 1) return faux(QStringLiteral("bad strings, points or character"));
+        if (!Chaines(a[0], s) || !Points(a[1], p) || a[2].size() != 1)
+            return faux(QStringLiteral("bad strings, points or character"));
         return true;
     }
     if (v == u"reconstruire" || v == u"vider") {
@@ -222,8 +225,8 @@ bool Verifier(const Instruction& in, QString& raison)
         for (const QString& paire : a[0].split(u',')) {
             const QStringList av = paire.split(u':');
             int code = 0, valeur = 0;
-            if (av.size() != 2 || !Entier(av[0], code) || !Entier(av[1], valeur) || code < 1 || code > 32 || valeur < 0 ||
-                valeur > 3000)
+            if (av.size() != 2 || !Entier(av[0], code) || !Entier(av[1], valeur) || code < 1 || code > 32 ||
+                valeur < 0 || valeur > 3000)
                 return faux(QStringLiteral("bad orb %1").arg(paire));
         }
         return true;
@@ -250,15 +253,16 @@ bool Verifier(const Instruction& in, QString& raison)
     }
     if (v == u"signes") {
         if (!nombre(1)) return false;
-        if (!QStringList{QStringLiteral("tous"), QStringLiteral("mutables"), QStringLiteral("fixes"), QStringLiteral("cardinaux")}
+        if (!QStringList{QStringLiteral("tous"), QStringLiteral("mutables"), QStringLiteral("fixes"),
+                         QStringLiteral("cardinaux")}
                  .contains(a[0]))
             return faux(QStringLiteral("unknown sign mode"));
         return true;
     }
     if (v == u"partie") {
         if (!nombre(5)) return false;
-        if (!Points(a[0], p) || p.size() != 1 || p[0] < 24 || a[1].isEmpty() || a[2].isEmpty() || !a[3].startsWith(u',') ||
-            a[3].size() < 2 || a[4].size() != 1)
+        if (!Points(a[0], p) || p.size() != 1 || p[0] < 24 || a[1].isEmpty() || a[2].isEmpty() ||
+            !a[3].startsWith(u',') || a[3].size() < 2 || a[4].size() != 1)
             return faux(QStringLiteral("bad part"));
         return true;
     }

@@ -97,7 +97,8 @@ int NombrePresets(int genre) { return genre == 1 ? 2 : genre == 4 ? 1 : 4; }
 
 QString LegendeMenu(int genre, int e)
 {
-    static const int32_t kTextes[5][4] = {{0}, {3290, 3291}, {3293, 3294, 3295, 3296}, {0, 3303, 2379, 2380}, {2379, 4282}};
+    static const int32_t kTextes[5][4] = {
+        {0}, {3290, 3291}, {3293, 3294, 3295, 3296}, {0, 3303, 2379, 2380}, {2379, 4282}};
     if (genre == 3 && e == 0) return QStringLiteral("Mulatrikona");
     if (genre < 1 || genre > 4 || e < 0 || e > 3 || !kTextes[genre][e]) return {};
     return Ressources::Texte(kTextes[genre][e]);

@@ -69,7 +69,8 @@ Divers ElementDivers(int n)
         if (Disponible(69)) d = {int16_t(228 + n - 13), point(int16_t(53 + n - 13))};
         break;
     case 16: case 17: case 18: case 19:
-        if (Disponible(53) || Disponible(52)) d = {int16_t(273 + n - 16), Texte(2013) + QStringLiteral(" %1").arg(n - 16)};
+        if (Disponible(53) || Disponible(52))
+            d = {int16_t(273 + n - 16), Texte(2013) + QStringLiteral(" %1").arg(n - 16)};
         break;
     case 20: case 21: case 22: case 23: case 24: d = {int16_t(265 + n - 20), Texte(4041 + n - 20)}; break;
     case 27: if (Disponible(189)) d = {271, Texte(4076)}; break;
@@ -354,7 +355,8 @@ Etat Preconfiguration(const Etat& courant, const Etat& ouverture, int n, const Q
     else if (n >= 5 && n <= 15) {
         QString clef;
         int32_t texte = 0;
-        if (GestionCouleurs::GetSchemaCouleurs(int16_t(n - 5), clef, texte)) GestionCouleurs::ChargerSchemaCouleurs(clef, config2);
+        if (GestionCouleurs::GetSchemaCouleurs(int16_t(n - 5), clef, texte))
+            GestionCouleurs::ChargerSchemaCouleurs(clef, config2);
     }
     Etat r = Ouvrir(courant.pageAspects);
     r.preset = int16_t(n);

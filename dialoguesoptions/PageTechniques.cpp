@@ -218,7 +218,8 @@ int Accepter(const Etat& o, const Etat& c, const Offre& offre)
         const bool detail = c.methode >= 0 && DetailOffert(c.methode) && c.detail;
         const bool detailAvant = o.methode >= 0 && DetailOffert(o.methode) && o.detail;
         if (detail != detailAvant || c.methode != o.methode) ecrire(51, detail ? 1 : 0);
-        if (ForcesMaisonsOffertes(c.maisons) && (c.forcesMaisons != o.forcesMaisons || !ForcesMaisonsOffertes(o.maisons)))
+        if (ForcesMaisonsOffertes(c.maisons) &&
+            (c.forcesMaisons != o.forcesMaisons || !ForcesMaisonsOffertes(o.maisons)))
             ecrire(243, c.forcesMaisons ? 2 : 1);
     }
     // Houses.

@@ -177,7 +177,8 @@ Liste ListeExternes(int16_t courant)
 {
     Liste l;
     for (int16_t n = 0; n <= 9; ++n)
-        l.items.push_back({GestionOptions::NomPointExterne(n, 1), int16_t(122 + n), GestionListeCarte::CodeDePoint(int16_t(122 + n))});
+        l.items.push_back({GestionOptions::NomPointExterne(n, 1), int16_t(122 + n),
+                           GestionListeCarte::CodeDePoint(int16_t(122 + n))});
     l.selection = courant >= 0 && courant <= 9 ? courant : 0;
     return l;
 }
@@ -186,7 +187,8 @@ Liste ListeAsteroides(int16_t courant)
 {
     Liste l;
     for (int16_t i = 0; i <= 120; ++i)
-        if (!NomsAsteroides[size_t(i)].trimmed().isEmpty()) l.items.push_back({NomsAsteroides[size_t(i)].trimmed(), i, QString()});
+        if (!NomsAsteroides[size_t(i)].trimmed().isEmpty())
+            l.items.push_back({NomsAsteroides[size_t(i)].trimmed(), i, QString()});
     const int i = PositionDonnee(l, courant);
     l.selection = i >= 0 ? i : (l.items.empty() ? -1 : 0);
     return l;
@@ -261,7 +263,10 @@ QString Ligne(const Choix& c)
         l.nom = NomTable(c.code) + u'/' + NomTable(c.code2);
         break;
     case -19: l.nom = GestionOptions::NomPointExterne(int16_t(c.code - 122), 1); break;
-    case -18: l.abreviation = GestionOptions::AbrevPointEcho(c.code); l.nom = GestionOptions::NomPointEcho(c.code); break;
+    case -18:
+        l.abreviation = GestionOptions::AbrevPointEcho(c.code);
+        l.nom = GestionOptions::NomPointEcho(c.code);
+        break;
     case -12: l.code = c.point; break;
     default: break;
     }

@@ -12,8 +12,9 @@ namespace ZodiaqueInegal {
 
 const std::array<const char*, 12>& Noms()
 {
-    static const std::array<const char*, 12> noms{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                                                  "Libra", "Scorpio", "Sagittarius", "Capricornus", "Aquarius", "Pisces"};
+    static const std::array<const char*, 12> noms{"Aries",       "Taurus",      "Gemini",   "Cancer",
+                                                  "Leo",         "Virgo",       "Libra",    "Scorpio",
+                                                  "Sagittarius", "Capricornus", "Aquarius", "Pisces"};
     return noms;
 }
 

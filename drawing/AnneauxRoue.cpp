@@ -907,8 +907,9 @@ int16_t TailleSymbolesDansAnneau(int16_t slotAnneau, double rotation, float rs, 
             const double dx = std::max({g.left() - centre.x(), 0.0, centre.x() - g.right()});
             const double dy = std::max({g.top() - centre.y(), 0.0, centre.y() - g.bottom()});
             const double pres = std::hypot(dx, dy);
-            const double loin = std::hypot(std::max(std::fabs(g.left() - centre.x()), std::fabs(g.right() - centre.x())),
-                                           std::max(std::fabs(g.top() - centre.y()), std::fabs(g.bottom() - centre.y())));
+            const double loin =
+                std::hypot(std::max(std::fabs(g.left() - centre.x()), std::fabs(g.right() - centre.x())),
+                           std::max(std::fabs(g.top() - centre.y()), std::fabs(g.bottom() - centre.y())));
             dedans = pres >= interieur * ux + 1 && loin <= exterieur * ux - 1;
         }
         if (dedans && essai < 6 && EncresSeTouchent(encres)) dedans = false;

@@ -329,7 +329,8 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
             GR::EcrireTexteSymboles(&s, false, 11, 0, float(q.x()), float(q.y()), t);
         }
     }
-    for (const auto& [x, w] : (H == 1 && CodeDemarrage == 278) ? std::vector<std::pair<double, double>>{} : SecteursCadran(H)) {
+    for (const auto& [x, w] :
+         (H == 1 && CodeDemarrage == 278) ? std::vector<std::pair<double, double>>{} : SecteursCadran(H)) {
         const double debut = FC::NormaliserDeuxPi(P - (x + w) * kDeg), fin = FC::NormaliserDeuxPi(P - x * kDeg);
         s.Circle(0, 0, m.Rb, c.secteurs, debut, fin);
     }
@@ -381,7 +382,8 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         const QPointF pointe = PointCadran(direction, rayon);
         for (int cote : {-1, 1}) {
             const QPointF b = PointCadran(direction + Vb::Pi + cote * 25 * kDeg, taille);
-            s.Line(float(pointe.x()), float(pointe.y()), float(pointe.x() + b.x()), float(pointe.y() + b.y()), c.fleche);
+            s.Line(float(pointe.x()), float(pointe.y()), float(pointe.x() + b.x()), float(pointe.y() + b.y()),
+                   c.fleche);
         }
         return pointe;
     };

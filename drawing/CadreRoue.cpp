@@ -508,8 +508,8 @@ void DessinerCadreCercleZodiacal()
             bool replier = false;
             int16_t maison = int16_t(d + 1), drapeaux = 0;
             const TypTexteCouleur nom = GestionOptions::NomMaison(replier, maison, drapeaux);
-            const double p =
-                SphereLocale::CalculerPositionEnMaison(Opt(4), LatitudeCourante, TempsSideralCourant, float(d * 30 * kDegre));
+            const double p = SphereLocale::CalculerPositionEnMaison(Opt(4), LatitudeCourante, TempsSideralCourant,
+                                                                    float(d * 30 * kDegre));
             const float an = float(-kPi - p), rn = r2 + LongueurFleche / 3;
             GRM::TracerMarqueCuspe(an, Px(rn, an), Py(rn, an), nom);
         }

@@ -138,7 +138,8 @@ CaseCarree GetCaseCarteCarree(int16_t position, int16_t cellule)
     if (grille) {
         const int j = (position - 4) % 5 - 2, rg = (position - 4) / 5 - 2;
         r.x += float(j) * LargeurEchelleCarte / 5.0f;
-        r.y += (float(rg) * HauteurEchelleCarte / 4.0f + HauteurEchelleCarte / 8.0f) * 0.9f + HauteurEchelleCarte * 0.02f;
+        r.y +=
+            (float(rg) * HauteurEchelleCarte / 4.0f + HauteurEchelleCarte / 8.0f) * 0.9f + HauteurEchelleCarte * 0.02f;
     }
     r.w = w;
     r.h = h;

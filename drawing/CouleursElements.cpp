@@ -23,7 +23,9 @@ bool EstAngle(int16_t p)
     return ServicesDuDessin.EstAngle ? ServicesDuDessin.EstAngle(p) : (p >= 19 && p <= 22);
 }
 
-bool EstCycleGraphique(int16_t c) { return ServicesDuDessin.EstCycleGraphique && ServicesDuDessin.EstCycleGraphique(c); }
+bool EstCycleGraphique(int16_t c) {
+    return ServicesDuDessin.EstCycleGraphique && ServicesDuDessin.EstCycleGraphique(c);
+}
 
 int32_t Option(int i) { return i >= 0 && i <= MaxOptCouleur ? OptCouleur[size_t(i)] : 0; }
 

@@ -49,8 +49,8 @@ void Etaler(const std::vector<double>& tries, size_t premier, size_t dernier, st
                                            tries.begin() + static_cast<ptrdiff_t>(dernier) + 1, 0.0) /
                            static_cast<double>(m);
     for (size_t j = 0; j < m; ++j)
-        positions[premier + j] =
-            moyenne - static_cast<double>(m - 1) * kEcartMinimalCouronne / 2.0 + static_cast<double>(j) * kEcartMinimalCouronne;
+        positions[premier + j] = moyenne - static_cast<double>(m - 1) * kEcartMinimalCouronne / 2.0 +
+                                 static_cast<double>(j) * kEcartMinimalCouronne;
 }
 
 }  // namespace
@@ -62,7 +62,10 @@ RayonsCouronne CalculerRayonsCouronne(EntreeRayonsCouronne e) {
     if (type == 20 || type == 21 || (TypeDisposition >= 6 && TypeDisposition <= 8)) type = 1;
     const float parSlot0 = e.premierSlotDessin == 1 ? 240.0f : e.premierSlotDessin == 3 ? 550.0f : 440.0f;
     const float parSlot10 = e.premierSlotDessin == 1 ? 275.0f : e.premierSlotDessin == 3 ? 575.0f : 475.0f;
-    const float interieurType2 = e.slotCourant == 0 ? rr[4] : e.slotCourant == 1 ? rr[9] : e.slotCourant == 3 ? rr[14] : rr[0];
+    const float interieurType2 = e.slotCourant == 0   ? rr[4]
+                                 : e.slotCourant == 1 ? rr[9]
+                                 : e.slotCourant == 3 ? rr[14]
+                                                      : rr[0];
     RayonsCouronne r;
     switch (type) {
     case 0:
@@ -237,7 +240,8 @@ void DessinerCouronneZodiaque(bool registerZones) {
                 const TypTexteCouleur symbole = GR1::GetSymbole(true, static_cast<int16_t>(std::lround(p.simple3)));
                 if (symbole.Symbole || symbole.Symbole2) {
                     const float r = rayons.couronne + 20.0f * E;
-                    Ecrire(r * static_cast<float>(std::cos(s)), r * GR::SinusEchelle(static_cast<float>(s)), symbole, 1.2f, cl);
+                    Ecrire(r * static_cast<float>(std::cos(s)), r * GR::SinusEchelle(static_cast<float>(s)), symbole,
+                           1.2f, cl);
                     lettres = 0;
                 }
             } else if (EstEtoile(p.type)) {
@@ -260,11 +264,13 @@ void DessinerCouronneZodiaque(bool registerZones) {
                 }
                 if (lettre.Texte.isEmpty()) continue;
                 const float r = rayons.couronne + static_cast<float>(j) * 16.0f * E + depart;
-                Ecrire(r * static_cast<float>(std::cos(s)), r * GR::SinusEchelle(static_cast<float>(s)), lettre, taille, cl);
+                Ecrire(r * static_cast<float>(std::cos(s)), r * GR::SinusEchelle(static_cast<float>(s)), lettre, taille,
+                       cl);
             }
         }
         if (registerZones && ServicesDuDessin.MemoriserZoneClic)
-            ServicesDuDessin.MemoriserZoneClic(kGenreZoneListe, static_cast<int16_t>(i + 1), px, py, kRayonClicDefaut / 4.0f);
+            ServicesDuDessin.MemoriserZoneClic(kGenreZoneListe, static_cast<int16_t>(i + 1), px, py,
+                                               kRayonClicDefaut / 4.0f);
         if (!EstEtoile(p.type)) {
             GR1::TracerDisque(0, px, py, 5.0f * E, cf, cl);
             if (p.type == -26) GR1::TracerCroix(px, py, 5.0f * E, cl);

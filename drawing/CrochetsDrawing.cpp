@@ -89,8 +89,8 @@ void DeclarerDrawing()
         CROCHET(t, RapportEcranPhysique, "4 / 3");
     }
     {
-        Declaration<GestionCarte::ServicesApercuEcoles, 2> t("GestionCarte::ServicesApercuEcoles",
-                                                            "GestionCarte::ServicesEcoles", GestionCarte::ServicesEcoles);
+        Declaration<GestionCarte::ServicesApercuEcoles, 2> t(
+            "GestionCarte::ServicesApercuEcoles", "GestionCarte::ServicesEcoles", GestionCarte::ServicesEcoles);
         CROCHET(t, ListeEcoles, "empty: the preset preview does not step");
         CROCHET(t, AppliquerEcole, "nothing is applied");
     }

@@ -99,9 +99,11 @@ bool LireCurseur(const QByteArray& octets, QImage& image, QPoint& chaud)
     image = QImage::fromData(cur, "ICO");
     if (image.isNull()) return false;
     // A cursor file keeps its hot spot where an icon file keeps its colour planes and depth.
-    chaud = type == 2 ? QPoint(qFromLittleEndian<quint16>(cur.constData() + 10), qFromLittleEndian<quint16>(cur.constData() + 12))
+    chaud = type == 2 ? QPoint(qFromLittleEndian<quint16>(cur.constData() + 10),
+                               qFromLittleEndian<quint16>(cur.constData() + 12))
                       : QPoint(image.width() / 2, image.height() / 2);
-    if (chaud.x() >= image.width() || chaud.y() >= image.height()) chaud = QPoint(image.width() / 2, image.height() / 2);
+    if (chaud.x() >= image.width() || chaud.y() >= image.height())
+        chaud = QPoint(image.width() / 2, image.height() / 2);
     return true;
 }
 

@@ -210,7 +210,8 @@ QString DescriptionPoint(int16_t p, int16_t s, bool avecPosition, bool detail)
             bool disponible = false;
             const QString libelle = TI::GetLibelleTypeMaisons(g, 2, disponible);
             QString position;
-            if (ServicesDescriptions.PositionSecondaire) position = ServicesDescriptions.PositionSecondaire(g, p, Degres(l));
+            if (ServicesDescriptions.PositionSecondaire)
+                position = ServicesDescriptions.PositionSecondaire(g, p, Degres(l));
             else if (g == 1) position = QString::number(RoueServices::MaisonDeLongitude(s, l));
             if (disponible && !position.isEmpty()) r += u'\n' + libelle + QStringLiteral(" : ") + position;
         }
@@ -289,7 +290,8 @@ std::optional<FichierListePoints::PointListe> RecordListe(bool trace, int16_t n)
 {
     if (ServicesDescriptions.LirePointListe) return ServicesDescriptions.LirePointListe(trace, n);
     const int16_t fenetre = ServicesDescriptions.IndexFenetre ? ServicesDescriptions.IndexFenetre() : int16_t(0);
-    return FichierListePoints::LireRecord(FichierListePoints::NomFichierListe(trace, 1, fenetre, ModeAffichage == -1), n);
+    return FichierListePoints::LireRecord(FichierListePoints::NomFichierListe(trace, 1, fenetre, ModeAffichage == -1),
+                                          n);
 }
 
 QString DescriptionListe(const FichierListePoints::PointListe& r, int16_t s)
@@ -299,7 +301,9 @@ QString DescriptionListe(const FichierListePoints::PointListe& r, int16_t s)
     case -28:
     case -23:
         if (HorsEchelle(r.Valeur1) || HorsEchelle(r.Valeur2)) valeur = QStringLiteral("..");
-        else valeur = MiseEnForme::FormatAngle(r.Valeur2, 14).trimmed() + u' ' + MiseEnForme::FormatAngle(r.Valeur1, 14).trimmed();
+        else
+            valeur = MiseEnForme::FormatAngle(r.Valeur2, 14).trimmed() + u' ' +
+                     MiseEnForme::FormatAngle(r.Valeur1, 14).trimmed();
         break;
     case -16:
         break;
@@ -368,8 +372,9 @@ QString TexteDignites(int16_t mode, double longitude)
         }
         if (g == 5) {
             // The term line is read again in the term system of the options, with its bounds.
-            propre = ServicesDescriptions.MaitreDuTerme ? ServicesDescriptions.MaitreDuTerme(longitude, OptInt[64], debut, fin)
-                                                        : d[5];
+            propre = ServicesDescriptions.MaitreDuTerme
+                         ? ServicesDescriptions.MaitreDuTerme(longitude, OptInt[64], debut, fin)
+                         : d[5];
         }
         AjouterVirgule(rulers, Abreviation(propre));
         if (g == 0) AjouterVirgule(rulers, Abreviation(d[9]));
@@ -427,7 +432,8 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
         if (CommandeCarte == 407 && GR::EstDessinCadran(TypeDessinCarte) && ServicesDesTitres.TexteArcSolaire) {
             r.Texte = ServicesDesTitres.TexteArcSolaire() + QStringLiteral(" / ");
             if (ServicesDesTitres.TexteArcComplementaire)
-                r.Texte += ServicesDesTitres.TexteArcComplementaire(Voisin::ArcDial(TypeDessinCarte), SeparateurDeuxPoints + u' ');
+                r.Texte += ServicesDesTitres.TexteArcComplementaire(Voisin::ArcDial(TypeDessinCarte),
+                                                                    SeparateurDeuxPoints + u' ');
         }
         break;
     case ZoneSigne:
@@ -483,7 +489,8 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
         const auto record = FichierListePoints::LireRecord(
             FichierListePoints::NomFichierListe(false, 2, 0, ModeAffichage == -1), i);
         if (!record || record->TypePoint != -20) break;
-        r.Texte = HorsEchelle(record->Valeur1) ? QStringLiteral("..") : MiseEnForme::FormatAngle(record->Valeur1, -41).trimmed();
+        r.Texte = HorsEchelle(record->Valeur1) ? QStringLiteral("..")
+                                               : MiseEnForme::FormatAngle(record->Valeur1, -41).trimmed();
         const QString nom = FichierListePoints::NomLisible(*record);
         if (!nom.isEmpty()) r.Texte += QStringLiteral(" : ") + nom;
         break;
@@ -502,9 +509,8 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
     return r;
 }
 
-GeometrieInfoContextuelle PlacementInfoContextuelle(double hauteurPrincipale, double largeurPalette, double largeurCadre,
-                                                    double hauteurCadre)
-{
+GeometrieInfoContextuelle PlacementInfoContextuelle(double hauteurPrincipale, double largeurPalette,
+                                                    double largeurCadre, double hauteurCadre) {
     GeometrieInfoContextuelle g;
     g.largeur = 2440;
     g.hauteur = hauteurPrincipale - 700 - hauteurCadre - 10;

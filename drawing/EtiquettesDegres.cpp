@@ -468,7 +468,8 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
     float taille = 0.7f, x = 0, y = 0;
     // The degree label waiting for its place on the ring (the last part queued is of this label).
     AttenteAnneau& attente = Attente();
-    const bool enAttente = attente.ouverte && !attente.parties.empty() && attente.parties.back().groupe == attente.groupe;
+    const bool enAttente =
+        attente.ouverte && !attente.parties.empty() && attente.parties.back().groupe == attente.groupe;
     if (type == 9) {
         float rg = 0;
         if (e.vitesse == 9999 && PremierAnneau()) {
@@ -702,7 +703,8 @@ void PlacerEtiquettesAnneau()
         for (const PartieEnAttente& p : groupe) {
             StylePoliceGras = StylePoliceItalique = StylePoliceSouligne = 0;
             const PartieEnAttente& f = groupe.front();
-            EcrirePartie(p, p.x + p.sens * decalage * p.dx - travers * f.dy, p.y + p.sens * decalage * p.dy + travers * f.dx);
+            EcrirePartie(p, p.x + p.sens * decalage * p.dx - travers * f.dy,
+                         p.y + p.sens * decalage * p.dy + travers * f.dx);
         }
     }
     StylePoliceGras = gras;

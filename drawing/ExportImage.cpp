@@ -75,12 +75,14 @@ bool EcrireImage(const QImage& image, const QString& chemin, QString* erreur) {
 bool EcrireImageOuSignaler(const QImage& image, const QString& chemin) {
     QString erreur;
     if (EcrireImage(image, chemin, &erreur)) return true;
-    Messages::Afficher(Ressources::TexteParametres(4480, {QStringLiteral("|1"), chemin}) + QStringLiteral("\n") + erreur);
+    Messages::Afficher(Ressources::TexteParametres(4480, {QStringLiteral("|1"), chemin}) + QStringLiteral("\n") +
+                       erreur);
     return false;
 }
 
 QImage ImageNiveauCourant() {
-    const int niveau = NiveauCourant >= 0 && NiveauCourant < static_cast<int>(Surfaces.fenetre.size()) ? NiveauCourant : 0;
+    const int niveau =
+        NiveauCourant >= 0 && NiveauCourant < static_cast<int>(Surfaces.fenetre.size()) ? NiveauCourant : 0;
     if (const auto* surface = dynamic_cast<const SurfaceImage*>(Surfaces.fenetre[static_cast<size_t>(niveau)]))
         return surface->Image();
     return {};

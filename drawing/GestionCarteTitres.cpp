@@ -170,9 +170,15 @@ RectangleSimple GetCadreNiveauPage()
             else if (NiveauCourant == 1) r.gauche = z.gauche + 0.45f * w;
             else { r.droite = z.gauche + 0.45f * w; r.haut = z.haut + 0.5f * h; }
         } else {
-            if (NiveauCourant == 0) { r.droite = z.gauche + 0.45f * w; r.bas = z.haut + 0.45f * h; }
-            else if (NiveauCourant == 1) { r.haut = z.haut + 0.25f * h; r.gauche = z.gauche + 0.45f * w; r.bas = z.haut + 0.75f * h; }
-            else { r.droite = z.gauche + 0.45f * w; r.haut = z.haut + 0.55f * h; }
+            if (NiveauCourant == 0) { r.droite = z.gauche + 0.45f * w; r.bas = z.haut + 0.45f * h;
+            } else if (NiveauCourant == 1) {
+                r.haut = z.haut + 0.25f * h;
+                r.gauche = z.gauche + 0.45f * w;
+                r.bas = z.haut + 0.75f * h;
+            } else {
+                r.droite = z.gauche + 0.45f * w;
+                r.haut = z.haut + 0.55f * h;
+            }
         }
     } else if (TypeDisposition == 2) {
         if (NiveauCourant == 1) r.gauche = z.gauche + w / 2;
@@ -281,7 +287,8 @@ QString GetTexteAspectsNiveaux()
     const int16_t a = SlotsAspectsNiveaux[n][0], b = SlotsAspectsNiveaux[n][1];
     if (a < 0 || b < 0 || a > 3 || b > 3) return {};
     auto libelle = [](int16_t slot) {
-        if (AS::DansClasseCommande("libelle-niveau-carte", CommandeFenetre)) return GestionOptions::LibelleCarte(0, 0, false, slot);
+        if (AS::DansClasseCommande("libelle-niveau-carte", CommandeFenetre))
+            return GestionOptions::LibelleCarte(0, 0, false, slot);
         int16_t niveau = NiveauDeSaisie(slot);
         const int16_t commande = niveau >= 0 && niveau <= 3 ? CommandesNiveaux[size_t(niveau)] : CommandesNiveaux[0];
         return TI::DescriptionTechnique(slot, commande);
@@ -316,7 +323,8 @@ QString GetLegendeOptions(int16_t commande)
     if (OptInt[143] == 1) r = JoindreVirgule(r, T(3519));
     if (OptInt[213] == 1) r = JoindreVirgule(r, T(4928));
     if (OptInt[251] == 1) r = JoindreVirgule(r, T(5246));
-    if (commande == 40) r = JoindreVirgule(r, QStringLiteral("Fatum =") + MiseEnForme::FormatAngle(double(FacteurHarmonique), 14));
+    if (commande == 40)
+        r = JoindreVirgule(r, QStringLiteral("Fatum =") + MiseEnForme::FormatAngle(double(FacteurHarmonique), 14));
     r = JoindreVirgule(r, TI::GetSuffixeHarmonique());
     // Under start code 160 the levels whose aspects are drawn are chosen on the palette's level
     // buttons, which show them instead of the legend.
@@ -341,7 +349,8 @@ QString GetLegendeOptions(int16_t commande)
 bool EstCadreImpression()
 {
     if (ModeAffichage != 7) return false;
-    if (OptInt[10] > 135 || GRZ::AfficherReglette(CommandeFenetre) || CommandeCarte == 419 || EstPageGraphique()) return false;
+    if (OptInt[10] > 135 || GRZ::AfficherReglette(CommandeFenetre) || CommandeCarte == 419 || EstPageGraphique())
+        return false;
     if (EstCadranNonUranien() && (OptInt[145] == 3 || OptInt[145] == 4)) return false;
     if (OptInt[214] == 1) return false;
     return OptInt[68] == 1;
@@ -363,7 +372,8 @@ void DessinerFondFenetre(const RectangleSimple& cadre)
     SurfaceDessin* s = ModeAffichage == 7 ? Surfaces.imprimante : ImageCourante();
     if (!s) return;
     const QString marque = QStringLiteral("Velmor_Symbols/Fond");
-    if (OptStr[65].isEmpty() || !OptStr[65].contains(marque)) OptStr[65] = DossierSymboles() + QStringLiteral("Fond1.jpg");
+    if (OptStr[65].isEmpty() || !OptStr[65].contains(marque))
+        OptStr[65] = DossierSymboles() + QStringLiteral("Fond1.jpg");
     if (!QFileInfo::exists(OptStr[65])) return;
     const QImage image = QImageReader(OptStr[65]).read();
     if (image.isNull()) return;

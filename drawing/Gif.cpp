@@ -140,7 +140,8 @@ ImageIndexee IndexerImage(const QImage& image) {
         for (int k = 0; k < table.size() && k < 256; ++k) resultat.palette[k] = table[k];
         for (int y = 0; y < resultat.hauteur; ++y) {
             const uchar* ligne = image.constScanLine(y);
-            std::copy(ligne, ligne + resultat.largeur, resultat.indices.begin() + static_cast<ptrdiff_t>(y) * resultat.largeur);
+            std::copy(ligne, ligne + resultat.largeur,
+                      resultat.indices.begin() + static_cast<ptrdiff_t>(y) * resultat.largeur);
         }
         return resultat;
     }
@@ -151,7 +152,8 @@ ImageIndexee IndexerImage(const QImage& image) {
         uint8_t* sortie = resultat.indices.data() + static_cast<size_t>(y) * resultat.largeur;
         for (int x = 0; x < resultat.largeur; ++x) {
             const QRgb p = ligne[x];
-            sortie[x] = static_cast<uint8_t>(25 * NiveauCube(qBlue(p)) + 5 * NiveauCube(qGreen(p)) + NiveauCube(qRed(p)));
+            sortie[x] =
+                static_cast<uint8_t>(25 * NiveauCube(qBlue(p)) + 5 * NiveauCube(qGreen(p)) + NiveauCube(qRed(p)));
         }
     }
     return resultat;

@@ -258,8 +258,8 @@ std::vector<QPointF> DessinerGlyphesEtales(const std::vector<GlypheAPlacer>& gly
             const double fx = std::fabs(m.x()) > 1e-9 ? demiL / std::fabs(m.x()) : 1e9;
             const double fy = std::fabs(m.y()) > 1e-9 ? demiH / std::fabs(m.y()) : 1e9;
             const double garde = std::clamp(1 - std::min(fx, fy), 0.0, 1.0);
-            TracerSegment(s, g.x, g.y, float(g.x + (places[i].x() - g.x) * garde), float(g.y + (places[i].y() - g.y) * garde),
-                          g.couleur);
+            TracerSegment(s, g.x, g.y, float(g.x + (places[i].x() - g.x) * garde),
+                          float(g.y + (places[i].y() - g.y) * garde), g.couleur);
         }
         DessinerSymbole(g.code, float(places[i].x()), float(places[i].y()), g.taille, g.rayon, g.couleur);
     }

@@ -1,11 +1,11 @@
 #pragma once
 // The graph of dates: the results of a date search as one row per event (a moving point, the
 // target it reaches and the kind of event), each occurrence a bar from its first to its last date
-// (a mark at its date for a single date) in the colour of its event over a common time line, the row labels in a zone at the
-// left, the whole framed by the time axis of AxeTemps.h. Drawn on any drawing surface (the chart
-// window's picture, the printer, the recording surface of the tests) in the surface's current
-// scale. A long result is cut into pages: on screen one page is drawn, on the printer every page
-// one after the other. Rows may be grouped in blocks by moving point. No hook.
+// (a mark at its date for a single date) in the colour of its event over a common time line, the row labels in a zone
+// at the left, the whole framed by the time axis of AxeTemps.h. Drawn on any drawing surface (the chart window's
+// picture, the printer, the recording surface of the tests) in the surface's current scale. A long result is cut into
+// pages: on screen one page is drawn, on the printer every page one after the other. Rows may be grouped in blocks by
+// moving point. No hook.
 
 #include "predictive/FichierDates.h"
 

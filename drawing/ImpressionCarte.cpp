@@ -307,10 +307,10 @@ void ImprimerNiveaux() {
             papier->SetScaleHeight(1000);
             const float t = GetTailleImpression(true);
             PositionTableauPage[0] = 450.0f * t;
-            PositionTableauPage[1] =
-                (static_cast<float>(papier->TextHeight(QStringLiteral("X"))) * (static_cast<float>(NombreLignesTitre) + 0.5f) +
-                 450.0f * t) *
-                RapportVertical[0];
+            PositionTableauPage[1] = (static_cast<float>(papier->TextHeight(QStringLiteral("X"))) *
+                                          (static_cast<float>(NombreLignesTitre) + 0.5f) +
+                                      450.0f * t) *
+                                     RapportVertical[0];
         }
     }
 

@@ -129,7 +129,9 @@ void InstallerServices()
         GRM::DessinerMaisonsAngles();
         SlotCourant = courant;
     };
-    ASP::ServicesAspectsRoue.RayonInterieurZodiaque = [](bool remplir) { return GRZ::GetRayonInterieurZodiaque(remplir); };
+    ASP::ServicesAspectsRoue.RayonInterieurZodiaque = [](bool remplir) {
+        return GRZ::GetRayonInterieurZodiaque(remplir);
+    };
     // The half of the aspect disc below the horizon, hatched (OptInt(106)).
     ASP::ServicesAspectsRoue.OmbrerSecteurAspects = &GR::HachurerSousHorizon;
     // The zodiacal-circle types draw every ring from the angle pi (houses as equal sectors, the

@@ -216,7 +216,8 @@ void DessinerCuspe(int16_t n, float rotation)
         // Where the label of the cusp goes (see GR::EcrireEtiquetteDegre).
         float r = RayonEtiquettesMaisons;
         if (type == 9) r = RayonEtiquettes;
-        else if (type == 15) r = AnneauCourant == 1 ? RayonZodiaqueInterieur - 15 * EchelleCarte : RayonMaisons + 20 * EchelleCarte;
+        else if (type == 15)
+            r = AnneauCourant == 1 ? RayonZodiaqueInterieur - 15 * EchelleCarte : RayonMaisons + 20 * EchelleCarte;
         if (StyleCarre) ZoneAngleCuspe(n, nMaisons, systeme, ex, ey);
         else ZoneAngleCuspe(n, nMaisons, systeme, r * ex, r * ey);
     }

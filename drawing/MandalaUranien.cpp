@@ -209,7 +209,8 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
         Visual::MemoriserZoneClic(Visual::ZoneListe, int16_t(i + 1), (-g.X + g.xL) / 2, y, 10);
         c.Texte(Ressources::Texte(4139).replace(QStringLiteral("|1"), QString::number(i + 1)) + SeparateurDeuxPoints,
                 -g.X + 20, y, Alignement::Gauche, emphase, 0.9f);
-        c.Texte(MiseEnForme::FormatAngle(d.positionsAxes[size_t(i)], 34), g.xL - 20, y, Alignement::Droite, texte, 0.9f);
+        c.Texte(MiseEnForme::FormatAngle(d.positionsAxes[size_t(i)], 34), g.xL - 20, y, Alignement::Droite, texte,
+                0.9f);
     }
 
     // Where the sums go: below the column titles and beside the row titles; at the centre

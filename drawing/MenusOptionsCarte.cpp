@@ -189,7 +189,8 @@ void ChangerPoliceSymboles(int16_t k) {
         OptionsVoisins::DefinirFichiers(110, QString());
         break;
     case 3: {
-        const int16_t drapeau = ServicesMenusCartes.DrapeauTableauCourant ? ServicesMenusCartes.DrapeauTableauCourant() : 0;
+        const int16_t drapeau =
+            ServicesMenusCartes.DrapeauTableauCourant ? ServicesMenusCartes.DrapeauTableauCourant() : 0;
         OptionsVoisins::DefinirFichiers(110, drapeau == 0 ? QStringLiteral("Velmor11") : QString());
         break;
     }

@@ -104,8 +104,8 @@ void DessinerReglette(int16_t premier, int16_t second)
                                                            LongitudeTropicalePoint[size_t(s)][size_t(p)], dec, ra);
         if (k != 4) return dec / kDegre;
         double hauteur = 0, azimut = 0;
-        AutresCalAstronomie::ConvertirEquatorialAzimutal(1, SphereLocale::GetLatitudeRadians(s), TempsSideralSlot[size_t(s)],
-                                                         dec, ra, hauteur, azimut);
+        AutresCalAstronomie::ConvertirEquatorialAzimutal(1, SphereLocale::GetLatitudeRadians(s),
+                                                         TempsSideralSlot[size_t(s)], dec, ra, hauteur, azimut);
         return hauteur / kDegre;
     };
     double a = 0, b = CodeDemarrage == 135 ? 24 : 30;

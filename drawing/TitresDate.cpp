@@ -131,7 +131,8 @@ QString GetLigneDateCommande(int16_t commande, bool mondiale, int16_t modeLieu)
     case 81: case 383: case 492: case 603: return GetTexteAPartirDu(4, CalendrierSlot[1], JourJulienSlot[1]);
     case 36: case 266:
         if (commande == 266) {
-            const QString avance = ServicesDesTitres.TexteAvanceTemps ? ServicesDesTitres.TexteAvanceTemps() : QString();
+            const QString avance =
+                ServicesDesTitres.TexteAvanceTemps ? ServicesDesTitres.TexteAvanceTemps() : QString();
             return D(0, 2, 2) + QStringLiteral(" ... ") + D(1, 2, 2) + u' ' + T(3038) + u' ' + avance;
         }
         return MiseEnForme::FormatDate(4, 2, CalendrierSlot[0], JourJulienSlot[0]) + QStringLiteral(" ... ") +
@@ -146,7 +147,8 @@ QString GetLigneDateCommande(int16_t commande, bool mondiale, int16_t modeLieu)
         return D(0, 2, 1) + e;
     }
     case 334:
-        return D(0, 1, 1) + MomentEntreParentheses(1401, QStringLiteral(" "), CalendrierSlot[2], JourJulienCalculSlot[2]);
+        return D(0, 1, 1) +
+               MomentEntreParentheses(1401, QStringLiteral(" "), CalendrierSlot[2], JourJulienCalculSlot[2]);
     case 376: return GetLigneDateRectifiee();
     case 627: return QStringLiteral("Table de TS");
     case 348: case 349: case 454: case 598: case 428: case 540: case 307: return {};
@@ -166,7 +168,8 @@ QString GetLigneDateCommande(int16_t commande, bool mondiale, int16_t modeLieu)
     QString ligne = D(2, style, lieu);
     DateSansDecalage = false;
     if (commande == 80 && OptInt[94] == 6)
-        ligne += QStringLiteral(" (") + MiseEnForme::FormatAngleSigne(ASTHEME::GetAgeAnnees(JourJulienSlot[2]), -44) + u')';
+        ligne +=
+            QStringLiteral(" (") + MiseEnForme::FormatAngleSigne(ASTHEME::GetAgeAnnees(JourJulienSlot[2]), -44) + u')';
     if (commande == 96 && OptInt[146] == 1) ligne.clear();
     return ligne;
 }

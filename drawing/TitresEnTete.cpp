@@ -124,7 +124,8 @@ void MettreEnPageTableau(const QString& legende, const QString& titre, const QSt
         if (CommandeCourante == 535 && SlotCourant > 0) desc += LegendeResultat;
         if (CommandeCourante == 428 || CommandeCourante == 540) desc.clear();
         QString texte = lignes[size_t(s)];
-        if (!desc.isEmpty() && CommandePrecedente != 36 && CommandePrecedente != 266) texte = desc + QStringLiteral(" : ") + texte;
+        if (!desc.isEmpty() && CommandePrecedente != 36 && CommandePrecedente != 266)
+            texte = desc + QStringLiteral(" : ") + texte;
         if (!(genre >= -8 && genre <= -3) && TI::EstModeComparaisonMultiple() && i >= 0)
             texte = GestionOptions::LibelleNiveau(SaisiesNiveaux[size_t(i)]) + texte;
         e.lignes[s].texte = texte;
@@ -207,7 +208,8 @@ void ImprimerEnTeteListe(const QString& noms, const QString& nomTechnique, const
         if (ServicesDesTitres.ImprimerLigneAjustee) ServicesDesTitres.ImprimerLigneAjustee(t, taille, largeur, 1);
     };
     ligne(QStringLiteral("$_21"), 2);
-    if (ModeAffichage == 2 && ServicesDesTitres.PreparerPolicesImprimante) ServicesDesTitres.PreparerPolicesImprimante();
+    if (ModeAffichage == 2 && ServicesDesTitres.PreparerPolicesImprimante)
+        ServicesDesTitres.PreparerPolicesImprimante();
     GR::SetCouleurTexteImprimante(OptCouleur[246]);
     const float largeur = float(LargeurLigneImpression);
     if (!noms.isEmpty()) ajustee(noms, 24, largeur);
@@ -219,7 +221,8 @@ void ImprimerEnTeteListe(const QString& noms, const QString& nomTechnique, const
             continue;
         GR::SetCouleurTexteImprimante(OptCouleur[246]);
         bool date = true;
-        ajustee(TI::GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, date, true) + QStringLiteral(" : "), 14, largeur);
+        ajustee(TI::GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, date, true) + QStringLiteral(" : "), 14,
+                largeur);
         GR::SetCouleurTexteImprimante(OptCouleur[245]);
         ajustee(lignes[size_t(SlotCourant)], 12, largeur);
     }
@@ -278,7 +281,8 @@ static void LegendesFenetre(int16_t commande, bool mondiale, QString ligneDate)
     }
     QString libelle = ligneDate;
     if (GenreImage != 3) {
-        const QString eclipses = ServicesDesTitres.TexteEclipsesThemes ? ServicesDesTitres.TexteEclipsesThemes() : QString();
+        const QString eclipses =
+            ServicesDesTitres.TexteEclipsesThemes ? ServicesDesTitres.TexteEclipsesThemes() : QString();
         libelle += AjouterVirgule(eclipses);
     }
     if (NiveauCourant >= 0 && NiveauCourant <= 2) TitresFenetreCarte.libelles[size_t(NiveauCourant)] = libelle;
@@ -331,13 +335,15 @@ void AfficherTitreCarte(int16_t commande)
     const bool niveau3 = DescripteurTableau(6) != 0;
     QString noms;
     if (CommandeCourante == 120) noms = GetNomCompletCarte(0);
-    else if (ModeAffichage == 1 && niveau3) noms = GetNomCompletCarte(0) + QStringLiteral(" / ") + GetNomCompletCarte(3);
+    else if (ModeAffichage == 1 && niveau3)
+        noms = GetNomCompletCarte(0) + QStringLiteral(" / ") + GetNomCompletCarte(3);
     else noms = GetNomsTitre();
     QString legende;
     const int16_t cc = CommandeCourante;
     if (AS::DansClasseCommande("legende-titre", cc)) legende = titre;
     else if (cc == 545) legende = LigneCarteCourante + QStringLiteral(" : ") + titre;
-    else if (cc == 357) legende = titre + u' ' + OptionsVoisins::Fichiers(6) + QStringLiteral(" / ") + OptionsVoisins::Fichiers(3);
+    else if (cc == 357)
+        legende = titre + u' ' + OptionsVoisins::Fichiers(6) + QStringLiteral(" / ") + OptionsVoisins::Fichiers(3);
     else if (AS::DansClasseCommande("legende-technique", cc)) legende = nomTechnique;
     else if (AS::DansClasseCommande("legende-titre-noms", cc))
         legende = LTrim(titre + QStringLiteral("  ") + noms);
@@ -387,7 +393,8 @@ void AfficherTitreCarte(int16_t commande)
         for (int i = 0; i < 4; ++i)
             if (i != SlotsAspects[0] && i != SlotsAspects[1]) lignes[size_t(i)].clear();
     int16_t niveauDepart = 0;
-    if (n > 0 && TypeDisposition == 0 && !AS::DansClasseCommande("titre-niveaux-depuis-natal", CommandeCarte)) niveauDepart = -1;
+    if (n > 0 && TypeDisposition == 0 && !AS::DansClasseCommande("titre-niveaux-depuis-natal", CommandeCarte))
+        niveauDepart = -1;
     if (AS::DansClasseCommande("titre-niveaux-sans-natal", CommandeCarte) || GR::EstDessinCadran(TypeDessinCarte) ||
         CommandeTableau == 546)
         niveauDepart = -1;
@@ -396,7 +403,8 @@ void AfficherTitreCarte(int16_t commande)
     if (mondiale || CommandeCarteFenetre == 256 || CommandeCarteFenetre == 406) niveauDepart = 0;
     for (int16_t i = 0; i < 4; ++i) {
         SlotCourant = i;
-        if (!lignes[size_t(i)].isEmpty() && GestionOptions::ZodiaqueSideralActif(i)) lignes[size_t(i)] += u' ' + T(1702);
+        if (!lignes[size_t(i)].isEmpty() && GestionOptions::ZodiaqueSideralActif(i))
+            lignes[size_t(i)] += u' ' + T(1702);
     }
     if (CommandeCarte == 428) lignes[0] = T(4672);
     if (CommandeCarte == 540) lignes[0] = T(4673);

@@ -97,7 +97,8 @@ QString GetNomCompletCarte(int16_t slot)
 {
     if (CodeDemarrage == 322 && ParcoursEnCours) {
         const QString nom = SlotValide(SlotCourant) ? SansZeroFinal(NomSlot[size_t(SlotCourant)]) : QString();
-        const QString numero = (NumeroCarteParcours >= 0 ? QStringLiteral(" ") : QString()) + QString::number(NumeroCarteParcours);
+        const QString numero =
+            (NumeroCarteParcours >= 0 ? QStringLiteral(" ") : QString()) + QString::number(NumeroCarteParcours);
         return nom.left(1) + QStringLiteral("...") + numero;
     }
     if (!SlotValide(slot)) return {};
@@ -234,7 +235,8 @@ QString GetLigneDateTitre(int16_t slot, int16_t code, int16_t precision, int16_t
             for (int16_t c : kSecondes)
                 if (CommandeCarteFenetre == c) style = 1;
         }
-        double jour = (CommandePrecedente == 587 || CommandePrecedente == 437) ? JourJulienSlot[s] : JourJulienCalculSlot[s];
+        double jour =
+            (CommandePrecedente == 587 || CommandePrecedente == 437) ? JourJulienSlot[s] : JourJulienCalculSlot[s];
         bool enUT = true;
         if (slot >= 1 && !DateSansDecalage) {
             if (DecalageUTSlot[s] != 99.0f) {
@@ -250,7 +252,8 @@ QString GetLigneDateTitre(int16_t slot, int16_t code, int16_t precision, int16_t
         }
         if (style == 4 || style == 8) enUT = false;
         else texte += u' ' + MiseEnForme::FormatHeure(false, style, HeureDat);
-        if (enUT || (DecalageUTSlot[s] == 99.0f && style == 4 && CommandePrecedente != 587 && CommandePrecedente != 554))
+        if (enUT ||
+            (DecalageUTSlot[s] == 99.0f && style == 4 && CommandePrecedente != 587 && CommandePrecedente != 554))
             texte += u' ' + T(1212);
         if (OptInt[256] == 1 && !EstCompositeOuHelio(CommandeCarteFenetre)) {
             bool age = false;
@@ -361,7 +364,8 @@ QString GetNomsNiveaux()
         if (dans(c, kToujours)) slotNom = s;
         else if (dans(c, kSlotZero)) slotNom = s == 0 ? s : -1;
         else if (AS::DansClasseCommande("composite", c)) slotNom = (niveaux == 1 && NombreAnneaux == 1) ? s : -1;
-        else if (NombreAnneaux == 1 && (niveaux == 1 || (niveaux == 2 && (TypeDisposition == 0 || TypeDisposition == 6))))
+        else if (NombreAnneaux == 1 &&
+                 (niveaux == 1 || (niveaux == 2 && (TypeDisposition == 0 || TypeDisposition == 6))))
             slotNom = 0;
         if (slotNom < 0) continue;
         if (!r.isEmpty()) r += QStringLiteral(" & ");

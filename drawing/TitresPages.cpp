@@ -148,12 +148,15 @@ namespace TI {
 
 QString FormeDateCartouche(int16_t slot, bool avecDrapeau)
 {
-    const bool drapeau = avecDrapeau && (AS::DansClasseCommande("date-cartouche-drapeau", CommandeCarte) || CodeDemarrage == 114);
+    const bool drapeau =
+        avecDrapeau && (AS::DansClasseCommande("date-cartouche-drapeau", CommandeCarte) || CodeDemarrage == 114);
     const int16_t style = SansHeureSlot[size_t(std::clamp<int16_t>(slot, 0, 3))] == 1 ? 4 : 2;
     return GetLigneDateHeureLieu(QString(), false, slot, style, true, drapeau ? 1 : 0, true, false, false);
 }
 
-QString FormePlaceCartouche(int16_t slot) { return GetLigneDateHeureLieu(QString(), false, slot, -1, false, 0, false, true, true); }
+QString FormePlaceCartouche(int16_t slot) {
+    return GetLigneDateHeureLieu(QString(), false, slot, -1, false, 0, false, true, true);
+}
 
 // ==================== Levels and data lines ====================
 
@@ -199,7 +202,8 @@ int16_t PreparerLignesDonnees(int16_t t)
         SlotCourant = NiveauAspectsCommande(CommandeCarte);
         dernier = 0;
         premier = SlotCourant <= 1 ? 0 : -1;
-        if (AS::DansClasseCommande("niveau-anneau-sans-date", CommandeCarte) && NombreAnneaux == 1) premier = dernier = -2;
+        if (AS::DansClasseCommande("niveau-anneau-sans-date", CommandeCarte) && NombreAnneaux == 1)
+            premier = dernier = -2;
     } else if (Dans(t, {1, 4, 5, 7, 8})) {
         premier = 0;
         dernier = 3;
@@ -231,7 +235,8 @@ int16_t PreparerLignesDonnees(int16_t t)
         } else if (CommandeCarte == 376) {
             date = GetLigneDateRectifiee();
         } else if (CommandeCarte == 36 || CommandeCarte == 266) {
-            date = NiveauCourant >= 0 && NiveauCourant <= 2 ? TitresFenetreCarte.libelles[size_t(NiveauCourant)] : QString();
+            date = NiveauCourant >= 0 && NiveauCourant <= 2 ? TitresFenetreCarte.libelles[size_t(NiveauCourant)]
+                                                            : QString();
         } else if (AS::DansClasseCommande("date-niveau-revolution", CommandeCarte)) {
             date = GetLigneDateHeureLieu(QString(), true, SlotCourant, 2, false, 1, true, true, true);
             marque = true;
@@ -245,8 +250,9 @@ int16_t PreparerLignesDonnees(int16_t t)
         }
         // A dated technique names the day it is computed for (" pour le ...").
         bool voulue = true;
-        QString ligne = GetLibellePositionNiveau(i, false) + GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, voulue, true) +
-                        QStringLiteral(" : ") + date;
+        QString ligne = GetLibellePositionNiveau(i, false) +
+                        GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, voulue, true) + QStringLiteral(" : ") +
+                        date;
         if (marque && GestionOptions::ZodiaqueSideralActif(SlotCourant)) ligne += u' ' + T(1702);
         LignesDonneesCarte[size_t(i + 2)] = ligne;
         ++NombreLignesDonnees;
@@ -396,7 +402,8 @@ float EcrireBlocCartouche(const BlocCartouche& b, const RectangleSimple& zone)
     for (int i = 0; i < lignes.size(); ++i) {
         TypTexteCouleur l = r;
         l.Texte = lignes[i];
-        if (l.Texte.contains(QStringLiteral("@@2")) && l.Texte.contains(QStringLiteral("@@1"))) l.Texte = QStringLiteral("@@") + l.Texte;
+        if (l.Texte.contains(QStringLiteral("@@2")) && l.Texte.contains(QStringLiteral("@@1")))
+            l.Texte = QStringLiteral("@@") + l.Texte;
         else l.Symbole = false;
         if (ligneGrasse >= 0 && i >= ligneGrasse) StylePoliceGras = 1;
         // The top corners keep their size: a line too long for the corner (a long name) is cut
@@ -435,12 +442,13 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     case 83: {
         x = MiseEnForme::TexteAge(JourJulienSlot[2], -53);
         if (OptInt[37] == 1) {
-            const int16_t maitre =
-                ServicesDesTitres.MaitreAnneeProfection ? ServicesDesTitres.MaitreAnneeProfection(JourJulienSlot[2]) : -1;
+            const int16_t maitre = ServicesDesTitres.MaitreAnneeProfection
+                                       ? ServicesDesTitres.MaitreAnneeProfection(JourJulienSlot[2])
+                                       : -1;
             if (maitre >= 0) {
                 const TypTexteCouleur glyphe = GestionOptions::NomPointCouleur(0, maitre, 8);
-                x += QStringLiteral(", ") + T(1714) + QStringLiteral(" (") + T(2202).toLower() + QStringLiteral(") : @@1") +
-                     glyphe.Texte + QStringLiteral("@@2");
+                x += QStringLiteral(", ") + T(1714) + QStringLiteral(" (") + T(2202).toLower() +
+                     QStringLiteral(") : @@1") + glyphe.Texte + QStringLiteral("@@2");
                 symboleCellule = true;
             }
         }
@@ -450,13 +458,15 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     case 620:
         if (ASTHEME::GetArcTempsLogarithmique(JourJulienSlot[2]) == 0)
             x = T(1548) + u'|' +
-                T(5350).replace(QStringLiteral("|1"), MiseEnForme::FormatDate(4, 2, CalendrierSlot[0], ASTHEME::GetDateConception()));
+                T(5350).replace(QStringLiteral("|1"),
+                                MiseEnForme::FormatDate(4, 2, CalendrierSlot[0], ASTHEME::GetDateConception()));
         break;
     case 407:
         if (ServicesDesTitres.TexteArcSolaire) {
             x = ServicesDesTitres.TexteArcSolaire() + (TypeReglette == 0 ? QStringLiteral("|") : QStringLiteral(", "));
             if (ServicesDesTitres.TexteArcComplementaire)
-                x += ServicesDesTitres.TexteArcComplementaire(ArcDirectionUranien / Vb::Degre, SeparateurDeuxPoints + u' ');
+                x += ServicesDesTitres.TexteArcComplementaire(ArcDirectionUranien / Vb::Degre,
+                                                              SeparateurDeuxPoints + u' ');
         }
         break;
     default: break;
@@ -581,8 +591,9 @@ QString GetMarquesOptionsTitre(const QString& texte)
             const int16_t s = SaisiesNiveaux[size_t(i)];
             if (CommandesNiveaux[size_t(i)] != kNiveauVide && s >= 0 && s <= 3 && InversionSignesSlot[size_t(s)])
                 r += u'|' + T(5253) + QStringLiteral(" ") + QStringLiteral(" (") +
-                     (EstCompositeOuHelio(CommandesNiveaux[size_t(i)]) ? GetNomCompletCarte(s)
-                                                                      : DescriptionTechnique(s, CommandesNiveaux[size_t(i)], 0, true)) +
+                     (EstCompositeOuHelio(CommandesNiveaux[size_t(i)])
+                          ? GetNomCompletCarte(s)
+                          : DescriptionTechnique(s, CommandesNiveaux[size_t(i)], 0, true)) +
                      u')';
         }
     if (CodeDemarrage == 160 && NombreNiveaux() >= 2) {
@@ -607,8 +618,8 @@ int32_t GetNumTexteUranien(int16_t point)
 
 // ==================== Printed pages ====================
 
-float ImprimerTexteCoupe(SurfaceDessin* surface, const RectangleSimple& cadre, float y, bool imprimer, const QString& texte)
-{
+float ImprimerTexteCoupe(SurfaceDessin* surface, const RectangleSimple& cadre, float y, bool imprimer,
+                         const QString& texte) {
     if (!surface) return y;
     SurfaceDessin* mesure = Surfaces.imprimante ? Surfaces.imprimante : surface;
     const float pas = HauteurX(mesure);
@@ -641,15 +652,16 @@ float ImprimerTexteCoupe(SurfaceDessin* surface, const RectangleSimple& cadre, f
     return y;
 }
 
-void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool pourCarte, QString& noms, QString& description)
-{
+void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool pourCarte, QString& noms,
+                               QString& description) {
     TypTexteCouleur& r = SymboleCourant;
     r.Symbole = OptInt[18] == 1;
     r.Taille = -2;
     if (!pourCarte) {
         r.Taille = -1.15f;
         noms = EnTeteTableauCourant.noms;
-        description = EnTeteTableauCourant.nomTechnique.isEmpty() ? EnTeteTableauCourant.titre : EnTeteTableauCourant.nomTechnique;
+        description = EnTeteTableauCourant.nomTechnique.isEmpty() ? EnTeteTableauCourant.titre
+                                                                  : EnTeteTableauCourant.nomTechnique;
         const qsizetype a = description.indexOf(SeparateurDeuxPoints);
         const qsizetype b = description.indexOf(u' ' + T(1398) + u' ');
         const qsizetype coupe = std::max(a, b);
@@ -670,7 +682,8 @@ void PreparerLigneTitreTableau(SurfaceDessin* surface, float x1, float x2, bool 
             if (NiveauCourant == 1 && EstCompositeSynastrie(CommandeOrigineFenetre)) noms.clear();
             r.Taille = -1;
         }
-        if (AS::DansClasseCommande("titre-sans-description", CommandeCourante) || AS::DansClasseCommande("carte-sans-description", CommandeCarte))
+        if (AS::DansClasseCommande("titre-sans-description", CommandeCourante) ||
+            AS::DansClasseCommande("carte-sans-description", CommandeCarte))
             description.clear();
         if (casSynastrie) description = T(1349);
         int16_t modeLieu = 2;
@@ -926,8 +939,9 @@ void DessinerTitresImage(SurfaceDessin& surface)
     NiveauCourant = 0;
     if (TailleBasePolice[0] == 0) {
         const float tw = surface.TwipsPerPixelX();
-        TailleBasePolice[0] = GestionCarte::TailleTexteImage(float(surface.TaillePixels().width()) * tw,
-                                                             float(surface.TaillePixels().height()) * surface.TwipsPerPixelY());
+        TailleBasePolice[0] =
+            GestionCarte::TailleTexteImage(float(surface.TaillePixels().width()) * tw,
+                                           float(surface.TaillePixels().height()) * surface.TwipsPerPixelY());
     }
     RectangleSimple cadre;
     const int16_t disposition = GetDispositionTitre();

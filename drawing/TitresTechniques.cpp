@@ -151,7 +151,9 @@ QString DescriptionComposee(int16_t slot, int16_t commande, int16_t variante, bo
         case 3: clef = T(2535); break;
         case 4: clef = T(4214); break;
         case 5: clef = T(4396); break;
-        case 6: clef = T(5373) + QStringLiteral(" (") + NombreGeneral(double(OptSimple[9])) + QStringLiteral("°)"); break;
+        case 6:
+            clef = T(5373) + QStringLiteral(" (") + NombreGeneral(double(OptSimple[9])) + QStringLiteral("°)");
+            break;
         default: break;
         }
         if (!clef.isEmpty()) parties += QStringLiteral(", ") + clef;
@@ -176,7 +178,8 @@ QString DescriptionComposee(int16_t slot, int16_t commande, int16_t variante, bo
     }
     case 146: return Ressources::NettoyerLibelle(T(1343)) + QStringLiteral(" - ") + NomMethode(OptInt[38], 2);
     case 327:
-        return Ressources::NettoyerLibelle(T(1103)) + u' ' + T(2203) + QStringLiteral(" - ") + NomMethode(OptInt[38], 2);
+        return Ressources::NettoyerLibelle(T(1103)) + u' ' + T(2203) + QStringLiteral(" - ") +
+               NomMethode(OptInt[38], 2);
     case 305: return (NomsPoints[13] + QStringLiteral(": ")) + T(1339);
     case 385: return Ressources::TexteMenu(3359, variante) + u' ' + TI::GetLibelleRapportProgression(OptInt[49]);
     case 390:
@@ -186,7 +189,8 @@ QString DescriptionComposee(int16_t slot, int16_t commande, int16_t variante, bo
     case 620: case 621: {
         QString d = ASTHEME::GetLibelleDirection(OptInt[269]);
         if (commande == 620 && variante != 2)
-            d += QStringLiteral(": ") + MiseEnForme::FormatAngle(ASTHEME::GetArcTempsLogarithmique(JourJulienSlot[2]), 65);
+            d += QStringLiteral(": ") +
+                 MiseEnForme::FormatAngle(ASTHEME::GetArcTempsLogarithmique(JourJulienSlot[2]), 65);
         return d;
     }
     default: break;
@@ -273,7 +277,8 @@ QString GetLibelleRapportProgression(int16_t parAn) { return T(parAn != 0 ? 3366
 
 QString GetLibelleDomitude(int16_t partie, int16_t indexOption)
 {
-    return Ressources::TextePartie(4447, partie) + u' ' + GestionOptions::NomSystemeDirections(OptInt[size_t(indexOption)]);
+    return Ressources::TextePartie(4447, partie) + u' ' +
+           GestionOptions::NomSystemeDirections(OptInt[size_t(indexOption)]);
 }
 
 QString GetTexteHarmonique(bool enAngle)
@@ -319,8 +324,8 @@ QString GetLibelleCritereStatistique(int16_t critere)
     case 22: {
         // The generated file is named by the method's short form behind the strengths mark ("Fo.").
         bool suffixe = true;
-        return QStringLiteral("Générer ") + NomBaseFichier + GestionOptions::NomMethodeDominante(OptInt[38], suffixe, 2) +
-               QStringLiteral(".Txt");
+        return QStringLiteral("Générer ") + NomBaseFichier +
+               GestionOptions::NomMethodeDominante(OptInt[38], suffixe, 2) + QStringLiteral(".Txt");
     }
     default: return QStringLiteral("@");
     }
@@ -435,7 +440,8 @@ QString GetNomTechnique(int16_t partie)
             break;
         }
         case 174: case 175: {
-            const QString avance = ServicesDesTitres.TexteAvanceTemps ? ServicesDesTitres.TexteAvanceTemps() : QString();
+            const QString avance =
+                ServicesDesTitres.TexteAvanceTemps ? ServicesDesTitres.TexteAvanceTemps() : QString();
             if (!avance.isEmpty()) nom = T(ligne->texte).replace(u'|', avance);
             break;
         }
@@ -460,10 +466,13 @@ QString GetNomTechnique(int16_t partie)
             break;
         }
         case 284: case 286: case 287: case 290: case 471: case 472: case 473: case 474: case 475: {
-            const int16_t source = ServicesDesTitres.NiveauSourceTransfert ? ServicesDesTitres.NiveauSourceTransfert(c) : 0;
-            const int16_t cible = ServicesDesTitres.NiveauCibleTransfert ? ServicesDesTitres.NiveauCibleTransfert(c) : 0;
+            const int16_t source =
+                ServicesDesTitres.NiveauSourceTransfert ? ServicesDesTitres.NiveauSourceTransfert(c) : 0;
+            const int16_t cible =
+                ServicesDesTitres.NiveauCibleTransfert ? ServicesDesTitres.NiveauCibleTransfert(c) : 0;
             auto libelle = [](int16_t niveau) {
-                return GestionOptions::LibelleCarte(0, 0, false, niveau) + (niveau == 2 ? QStringLiteral("^9") : QString());
+                return GestionOptions::LibelleCarte(0, 0, false, niveau) +
+                       (niveau == 2 ? QStringLiteral("^9") : QString());
             };
             nom = T(4891) + QStringLiteral(" : ") + libelle(source) + QStringLiteral(" -> ") + libelle(cible);
             break;
@@ -492,7 +501,8 @@ QString GetNomTechnique(int16_t partie)
         case 572: nom = T(4998); break;
         case 635: {
             static const char* const kAuteurs[] = {"Junctin", "Maternus", "Valens"};
-            QString auteur = OptInt[280] >= 0 && OptInt[280] <= 2 ? QString::fromLatin1(kAuteurs[OptInt[280]]) : QString();
+            QString auteur =
+                OptInt[280] >= 0 && OptInt[280] <= 2 ? QString::fromLatin1(kAuteurs[OptInt[280]]) : QString();
             if (CodeDemarrage == 416) auteur = QStringLiteral(" (/360j) ") + auteur;
             nom = T(5047) + u' ' + auteur;
             break;

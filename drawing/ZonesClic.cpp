@@ -201,14 +201,16 @@ void ChercherZone(bool depart, int16_t genre, float x, float y, int16_t slot)
     switch (genre) {
     case ZoneSigne:
         for (int16_t s = std::max<int16_t>(premier, 0); s <= 11 && IndexZoneTrouvee == rien; ++s)
-            if (EstDansZone(x, y, z.signesX[size_t(s)][size_t(v)], z.signesY[size_t(s)][size_t(v)], z.signesR[size_t(v)])) {
+            if (EstDansZone(x, y, z.signesX[size_t(s)][size_t(v)], z.signesY[size_t(s)][size_t(v)],
+                            z.signesR[size_t(v)])) {
                 IndexZoneTrouvee = s;
                 TypeZoneTrouvee = ZoneSigne;
             }
         break;
     case ZonePoint: {
         if (slot < 0 || slot > 3) break;
-        for (int16_t p = std::max<int16_t>(premier, kPremierPointZone); p <= kDernierPointZone && IndexZoneTrouvee == rien; ++p) {
+        for (int16_t p = std::max<int16_t>(premier, kPremierPointZone);
+             p <= kDernierPointZone && IndexZoneTrouvee == rien; ++p) {
             const size_t i = size_t(p - kPremierPointZone);
             int16_t r = z.pointsR[i][size_t(slot)][size_t(v)];
             if (p >= 19 && p <= 22) {
@@ -227,8 +229,8 @@ void ChercherZone(bool depart, int16_t genre, float x, float y, int16_t slot)
     case ZoneMaison:
         if (slot < 0 || slot > 3) break;
         for (int16_t m = std::max<int16_t>(premier, 0); m <= 11 && IndexZoneTrouvee == rien; ++m)
-            if (EstDansZone(x, y, z.maisonsX[size_t(m)][size_t(slot)][size_t(v)], z.maisonsY[size_t(m)][size_t(slot)][size_t(v)],
-                            z.maisonsR[size_t(v)])) {
+            if (EstDansZone(x, y, z.maisonsX[size_t(m)][size_t(slot)][size_t(v)],
+                            z.maisonsY[size_t(m)][size_t(slot)][size_t(v)], z.maisonsR[size_t(v)])) {
                 IndexZoneTrouvee = m;
                 TypeZoneTrouvee = ZoneMaison;
                 SlotCourant = slot;

@@ -1,9 +1,9 @@
 #pragma once
 // The click zones of the chart pictures: every item a user can point at (a sign glyph, a point
 // glyph of a ring, a house number, the middle of an aspect line, an item of a point list, a
-// lunation mark, a point of the septenary diagram, the graduated strip) leaves a centre and a radius behind while it is drawn, in
-// the scale units of its surface plus the surface offset. The mouse handlers, the popup menus
-// and the descriptions never recompute the drawing: they look up the item under the mouse here.
+// lunation mark, a point of the septenary diagram, the graduated strip) leaves a centre and a radius behind while it is
+// drawn, in the scale units of its surface plus the surface offset. The mouse handlers, the popup menus and the
+// descriptions never recompute the drawing: they look up the item under the mouse here.
 //
 // Owns: ZonesClic (one table set for the chart window pictures, the enlarged view and the lesson
 // picture; most tables carry a view index, 0 for the window, 1 for the enlarged view), the

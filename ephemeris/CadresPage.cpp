@@ -73,7 +73,9 @@ double DepuisTwips(const SurfaceDessin& s, double twips)
 
 }  // namespace
 
-double LargeurEntiere(const SurfaceDessin& s, double largeur) { return DepuisTwips(s, std::nearbyint(EnTwips(s, largeur))); }
+double LargeurEntiere(const SurfaceDessin& s, double largeur) {
+    return DepuisTwips(s, std::nearbyint(EnTwips(s, largeur)));
+}
 
 void EcrireNotice(SurfaceDessin& s, double taille)
 {
@@ -294,7 +296,8 @@ void EcrireTexteColonnes(SurfaceDessin& s, const QString& texte, int p, int q, i
     const int n = std::clamp<int>(CadreCourant, 0, 6);
     double o = UnitePageX;
     if (mode == 2) {
-        o = DepuisTwips(s, DivisionEntiere(EnTwips(s, BordsColonnes(n, q) - BordsColonnes(n, p) - s.TextWidth(texte)), 2));
+        o = DepuisTwips(s,
+                        DivisionEntiere(EnTwips(s, BordsColonnes(n, q) - BordsColonnes(n, p) - s.TextWidth(texte)), 2));
         if (o < 0) o = UnitePageX;
     }
     s.SetCurrentX(static_cast<float>(BordsColonnes(n, p) + CadresPage[static_cast<size_t>(n)].Gauche + o));
@@ -350,7 +353,8 @@ void EcrireTexteSymboles(SurfaceDessin& s, const QString& texte, int p, int q, i
 void VerifierPoliceSymboles()
 {
     const auto disponible = GestionFontes::services.PoliceDisponible;
-    if (disponible && !disponible(kPoliceSymboles)) Messages::Afficher(Ressources::Texte(7828) + u' ' + kPoliceSymboles);
+    if (disponible && !disponible(kPoliceSymboles))
+        Messages::Afficher(Ressources::Texte(7828) + u' ' + kPoliceSymboles);
 }
 
 void EcrireUnites(SurfaceDessin& s, bool secondes)

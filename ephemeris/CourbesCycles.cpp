@@ -130,7 +130,8 @@ void TracerCourbes(SurfaceDessin& s, const ParametresGraphique& p, Graphique& g,
             if (p.indice == 85) {
                 for (size_t w = 0; w < n; ++w)
                     for (size_t b = 0; b < n; ++b)
-                        if (w != b) somme += ReduireHarmonique(std::fabs(NormaliserPi(longitudes[w] - longitudes[b])), h);
+                        if (w != b)
+                            somme += ReduireHarmonique(std::fabs(NormaliserPi(longitudes[w] - longitudes[b])), h);
                 v = kDeuxPi - somme / static_cast<double>(n);
             } else if (p.indice == 86) {
                 for (const int16_t a : liste) {

@@ -260,8 +260,9 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
                 s.SetCurrentY(static_cast<float>(y1 + k * hauteurEtiquettes - s.TextHeight(glyphe) / 2));
             }
             s.Print(glyphe);
-            g.signes.emplace_back(static_cast<int16_t>(signe), p.datesHorizontales ? QPointF(x1 + k * largeurEtiquettes, v)
-                                                                                   : QPointF(v, y1 + k * hauteurEtiquettes));
+            g.signes.emplace_back(static_cast<int16_t>(signe), p.datesHorizontales
+                                                                   ? QPointF(x1 + k * largeurEtiquettes, v)
+                                                                   : QPointF(v, y1 + k * hauteurEtiquettes));
             if (signe == 0) continue;
             ligneTravers(PositionDepuisFraction(p, t, FractionEchelle(p, 30 * signe * kPi / 180)), kGrisClair, true);
             ++g.bornesSignes;
@@ -300,8 +301,9 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
             PlumeDessin plume;
             plume.Style = StyleTrait::Tirets;
             plume.Couleur = kGrisClair;
-            s.PolyligneDispositif(QPolygon({s.VersPixels(QPointF(xb, t.haut)).toPoint(), s.VersPixels(QPointF(xb, t.bas)).toPoint()}),
-                                  plume);
+            s.PolyligneDispositif(
+                QPolygon({s.VersPixels(QPointF(xb, t.haut)).toPoint(), s.VersPixels(QPointF(xb, t.bas)).toPoint()}),
+                plume);
             ++g.bornesSignes;
         }
         s.Font().Name = police;
@@ -319,8 +321,9 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         s.Font().Name = nom.Symbole ? NomFonteSymboles : QStringLiteral("Arial");
         s.Font().Size = taille * 0.7f;
         s.SetForeColor(p.couleurCuspides);
-        for (const double bout : {p.datesHorizontales ? x1 + largeurEtiquettes + 2.5 * margeX : y1 + hauteurEtiquettes + 2.5 * margeY,
-                                  p.datesHorizontales ? x2 - 2.5 * margeX : y2 - 2.5 * margeY}) {
+        for (const double bout :
+             {p.datesHorizontales ? x1 + largeurEtiquettes + 2.5 * margeX : y1 + hauteurEtiquettes + 2.5 * margeY,
+              p.datesHorizontales ? x2 - 2.5 * margeX : y2 - 2.5 * margeY}) {
             const QPointF centre = p.datesHorizontales ? QPointF(bout, v) : QPointF(v, bout);
             s.SetCurrentX(static_cast<float>(centre.x() - s.TextWidth(nom.Texte) / 2));
             s.SetCurrentY(static_cast<float>(centre.y() - s.TextHeight(nom.Texte) / 2));
@@ -398,7 +401,8 @@ std::vector<FonctionValeur> GrandeursSlot2(const std::vector<Grandeur>& grandeur
             case Grandeur::Distance: return static_cast<double>(DistancePoint[2][p]);
             case Grandeur::Declinaison: {
                 double d = 0, a = 0;
-                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[2][p], LongitudeTropicalePoint[2][p], d, a);
+                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[2][p],
+                                                                   LongitudeTropicalePoint[2][p], d, a);
                 return d;
             }
             case Grandeur::Longitude: break;
@@ -410,7 +414,9 @@ std::vector<FonctionValeur> GrandeursSlot2(const std::vector<Grandeur>& grandeur
 
 FonctionValeur PositionsSlot2(bool declinaison, bool latitude)
 {
-    return GrandeursSlot2({latitude ? Grandeur::Latitude : declinaison ? Grandeur::Declinaison : Grandeur::Longitude})[0];
+    return GrandeursSlot2({latitude      ? Grandeur::Latitude
+                           : declinaison ? Grandeur::Declinaison
+                                         : Grandeur::Longitude})[0];
 }
 
 }  // namespace GraphicEphemeris

@@ -204,7 +204,8 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
             case 5:
                 decalage += pasAspects;
                 if (decalage > etendue - 3 * pasAspects) decalage = premierDecalage;
-                e.texte = datesHorizontales ? QPointF(t.gauche + decalage, e.position) : QPointF(e.position, t.haut + decalage);
+                e.texte = datesHorizontales ? QPointF(t.gauche + decalage, e.position)
+                                            : QPointF(e.position, t.haut + decalage);
                 break;
             default:
                 // A natal point's line, labelled in the label band.

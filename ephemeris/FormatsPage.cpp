@@ -115,8 +115,8 @@ GrilleAspects RepartirLignesAspects(const std::vector<double>& dates, int cellul
     r.tient = tient;
     if (!tient)
         r.message = titreMois + u'\n' + Ressources::Texte(5321) + u'\n' +
-                    Ressources::TexteParametres(5322, {QStringLiteral("|1"), QString::number(cellule), QStringLiteral("|2"),
-                                                       QString::number(cellules)});
+                    Ressources::TexteParametres(5322, {QStringLiteral("|1"), QString::number(cellule),
+                                                       QStringLiteral("|2"), QString::number(cellules)});
     return r;
 }
 

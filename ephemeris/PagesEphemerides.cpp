@@ -52,7 +52,8 @@ using namespace EpObjAff;
 constexpr std::array<int, 18> kGlyphes = {0, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 87, 88, 92, 91, 98};
 QString GlypheLigne(int ligne) { return QString(QChar(kGlyphes[static_cast<size_t>(ligne)])); }
 // The phase glyphs: new moon, first quarter, full moon, last quarter.
-const QString kNouvelleLune(QChar(111)), kPremierQuartier(QChar(109)), kPleineLune(QChar(107)), kDernierQuartier(QChar(113));
+const QString kNouvelleLune(QChar(111)), kPremierQuartier(QChar(109)), kPleineLune(QChar(107)),
+    kDernierQuartier(QChar(113));
 
 QString JourColonne() { return LangueCourante == 3 ? QStringLiteral("Gior.") : Ressources::Texte(2199); }
 QString HeureMinute() { return LettresUnites.Heure + u':' + LettresUnites.Minute; }
@@ -74,7 +75,8 @@ void GlypheLegende(SurfaceDessin& s, int cadre, int colonne, int ligne, int text
 {
     Police(s, kPoliceSymboles, EchellePolice * 9.5);
     s.SetCurrentY(static_cast<float>(YBandeEntete(s, cadre)));
-    s.SetCurrentX(static_cast<float>(BordsColonnes(cadre, colonne) + CadresPage[static_cast<size_t>(cadre)].Gauche + 2 * UnitePageX));
+    s.SetCurrentX(static_cast<float>(BordsColonnes(cadre, colonne) + CadresPage[static_cast<size_t>(cadre)].Gauche +
+                                     2 * UnitePageX));
     s.Print(GlypheLigne(ligne));
     Police(s, kPoliceTexte, 6 * m);
     s.SetCurrentY(static_cast<float>(YBandeEntete(s, cadre) + 0.5 * UnitePageY));
@@ -106,7 +108,8 @@ void DisposerPageMensuelle(SurfaceDessin& s)
     }
     const double w1 = x - x0;
     DefinirCadre(s, 1, x0, t, 4, 8, w1, 78);
-    s.Line(static_cast<float>(x0 + 17), static_cast<float>(t + 4), static_cast<float>(x0 + w1), static_cast<float>(t + 4), 0);
+    s.Line(static_cast<float>(x0 + 17), static_cast<float>(t + 4), static_cast<float>(x0 + w1),
+           static_cast<float>(t + 4), 0);
     // Frame 2.
     const CadrePage& c1 = CadresPage[1];
     DefinirCadre(s, 2, x0, c1.Haut + c1.Hauteur, 4, 8, 27, 157 - c1.Hauteur);
@@ -123,8 +126,8 @@ void DisposerPageMensuelle(SurfaceDessin& s)
     // Frame 5: the declinations, then (a thick rule between) four longitude columns a unit wider.
     DefinirCadre(s, 5, x0 + 27, c2.Haut, 4, 8, w1 - 27, 121.5 - c1.Hauteur);
     const CadrePage& c5 = CadresPage[5];
-    s.Line(static_cast<float>(c5.Gauche + 7.5), static_cast<float>(c5.Haut + 4), static_cast<float>(c5.Gauche + c5.Largeur),
-           static_cast<float>(c5.Haut + 4), 0);
+    s.Line(static_cast<float>(c5.Gauche + 7.5), static_cast<float>(c5.Haut + 4),
+           static_cast<float>(c5.Gauche + c5.Largeur), static_cast<float>(c5.Haut + 4), 0);
     DefinirColonne(s, 5, 0, c5.Gauche, c5.Haut, 7.5, c5.Hauteur);
     const double base = (c5.Largeur - 4 - 7.5) / 13;
     x = c5.Gauche + 7.5;
@@ -190,7 +193,8 @@ void EcrireCadreLongitudes(SurfaceDessin& s, size_t slot, double m, int premierJ
         EcrireCellule(s, t.degres);
         EcrireCellule(s, t.minutes);
         EcrireCellule(s, t.troisieme);
-        for (int ligne : {1, 2}) EcrireSecondes(s, PositionsJour[jj][static_cast<size_t>(ligne)][slot], ligne, extremite);
+        for (int ligne : {1, 2})
+            EcrireSecondes(s, PositionsJour[jj][static_cast<size_t>(ligne)][slot], ligne, extremite);
         for (int ligne = 3; ligne <= 12; ++ligne) EcrireLongitudeJour(s, d, fin, j, ligne, ligne <= 10);
     });
     EcrireCellule(s, QStringLiteral("#01"));
@@ -236,7 +240,8 @@ void EcrirePhases(SurfaceDessin& s, const MoisAspectarian& mois, double m)
     s.SetCurrentY(static_cast<float>(YBandeTitre(s, 3) + 0.5 * UnitePageY));
     const CadrePage& c = CadresPage[3];
     Ecrire(s, BordsColonnes(3, 0) + c.Gauche + 2 * UnitePageX, s.CurrentY(), kNouvelleLune + u' ' + kDernierQuartier);
-    EcrireADroite(s, BordsColonnes(3, 1) + c.Gauche - 2 * UnitePageX, s.CurrentY(), kPleineLune + u' ' + kPremierQuartier);
+    EcrireADroite(s, BordsColonnes(3, 1) + c.Gauche - 2 * UnitePageX, s.CurrentY(),
+                  kPleineLune + u' ' + kPremierQuartier);
     Police(s, kPoliceTexte, 6 * m);
     s.SetCurrentY(static_cast<float>(YBandeEntete(s, 3)));
     ColonneCourante = -1;
@@ -593,7 +598,8 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
     const QString temps = Ressources::Texte(1660).toUpper();
 
     Police(s, kTexte, taille, false, true);
-    const QString titre = Ressources::Texte(4727).toUpper() + u' ' + GestionOptions::NomSystemeMaisons(table.systeme, true);
+    const QString titre =
+        Ressources::Texte(4727).toUpper() + u' ' + GestionOptions::NomSystemeMaisons(table.systeme, true);
     Ecrire(s, gauche0, haut, titre);
     EpObjAff::EcrireADroite(s, droiteBloc1, haut, titre);
     Police(s, kTexte, taille);
@@ -634,7 +640,8 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
         Centrer(s, xL, xC, y, temps.section(u' ', 0, 0));
         for (size_t k = 0; k < colonnes.size(); ++k) {
             const int c = colonnes[k];
-            const QString libelle = c < 6 ? QString::fromLatin1(kHaut[c]) : GestionOptions::AbreviationPoint(c == 6 ? 20 : 19);
+            const QString libelle =
+                c < 6 ? QString::fromLatin1(kHaut[c]) : GestionOptions::AbreviationPoint(c == 6 ? 20 : 19);
             Centrer(s, gaucheColonne(k), gaucheColonne(k + 1), y, libelle);
         }
         // The signs of the block's first row head its columns; a sign glyph in the block then marks
@@ -660,12 +667,13 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
         double yGroupe = y;
         // The units: hours, minutes and seconds of the sidereal time, degrees (and minutes).
         const double tiers = largeurTemps / 3;
-        const QString unites[3] = {QStringLiteral("  ") + LettresUnites.Heure, QStringLiteral("  ") + LettresUnites.Minute,
-                                   QStringLiteral("  s")};
+        const QString unites[3] = {QStringLiteral("  ") + LettresUnites.Heure,
+                                   QStringLiteral("  ") + LettresUnites.Minute, QStringLiteral("  s")};
         for (int i = 0; i < 3; ++i) Centrer(s, xL + i * tiers, xL + (i + 1) * tiers, y, unites[i]);
         for (size_t k = 0; k < colonnes.size(); ++k) {
             Centrer(s, gaucheColonne(k), gaucheColonne(k) + f, y, QStringLiteral("  \u00b0"));
-            if (doubleColonne(colonnes[k])) Centrer(s, gaucheColonne(k) + f, gaucheColonne(k) + 2 * f, y, QStringLiteral("  '"));
+            if (doubleColonne(colonnes[k]))
+                Centrer(s, gaucheColonne(k) + f, gaucheColonne(k) + 2 * f, y, QStringLiteral("  '"));
         }
         y += 1.2 * e;
         for (int n = 1; n <= r; ++n) {
@@ -721,7 +729,8 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
         Centrer(s, xL, xC, y, Ressources::Texte(1469).toUpper());
         for (size_t k = 0; k < colonnes.size(); ++k) {
             const int c = colonnes[k];
-            const QString libelle = c < 6 ? QString::fromLatin1(kBas[c]) : GestionOptions::AbreviationPoint(c == 6 ? 22 : 21);
+            const QString libelle =
+                c < 6 ? QString::fromLatin1(kBas[c]) : GestionOptions::AbreviationPoint(c == 6 ? 22 : 21);
             Centrer(s, gaucheColonne(k), gaucheColonne(k + 1), y, libelle);
         }
         y += e;
@@ -736,7 +745,9 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
         if (LangueCourante == 3) mot = QStringLiteral("Latitudine");
         else if (LangueCourante == 4) mot = QStringLiteral("Latitud");
         else if (LangueCourante == 5) mot = QStringLiteral("Breite");
-        Centrer(s, xC, xR, y, mot.toUpper() + u' ' + latitude + (table.latitude >= 0 ? QStringLiteral(" S.") : QStringLiteral(" N.")));
+        Centrer(s, xC, xR, y,
+                mot.toUpper() + u' ' + latitude +
+                    (table.latitude >= 0 ? QStringLiteral(" S.") : QStringLiteral(" N.")));
     }
     y += 2 * e;
     const QString note = grise ? Ressources::Texte(table.polaire ? 4735 : 4734) : Ressources::Texte(4706);

@@ -178,9 +178,9 @@ QString TextePointSideral(double decalage)
     const int minutes = static_cast<int>(m);
     const int secondes = static_cast<int>((m - minutes) * 60);
     auto deux = [](int v) { return QString::number(v).rightJustified(2, u'0'); };
-    QString texte = Ressources::Texte(4732) + QStringLiteral(" = ") + (decalage < 0 ? QStringLiteral("- ") : QString()) +
-                    deux(degres) + QStringLiteral("° ") + deux(minutes) + QStringLiteral("’ ") + deux(secondes) +
-                    QStringLiteral("”");
+    QString texte = Ressources::Texte(4732) + QStringLiteral(" = ") +
+                    (decalage < 0 ? QStringLiteral("- ") : QString()) + deux(degres) + QStringLiteral("° ") +
+                    deux(minutes) + QStringLiteral("’ ") + deux(secondes) + QStringLiteral("”");
     if (ZodiaqueEphemeride >= 2 && ZodiaqueEphemeride <= 4 && !LibelleZodiaqueEph.isEmpty())
         texte = LibelleZodiaqueEph + QStringLiteral(" (") + texte + u')';
     return texte;

@@ -107,11 +107,13 @@ QList<Fournisseur> LireFournisseurs(const QString& texte, QString* erreur)
         f.regle = champs[1].trimmed();
         bool ok = false;
         f.port = champs[2].trimmed().toInt(&ok);
-        static const QRegularExpression kNom(QStringLiteral("^[a-z0-9]([a-z0-9-]*[a-z0-9])?(\\.[a-z0-9]([a-z0-9-]*[a-z0-9])?)+$"));
+        static const QRegularExpression kNom(
+            QStringLiteral("^[a-z0-9]([a-z0-9-]*[a-z0-9])?(\\.[a-z0-9]([a-z0-9-]*[a-z0-9])?)+$"));
         if (!kNom.match(f.domaine).hasMatch()) return faute(QStringLiteral("the domain is not a domain name"));
         if (f.regle != u"smtp" && f.regle != u"mail" && !kNom.match(f.regle.toLower()).hasMatch())
             return faute(QStringLiteral("the server rule is neither smtp, mail nor a server name"));
-        if (!ok || f.port < 1 || f.port > 65535) return faute(QStringLiteral("the port is not a number from 1 to 65535"));
+        if (!ok || f.port < 1 || f.port > 65535)
+            return faute(QStringLiteral("the port is not a number from 1 to 65535"));
         for (const Fournisseur& autre : table)
             if (autre.domaine == f.domaine) return faute(QStringLiteral("the domain is listed twice"));
         table.append(f);
@@ -195,7 +197,8 @@ QByteArray ComposerMessage(const Envoi& e, const QByteArray& piece, const QStrin
     m += "Subject: " + EnTete(e.sujet) + "\r\n";
     m += "Date: " + date.toLatin1() + "\r\n";
     const QString domaine = Domaine(e.expediteur);
-    m += "Message-ID: <" + identifiant.toLatin1() + "@" + (domaine.isEmpty() ? QByteArray("velmor.invalid") : domaine.toUtf8()) + ">\r\n";
+    m += "Message-ID: <" + identifiant.toLatin1() + "@" +
+         (domaine.isEmpty() ? QByteArray("velmor.invalid") : domaine.toUtf8()) + ">\r\n";
     m += "MIME-Version: 1.0\r\n";
     m += "Content-Type: multipart/mixed; boundary=\"" + limite + "\"\r\n\r\n";
     m += "--" + limite + "\r\n";

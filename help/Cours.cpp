@@ -18,16 +18,37 @@ bool DefinitionCours(int16_t type, const QString& langue, const QString& langueT
     d.type = type;
     switch (type) {
     case 392:
-        d = {type, 3489, QStringLiteral("TlmInt") + langue, QStringLiteral("TlmLec") + langue,
-             QStringLiteral("TlmExe") + langue, QStringLiteral("TitresLeconsTLM.Txt"), 15, QStringLiteral("ACFEK"), false};
+        d = {type,
+             3489,
+             QStringLiteral("TlmInt") + langue,
+             QStringLiteral("TlmLec") + langue,
+             QStringLiteral("TlmExe") + langue,
+             QStringLiteral("TitresLeconsTLM.Txt"),
+             15,
+             QStringLiteral("ACFEK"),
+             false};
         return true;
     case 469:
-        d = {type, 3489, QStringLiteral("PldInt") + langue, QStringLiteral("PldLec") + langue,
-             QStringLiteral("PldExe") + langue, QStringLiteral("TitresLeconsPLD.Txt"), 15, QStringLiteral("ACFEK"), false};
+        d = {type,
+             3489,
+             QStringLiteral("PldInt") + langue,
+             QStringLiteral("PldLec") + langue,
+             QStringLiteral("PldExe") + langue,
+             QStringLiteral("TitresLeconsPLD.Txt"),
+             15,
+             QStringLiteral("ACFEK"),
+             false};
         return true;
     case 398:
-        d = {type, 3551, QStringLiteral("Intro8") + langueTextes, QStringLiteral("Lecons8") + langueTextes,
-             QStringLiteral("Exercice") + langueTextes, QStringLiteral("TitresLecons8.Txt"), 16, QStringLiteral("AC"), false};
+        d = {type,
+             3551,
+             QStringLiteral("Intro8") + langueTextes,
+             QStringLiteral("Lecons8") + langueTextes,
+             QStringLiteral("Exercice") + langueTextes,
+             QStringLiteral("TitresLecons8.Txt"),
+             16,
+             QStringLiteral("AC"),
+             false};
         return true;
     case 455:
     case 570: {

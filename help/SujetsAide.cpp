@@ -46,7 +46,8 @@ bool TableSujets::Lire(const QString& texte, QString* erreur)
         for (const QString& g : groupes) {
             const qsizetype tiret = g.indexOf(u'-');
             int32_t debut = 0, fin = 0;
-            if (tiret < 0 ? !LireNombre(g, debut) : !LireNombre(g.left(tiret), debut) || !LireNombre(g.mid(tiret + 1), fin))
+            if (tiret < 0 ? !LireNombre(g, debut)
+                          : !LireNombre(g.left(tiret), debut) || !LireNombre(g.mid(tiret + 1), fin))
                 return faute(QStringLiteral("\"%1\" is not a number from 1 to 99999 nor a range of them").arg(g));
             if (tiret < 0) fin = debut;
             if (fin < debut) return faute(QStringLiteral("the range \"%1\" ends before it starts").arg(g));

@@ -130,9 +130,8 @@ double PlaceLegende(GenreControle genre, double largeurControle, double hauteurC
     return place;
 }
 
-QString AjusterLegende(GenreControle genre, double largeurControle, double hauteurControle, bool relief3D, bool graphique,
-                       const QString& texte, const MesureTexte& largeur)
-{
+QString AjusterLegende(GenreControle genre, double largeurControle, double hauteurControle, bool relief3D,
+                       bool graphique, const QString& texte, const MesureTexte& largeur) {
     double place = PlaceLegende(genre, largeurControle, hauteurControle, relief3D, graphique);
     if (texte.contains(u'&')) place += largeur(QStringLiteral("&"));
     return DebutTenant(texte, place, largeur);

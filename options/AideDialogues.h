@@ -41,8 +41,10 @@ struct EntreeMenuOptions {
     QString tag;       // the command number
     int32_t aide = 0;  // help context: the command number
 };
-inline constexpr std::array<int16_t, 12> CommandesMenuOptions{259, 260, 261, 262, 547, 263, 264, 500, 265, 502, 504, 418};
-inline constexpr std::array<int32_t, 12> TitresMenuOptions{1179, 1180, 1181, 1182, 4783, 1183, 1184, 2465, 1991, 4450, 4563, 4055};
+inline constexpr std::array<int16_t, 12> CommandesMenuOptions{259, 260, 261, 262, 547, 263,
+                                                              264, 500, 265, 502, 504, 418};
+inline constexpr std::array<int32_t, 12> TitresMenuOptions{1179, 1180, 1181, 1182, 4783, 1183,
+                                                           1184, 2465, 1991, 4450, 4563, 4055};
 // The twelve entries; notes IndexMenuOptionsOrbes.
 std::array<EntreeMenuOptions, 12> EntreesMenuOptions();
 // The caption of the Options menu itself and its help context.
@@ -73,8 +75,8 @@ QString DebutTenant(const QString& texte, double place, const MesureTexte& large
 // a check box (1.5 times the room when it wraps on two lines).
 enum class GenreControle { Bouton, Option, Case };
 double PlaceLegende(GenreControle genre, double largeurControle, double hauteurControle, bool relief3D, bool graphique);
-QString AjusterLegende(GenreControle genre, double largeurControle, double hauteurControle, bool relief3D, bool graphique,
-                       const QString& texte, const MesureTexte& largeur);
+QString AjusterLegende(GenreControle genre, double largeurControle, double hauteurControle, bool relief3D,
+                       bool graphique, const QString& texte, const MesureTexte& largeur);
 QString CouperTexteMot(double largeurMax, const QString& texte, const MesureTexte& largeur);
 // For a point code the point's full name (point 0 from the name table while the previous
 // command is not a heliocentric aspectarian); −1 the text as given. The chosen text is written

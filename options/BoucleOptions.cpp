@@ -152,7 +152,8 @@ void AfficherOptions(int16_t n, const QString& legende) {
                 const int16_t ancienne = CommandeCarte;
                 CommandeCarte = CommandePrecedente;
                 if (Voisin::EstCycleGraphique(CommandeCourante)) {
-                    Montrer(CommandeCourante == 492 ? QStringLiteral("frmIndice") : QStringLiteral("frmOpt5Cyc"), c, legende);
+                    Montrer(CommandeCourante == 492 ? QStringLiteral("frmIndice") : QStringLiteral("frmOpt5Cyc"), c,
+                            legende);
                     // The graph's window is made ready for an accepted dialog only: a cancelled
                     // one opens no window.
                     if (!DialogueAnnule) OptionsVoisins::Appeler(services.PreparerFenetreCarte);

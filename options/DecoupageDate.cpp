@@ -107,7 +107,8 @@ void DecouperDateHeure(const QString& texte) {
             debut = p + 1;
         }
         if (moins) {
-            if (ComposantesSaisie[0] == 0 && compte >= 2) ComposantesSaisie[1] = static_cast<int16_t>(-ComposantesSaisie[1]);
+            if (ComposantesSaisie[0] == 0 && compte >= 2)
+                ComposantesSaisie[1] = static_cast<int16_t>(-ComposantesSaisie[1]);
             else ComposantesSaisie[0] = static_cast<int16_t>(-ComposantesSaisie[0]);
         }
     }

@@ -39,8 +39,10 @@ QString CheminCatalogueDefaut(int16_t n)
     const QString langue = CodeLangueTexte;
     switch (n) {
     case 0: {
-        const QString options = DossierDocuments + QStringLiteral("Velmor_Options/Star") + langue + QStringLiteral(".dat");
-        return QFileInfo::exists(options) ? options : DossierProgramme + QStringLiteral("Star") + langue + QStringLiteral(".dat");
+        const QString options =
+            DossierDocuments + QStringLiteral("Velmor_Options/Star") + langue + QStringLiteral(".dat");
+        return QFileInfo::exists(options) ? options
+                                          : DossierProgramme + QStringLiteral("Star") + langue + QStringLiteral(".dat");
     }
     case 1: return DossierProgramme + QStringLiteral("StarAll.dat");
     case 2: return DossierProgramme + QStringLiteral("StarQuenfor.dat");
@@ -168,7 +170,8 @@ bool ValiderOrbeSoleilLune(QString& texte, const QString& ancien)
         return false;
     }
     const int dixiemes = static_cast<int>(std::trunc(v * 10 + 0.5));
-    texte = QString::number(dixiemes / 10) + QStringLiteral(".") + QString::number(std::abs(dixiemes % 10)) + QString::fromUtf8("°");
+    texte = QString::number(dixiemes / 10) + QStringLiteral(".") + QString::number(std::abs(dixiemes % 10)) +
+            QString::fromUtf8("°");
     return true;
 }
 

@@ -95,8 +95,8 @@ QString NomCoordonnee(int16_t code);
 QString NomSystemeTermes(int16_t code);
 
 // The 42 two-digit codes of the aspect display order, three characters each.
-inline constexpr const char* OrdreAffichageAspects =
-    "01 07 05 04 03 02 10 14 18 21 11 15 22 12 20 13 06 23 17 25 26 27 28 29 30 42 43 44 45 46 47 48 49 33 34 16 09 19 24 31 32 08 ";
+inline constexpr const char* OrdreAffichageAspects = "01 07 05 04 03 02 10 14 18 21 11 15 22 12 20 13 06 23 17 25 26 "
+                                                     "27 28 29 30 42 43 44 45 46 47 48 49 33 34 16 09 19 24 31 32 08 ";
 
 // Number formats of the names ("#0.0", "#0", "000" ...): a value rounded half away from zero.
 QString FormatNombre(double valeur, const QString& format);

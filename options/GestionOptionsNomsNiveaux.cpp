@@ -23,7 +23,8 @@ QString AvecNombre(int32_t texte, int n)
 
 bool CommandeDesPositions() { return CommandeCarte == 85 || CommandeCarte == 565; }
 
-constexpr int16_t SystemesListe[23] = {-1, 0, 1, 20, 21, 2, 3, 17, 4, 5, 12, 16, 13, 14, 6, 7, 8, 9, 15, 10, 11, 18, 19};
+constexpr int16_t SystemesListe[23] = {-1, 0,  1, 20, 21, 2, 3,  17, 4,  5,  12, 16,
+                                       13, 14, 6, 7,  8,  9, 15, 10, 11, 18, 19};
 constexpr int16_t MethodesListe[17] = {0, 14, 2, 3, 13, 4, 5, 6, 8, 17, 16, 18, 11, 12, 15, 23, 21};
 
 bool SystemeOffertParListe(int16_t s)
@@ -237,9 +238,9 @@ void ChoisirTypeAffichage(int16_t k, int16_t t)
         t = 13;
         r = 0;
     } else if (Voisin::EstDessinCadran(t) || k == 415 || k == 564) {
-        static const int16_t gardent[] = {0, 41, 48, 49, 50, 51, 66, 71, 74, 78, 80, 83, 85, 86, 89, 96, 107, 117, 118, 145,
-                                          254, 256, 313, 333, 334, 336, 390, 399, 406, 407, 419, 452, 453, 456, 494,
-                                          497, 523, 565, 573, 604, 620, 636, 637};
+        static const int16_t gardent[] = {0,   41,  48,  49,  50,  51,  66,  71,  74,  78,  80,  83,  85,  86,  89,
+                                          96,  107, 117, 118, 145, 254, 256, 313, 333, 334, 336, 390, 399, 406, 407,
+                                          419, 452, 453, 456, 494, 497, 523, 565, 573, 604, 620, 636, 637};
         bool garde = false;
         for (int16_t g : gardent) garde = garde || g == k;
         if (garde) r = 0;

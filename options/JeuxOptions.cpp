@@ -64,7 +64,9 @@ void MettreCoche(int i, bool coche) {
     CochesJeuxOptions[i] = coche;
 }
 
-bool Dans(int i) { return DernierJeuOptions > 0 && i >= PremierJeuOptions && i <= DernierJeuOptions && i < CheminsJeuxOptions.size(); }
+bool Dans(int i) {
+    return DernierJeuOptions > 0 && i >= PremierJeuOptions && i <= DernierJeuOptions && i < CheminsJeuxOptions.size();
+}
 
 }  // namespace
 

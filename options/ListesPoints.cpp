@@ -101,7 +101,8 @@ QString ListePointsParDistance(int16_t slot, double periode)
 {
     std::vector<std::pair<double, int16_t>> e;
     for (int16_t i = 0; i <= 46; ++i)
-        if (FC::PointSelectionne(false, slot, i, 1)) e.emplace_back(FC::RamenerPeriode(Voisin::LongitudeCarte(slot, i), periode), i);
+        if (FC::PointSelectionne(false, slot, i, 1))
+            e.emplace_back(FC::RamenerPeriode(Voisin::LongitudeCarte(slot, i), periode), i);
     // Sorted by exchange: every later value strictly smaller than the one at j changes place with it.
     for (size_t j = 0; j + 1 < e.size(); ++j)
         for (size_t k = j + 1; k < e.size(); ++k)
@@ -201,7 +202,8 @@ void ActiverPointsLocaux()
         if (s == -1) continue;
         AjouterAuxChaines(s);
         if (PointSupplementaire* e = Voisin::PointSupplementaireDe(s))
-            e->NomLong = (NomPointLocal(p.code, 1) + QStringLiteral(": ") + Voisin::GetLieuPoint(p.code).trimmed()).left(40);
+            e->NomLong =
+                (NomPointLocal(p.code, 1) + QStringLiteral(": ") + Voisin::GetLieuPoint(p.code).trimmed()).left(40);
     }
 }
 
@@ -359,7 +361,8 @@ std::vector<CaseAspect> ParcourirGrilleAspects(QChar lettre, bool disposer, int 
         return cases;
     }
     QString ordre = QString::fromLatin1(OrdreAffichageAspects);
-    if ((CommandePrecedente == 113 || CommandePrecedente == 181) && CodeDemarrage == 356) ordre.prepend(QStringLiteral("80 "));
+    if ((CommandePrecedente == 113 || CommandePrecedente == 181) && CodeDemarrage == 356)
+        ordre.prepend(QStringLiteral("80 "));
     int ligne = 0;
     int16_t n = 0;
     for (int i = 0; i + 3 <= ordre.size(); i += 3) {

@@ -93,11 +93,17 @@ bool LireNombre(const QString& champ, double& valeur) {
     QByteArray ascii;
     if (t[i] == u'+' || t[i] == u'-') ascii += static_cast<char>(t[i++].unicode());
     int chiffres = 0;
-    while (i < n && t[i].isDigit() && t[i].unicode() < 128) { ascii += static_cast<char>(t[i++].unicode()); ++chiffres; }
+    while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+        ascii += static_cast<char>(t[i++].unicode());
+        ++chiffres;
+    }
     if (i < n && t[i] == u'.') {
         ascii += '.';
         ++i;
-        while (i < n && t[i].isDigit() && t[i].unicode() < 128) { ascii += static_cast<char>(t[i++].unicode()); ++chiffres; }
+        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+            ascii += static_cast<char>(t[i++].unicode());
+            ++chiffres;
+        }
     }
     if (chiffres == 0) return false;
     if (i < n && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
@@ -483,7 +489,8 @@ bool LireEcrireFichierOptions(int16_t mode, const QString& chemin, bool ecrire) 
         if (!QFileInfo::exists(ancien)) {
             QString dossier = OptionsVoisins::Fichiers(17);
             if (dossier.isEmpty()) dossier = OptionsChemins::DossierOptions();
-            const QString source = Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(dossier), QStringLiteral("Options.dat"));
+            const QString source =
+                Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(dossier), QStringLiteral("Options.dat"));
             if (QFileInfo(source).isFile()) {
                 OptionsChemins::CreerDossier(DossierAppData);
                 OptionsChemins::CopierFichier(source, DossierAppData + QStringLiteral("Options.dat.old"));

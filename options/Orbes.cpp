@@ -71,7 +71,8 @@ bool EcrireEnregistrements(const std::vector<float>& enregistrements, bool garde
 float GetValAspProgrammable(int16_t index)
 {
     if (index < 0 || index > 13)
-        Messages::Afficher(QStringLiteral("Indice incorrect dans GetValAspProgrammable"), QString(), Messages::Boutons::Ok);
+        Messages::Afficher(QStringLiteral("Indice incorrect dans GetValAspProgrammable"), QString(),
+                           Messages::Boutons::Ok);
     const int slot = 73 + index;
     // An index whose slot lies outside the real options gives 0.
     return slot >= 0 && slot <= MaxOptReel ? static_cast<float>(OptReel[slot]) : 0.0f;
@@ -160,8 +161,9 @@ int16_t NumeroAspectAngle(float a)
     for (const Exact& e : premiers)
         if (a == e.angle) return e.code;
     struct Plage { float de, a; float exact; int16_t code; };
-    static const Plage plages[] = {{25.61f, 25.81f, 26, 25}, {51.32f, 51.52f, 51, 21}, {77.04f, 77.24f, 77, 26},
-                                   {102.75f, 102.95f, 103, 22}, {128.47f, 128.67f, 129, 27}, {154.18f, 154.38f, -1, 23}};
+    static const Plage plages[] = {{25.61f, 25.81f, 26, 25},    {51.32f, 51.52f, 51, 21},
+                                   {77.04f, 77.24f, 77, 26},    {102.75f, 102.95f, 103, 22},
+                                   {128.47f, 128.67f, 129, 27}, {154.18f, 154.38f, -1, 23}};
     for (const Plage& p : plages)
         if ((a >= p.de && a <= p.a) || a == p.exact) return p.code;
     static const Exact seconds[] = {{18, 43}, {20, 46}, {36, 10}, {40, 14}, {54, 44}, {72, 11}, {80, 15}, {100, 47},
@@ -197,7 +199,8 @@ std::vector<float> OrbesPlaPlaDefaut()
         if (m == 4) return n == 2 || n == 3 ? 12 : 10;
         if (un(2)) return (n == 2 ? m : n) == 3 ? 8 : 10;
         if (un(3)) return 10;
-        if (Voisin::EstPlaneteSociale(static_cast<int16_t>(n)) || Voisin::EstPlaneteSociale(static_cast<int16_t>(m))) return 9;
+        if (Voisin::EstPlaneteSociale(static_cast<int16_t>(n)) || Voisin::EstPlaneteSociale(static_cast<int16_t>(m)))
+            return 9;
         if (un(7)) return 8;
         if (un(8)) return 7;
         return 5;

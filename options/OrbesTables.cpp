@@ -31,8 +31,8 @@ TypTexteCouleur Nommer(int16_t code)
 
 }  // namespace
 
-TableOrbes RemplirTableOrbes(bool premierDialogue, double gauche, int largeurLibelle, double h, double w, double topLibMaj)
-{
+TableOrbes RemplirTableOrbes(bool premierDialogue, double gauche, int largeurLibelle, double h, double w,
+                             double topLibMaj) {
     TableOrbes t;
     std::array<int, 4> lignes{};
     const double l = largeurLibelle;
@@ -62,7 +62,8 @@ TableOrbes RemplirTableOrbes(bool premierDialogue, double gauche, int largeurLib
         ++lignes[colonne];
         if (premierDialogue) {
             const double orbe = GetOrbeAspect(code);
-            e.texteOrbe = orbe != std::floor(orbe) ? FormatNombre(orbe, QStringLiteral("#0.000")) : FormatNombre(orbe, QStringLiteral("#0"));
+            e.texteOrbe = orbe != std::floor(orbe) ? FormatNombre(orbe, QStringLiteral("#0.000"))
+                                                   : FormatNombre(orbe, QStringLiteral("#0"));
         }
         e.tag = QString::number(code);
         if (code == 1) {

@@ -41,8 +41,8 @@ struct TableOrbes {
 
 // `premierDialogue`: the first orb dialog (orb method 0) rather than the orb table dialog.
 // H and W are the height and width of OA(0); `largeurLibelle` the width of a name label.
-TableOrbes RemplirTableOrbes(bool premierDialogue, double gauche, int largeurLibelle, double hauteurOA, double largeurOA,
-                             double topLibMaj = -1);
+TableOrbes RemplirTableOrbes(bool premierDialogue, double gauche, int largeurLibelle, double hauteurOA,
+                             double largeurOA, double topLibMaj = -1);
 // The labels of the programmable aspects (ranks 19 to 32), visible when their angle is not 0.
 std::vector<LigneTableOrbes> AfficherLibellesAspectsOrbes();
 // " :" or ":" after a heading, in the language of the texts.

@@ -58,7 +58,8 @@ QString EnteteAspect(int16_t code)
     AspectCourant = memo;
     if (code >= 31 && code <= 34) return notation;
     const QString a = FormatNombre(angle, QStringLiteral("#0.##")) + QString::fromUtf8("°");
-    if (EstAspProgrammable(code)) return FormatNombre(angle, QStringLiteral("#0.0")) + QString::fromUtf8("°") + QStringLiteral(" ") + notation;
+    if (EstAspProgrammable(code))
+        return FormatNombre(angle, QStringLiteral("#0.0")) + QString::fromUtf8("°") + QStringLiteral(" ") + notation;
     return a;
 }
 
@@ -96,7 +97,8 @@ TableauOrbes3 OuvrirTableauOrbes(double largeurLibelle, double hauteurOA, double
     t.legende = Texte(2041) + ConstruireMenuMethodeOrbes().suffixeTitre;
     const QString liste = ListeCodesPointsOfferts(2, true, 0);
     ListeCodesCourante = liste;
-    for (qsizetype i = 0; i + 2 <= liste.size(); i += 2) t.points.push_back(static_cast<int16_t>(liste.mid(i, 2).toInt()));
+    for (qsizetype i = 0; i + 2 <= liste.size(); i += 2)
+        t.points.push_back(static_cast<int16_t>(liste.mid(i, 2).toInt()));
     t.modePaires = OptInt[62] == 2 && OptInt[92] != 23;
     if (t.modePaires) t.contexteAide = 2305;
     t.cadreOrbesActif = OptInt[62] != 3;
@@ -151,7 +153,8 @@ TableauOrbes3 OuvrirTableauOrbes(double largeurLibelle, double hauteurOA, double
         const int16_t code = t.codes[k];
         const int32_t couleur = CouleurAspect(code);
         t.grille[0][k + 2] = {EnteteAspect(code), couleur, OptCouleur[241]};
-        t.grille[1][k + 2] = {QString::number(Vb::CInt(GetOrbeAspect(code) * 10.0)) + QStringLiteral("%"), couleur, OptCouleur[241]};
+        t.grille[1][k + 2] = {QString::number(Vb::CInt(GetOrbeAspect(code) * 10.0)) + QStringLiteral("%"), couleur,
+                              OptCouleur[241]};
     }
     for (size_t j = 0; j < n; ++j) {
         const int16_t p = t.points[j];
@@ -174,7 +177,8 @@ void RafraichirEntetesAspects(TableauOrbes3& t)
                 }
         return;
     }
-    for (size_t k = 0; k < t.codes.size() && !t.grille.empty(); ++k) t.grille[0][k + 2].texte = EnteteAspect(t.codes[k]);
+    for (size_t k = 0; k < t.codes.size() && !t.grille.empty(); ++k)
+        t.grille[0][k + 2].texte = EnteteAspect(t.codes[k]);
 }
 
 void ChoisirGenreOrbes(TableauOrbes3& t, int16_t genre)
@@ -197,7 +201,8 @@ void RecalculerColonne(TableauOrbes3& t, int colonne)
 {
     const double f = ValeurPourcentage(TexteCellule(t, 1, colonne)) * t.facteur;
     for (size_t r = 2; r < t.grille.size(); ++r)
-        Cellule(t, static_cast<int>(r), colonne) = {FormatOrbe(Nombre(TexteCellule(t, static_cast<int>(r), 1)) * f), 0, kJaunePale};
+        Cellule(t, static_cast<int>(r), colonne) = {FormatOrbe(Nombre(TexteCellule(t, static_cast<int>(r), 1)) * f), 0,
+                                                    kJaunePale};
 }
 
 void RecalculerLigne(TableauOrbes3& t, int ligne)
@@ -414,8 +419,9 @@ ExempleTableau ExempleAppliquant(const TableauOrbes3& t)
     const float o2 = static_cast<float>(Nombre(TexteCellule(t, 7, e)));
     const float orbe = ServicesOrbes.CombinerOrbes ? ServicesOrbes.CombinerOrbes(o1, s1, o2, s2) : std::max(o1, o2);
     OptInt2[1] = memoRegle;
-    return {QString::number(static_cast<double>(orbe), 'g', 6),
-            TexteCellule(t, g, 0) + QStringLiteral(" ") + TexteCellule(t, 0, e) + QStringLiteral(" ") + TexteCellule(t, 7, 0)};
+    return {QString::number(static_cast<double>(orbe), 'g', 6), TexteCellule(t, g, 0) + QStringLiteral(" ") +
+                                                                    TexteCellule(t, 0, e) + QStringLiteral(" ") +
+                                                                    TexteCellule(t, 7, 0)};
 }
 
 }  // namespace GestionOptions

@@ -104,7 +104,8 @@ void MigrerAsteroides() {
         const QString nom = NomsAsteroides[c - 220];
         const QString abrev = nom.left(3);
         OptionsVoisins::Appeler(services.RenommerPoint, static_cast<int16_t>(i), abrev, nom);
-        const QString abrevTable = services.Abreviation ? services.Abreviation(static_cast<int16_t>(13 + i)) : QString();
+        const QString abrevTable =
+            services.Abreviation ? services.Abreviation(static_cast<int16_t>(13 + i)) : QString();
         OptPointsDef[i] = QStringList{tete, abrevTable, QString::number(c - 219), abrev, nom}.join(u',') +
                           QStringLiteral(",%0");
         if (PointSupplementaire* record = Voisin::PointSupplementaireDe(static_cast<int16_t>(i))) {

@@ -135,7 +135,8 @@ int32_t CouleurChampLigne(int16_t ligne, int16_t champ)
     struct Depart {
         int r, g, b, pr, pg, pb;
     };
-    static constexpr Depart kLignes[3] = {{255, 128, 0, 0, 10, 20}, {128, 255, 0, 10, 0, 20}, {110, 170, 255, 7, 14, 0}};
+    static constexpr Depart kLignes[3] = {
+        {255, 128, 0, 0, 10, 20}, {128, 255, 0, 10, 0, 20}, {110, 170, 255, 7, 14, 0}};
     const Depart& d = kLignes[std::clamp<int16_t>(ligne, 0, 2)];
     const auto octet = [champ](int v, int pas) { return std::clamp(v + champ * pas, 0, 255); };
     return octet(d.r, d.pr) | (octet(d.g, d.pg) << 8) | (octet(d.b, d.pb) << 16);

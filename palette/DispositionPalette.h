@@ -59,7 +59,8 @@ struct BoutonFlux {
     int16_t commande = 0;
     int16_t groupe = 0;
 };
-FluxPage DisposerBoutonsPage(int16_t page, int hautDepart, const std::vector<BoutonFlux>& boutons, int largeur = kLargeurPalette);
+FluxPage DisposerBoutonsPage(int16_t page, int hautDepart, const std::vector<BoutonFlux>& boutons,
+                             int largeur = kLargeurPalette);
 
 // ---- Colour styles ----
 // The highest style of a page (2 on pages 1 and 2, 4 on page 3).

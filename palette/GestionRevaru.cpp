@@ -167,7 +167,8 @@ void AfficherChampsPalette(int16_t ligne, int16_t debut, double valeur)
     }
     for (int i = 0; i < n; ++i) {
         const int index = ligne * kChampsParLigne + debut + i;
-        if (index >= 0 && index < kNombreChamps) Palette.LibDat[size_t(index)] = QString::number(ValeursChamps[size_t(i)]);
+        if (index >= 0 && index < kNombreChamps)
+            Palette.LibDat[size_t(index)] = QString::number(ValeursChamps[size_t(i)]);
     }
 }
 
@@ -220,7 +221,8 @@ bool AppliquerChampPalette(bool silencieux, int16_t pas)
         valide = annee >= CANEW::GetAnneeMinPoint(0) && annee <= CANEW::GetAnneeMaxPoint(0);
         if (valide) {
             int16_t& calendrier = CalendrierSlot[size_t(slot)];
-            const double j = GestionDate::JourJ2000(calendrier, float(v[0]), float(v[1]), float(annee)) + HeureDat / 24.0;
+            const double j =
+                GestionDate::JourJ2000(calendrier, float(v[0]), float(v[1]), float(annee)) + HeureDat / 24.0;
             JourJulienSlot[size_t(slot)] = j;
             GestionDate::GetDat0(0, calendrier, j);
             ValeursChamps[0] = static_cast<int16_t>(std::lround(JourDat));
@@ -239,11 +241,13 @@ bool AppliquerChampPalette(bool silencieux, int16_t pas)
         }
         if (debut == 6) {
             valide = valeur >= 0 && valeur <= 180;
-            if (valide) LongitudeLieuSlot[size_t(slot)] = float(Palette.LibNSEW[lettre] == LettreOuest() ? -valeur : valeur);
+            if (valide)
+                LongitudeLieuSlot[size_t(slot)] = float(Palette.LibNSEW[lettre] == LettreOuest() ? -valeur : valeur);
         } else {
             const bool placidusKoch = OptInt[1] == 0 || OptInt[1] == 1;
             valide = valeur >= 0 && valeur <= 89.99 && !(valeur > 66.5 && placidusKoch);
-            if (valide) LatitudeLieuSlot[size_t(slot)] = float(Palette.LibNSEW[lettre] == LettreSud() ? -valeur : valeur);
+            if (valide)
+                LatitudeLieuSlot[size_t(slot)] = float(Palette.LibNSEW[lettre] == LettreSud() ? -valeur : valeur);
         }
         if (valide) AfficherChampsPalette(ligne, debut, valeur);
     }
@@ -288,7 +292,8 @@ void SelectionnerChampPalette(int16_t index)
 {
     if (index < 0 || index >= kNombreChamps) return;
     ChampPalette = index;
-    ValeurChampSelection = static_cast<int16_t>(std::clamp(ValeurLibelle(Palette.LibDat[size_t(index)]), -32767, 32767));
+    ValeurChampSelection =
+        static_cast<int16_t>(std::clamp(ValeurLibelle(Palette.LibDat[size_t(index)]), -32767, 32767));
     const int16_t champ = static_cast<int16_t>(index % kChampsParLigne);
     CommandeAide = champ <= 5 ? 3005 : (champ <= 8 ? 3006 : 3007);
     ModelePalette::Instance().AnnoncerChamps();
@@ -376,7 +381,8 @@ bool RepartirDateSaisie()
     const bool ok = AppliquerPasCartes(false, true, false, ligne, ligne);
     if (!DatesLibres() && !ok) {
         for (int i = 0; i < nGardes; ++i)
-            if (gardes[size_t(i)].valeur >= 0) Palette.LibDat[size_t(gardes[size_t(i)].index)] = QString::number(gardes[size_t(i)].valeur);
+            if (gardes[size_t(i)].valeur >= 0)
+                Palette.LibDat[size_t(gardes[size_t(i)].index)] = QString::number(gardes[size_t(i)].valeur);
         Biper();
     }
     ModelePalette::Instance().AnnoncerChamps();

@@ -98,13 +98,15 @@ int RemplirMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo)
 
 void AfficherMenuNiveau(bool avecCommandes, int16_t ligne, bool avecGo)
 {
-    if (RemplirMenuNiveau(avecCommandes, ligne, avecGo) > 0 && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Nom);
+    if (RemplirMenuNiveau(avecCommandes, ligne, avecGo) > 0 && ServicesMenus.Afficher)
+        ServicesMenus.Afficher(MenuContextuel::Nom);
 }
 
 bool TransfererDonneesNiveaux(int16_t c)
 {
     const bool maintenant = c == 282 || c == 283 || c == 470;
-    const bool copie = c == 284 || c == 473 || c == 286 || c == 290 || c == 474 || c == 287 || c == 471 || c == 472 || c == 475;
+    const bool copie =
+        c == 284 || c == 473 || c == 286 || c == 290 || c == 474 || c == 287 || c == 471 || c == 472 || c == 475;
     const bool echange = c == 285 || c == 324 || c == 477 || c == 478 || c == 288 || c == 289 || c == 479;
     const bool recharger = c == 308 || c == 309 || c == 476;
     if (c >= 480 && c <= 489) {
@@ -307,7 +309,10 @@ QString ValeurBoutonDC(const QString& mode, int16_t k, int16_t commandeCarte)
 {
     if (mode == QLatin1String("1")) {
         if (k == 2) return OptInt[258] == 1 ? QStringLiteral("-2") : QStringLiteral("2");
-        if (k == 18) return CodeDemarrage == 134 ? QStringLiteral("36") : commandeCarte == 88 ? QStringLiteral("32") : QStringLiteral("40");
+        if (k == 18)
+            return CodeDemarrage == 134  ? QStringLiteral("36")
+                   : commandeCarte == 88 ? QStringLiteral("32")
+                                         : QStringLiteral("40");
     }
     static constexpr int16_t kValeurs[21] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 20, 24, 27, 30, 40, 45, 60};
     if (k < 0 || k > 20) return {};

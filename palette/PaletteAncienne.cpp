@@ -41,7 +41,8 @@ DispositionAncienne DisposerBoutonsPalette(const std::vector<BoutonAncien>& bout
         const int rang = (n - 1) / p, colonne = (n - 1) % p;
         PlaceAncienne place{b.index, 40, 205};
         const auto it = precedent.find(b.groupe);
-        if (colonne != 0 && it != precedent.end()) place.gauche = it->second.gauche + precedentBouton[b.groupe]->largeur;
+        if (colonne != 0 && it != precedent.end())
+            place.gauche = it->second.gauche + precedentBouton[b.groupe]->largeur;
         if (rang != 0 && it != precedent.end())
             place.haut = it->second.haut + (colonne == 0 ? precedentBouton[b.groupe]->hauteur : 0);
         d.places.push_back(place);
@@ -51,7 +52,8 @@ DispositionAncienne DisposerBoutonsPalette(const std::vector<BoutonAncien>& bout
     d.positions[3] = commande42 ? 1 : 0;
     if (d.temps[0] >= 1 || d.temps[1] >= 1 || d.temps[2] >= 1) d.lettres += u'T';
     if (d.positions[0] >= 1 || d.positions[1] >= 1 || d.ancien != 0) d.lettres += u'P';
-    if (std::any_of(d.aspects.begin(), d.aspects.end(), [](int16_t c) { return c >= 1; }) || d.niveau3 > 0) d.lettres += u'A';
+    if (std::any_of(d.aspects.begin(), d.aspects.end(), [](int16_t c) { return c >= 1; }) || d.niveau3 > 0)
+        d.lettres += u'A';
     d.picTab = !d.lettres.isEmpty();
     d.picTU = d.picTab || d.temps[3] > 0;
     return d;

@@ -9,7 +9,8 @@ namespace GestionRevaru {
 
 bool ReinitialiserFichiersReglages(const QString& dossierDocuments, QString& erreur)
 {
-    const QString dossier = Dossiers::TerminerParBarre(Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(dossierDocuments), QStringLiteral("Velmor_Options")));
+    const QString dossier = Dossiers::TerminerParBarre(
+        Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(dossierDocuments), QStringLiteral("Velmor_Options")));
     const QString fichier = Dossiers::CheminSansCasse(dossier, QStringLiteral("Fichiers.dat"));
     if (!QFileInfo::exists(fichier)) return true;
     const QString copie = fichier + QStringLiteral(".Bak");

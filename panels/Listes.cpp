@@ -93,7 +93,8 @@ std::vector<int16_t> LireListeCouleurs(QString liste)
 
 QString GetPanneauxDefaut()
 {
-    static const QString s = AjouterCouleursListe(JoindreCommandes(ListesLivrees().Commandes(QStringLiteral("barres"))));
+    static const QString s =
+        AjouterCouleursListe(JoindreCommandes(ListesLivrees().Commandes(QStringLiteral("barres"))));
     return s;
 }
 

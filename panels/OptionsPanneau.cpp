@@ -20,7 +20,8 @@ OptionsPanneau LireOptionsPanneau(bool ecran)
 void EcrireOptionsPanneau(bool ecran, const OptionsPanneau& o)
 {
     RegKeys::EcrireOption(Nom(ecran), o.ajouter ? QStringLiteral("Yes") : QStringLiteral("No"));
-    if (ecran) RegKeys::EcrireOption(QStringLiteral("Metr1Click"), QString::number(o.clic >= 1 && o.clic <= 3 ? o.clic : 3));
+    if (ecran)
+        RegKeys::EcrireOption(QStringLiteral("Metr1Click"), QString::number(o.clic >= 1 && o.clic <= 3 ? o.clic : 3));
 }
 
 }  // namespace Metro

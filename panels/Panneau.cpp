@@ -88,7 +88,8 @@ bool Panneau::Deposer(int i, Place cible)
         auto valide = [this](Place p) { return PlaceValide(p, false); };
         const Place q = m_fichier.ChercherPlaceLibre(cible, derniere, valide);
         const bool trouvee = GrilleBoutons().DansGrille(q) && valide(q) && m_fichier.LirePlace(q).EstLibre();
-        const bool apres = trouvee && (q.colonne > cible.colonne || (q.colonne == cible.colonne && q.ligne > cible.ligne));
+        const bool apres =
+            trouvee && (q.colonne > cible.colonne || (q.colonne == cible.colonne && q.ligne > cible.ligne));
         if (apres) {
             // The places from the target to the free one, in the order of the grid; each takes the
             // button of the place before it.
@@ -289,7 +290,8 @@ void EcranFonctions::Construire()
                     }
                 }
                 ++n;
-                m_tuiles.push_back({static_cast<int16_t>(b.commande), b.legende, b.couleurTexte, b.couleurFond, {c, l}});
+                m_tuiles.push_back(
+                    {static_cast<int16_t>(b.commande), b.legende, b.couleurTexte, b.couleurFond, {c, l}});
                 m_fichier.derniereColonne = std::max(m_fichier.derniereColonne, c);
                 if (l <= m_lignesMax) m_fichier.derniereLigne = std::max(m_fichier.derniereLigne, l);
             }
@@ -320,7 +322,8 @@ void EcranFonctions::AjouterGenere(int16_t commande, const QString& legende, int
     if (suivante.colonne > GrilleBoutons().DerniereColonne()) return;
     premier = false;
     if (mode == 5 || mode == 7) indexCouleur = -1;
-    const int32_t fond = m_sources.Hasard ? GetCouleurPalette(indexCouleur, m_sources.Hasard) : GetCouleurPalette(indexCouleur);
+    const int32_t fond =
+        m_sources.Hasard ? GetCouleurPalette(indexCouleur, m_sources.Hasard) : GetCouleurPalette(indexCouleur);
     CreerBouton(commande, legende, kBlanc, fond, suivante);
 }
 
@@ -346,18 +349,19 @@ void EcranFonctions::Generer()
             if (!disponible(c) || ABouton(c)) continue;
             QString legende;
             int16_t couleur = 0;
-            if (LegendeMenu(c, legende, couleur) && !legende.isEmpty()) AjouterGenere(c, legende, couleur, suivante, premier);
+            if (LegendeMenu(c, legende, couleur) && !legende.isEmpty())
+                AjouterGenere(c, legende, couleur, suivante, premier);
         }
     } else {
         if (disponible(575) && !ABouton(575))
-            AjouterGenere(575, m_sources.Texte ? m_sources.Texte(5051) : QString(), GetIndexCouleurCategorie(7), suivante,
-                          premier);
+            AjouterGenere(575, m_sources.Texte ? m_sources.Texte(5051) : QString(), GetIndexCouleurCategorie(7),
+                          suivante, premier);
         if (m_sources.Articles)
             for (const ArticleMenuPanneau& a : m_sources.Articles()) {
                 const int16_t groupe = GetGroupeMenu(a.tableau);
                 if (groupe < 0 || a.legende == QLatin1String("-")) continue;
-                if (a.commande > 0 && !a.legende.isEmpty() && !EstCommandeExclue(a.commande) && disponible(a.commande) &&
-                    !ABouton(a.commande))
+                if (a.commande > 0 && !a.legende.isEmpty() && !EstCommandeExclue(a.commande) &&
+                    disponible(a.commande) && !ABouton(a.commande))
                     AjouterGenere(a.commande, a.legende, GetIndexCouleurCategorie(groupe), suivante, premier);
             }
     }
@@ -369,7 +373,8 @@ bool EcranFonctions::AjouterCommande(int16_t commande, const QString& legende, i
     if (ABouton(commande)) return false;
     const Place p = m_fichier.ChercherPlaceLibre({0, 0}, std::max<int32_t>(m_fichier.derniereLigne, 0));
     if (p.colonne < GrilleBoutons().PremiereColonne()) return false;
-    const int32_t fond = m_sources.Hasard ? GetCouleurPalette(indexCouleur, m_sources.Hasard) : GetCouleurPalette(indexCouleur);
+    const int32_t fond =
+        m_sources.Hasard ? GetCouleurPalette(indexCouleur, m_sources.Hasard) : GetCouleurPalette(indexCouleur);
     CreerBouton(commande, legende, kBlanc, fond, p);
     return Enregistrer();
 }
@@ -478,7 +483,8 @@ void BarreCarte::Construire()
             }
             if (connue && b.utilise != 0) {
                 const BoutonMetro r = m_fichier.LirePlace({c, l});
-                m_tuiles.push_back({static_cast<int16_t>(r.commande), r.legende, r.couleurTexte, r.couleurFond, {c, l}});
+                m_tuiles.push_back(
+                    {static_cast<int16_t>(r.commande), r.legende, r.couleurTexte, r.couleurFond, {c, l}});
                 m_fichier.Relever({c, l});
             }
         }

@@ -81,8 +81,8 @@ Offres ChoisirPresentations(int16_t c, int16_t typeDessin, int16_t& choix)
     } else if (c == 96 || c == 117) {
         o.mosaique = o.troisNiveaux = true;
         choix = 5;
-    } else if (DansListe(c, {98, 99, 103, 106, 112, 113, 121, 181, 186, 187, 359, 384, 385, 395, 396, 397, 400, 401, 405,
-                             408, 457, 524, 595, 601, 602, 621})) {
+    } else if (DansListe(c, {98,  99,  103, 106, 112, 113, 121, 181, 186, 187, 359, 384, 385,
+                             395, 396, 397, 400, 401, 405, 408, 457, 524, 595, 601, 602, 621})) {
         o.juxtaposee = true;
         choix = 1;
     } else if (c == 107) {
@@ -133,8 +133,8 @@ int16_t GenreAspects(int16_t c, int16_t typeDessinChoisi)
 {
     int16_t g = 0;
     if (DansListe(c, {33, 69, 75, 78, 107, 148, 149, 150, 334, 335, 336, 339, 391, 453, 465, 573})) g = 1;
-    else if (DansListe(c, {40, 41, 48, 49, 50, 51, 66, 71, 72, 74, 80, 83, 85, 86, 89, 104, 115, 118, 145, 313, 319, 333,
-                           374, 376, 390, 399, 407, 452, 456, 494, 497, 523, 565, 604, 620}))
+    else if (DansListe(c, {40,  41,  48,  49,  50,  51,  66,  71,  72,  74,  80,  83,  85,  86,  89,  104, 115, 118,
+                           145, 313, 319, 333, 374, 376, 390, 399, 407, 452, 456, 494, 497, 523, 565, 604, 620}))
         g = 2;
     else if (c == 88 || c == 117) g = 4;
     else if (c == 96 || c == 256) g = 6;
@@ -227,13 +227,14 @@ std::vector<BoutonDialogue> ConstruireBoutons(int16_t c, const Offres& o, int16_
 ModelePostMetro::ModelePostMetro()
 {
     // Every frame and loose control but the data frame is hidden until the opening fills it.
-    for (Controle* c : {&CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &Chk1, &Chk3, &CadDir1, &Cad3, &LibLieu2, &ComLieu,
-                        &Cad3niveaux, &CmdExt, &CadAge, &CadPla, &CadDC, &ChkLieu2, &LibLieu3, &ChxLieu2[0], &ChxLieu2[1],
-                        &ChxLieu3[0], &ChxLieu3[1], &CmdPlus1R, &CmdMoins1R, &Chk3Niv, &NewFen})
+    for (Controle* c : {&CadFirst,    &Cad2,      &CadCmd,     &CadHor,   &CadTxt,      &Chk1,        &Chk3,
+                        &CadDir1,     &Cad3,      &LibLieu2,   &ComLieu,  &Cad3niveaux, &CmdExt,      &CadAge,
+                        &CadPla,      &CadDC,     &ChkLieu2,   &LibLieu3, &ChxLieu2[0], &ChxLieu2[1], &ChxLieu3[0],
+                        &ChxLieu3[1], &CmdPlus1R, &CmdMoins1R, &Chk3Niv,  &NewFen})
         c->Visible = false;
     // Frame titles are bold (the primary directions' note frame is not).
-    for (Controle* c : {&CadDonnees, &CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &CadDir1, &Cad3, &Cad3niveaux, &CadAge,
-                        &CadPla, &CadDC})
+    for (Controle* c : {&CadDonnees, &CadFirst, &Cad2, &CadCmd, &CadHor, &CadTxt, &CadDir1, &Cad3, &Cad3niveaux,
+                        &CadAge, &CadPla, &CadDC})
         c->Gras = true;
     Chx3.resize(1);
     ChxFirst.resize(1);
@@ -241,8 +242,8 @@ ModelePostMetro::ModelePostMetro()
     ChxDir1.resize(1);
 }
 
-void ModelePostMetro::RemplirCadreChoix(int genre, int disposition, int nombre, int32_t largeur, int defaut, int32_t aide)
-{
+void ModelePostMetro::RemplirCadreChoix(int genre, int disposition, int nombre, int32_t largeur, int defaut,
+                                        int32_t aide) {
     if (genre == 5) {
         // One box a point offered in the second chart's selection; ticked as last left.
         PointsUtilises = true;
@@ -478,7 +479,8 @@ void ModelePostMetro::DirectionsPrimaires()
 {
     const QString mondiales = TexteMetro(2540) + QStringLiteral(", ") + TexteMetro(2532);
     // The note's frame is as high as its lines need.
-    InitCadreTexte(3600, Ressources::TexteParametres(4107, {QStringLiteral("|1"), mondiales, QStringLiteral("|2"), TexteMetro(1146)}));
+    InitCadreTexte(3600, Ressources::TexteParametres(
+                             4107, {QStringLiteral("|1"), mondiales, QStringLiteral("|2"), TexteMetro(1146)}));
     CadTxt.Caption = Ressources::TexteCourt(1369);
     CadTxt.Gras = false;
     // A note to read, not a value to type.
@@ -735,9 +737,10 @@ void ModelePostMetro::ChoisirFichierCartes()
     DossierCourant = dossierAvant;
     bool choisi = false;
     if (CodeDemarrage == 282) {
-        const QString d = ServicesParametres.ChoisirDossier
-                              ? ServicesParametres.ChoisirDossier(QStringLiteral("Sélectionner le dossier"), dossierAvant)
-                              : QString();
+        const QString d =
+            ServicesParametres.ChoisirDossier
+                ? ServicesParametres.ChoisirDossier(QStringLiteral("Sélectionner le dossier"), dossierAvant)
+                : QString();
         choisi = !d.isEmpty();
         if (choisi) DossierCourant = AS1632::AjouterBackslash(d);
     } else {
@@ -755,7 +758,8 @@ void ModelePostMetro::ChoisirFichierCartes()
     DialogueAnnule = annule;
     const QString nom = m_fichierChoisi ? m_fichier96 : Fichiers[18];
     const QString dossier = AS1632::CheminRelatif(m_fichierChoisi ? m_dossier96 : Fichiers[19]);
-    CadCmd.Caption = CodeDemarrage == 282 ? dossier.toLower() : (nom + MiseEnForme::EntreParentheses(dossier)).toLower();
+    CadCmd.Caption =
+        CodeDemarrage == 282 ? dossier.toLower() : (nom + MiseEnForme::EntreParentheses(dossier)).toLower();
 }
 
 void ModelePostMetro::EcrireFichierCartes()
@@ -886,7 +890,8 @@ void ModelePostMetro::AfficherLignesDonnees()
         const int defaut = CommandeNiveau3 == 71 || CommandeNiveau3 == 66 ? 0 : 1;
         for (int i = 0; i < 2; ++i) {
             Controle& o = ChxLieu3[size_t(i)];
-            o.Caption = TI::GetLigneDateHeureLieu(QString(), false, int16_t(i == 0 ? 0 : 3), -1, false, 0, false, true, true);
+            o.Caption =
+                TI::GetLigneDateHeureLieu(QString(), false, int16_t(i == 0 ? 0 : 3), -1, false, 0, false, true, true);
             if (i == defaut) o.Caption += u' ' + TexteMetro(4731).trimmed();
             o.Souligne = i == defaut;
         }
@@ -1123,7 +1128,8 @@ void ModelePostMetro::AppliquerOK()
         const int n = std::min<int>(Cad2.TagValeur(), int(Chx2.size()));
         for (int i = 0; i < n; ++i)
             if (Chx2[size_t(i)].Valeur) {
-                OptInt[size_t(second)] = c == 453 ? int16_t(std::nearbyint(Chx2[size_t(i)].TagValeur() + 1)) : int16_t(i);
+                OptInt[size_t(second)] =
+                    c == 453 ? int16_t(std::nearbyint(Chx2[size_t(i)].TagValeur() + 1)) : int16_t(i);
                 break;
             }
     }

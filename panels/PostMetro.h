@@ -44,7 +44,8 @@ int16_t GenreAspects(int16_t commande, int16_t typeDessinChoisi);
 // The caption of aspect level `niveau` (0 first/first ... 5 third/third, 6 "nothing"): the names
 // of the chart levels joined by "/"; `description` is the technique description of the command,
 // already shortened to its width. `paire` receives the pair of chart slots for levels 0 to 5.
-QString LegendeAspect(int16_t commande, int niveau, const QString& description, std::array<int16_t, 2>* paire = nullptr);
+QString LegendeAspect(int16_t commande, int niveau, const QString& description,
+                      std::array<int16_t, 2>* paire = nullptr);
 // The technique description of the command's chart in the slot shown, as the aspect captions use
 // it: cut at the last word that fits 1900 twips, then shortened to that width.
 QString DescriptionAspects(int16_t commande);

@@ -174,7 +174,8 @@ void ModelePostMetro::GestionLieu3(bool preparer)
         return;
     }
     if (CommandeNiveau3 == 313 || CommandeNiveau3 == 567) ModelePostMenu::DefinirChoixLieu(3, 2);
-    else if (CommandeNiveau3 == 66 || CommandeNiveau3 == 71) ModelePostMenu::DefinirChoixLieu(3, ChxLieu3[0].Valeur ? 1 : 0);
+    else if (CommandeNiveau3 == 66 || CommandeNiveau3 == 71)
+        ModelePostMenu::DefinirChoixLieu(3, ChxLieu3[0].Valeur ? 1 : 0);
     else ModelePostMenu::DefinirChoixLieu(3, ChxLieu3[0].Visible && ChxLieu3[0].Valeur ? 1 : 0);
 }
 
@@ -293,7 +294,8 @@ void ModelePostMetro::Chk3Niv_Click()
 
 void ModelePostMetro::CmdExt_Click()
 {
-    if (ServicesParametres.AfficherSousDialogue) ServicesParametres.AfficherSousDialogue(QStringLiteral("FrmPointExterne"));
+    if (ServicesParametres.AfficherSousDialogue)
+        ServicesParametres.AfficherSousDialogue(QStringLiteral("FrmPointExterne"));
 }
 
 // ---- Age, points and divisional charts ----
@@ -606,7 +608,8 @@ void ModelePostMetro::LimiterLongueurTexte(Controle& boite)
     if (limite <= 0) limite = 1000;
     const QString t = boite.Texte.trimmed();
     if (t.size() <= limite) return;
-    if (ServicesParametres.Message) ServicesParametres.Message(Ressources::TexteParametres(3314, {QStringLiteral("|"), QString::number(limite)}));
+    if (ServicesParametres.Message)
+        ServicesParametres.Message(Ressources::TexteParametres(3314, {QStringLiteral("|"), QString::number(limite)}));
     boite.Texte = t.left(limite);
 }
 
@@ -808,7 +811,8 @@ void ModelePostMetro::DisposerCadres()
         ChkAge.Left = 90;
         ChkAge.Width = a - 120;
         CadPla.Width = a;
-        CadPla.Height = RangerOptions(ChkPla, CadPla.TagValeur(), true, int32_t(std::lround(a / 2.0)) + 90, a / 2 - 120);
+        CadPla.Height =
+            RangerOptions(ChkPla, CadPla.TagValeur(), true, int32_t(std::lround(a / 2.0)) + 90, a / 2 - 120);
         if (transits) yd += CadPla.Height + 120;
         else yg += CadPla.Height + 120;
     }
@@ -823,7 +827,8 @@ void ModelePostMetro::DisposerCadres()
     }
     int32_t basBoutons = 0;
     for (size_t i = 0; i < PositionsBoutons.size(); ++i)
-        if (i >= BoutonVisible.size() || BoutonVisible[i]) basBoutons = std::max(basBoutons, PositionsBoutons[i][1] + 650);
+        if (i >= BoutonVisible.size() || BoutonVisible[i])
+            basBoutons = std::max(basBoutons, PositionsBoutons[i][1] + 650);
     LargeurUtile = CadDonnees.Left + CadDonnees.Width + 90;
     HauteurUtile = std::max({yg, yd, basBoutons}) + 120;
 }

@@ -12,7 +12,9 @@
 
 namespace PostMetro::Outils {
 
-inline bool DansListe(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
+inline bool DansListe(int16_t c, std::initializer_list<int16_t> l) {
+    return std::find(l.begin(), l.end(), c) != l.end();
+}
 inline QString TexteMetro(int32_t n) { return Ressources::Texte(n); }
 inline QString AvecDeuxPoints(int32_t n) { return Ressources::Texte(n) + SeparateurDeuxPoints; }
 // Ticks option i of a group and unticks the others.

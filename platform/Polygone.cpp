@@ -17,7 +17,9 @@ Polygone::FonctionSinusEchelle& SinusEchelle()
 
 }  // namespace
 
-void Polygone::DefinirSinusEchelle(FonctionSinusEchelle fonction) { SinusEchelle() = fonction ? fonction : &SinusSimple; }
+void Polygone::DefinirSinusEchelle(FonctionSinusEchelle fonction) {
+    SinusEchelle() = fonction ? fonction : &SinusSimple;
+}
 
 Polygone::Polygone() : m_points(1) {}
 
@@ -45,7 +47,9 @@ void Polygone::Device(SurfaceDessin* surface)
     m_couleur = -1;
 }
 
-void Polygone::SetStylo(int16_t style, int16_t largeur, int32_t couleur) { m_stylo = PlumeDessin{style, largeur, couleur}; }
+void Polygone::SetStylo(int16_t style, int16_t largeur, int32_t couleur) {
+    m_stylo = PlumeDessin{style, largeur, couleur};
+}
 
 int32_t Polygone::VersPixelX(float x) const { return Vb::CLng(float((x - m_gaucheEchelle) * m_facteurX)); }
 int32_t Polygone::VersPixelY(float y) const { return Vb::CLng(float((y - m_hautEchelle) * m_facteurY)); }

@@ -220,8 +220,8 @@ void SurfaceDessin::LineDepuis(float x2, float y2, std::optional<int32_t> couleu
     Tracer({m_x, m_y}, {x2, y2}, couleur.value_or(m_couleurTrait), genre);
 }
 
-void SurfaceDessin::LineRelative(float x1, float y1, float dx, float dy, std::optional<int32_t> couleur, GenreLigne genre)
-{
+void SurfaceDessin::LineRelative(float x1, float y1, float dx, float dy, std::optional<int32_t> couleur,
+                                 GenreLigne genre) {
     Tracer({x1, y1}, {x1 + dx, y1 + dy}, couleur.value_or(m_couleurTrait), genre);
 }
 

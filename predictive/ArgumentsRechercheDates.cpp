@@ -84,7 +84,8 @@ QString LireArgumentsRechercheDates(const QStringList& arguments, ArgumentsReche
         } else if (o == QLatin1String("--aspects")) {
             if (!LireListe(v, lus.angles)) return QStringLiteral("not a list of angles: ") + v;
         } else if (o == QLatin1String("--list")) {
-            if (v != QLatin1String("0") && v != QLatin1String("1")) return QStringLiteral("the list kind is not 0 or 1: ") + v;
+            if (v != QLatin1String("0") && v != QLatin1String("1"))
+                return QStringLiteral("the list kind is not 0 or 1: ") + v;
             lus.liste = int16_t(v.toInt());
         } else if (o == QLatin1String("--limit")) {
             int n = 0;

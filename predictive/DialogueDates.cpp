@@ -228,7 +228,8 @@ QString Modele::LegendeTechnique(int16_t t) const
             for (const auto& [commande, genre] : groupe)
                 if (drapeau(commande)) genres << T(genre);
             if (!genres.isEmpty())
-                parts << MiseEnForme::EntreGuillemets(T(nom)) + QStringLiteral(" (") + genres.join(QStringLiteral(", ")) + u')';
+                parts << MiseEnForme::EntreGuillemets(T(nom)) + QStringLiteral(" (") +
+                             genres.join(QStringLiteral(", ")) + u')';
         }
         return joindre(prefixe, parts);
     };
@@ -336,8 +337,9 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     natalGeocentrique = false;
     niveau3Offert = AS::DansClasseCommande("dialogue-dates-niveau3", precedente);
     niveau3 = false;
-    legendeNiveau3 = DX::EstRechercheFenetreMemo(carte) ? QStringLiteral("Calculer aspects avec thème de la dernière carte")
-                                                        : Ressources::Texte(4804);
+    legendeNiveau3 = DX::EstRechercheFenetreMemo(carte)
+                         ? QStringLiteral("Calculer aspects avec thème de la dernière carte")
+                         : Ressources::Texte(4804);
     converseOffert = AS::DansClasseCommande("dialogue-dates-converse", precedente);
     converse = ConverseTableauSuivant;
     saisieOfferte = precedente == 310;

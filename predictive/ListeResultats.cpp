@@ -150,7 +150,8 @@ std::vector<TypCelluleTableau> Cellules(const Ligne& l, const std::vector<int16_
         std::optional<TypCelluleTableau> c;
         switch (codes[k]) {
         case 6:
-            if (ASP::EstAspectGeometrique(AspectCourant) && OptInt[266] == 1 && AspectCourant != 1 && AspectCourant != 7)
+            if (ASP::EstAspectGeometrique(AspectCourant) && OptInt[266] == 1 && AspectCourant != 1 &&
+                AspectCourant != 7)
                 c = CelluleTexte(ASP::GetTexteDextreSenestre(AngleAspectCourant > 180, 2), OptCouleur[245]);
             break;
         case 7:
@@ -213,7 +214,8 @@ std::vector<TypCelluleTableau> Cellules(const Ligne& l, const std::vector<int16_
         }
         case 37: {
             const double p = liste && EstEntree(cible) ? -9999.0 : l.position1;
-            Position(cellules, k, codes, TexteOrbeEvenement(false, l.commande, SlotCourant, l.mobile, AspectCourant, p));
+            Position(cellules, k, codes,
+                     TexteOrbeEvenement(false, l.commande, SlotCourant, l.mobile, AspectCourant, p));
             cellules[k] = grisee(cellules[k]);
             break;
         }
@@ -246,7 +248,8 @@ std::vector<TypCelluleTableau> Cellules(const Ligne& l, const std::vector<int16_
         default: break;
         }
         if (c) cellules[k] = *c;
-        if (!cellules[k].Texte.isEmpty() && cellules[k].Texte != GestionGrille::FaireCelluleVide().Texte) ecrites[k] = true;
+        if (!cellules[k].Texte.isEmpty() && cellules[k].Texte != GestionGrille::FaireCelluleVide().Texte)
+            ecrites[k] = true;
     }
     return cellules;
 }
@@ -333,7 +336,8 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
     for (const auto& cellules : lignes) {
         ColonneTableauCourante = 0;
         for (size_t k = 0; k < cellules.size(); ++k)
-            GestionGrille::AjouterCellule(cellules[k].Texte.isEmpty() ? GestionGrille::FaireCelluleVide() : cellules[k]);
+            GestionGrille::AjouterCellule(cellules[k].Texte.isEmpty() ? GestionGrille::FaireCelluleVide()
+                                                                      : cellules[k]);
         GestionGrille::FinLigneTableau();
     }
     ColonneTableauCourante = 0;

@@ -57,8 +57,8 @@ bool DrapeauRecherche(int position)
 
 }  // namespace
 
-std::vector<LignePointSensible> LignesPointsSensibles(const DX::PreparationCibles& p, const std::function<bool()>& arret)
-{
+std::vector<LignePointSensible> LignesPointsSensibles(const DX::PreparationCibles& p,
+                                                      const std::function<bool()>& arret) {
     std::vector<LignePointSensible> lignes;
     const DX::Cibles& c = p.cibles;
     int16_t signePrecedent = 0;

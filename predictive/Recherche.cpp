@@ -622,7 +622,8 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
         if (q < choixMobiles.size() && choixMobiles.at(q) == u'2' && pris(q) &&
             (!symbolique || DAT1::NatalDuMobileSymbolique(q)))
             p.mobiles.push_back(q);
-    if (AS::DansClasseCommande("recherche-points-descendants", commande)) std::reverse(p.mobiles.begin(), p.mobiles.end());
+    if (AS::DansClasseCommande("recherche-points-descendants", commande))
+        std::reverse(p.mobiles.begin(), p.mobiles.end());
 
     static const D2::TableStations table = D2::TableStations::Lire(DossierProgramme + QStringLiteral("EpAsp2B.dat"));
     DAT1::Enregistreur enregistreur(aspects, ajoutes, commande);
@@ -661,7 +662,8 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     montrer(Ressources::Texte(1818), 0.07);
     size_t pointsFaits = 0;
     const auto progression = [&](int16_t point) {
-        const double fraction = (80.0 * double(pointsFaits++) / double(std::max<size_t>(p.mobiles.size(), 1)) + 7) / 100;
+        const double fraction =
+            (80.0 * double(pointsFaits++) / double(std::max<size_t>(p.mobiles.size(), 1)) + 7) / 100;
         montrer(GestionOptions::NomPoint(point), fraction);
     };
     const auto chasser = [&](const ParametresChasse& pp, const Cibles& c, const std::vector<PointNatal>& n) {

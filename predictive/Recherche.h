@@ -127,10 +127,9 @@ struct ResultatRecherche {
 };
 
 // The targets of a search read from the options: the natal points (chosen at level 2 in the natal
-// choice string: "2", "3" or "4", with a position in slot 0), the aspects of the option string `slotAspects` (a short list filled
-// with the conjunction, square and opposition for the chase), the orbs of each pair computed
-// between the slots `slotOrbeA` and `slotOrbeB` (target mode other than 1), the house cusps of
-// slot 0 and the sign starts as asked.
+// choice string: "2", "3" or "4", with a position in slot 0), the aspects of the option string `slotAspects` (a short
+// list filled with the conjunction, square and opposition for the chase), the orbs of each pair computed between the
+// slots `slotOrbeA` and `slotOrbeB` (target mode other than 1), the house cusps of slot 0 and the sign starts as asked.
 struct PreparationCibles {
     std::vector<PointNatal> natals;
     std::vector<AspectRecherche> aspects;

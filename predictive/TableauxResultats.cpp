@@ -264,7 +264,8 @@ void TableauCycle(std::vector<EnregistrementDate> r, const OptionsCycle& o)
     int anneeBloc = 0;
     for (const EnregistrementDate& e : r) {
         const int16_t phase = PhaseEnregistrement(e, inverse);
-        const auto trouvee = std::find_if(phases.begin(), phases.end(), [phase](const auto& p) { return p.first == phase; });
+        const auto trouvee =
+            std::find_if(phases.begin(), phases.end(), [phase](const auto& p) { return p.first == phase; });
         if (trouvee == phases.end()) continue;
         const int col = int(trouvee - phases.begin()) + 1;
         const QString date = o.avecHeure ? MiseEnForme::FormatDateHeure(7, 2, o.calendrier, e.date1)

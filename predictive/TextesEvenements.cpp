@@ -25,7 +25,8 @@ bool Parmi(int16_t c, std::initializer_list<int16_t> l) { return std::find(l.beg
 bool EstEntree(int16_t m) { return m >= -34 && m <= -11; }
 bool SignesInverses()
 {
-    return SlotCourant >= 0 && SlotCourant < int16_t(InversionSignesSlot.size()) && InversionSignesSlot[size_t(SlotCourant)];
+    return SlotCourant >= 0 && SlotCourant < int16_t(InversionSignesSlot.size()) &&
+           InversionSignesSlot[size_t(SlotCourant)];
 }
 
 }  // namespace
@@ -73,7 +74,8 @@ TypTexteCouleur TexteNomEvenement(bool glyphe, const std::array<int16_t, 8>& cod
         if (i == 0 && code >= -67 && code <= -61) code = int16_t(code + 67);
         const TypTexteCouleur n = NomCodeEvenement(glyphe, code, style);
         QString nom = n.Texte;
-        if (!libelle.isEmpty() && nom.size() > 2) nom = (FonteSymbolesA ? QStringLiteral(" ") : QStringLiteral("-")) + nom;
+        if (!libelle.isEmpty() && nom.size() > 2)
+            nom = (FonteSymbolesA ? QStringLiteral(" ") : QStringLiteral("-")) + nom;
         libelle += nom;
         r = n;
     }
@@ -114,7 +116,8 @@ QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier
     }
     texte += u' ' + MiseEnForme::FormatHeure(false, p, HeureDat);
     // The sign ingresses of a horary question stand apart.
-    if (CommandePrecedente == 339 && cible >= -34 && cible <= -23) texte = QStringLiteral("[ ") + texte + QStringLiteral(" ]");
+    if (CommandePrecedente == 339 && cible >= -34 && cible <= -23)
+        texte = QStringLiteral("[ ") + texte + QStringLiteral(" ]");
     // The age of the native at that date, in years, months and days.
     bool ages = !AS::DansClasseCommande("date-ligne-sans-age", commandeLigne);
     if (CommandePrecedente == 457 || CommandePrecedente == 545) ages = false;
@@ -129,7 +132,8 @@ QString TexteLigneDate(int16_t commandeLigne, int16_t mobile, int16_t calendrier
 QString TexteValeurEvenement(const EnregistrementDate& e, int16_t modeResultats)
 {
     const int16_t code = e.evenement, cible = e.Cible(), mobile = e.Mobile(), genre = e.Genre();
-    if (Parmi(code, {8, 9, 16, 19, 24})) return QString::number(double(e.valeur), 'f', 1).rightJustified(4, u'0') + u'°';
+    if (Parmi(code, {8, 9, 16, 19, 24}))
+        return QString::number(double(e.valeur), 'f', 1).rightJustified(4, u'0') + u'°';
     if (code == 98 || code == 99 || (code >= 102 && code <= 111)) return QString();
     // The single dates of a horary question.
     if (genre == 2 && CommandePrecedente == 339) return Ressources::Texte(1828);
@@ -189,10 +193,14 @@ TypTexteCouleur TexteValeurEvenementGlyphes(const EnregistrementDate& e, int16_t
     const bool symbole = t.Symbole && !t.Symbole2;
     switch (genre) {
     case 1: case 3: case 6:
-        t.Texte += !symbole ? QStringLiteral("~") : FonteSymbolesA ? QString(QChar(127)) : Voisin::GetCaractereSymbole(372);
+        t.Texte += !symbole         ? QStringLiteral("~")
+                   : FonteSymbolesA ? QString(QChar(127))
+                                    : Voisin::GetCaractereSymbole(372);
         break;
     case -1: case 4: case 5:
-        t.Texte += !symbole ? QStringLiteral("+") : FonteSymbolesA ? QStringLiteral("+") : Voisin::GetCaractereSymbole(371);
+        t.Texte += !symbole         ? QStringLiteral("+")
+                   : FonteSymbolesA ? QStringLiteral("+")
+                                    : Voisin::GetCaractereSymbole(371);
         break;
     case 7: t.Texte += symbole && FonteSymbolesA ? QString(QChar(89)) : QStringLiteral("/"); break;
     default: break;

@@ -315,8 +315,8 @@ bool CalculerPasRecherche(int16_t commande, double& debut, double& fin, double& 
     for (int16_t p = 0; p <= 46; ++p)
         if (FC::PointSelectionne(true, 1, p, 2)) choisis.push_back(p);
     pas = commande == 404 ? 0.5
-                          : PasTransits(choisis, OptInt[54], false, EstHelio(commande), I8::PointsHorairesAffiches(1, 2),
-                                        PasImpose());
+                          : PasTransits(choisis, OptInt[54], false, EstHelio(commande),
+                                        I8::PointsHorairesAffiches(1, 2), PasImpose());
     return PeriodeTransits(commande, debut, fin);
 }
 
@@ -880,7 +880,8 @@ std::vector<EnregistrementDate> AspectsEnOrbeAuDebut(int16_t commande, const Par
         // are two pairs.
         for (const EnregistrementDate& e : AspectsEnOrbePoint(commande, p.aspects, m, l, vitesse, premier)) {
             const auto meme = [&e](const EnregistrementDate& x) {
-                return x.evenement == e.evenement && std::minmax(x.Mobile(), x.Cible()) == std::minmax(e.Mobile(), e.Cible());
+                return x.evenement == e.evenement &&
+                       std::minmax(x.Mobile(), x.Cible()) == std::minmax(e.Mobile(), e.Cible());
             };
             if (cibleRetenue(e) &&
                 (!mobilesEntreEux || std::none_of(etats.enregistrements.begin(), etats.enregistrements.end(), meme)))
@@ -1134,7 +1135,8 @@ RechercheTransits ListerAspectarien(int16_t commande, const std::function<bool()
     GestionGrille::InitColonnesTableau(5, 0, 0);
     GestionGrille::OuvrirTableau(Ressources::Texte(1818));
     for (const EnregistrementDate& e : r.resultat.enregistrements) {
-        GestionGrille::AjouterCelluleTexte(DAT1::TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1, e.Cible()));
+        GestionGrille::AjouterCelluleTexte(
+            DAT1::TexteLigneDate(e.commande, e.Mobile(), calendrier, e.date1, e.Cible()));
         GestionGrille::AjouterCelluleTexte(QString());
         GestionGrille::AjouterCelluleTexte(DAT1::TexteNomEvenement(false, e.mobile).Texte);
         GestionGrille::AjouterCelluleTexte(DAT1::TexteValeurEvenement(e, 0));

@@ -152,12 +152,13 @@ StatistiquesMarsSaturne CompterMarsSaturne(double debut, double fin, float pas, 
 
 QString TexteMarsSaturne(const QString& periode, const StatistiquesMarsSaturne& s)
 {
-    return periode + QStringLiteral("\nNb Jours = %1\n En Aspects = %2\n Mars R = %3\n Saturne R = %4\n Mars R & Saturne R = %5")
-                         .arg(s.pas)
-                         .arg(s.aspects)
-                         .arg(s.marsRetrograde)
-                         .arg(s.saturneRetrograde)
-                         .arg(s.deuxRetrogrades);
+    return periode +
+           QStringLiteral("\nNb Jours = %1\n En Aspects = %2\n Mars R = %3\n Saturne R = %4\n Mars R & Saturne R = %5")
+               .arg(s.pas)
+               .arg(s.aspects)
+               .arg(s.marsRetrograde)
+               .arg(s.saturneRetrograde)
+               .arg(s.deuxRetrogrades);
 }
 
 void RechercheZodiacalePasAPas()
@@ -186,7 +187,8 @@ void RechercheZodiacalePasAPas()
     const double etendue = fin - debut, pasJours = double(float(OptReel[16]));
     const ResultatZones r = ChercherZones(debut, fin, float(OptReel[16]), zones, position, [&] {
         if (++etapes % 100 == 0 && ServicesDialogues.MettreAJourAttente)
-            ServicesDialogues.MettreAJourAttente(QString(), QString(), std::min(1.0, double(etapes) * pasJours / etendue));
+            ServicesDialogues.MettreAJourAttente(QString(), QString(),
+                                                 std::min(1.0, double(etapes) * pasJours / etendue));
         FC::DoEventsSiLibre();
         return FlagAbandon;
     });

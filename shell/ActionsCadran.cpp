@@ -39,8 +39,9 @@ constexpr double kAnneeTropique = 365.24219647;
 size_t Niveau() { return static_cast<size_t>(std::clamp<int16_t>(NiveauCourant, 0, 3)); }
 double AngleCadran() { return Visual::ZonesClic.angleCadran[Niveau()]; }
 double DecalageDial() { return ServicesRoue.DecalageDial ? ServicesRoue.DecalageDial() : 0.0; }
-double ReduireAuDial(double a) { return ServicesActionsMenus.ReduireAuDial ? ServicesActionsMenus.ReduireAuDial(a) : a; }
-
+double ReduireAuDial(double a) {
+    return ServicesActionsMenus.ReduireAuDial ? ServicesActionsMenus.ReduireAuDial(a) : a;
+}
 
 // The Sun of slot 3 at a day (the slot's day put back afterwards by the caller).
 double SoleilSlot3(double jour)
@@ -117,7 +118,8 @@ void ActionCadran(int16_t rang)
         const int16_t s = CodeDemarrage == 124 ? 1 : CodeDemarrage == 129 ? 3 : 0;
         if (rang == 2) {
             m.label1 = Ressources::Texte(4253) + QStringLiteral(" (") + Ressources::Texte(4235) + u' ' +
-                       MiseEnForme::FormatDate(2, 4, CalendrierSlot[static_cast<size_t>(s)], JourJulienSlot[static_cast<size_t>(s)]) +
+                       MiseEnForme::FormatDate(2, 4, CalendrierSlot[static_cast<size_t>(s)],
+                                               JourJulienSlot[static_cast<size_t>(s)]) +
                        u')';
             m.texte = QStringLiteral(".00");
         } else {
@@ -138,7 +140,8 @@ void ActionCadran(int16_t rang)
         if (rang == 2) {
             b = JourJulienSlot[0] + (JourJulienSlot[static_cast<size_t>(s)] - JourJulienSlot[0]) / kAnneeTropique;
             e = AgeArcSolaire(ComposantesSaisie[0], ComposantesSaisie[1], inverse);
-            if (CodeDemarrage == 124 || CodeDemarrage == 129) JourJulienSlot[static_cast<size_t>(s)] += e * kAnneeTropique;
+            if (CodeDemarrage == 124 || CodeDemarrage == 129)
+                JourJulienSlot[static_cast<size_t>(s)] += e * kAnneeTropique;
         } else {
             b = JourJulienSlot[0];
             GestionOptions::DateTexteCarte(1, false, QStringLiteral("."), texte);

@@ -87,7 +87,8 @@ bool AfficherListe(bool montrer, int16_t genre)
                     3581, {QStringLiteral("|1"), QString::number(kLimitePointsListe + 1)}));
         }
     } else if (genre == 18) {
-        if (BoutonAutomatique::Services.AjouterBoutonBarreCarte) BoutonAutomatique::Services.AjouterBoutonBarreCarte(440);
+        if (BoutonAutomatique::Services.AjouterBoutonBarreCarte)
+            BoutonAutomatique::Services.AjouterBoutonBarreCarte(440);
         AS::AfficherPleinEcran();
     } else if (genre >= 19 && genre <= 26) {
         // The mandala's screen choice and ring settings belong to its window; row 24 is hidden
@@ -168,7 +169,8 @@ void TableauAspectsPoint(int16_t rang, int16_t modeGarde)
     SlotsAspects[1] = NiveauClique;
     if (rang != 15) {
         const auto& e = Menu(MenuContextuel::Pla).Entrees;
-        SlotsAspects[1] = static_cast<size_t>(rang) < e.size() ? static_cast<int16_t>(e[rang].Tag.toInt()) : NiveauClique;
+        SlotsAspects[1] =
+            static_cast<size_t>(rang) < e.size() ? static_cast<int16_t>(e[rang].Tag.toInt()) : NiveauClique;
     }
     for (int16_t& s : SlotsAspects)
         if (s >= 0 && s <= 3) s = SaisiesNiveaux[static_cast<size_t>(s)];
@@ -230,7 +232,8 @@ std::array<QString, 2> ClefsInterpretation()
     clefs[0] = CodePointScript(index) + u' ' + CodeSigne(RoueServices::SigneDeLongitude(l));
     const int16_t h = RoueServices::MaisonDeLongitude(SlotCourant, l);
     clefs[1] = CodePointScript(index) + u' ' + CodeMaison(static_cast<int16_t>(h - 1));
-    const int16_t style = ServicesActionsMenus.StyleSymboleSlot ? ServicesActionsMenus.StyleSymboleSlot(SlotCourant) : 0;
+    const int16_t style =
+        ServicesActionsMenus.StyleSymboleSlot ? ServicesActionsMenus.StyleSymboleSlot(SlotCourant) : 0;
     if (index == 20 || index == 19 || (OptInt[142] == 3 && CommandeCarte == 335) || style == 1 || style == 2)
         clefs[1].clear();
     return clefs;
@@ -250,8 +253,10 @@ void ActionPoint(int16_t rang)
     case 6:
     case 7: {
         const int16_t entree = static_cast<int16_t>(index + 13);
-        QString abrev = ServicesActionsMenus.AbreviationTexte ? ServicesActionsMenus.AbreviationTexte(entree)
-                        : (entree >= 0 && entree < static_cast<int16_t>(AbrevsPoints.size()) ? AbrevsPoints[entree] : QString());
+        QString abrev = ServicesActionsMenus.AbreviationTexte
+                            ? ServicesActionsMenus.AbreviationTexte(entree)
+                            : (entree >= 0 && entree < static_cast<int16_t>(AbrevsPoints.size()) ? AbrevsPoints[entree]
+                                                                                                 : QString());
         clefs[0] = QStringLiteral("ASTRON ") + abrev;
         modal = false;
         break;
@@ -334,7 +339,8 @@ void ActionPoint(int16_t rang)
             // paragraph included).
             QString libelle;
             if (!auteur) {
-                libelle = ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(clef) : QString();
+                libelle =
+                    ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(clef) : QString();
                 if (!(texte + libelle).isEmpty()) libelle += QStringLiteral("\r\n");
             }
             texte += libelle + ParagrapheClef(fichier, clef, true);
@@ -345,8 +351,9 @@ void ActionPoint(int16_t rang)
     if (texte.isEmpty()) return;
     if (titre.isEmpty()) {
         const bool detail = !((rang >= 6 && rang <= 10) || rang == 21);
-        titre = (ServicesActionsMenus.TexteObjetClique ? ServicesActionsMenus.TexteObjetClique(detail, false) : QString())
-                    .toUpper();
+        titre =
+            (ServicesActionsMenus.TexteObjetClique ? ServicesActionsMenus.TexteObjetClique(detail, false) : QString())
+                .toUpper();
     }
     AfficherTexteMenu(modal, titre, texte);
 }
@@ -382,7 +389,8 @@ void ActionGrille(int16_t rang)
         const bool texteUnique = CommandeTableau == 506 || CommandeTableau == 507;
         auto clefDe = [&](int32_t d) {
             if (texteUnique) return cellule(1, d).trimmed();
-            return (ServicesActionsMenus.TexteCelluleMiPoint ? ServicesActionsMenus.TexteCelluleMiPoint(d) : QString()).trimmed();
+            return (ServicesActionsMenus.TexteCelluleMiPoint ? ServicesActionsMenus.TexteCelluleMiPoint(d) : QString())
+                .trimmed();
         };
         auto titreDe = [&](int32_t d) {
             if (texteUnique) return cellule(2, d);
@@ -431,7 +439,8 @@ void ActionGrille(int16_t rang)
         m.aideVisible = false;
         int16_t calendrier = CalendrierSlot[0];
         const double jour = GestionDate::LireDateTexte(cellule(5), calendrier);
-        if (jour != GestionDate::JourTexteInvalide) m.texte = MiseEnForme::FormatDateHeure(2, 2, CalendrierSlot[0], jour);
+        if (jour != GestionDate::JourTexteInvalide)
+            m.texte = MiseEnForme::FormatDateHeure(2, 2, CalendrierSlot[0], jour);
         DialogueAnnule = true;
         if (ServicesDialogues.AfficherSaisieTexte) ServicesDialogues.AfficherSaisieTexte(m);
         if (!DialogueAnnule) {
@@ -455,7 +464,9 @@ void ActionGrille(int16_t rang)
 
 void InstallerServices()
 {
-    ServicesMenusPopup.AfficherListe = [](bool montrer, int16_t rang) { return GestionListe::AfficherListe(montrer, rang); };
+    ServicesMenusPopup.AfficherListe = [](bool montrer, int16_t rang) {
+        return GestionListe::AfficherListe(montrer, rang);
+    };
     // Shift+F1..F10 on a chart window: the option sets of the list's rows 34..43.
     Clavier::Services.AfficherListe = [](int16_t genre) { GestionListe::AfficherListe(true, genre); };
     ServicesMenusPopup.DessinerCouronneZodiaque = [] { Visual::DessinerCouronneZodiaque(true); };

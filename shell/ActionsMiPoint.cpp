@@ -40,11 +40,13 @@ public:
     GardeOptionsDial()
         : m_charge(Visual::ServicesMemoPopup.OptionsDialEnVigueur && Visual::ServicesMemoPopup.OptionsDialEnVigueur())
     {
-        if (m_charge && Visual::ServicesMemoPopup.ChargerOptionsDial) Visual::ServicesMemoPopup.ChargerOptionsDial(true);
+        if (m_charge && Visual::ServicesMemoPopup.ChargerOptionsDial)
+            Visual::ServicesMemoPopup.ChargerOptionsDial(true);
     }
     ~GardeOptionsDial()
     {
-        if (m_charge && Visual::ServicesMemoPopup.ChargerOptionsDial) Visual::ServicesMemoPopup.ChargerOptionsDial(false);
+        if (m_charge && Visual::ServicesMemoPopup.ChargerOptionsDial)
+            Visual::ServicesMemoPopup.ChargerOptionsDial(false);
     }
     GardeOptionsDial(const GardeOptionsDial&) = delete;
     GardeOptionsDial& operator=(const GardeOptionsDial&) = delete;
@@ -57,7 +59,8 @@ private:
 // chart's own points, the Aries point at 0 and its opposite at pi.
 double LongitudeUranienne(int16_t code, int16_t slot)
 {
-    if (Visual::ServicesMemoPopup.LongitudePointUranien) return Visual::ServicesMemoPopup.LongitudePointUranien(code, slot);
+    if (Visual::ServicesMemoPopup.LongitudePointUranien)
+        return Visual::ServicesMemoPopup.LongitudePointUranien(code, slot);
     const size_t s = slot >= 0 && slot <= 3 ? size_t(slot) : 0;
     if (code >= 0 && code < kNombrePoints) return LongitudePoint[s][size_t(code)];
     return code == 101 ? Vb::Pi : 0.0;
@@ -66,7 +69,8 @@ double LongitudeUranienne(int16_t code, int16_t slot)
 // The formula points of the menu's rows 12 and after (three characters a code).
 QString ListeFormule(int16_t point)
 {
-    if (Visual::ServicesMemoPopup.ListePointsFormule) return Visual::ServicesMemoPopup.ListePointsFormule(CommandeCarte == 564, point);
+    if (Visual::ServicesMemoPopup.ListePointsFormule)
+        return Visual::ServicesMemoPopup.ListePointsFormule(CommandeCarte == 564, point);
     QString r;
     const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0);
     for (int16_t p = 0; p < kNombrePoints; ++p)
@@ -91,13 +95,15 @@ void ListeMiPointsNiveau(int16_t rang, int16_t point, double arc, const QString&
     QString titre = point == 23 ? Legende(0) : Ressources::Texte(1298);
     if (SlotCourant != 0 || SlotsAspects[0] != 0)
         titre += u' ' + GestionOptions::NomNiveauCourt(SlotCourant) + u'=' + Ressources::Texte(kNiveaux[k]);
-    if (ServicesActionsMenus.ListerMiPoints) ServicesActionsMenus.ListerMiPoints(OptSimple[10], arc, point, formule, 3, titre);
+    if (ServicesActionsMenus.ListerMiPoints)
+        ServicesActionsMenus.ListerMiPoints(OptSimple[10], arc, point, formule, 3, titre);
 }
 
 // Row 2: the keywords of the point from the Uranian pop-up texts.
 void MotsClefsUraniens(int16_t point)
 {
-    const QString fichier = ServicesActionsMenus.FichierTextesPopup ? ServicesActionsMenus.FichierTextesPopup(false, true) : QString();
+    const QString fichier =
+        ServicesActionsMenus.FichierTextesPopup ? ServicesActionsMenus.FichierTextesPopup(false, true) : QString();
     if (fichier.isEmpty() || !QFileInfo::exists(fichier)) return;
     const QString titre = GestionOptions::NomPoint(point) + QStringLiteral(" : ") + Legende(2);
     QString texte;
@@ -152,7 +158,8 @@ void ActionMiPoint(int16_t rang)
     }
     switch (rang) {
     case 10:
-        if (ServicesActionsMenus.RapportMiPointsRtf) ServicesActionsMenus.RapportMiPointsRtf(point, longitude / Vb::Degre);
+        if (ServicesActionsMenus.RapportMiPointsRtf)
+            ServicesActionsMenus.RapportMiPointsRtf(point, longitude / Vb::Degre);
         return;
     case 2:
         MotsClefsUraniens(point);
@@ -162,8 +169,8 @@ void ActionMiPoint(int16_t rang)
         if (ServicesActionsMenus.TexteUranienParCle) {
             QString code = CodePointScript(point);
             while (code.startsWith(u' ')) code.remove(0, 1);
-            ServicesActionsMenus.TexteUranienParCle(CommandeTableau, code,
-                                                    GestionOptions::NomPoint(point) + QStringLiteral(" : ") + Legende(3));
+            ServicesActionsMenus.TexteUranienParCle(
+                CommandeTableau, code, GestionOptions::NomPoint(point) + QStringLiteral(" : ") + Legende(3));
         }
         break;
     default: break;
@@ -183,8 +190,9 @@ void ActionMiPoint(int16_t rang)
         CommandeCourante = 516;
         CommandeTableau = 516;
         if (ServicesActionsMenus.TableauFiguresPoint)
-            ServicesActionsMenus.TableauFiguresPoint(
-                point, longitude, Ressources::TextePartie(4563, 1) + QStringLiteral(" # ") + GestionOptions::NomPoint(point));
+            ServicesActionsMenus.TableauFiguresPoint(point, longitude,
+                                                     Ressources::TextePartie(4563, 1) + QStringLiteral(" # ") +
+                                                         GestionOptions::NomPoint(point));
         break;
     case 8:
         if (ServicesActionsMenus.TableauVillesPoint)
@@ -194,7 +202,8 @@ void ActionMiPoint(int16_t rang)
                     4619, {QStringLiteral("|1"), MiseEnForme::FormatAngleSimple(ramenee / Vb::Degre, 14)}));
         break;
     case 9:
-        if (ServicesActionsMenus.RechercheDepuisMenu) ServicesActionsMenus.RechercheDepuisMenu(false, ObjetClique.Index2, point, 2);
+        if (ServicesActionsMenus.RechercheDepuisMenu)
+            ServicesActionsMenus.RechercheDepuisMenu(false, ObjetClique.Index2, point, 2);
         break;
     default: {
         const int16_t autre = CodeRangFormule(formule, rang);
@@ -202,9 +211,9 @@ void ActionMiPoint(int16_t rang)
         if (CodeDemarrage == 188) {
             // The keyed Uranian text of the pair, as the midpoint tables key it.
             if (ServicesActionsMenus.TexteUranienParCle)
-                ServicesActionsMenus.TexteUranienParCle(CommandeTableau,
-                                                        CodePointScript(point).trimmed() + u'/' + CodePointScript(autre).trimmed(),
-                                                        Legende(rang));
+                ServicesActionsMenus.TexteUranienParCle(
+                    CommandeTableau, CodePointScript(point).trimmed() + u'/' + CodePointScript(autre).trimmed(),
+                    Legende(rang));
             break;
         }
         const double angle = AngleMiPoint(longitudePoint, LongitudeUranienne(autre, SlotCourant), OptSimple[10]);

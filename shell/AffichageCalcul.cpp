@@ -59,7 +59,8 @@ void RechercheDates()
 {
     const int16_t c = CommandeCarte;
     const double debut = JourJulienSlot[1];
-    if (Parmi(c, {98, 103, 106, 384, 405}) && !AS::EstModeDirectionsSpecial(c) && (debut < -110000.0 || debut > 36600.0)) {
+    if (Parmi(c, {98, 103, 106, 384, 405}) && !AS::EstModeDirectionsSpecial(c) &&
+        (debut < -110000.0 || debut > 36600.0)) {
         Messages::Afficher(Ressources::Texte(1577));
         return;
     }
@@ -154,7 +155,8 @@ void CalculerAfficherCourant()
         return;
     }
     if (carte) {
-        if ((ModeAffichage == 7 || ModeAffichage == 6) && GR::EstDessinCadran(TypeDessinCarte)) SansTableauAssocie = true;
+        if ((ModeAffichage == 7 || ModeAffichage == 6) && GR::EstDessinCadran(TypeDessinCarte))
+            SansTableauAssocie = true;
         CalculerAfficherType();
         SansTableauAssocie = false;
         if (ServicesDispatch.MajPalette) ServicesDispatch.MajPalette();
@@ -214,7 +216,8 @@ void CalculerAfficherType()
         if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(c);
     } else if (c == 181) {
         if (ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(c);
-        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates)
+            ServicesDispatch.AfficherResultatsDates();
     } else if (Parmi(c, {299, 300, 301, 393, 403, 404, 490})) {
         if (CarteMondeEnCours) {
             CarteMondeEnCours = false;
@@ -377,8 +380,8 @@ void TracerCarte()
     const bool sansRoue = (CommandeCarte == 107 && TableHelio) || GR::EstDessinCadran(TypeDessinCarte);
     const auto etape = [sansRoue](int32_t texte, double fraction) {
         if (sansRoue && ServicesDialogues.MettreAJourAttente)
-            ServicesDialogues.MettreAJourAttente(texte > 0 ? Ressources::Texte(texte) : QStringLiteral("..."), QString(),
-                                                 fraction);
+            ServicesDialogues.MettreAJourAttente(texte > 0 ? Ressources::Texte(texte) : QStringLiteral("..."),
+                                                 QString(), fraction);
     };
     const auto finir = [&etape] {
         etape(1898, 0.75);

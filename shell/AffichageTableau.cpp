@@ -77,7 +77,8 @@ void AfficherTableau()
         {
             if (CodeDemarrage != 160 || !ServicesDispatch.SlotBoutonNiveau) return;
             for (int16_t b = 0; b <= 1; ++b)
-                if (const int16_t s = ServicesDispatch.SlotBoutonNiveau(b); s >= 0 && s <= 3) SlotsAspects[size_t(b)] = s;
+                if (const int16_t s = ServicesDispatch.SlotBoutonNiveau(b); s >= 0 && s <= 3)
+                    SlotsAspects[size_t(b)] = s;
         }
     };
     // (Read before the slots are kept, so that the buttons' levels are also those put back.)
@@ -154,7 +155,8 @@ void AfficherTableau()
     if (Parmi(c, {29, 47, 92, 495, 623})) {
         SlotCourant = SlotsAspects[0];
         if (c == 495) SlotsAspects[1] = SlotsAspects[0];
-    } else if (Parmi(c, {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326, 625})) {
+    } else if (Parmi(c,
+                     {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326, 625})) {
         SlotCourant = NiveauAspectsDepart(CommandeFenetre);
         // The eclipses the palette lists itself are those of the second chart's year.
         if (c == 101 && TableauDepuisPalette && SlotCourant == 0) SlotCourant = 1;

@@ -22,9 +22,11 @@ void ActiverFenetres(bool actif)
     OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Principale, int16_t(0), actif);
     OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Palette, int16_t(PaletteOnglets ? 1 : 0), actif);
     for (qsizetype i = 0; i < EtatFenetresCarte.size(); ++i)
-        if (EtatFenetresCarte[i] == u'1') OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Carte, int16_t(i), actif);
+        if (EtatFenetresCarte[i] == u'1')
+            OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Carte, int16_t(i), actif);
     for (qsizetype i = 0; i < FenetresTableauOuvertes.size(); ++i)
-        if (FenetresTableauOuvertes[i] == u'1') OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Tableau, int16_t(i), actif);
+        if (FenetresTableauOuvertes[i] == u'1')
+            OptionsVoisins::Appeler(Services.ActiverFenetre, Fenetre::Tableau, int16_t(i), actif);
 }
 
 void GestionAttente(int16_t mode, bool arret)

@@ -153,7 +153,8 @@ Disposition LireDisposition(const QString& texte, QStringList* erreurs)
         for (MenuDispose& m : *liste)
             std::sort(m.articles.begin(), m.articles.end(),
                       [](const ArticleDispose& x, const ArticleDispose& y) { return x.index < y.index; });
-    std::sort(d.menus.begin(), d.menus.end(), [](const MenuDispose& x, const MenuDispose& y) { return x.rang < y.rang; });
+    std::sort(d.menus.begin(), d.menus.end(),
+              [](const MenuDispose& x, const MenuDispose& y) { return x.rang < y.rang; });
     return d;
 }
 
@@ -391,7 +392,8 @@ void CliquerMenu(const QString& tableau, int16_t index)
     if (tableau == QLatin1String("Men6")) {
         // The option-set entries are numbered from the head item of the list.
         if (article->commande == 269 || article->commande > 900)
-            JeuOptionsCourant = static_cast<int16_t>(PremierJeuOptions + (article->commande == 269 ? 0 : article->commande - 900));
+            JeuOptionsCourant =
+                static_cast<int16_t>(PremierJeuOptions + (article->commande == 269 ? 0 : article->commande - 900));
         // The command may rebuild the menus (a new option set does), which frees `article`.
         const int32_t commande = article->commande;
         AS::DispatcherCommande(libelle);

@@ -103,7 +103,8 @@ TI::BlocCartouche ComposerCartouche(int16_t bloc, bool donne, TypTexteCouleur& c
                 portrait = 1.36f;
                 b.texte.Couleur = OptCouleur[246];
                 b.texte.Taille = 1.1f;
-                texte = Description(0, CommandesNiveaux[0]) + u'|' + OptionsVoisins::Fichiers(7) + OptionsVoisins::Fichiers(5);
+                texte = Description(0, CommandesNiveaux[0]) + u'|' + OptionsVoisins::Fichiers(7) +
+                        OptionsVoisins::Fichiers(5);
             }
         } else if (Parmi(c, {78, 256, 406, 409})) {
             const int16_t d = c == 256 ? 1 : c == 406 ? 2 : 0;
@@ -138,7 +139,8 @@ TI::BlocCartouche ComposerCartouche(int16_t bloc, bool donne, TypTexteCouleur& c
                 if (trois) {
                     if (NiveauImage() >= 0) texte = TI::FormePlaceCartouche(NiveauImage());
                 } else {
-                    texte = (fichierMi ? BlocNiveau(2, 96) : BlocNiveau(1, 256)) + (NombreAnneaux > 2 ? Anneau(3) : QString());
+                    texte = (fichierMi ? BlocNiveau(2, 96) : BlocNiveau(1, 256)) +
+                            (NombreAnneaux > 2 ? Anneau(3) : QString());
                 }
                 break;
             case 3:
@@ -206,8 +208,9 @@ TI::BlocCartouche ComposerCartouche(int16_t bloc, bool donne, TypTexteCouleur& c
                             texte += u'|' + NomOu(d, 1347);
                             b.gras = true;
                         } else {
-                            int16_t k = TypeDispositionMemorise == 4 ? CommandesNiveauxMemo[0]
-                                                                      : CommandesNiveauxMemo[size_t(std::clamp<int16_t>(d, 0, 3))];
+                            int16_t k = TypeDispositionMemorise == 4
+                                            ? CommandesNiveauxMemo[0]
+                                            : CommandesNiveauxMemo[size_t(std::clamp<int16_t>(d, 0, 3))];
                             if (c == 74 && CodeDemarrage == 265) k = 335;
                             if (CentreSlot[size_t(std::clamp<int16_t>(d, 0, 3))] == 1 ||
                                 CentreSlot[size_t(std::clamp<int16_t>(d, 0, 3))] == 3)
@@ -258,7 +261,8 @@ TI::BlocCartouche ComposerCartouche(int16_t bloc, bool donne, TypTexteCouleur& c
                     if (AnneauSeul() && TypeDispositionMemorise == 0) texte = Nom(1);
                     else {
                         texte = TI::GetNomsTitre();
-                        if (texte.isEmpty() && (TypeDispositionMemorise == 5 || TypeDispositionMemorise == 8)) texte = Nom(0);
+                        if (texte.isEmpty() && (TypeDispositionMemorise == 5 || TypeDispositionMemorise == 8))
+                            texte = Nom(0);
                     }
                     b.gras = true;
                 } else if (c == 490) {
@@ -291,8 +295,8 @@ TI::BlocCartouche ComposerCartouche(int16_t bloc, bool donne, TypTexteCouleur& c
     return b;
 }
 
-void ImprimerCartouche(int16_t bloc, bool donne, TypTexteCouleur& cellule, const QString& extra, const RectangleSimple& zone)
-{
+void ImprimerCartouche(int16_t bloc, bool donne, TypTexteCouleur& cellule, const QString& extra,
+                       const RectangleSimple& zone) {
     const TI::BlocCartouche b = ComposerCartouche(bloc, donne, cellule, extra);
     if (b.texte.Texte.isEmpty()) return;
     TI::EcrireBlocCartouche(b, zone);

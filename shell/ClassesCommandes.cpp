@@ -59,7 +59,8 @@ bool EstCommandeChoixDessin(int16_t c) { return Dans("choix-dessin", c); }
 
 bool EstTransitsComplets(int16_t c)
 {
-    return Dans("transits-complets", c) && !GR::EstDessinCarre(TypeDessinCarte) && !GR::EstDessinCadran(TypeDessinCarte);
+    return Dans("transits-complets", c) && !GR::EstDessinCarre(TypeDessinCarte) &&
+           !GR::EstDessinCadran(TypeDessinCarte);
 }
 
 bool EstTransitsAvecOption(int16_t c)
@@ -189,7 +190,8 @@ bool EtatOptionRecherche()
 {
     if (Dans("option-arriere", CommandeCarte)) return RechercheArriere;
     if (Dans("option-arriere-tableau", CommandeCarte))
-        return ClassesCommandes::Services.RechercheArriereTableau && ClassesCommandes::Services.RechercheArriereTableau();
+        return ClassesCommandes::Services.RechercheArriereTableau &&
+               ClassesCommandes::Services.RechercheArriereTableau();
     return false;
 }
 

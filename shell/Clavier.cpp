@@ -138,7 +138,8 @@ QString LibelleCommandeClavier(int16_t c)
     // title in the command table.
     if (libelle.trimmed().isEmpty()) libelle = nettoye;
     if (c == 102)
-        libelle = Ressources::Texte(1681) + u' ' + libelle + QStringLiteral(" (") + Ressources::TextePartie(4360, 1) + u')';
+        libelle =
+            Ressources::Texte(1681) + u' ' + libelle + QStringLiteral(" (") + Ressources::TextePartie(4360, 1) + u')';
     return libelle;
 }
 
@@ -167,7 +168,8 @@ void ToucheEnfoncee(int16_t& k, int16_t modifieurs)
     const int16_t d = int16_t(k - kToucheZero);
     if (ToucheMaj && !ToucheCtrl && k >= kToucheF1 && k <= kToucheF10) {
         if (Clavier::Services.AfficherListe) Clavier::Services.AfficherListe(int16_t(k - 78));
-        else if (AS1FO::TitreCommande(269)) GestionOptions::ChoisirFichierOptions(int16_t(Voisin::PremierJeuOptions() + k - kToucheF1));
+        else if (AS1FO::TitreCommande(269))
+            GestionOptions::ChoisirFichierOptions(int16_t(Voisin::PremierJeuOptions() + k - kToucheF1));
         return;
     }
     if (ToucheAlt) {
@@ -274,7 +276,8 @@ void ExecuterCommandeClavier(int16_t c, bool superposee)
     case 553: Fenetre(QStringLiteral("PhasesLunairesProgressees")); return;
     case 554: Fenetre(QStringLiteral("Biorythmes")); return;
     case 566:
-        if (ServicesFenetreTexte.AfficherPopUpTexte) ServicesFenetreTexte.AfficherPopUpTexte(Ressources::Texte(4991), TexteAideClavier());
+        if (ServicesFenetreTexte.AfficherPopUpTexte)
+            ServicesFenetreTexte.AfficherPopUpTexte(Ressources::Texte(4991), TexteAideClavier());
         return;
     case 568:
         if (ServicesFenetreTexte.AfficherPopUpTexte)
@@ -306,7 +309,8 @@ QString TexteAideClavier()
         NombreAnneaux = superposee ? 2 : 1;
         QString libelle = LibelleCommandeClavier(c);
         if (superposee) libelle += QStringLiteral(" (") + Ressources::NettoyerLibelle(Ressources::Texte(2352)) + u')';
-        texte += QString(QChar(Cp1252::CaractereDe((unsigned char)code))) + QStringLiteral("  ") + libelle + QStringLiteral("\r\n");
+        texte += QString(QChar(Cp1252::CaractereDe((unsigned char)code))) + QStringLiteral("  ") + libelle +
+                 QStringLiteral("\r\n");
     }
     return texte;
 }
@@ -315,9 +319,9 @@ QString TexteInformationsTechniques()
 {
     const QString version = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral(VELMOR_VERSION)
                                                                               : QCoreApplication::applicationVersion();
-    return Ressources::Texte(4992) + QStringLiteral("\r\n\r\n") + QSysInfo::prettyProductName() + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("VELMOR ") + Ressources::Texte(4097) + u' ' + version + QStringLiteral("b ") + CodeLangueTexte +
-           QStringLiteral("\r\n\r\n");
+    return Ressources::Texte(4992) + QStringLiteral("\r\n\r\n") + QSysInfo::prettyProductName() +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("VELMOR ") + Ressources::Texte(4097) + u' ' + version +
+           QStringLiteral("b ") + CodeLangueTexte + QStringLiteral("\r\n\r\n");
 }
 
 }  // namespace AS

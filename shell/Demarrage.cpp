@@ -191,7 +191,9 @@ void InstallerServicesSaisie()
         int16_t genre = 1;
         A2::SetFichierCartesActif(slot, genre);
     };
-    servicesEntree.ChoixLieu = [](int16_t slot) { return slot >= 0 && slot < 4 ? ChoixLieuSlot[size_t(slot)] : int16_t(0); };
+    servicesEntree.ChoixLieu = [](int16_t slot) {
+        return slot >= 0 && slot < 4 ? ChoixLieuSlot[size_t(slot)] : int16_t(0);
+    };
     servicesEntree.DefinirChoixLieu = [](int16_t slot, int16_t choix) {
         if (slot >= 0 && slot < 4) {
             ChoixLieuSlot[size_t(slot)] = choix;

@@ -552,7 +552,8 @@ void AS::Interne::ApresDispatch()
     // for a redisplay) leaves the windows as they were.
     if ((AS::EstPasCarte(CommandeCourante) || reaffichage) && (CommandeFenetre == 0 || !AS::FenetreCarteOuverte()))
         CommandeCourante = 0;
-    if (TypeDisposition == 4 && (CommandeCarte == 104 || CommandeCarte == 72) && GR::EstDessinZodiaqueExterieur(TypeDessinCarte))
+    if (TypeDisposition == 4 && (CommandeCarte == 104 || CommandeCarte == 72) &&
+        GR::EstDessinZodiaqueExterieur(TypeDessinCarte))
         TypeDisposition = 1;
     // Pre-draw: a command from a panel, a button or a key on a window without a chart.
     if (!Parmi(CommandeCarte, {81, 299, 300, 301, 305, 306, 310, 327, 383, 393, 403, 404, 409, 415, 490, 492, 603})
@@ -588,7 +589,8 @@ void AS::Interne::ApresDispatch()
             } else {
                 ModeAffichage = 1;
             }
-        } else if (AS::Interne::EstRechercheOuAspectarian(CommandeCourante) || Parmi(CommandeCourante, {120, 181, 310, 457})) {
+        } else if (AS::Interne::EstRechercheOuAspectarian(CommandeCourante) ||
+                   Parmi(CommandeCourante, {120, 181, 310, 457})) {
             GroupeMenu = 10;
         }
     }

@@ -152,7 +152,8 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
     NomTableur = CheminTableur.isEmpty() ? QString() : QFileInfo(CheminTableur).fileName();
     // The separate city database names its folder in its own settings key.
     DossierAtlas = AjouterBackslash(
-        RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleVilles, QStringLiteral("App Path")).trimmed());
+        RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleVilles, QStringLiteral("App Path"))
+            .trimmed());
 }
 
 QString AjouterBackslash(const QString& texte)

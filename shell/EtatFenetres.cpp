@@ -139,7 +139,9 @@ template <typename V, typename T, size_t N> void Champ(V& v, int pos, T (&a)[N])
 {
     for (size_t i = 0; i < N; ++i) v.Champ(pos + int(i) * Largeur<T>(), a[i]);
 }
-template <typename V, typename T> std::enable_if_t<std::is_arithmetic_v<T>> Champ(V& v, int pos, T& x) { v.Champ(pos, x); }
+template <typename V, typename T> std::enable_if_t<std::is_arithmetic_v<T>> Champ(V& v, int pos, T& x) {
+    v.Champ(pos, x);
+}
 // A range check on every element of an Integer array.
 template <typename V, typename T, size_t N> void Plages(V& v, int pos, std::array<T, N>& a, int min, int max)
 {
@@ -332,7 +334,8 @@ template <typename V> void Disposition(V& v)
 
 void Refuser(const QString& chemin, const QString& raison)
 {
-    Messages::Afficher(QStringLiteral("A10=CrtLoad Bad ") + QFileInfo(chemin).fileName() + QStringLiteral(": ") + raison);
+    Messages::Afficher(QStringLiteral("A10=CrtLoad Bad ") + QFileInfo(chemin).fileName() + QStringLiteral(": ") +
+                       raison);
 }
 
 bool Ecrire(const QString& chemin, const QByteArray& octets)
@@ -371,7 +374,8 @@ QByteArray OctetsEtatCarte()
     LibelleNiveauxAspects.replace(QStringLiteral(" && "), QStringLiteral("/"));
     Disposition(e);
     LibelleNiveauxAspects = libelle;
-    std::memcpy(o.data() + kDebutZoomCarte, ZoomCarte.constData(), size_t(std::min<qsizetype>(ZoomCarte.size(), kTailleZoomCarte)));
+    std::memcpy(o.data() + kDebutZoomCarte, ZoomCarte.constData(),
+                size_t(std::min<qsizetype>(ZoomCarte.size(), kTailleZoomCarte)));
     return o;
 }
 
@@ -393,12 +397,14 @@ void AppliquerEtatCarte(const QByteArray& octets)
 
 QString NomFichierEtat(int16_t fenetre)
 {
-    return fenetre < 0 ? QStringLiteral("CarteAA.Tmp") : QStringLiteral("Carte") + DeuxChiffres(fenetre) + QStringLiteral(".tmp");
+    return fenetre < 0 ? QStringLiteral("CarteAA.Tmp")
+                       : QStringLiteral("Carte") + DeuxChiffres(fenetre) + QStringLiteral(".tmp");
 }
 
 QString NomFichierOptions(int16_t fenetre)
 {
-    return fenetre < 0 ? QStringLiteral("OptAA.Tmp") : QStringLiteral("Opt") + DeuxChiffres(fenetre) + QStringLiteral(".tmp");
+    return fenetre < 0 ? QStringLiteral("OptAA.Tmp")
+                       : QStringLiteral("Opt") + DeuxChiffres(fenetre) + QStringLiteral(".tmp");
 }
 
 }  // namespace EtatFenetres

@@ -56,7 +56,8 @@ void SaisieDonnees()
     const int16_t commande = CommandeCourante;
     if (CommandeFenetre != 337) MemoireCommande.CommandeSauvee = CommandeFenetre;
     CommandeCarte = commande;
-    const FinSaisie fin = ServicesDispatch.SaisirDonnees ? ServicesDispatch.SaisirDonnees(commande) : FinSaisie::Annulee;
+    const FinSaisie fin =
+        ServicesDispatch.SaisirDonnees ? ServicesDispatch.SaisirDonnees(commande) : FinSaisie::Annulee;
     CommandeCarte = 0;
     if (ServicesDispatch.AfficherFenetrePrincipale) ServicesDispatch.AfficherFenetrePrincipale();
     if (fin == FinSaisie::Annulee) {
@@ -160,7 +161,8 @@ void Copier()
 void EnvoyerEmail()
 {
     // The chart's name becomes a file name: only the characters a file name may hold.
-    const QString nom = NomSlot[0].trimmed().isEmpty() ? QStringLiteral("Carte") : AS::NettoyerNomFichier(NomSlot[0].trimmed());
+    const QString nom =
+        NomSlot[0].trimmed().isEmpty() ? QStringLiteral("Carte") : AS::NettoyerNomFichier(NomSlot[0].trimmed());
     const QString chemin = DossierTemp + nom + QStringLiteral(".jpg");
     // The message offered: the title lines of the chart.
     QString message = TI::GetLignesDonneesCarte(0, CommandeCourante);
@@ -365,10 +367,12 @@ void Executer()
     } else if (c == 241 || c == 503) {
         if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(-1);
     } else if (c == 571 || c == 275 || c == 381) {
-        const QString document = c == 571 ? DossierProgramme + QStringLiteral("Email") + CodeLangueTexte + QStringLiteral(".rtf")
-                                          : AS::CheminDocumentCarte();
+        const QString document =
+            c == 571 ? DossierProgramme + QStringLiteral("Email") + CodeLangueTexte + QStringLiteral(".rtf")
+                     : AS::CheminDocumentCarte();
         if (ServicesDispatch.DemarrerProgramme)
-            ServicesDispatch.DemarrerProgramme(c == 381 ? QStringLiteral("traitement-texte") : QStringLiteral("wordpad"), document);
+            ServicesDispatch.DemarrerProgramme(
+                c == 381 ? QStringLiteral("traitement-texte") : QStringLiteral("wordpad"), document);
     } else if (c == 431) {
         if (!Peinture()) return;
     } else if (Parmi(c, {35, 329, 330, 331, 332, 375, 311, 312, 328})) {
@@ -428,7 +432,8 @@ void Executer()
         // key, a panel or the command list they show their table like the other tables of a chart
         // rather than doing nothing.
         const bool calculee = AS::AssurerCarteCalculee();
-        const bool force = (c == 56 && Parmi(CommandeFenetre, {306, 327, 146})) || (c == 70 && Parmi(CommandeFenetre, {327, 146}));
+        const bool force =
+            (c == 56 && Parmi(CommandeFenetre, {306, 327, 146})) || (c == 70 && Parmi(CommandeFenetre, {327, 146}));
         if (calculee || force) {
             // A run to a listing file keeps its file while a file is still asked for.
             if (ModeAffichage != 3 || DestinationListing != 3) ModeAffichage = 1;

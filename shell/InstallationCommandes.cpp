@@ -62,7 +62,8 @@ void InstallerServices()
     // The options store names its snapshot by its path in the temporary folder or by its name;
     // the options dialogs' snapshot is always written (the Options menu asks for it).
     Voisins.LireEcrireEtatCarte = [](const QString& fichier, bool lire) {
-        const QString nom = fichier.startsWith(DossierTemp) && !DossierTemp.isEmpty() ? fichier.mid(DossierTemp.size()) : fichier;
+        const QString nom =
+            fichier.startsWith(DossierTemp) && !DossierTemp.isEmpty() ? fichier.mid(DossierTemp.size()) : fichier;
         if (!lire) EtatCarteModifie = true;
         AS::LireEcrireEtatCarte(nom, lire);
     };

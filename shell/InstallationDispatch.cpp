@@ -107,8 +107,10 @@ QStringList ServicesManquants()
         manquants << QStringLiteral("ServicesTableaux.NombreNiveauxCommande");
     if (!Voisins.NiveauDeSaisie) manquants << QStringLiteral("Voisins.NiveauDeSaisie");
     if (!OptionsVoisins::services.ReinitNiveaux) manquants << QStringLiteral("OptionsVoisins.ReinitNiveaux");
-    if (!ASTHEME::ServicesCalculInstalles().PreparerTraceCarte) manquants << QStringLiteral("ServicesCalcul.PreparerTraceCarte");
-    if (!ASTHEME::ServicesCalculInstalles().NombreSlotsRemplis) manquants << QStringLiteral("ServicesCalcul.NombreSlotsRemplis");
+    if (!ASTHEME::ServicesCalculInstalles().PreparerTraceCarte)
+        manquants << QStringLiteral("ServicesCalcul.PreparerTraceCarte");
+    if (!ASTHEME::ServicesCalculInstalles().NombreSlotsRemplis)
+        manquants << QStringLiteral("ServicesCalcul.NombreSlotsRemplis");
     if (!ServicesDesTitres.ImprimerCartouche) manquants << QStringLiteral("ServicesTitres.ImprimerCartouche");
     if (!ServicesRoue.TracerCadreCarte) manquants << QStringLiteral("ServicesRoue.TracerCadreCarte");
     if (!ASP::ServicesAspectsRoue.TracerCadreCarte) manquants << QStringLiteral("ServicesAspectsRoue.TracerCadreCarte");
@@ -132,9 +134,11 @@ QStringList ServicesManquants()
         manquants << QStringLiteral("ServicesAspectsRoue.SlotDeCommandeNiveau");
     if (!Clavier::Services.ApresDispatch) manquants << QStringLiteral("ServicesClavier.ApresDispatch");
     if (!Clavier::Services.AfficherTableau) manquants << QStringLiteral("ServicesClavier.AfficherTableau");
-    if (!Clavier::Services.AfficherCommandeAvecNatal) manquants << QStringLiteral("ServicesClavier.AfficherCommandeAvecNatal");
+    if (!Clavier::Services.AfficherCommandeAvecNatal)
+        manquants << QStringLiteral("ServicesClavier.AfficherCommandeAvecNatal");
     if (!Clavier::Services.DispatcherCommande) manquants << QStringLiteral("ServicesClavier.DispatcherCommande");
-    if (!ServicesDispatch.ExecuterCommandeClavier) manquants << QStringLiteral("ServicesDispatch.ExecuterCommandeClavier");
+    if (!ServicesDispatch.ExecuterCommandeClavier)
+        manquants << QStringLiteral("ServicesDispatch.ExecuterCommandeClavier");
     return manquants;
 }
 

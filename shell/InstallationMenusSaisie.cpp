@@ -10,7 +10,9 @@ void InstallerServicesMenusSaisie()
 {
     ServicesMenusSaisie.InfoBullesActives = [] { return !InfoBullesMasquees; };
     ServicesMenusSaisie.LibelleInitHeureActuelle = [] { return TI::GetLibelleInitHeureActuelle(); };
-    ServicesMenusSaisie.LibelleCopierDonnees = [](int16_t niveau) { return TI::GetLibelleCopierDonnees(false, niveau); };
+    ServicesMenusSaisie.LibelleCopierDonnees = [](int16_t niveau) {
+        return TI::GetLibelleCopierDonnees(false, niveau);
+    };
     // The chart list of a level's file, the name search and the level's chart browser.
     ServicesMenusSaisie.ListerNomsFichier = [](int16_t niveau) { S0A::ListerNomsFichier(niveau); };
     ServicesMenusSaisie.ChercherNom = [](bool dechiffrer, int16_t portee, int16_t niveau) {

@@ -48,7 +48,8 @@ QString Partie(const QString& p, bool& ok)
     if (p.size() >= 2 && p[0] == u'B') {
         const QString reste = p.mid(1);
         QString valeur;
-        if (reste.size() >= 2 && reste.startsWith(u'"') && reste.endsWith(u'"')) valeur = reste.mid(1, reste.size() - 2);
+        if (reste.size() >= 2 && reste.startsWith(u'"') && reste.endsWith(u'"'))
+            valeur = reste.mid(1, reste.size() - 2);
         else if (Entier(reste, n) && n > 0) valeur = Ressources::Texte(n);
         else {
             ok = false;
@@ -107,7 +108,8 @@ Catalogue LireCatalogue(const QString& texte, QStringList* erreurs)
             }
             c.tailles[static_cast<size_t>(menu)] = static_cast<int16_t>(n);
         } else if (f[0] == QLatin1String("row")) {
-            if (f.size() < 4 || f.size() > 7 || !Entier(f[2], n) || n < 0 || n >= c.tailles[static_cast<size_t>(menu)]) {
+            if (f.size() < 4 || f.size() > 7 || !Entier(f[2], n) || n < 0 ||
+                n >= c.tailles[static_cast<size_t>(menu)]) {
                 erreur(QStringLiteral("a row needs a number inside the menu's size"));
                 continue;
             }
@@ -123,15 +125,17 @@ Catalogue LireCatalogue(const QString& texte, QStringList* erreurs)
                 if (e.isEmpty()) continue;
                 for (const QString& p : e.split(QStringLiteral(" + "))) {
                     const QString t = p.trimmed();
-                    const bool bonne = (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"')) || t == QLatin1String("S") ||
+                    const bool bonne = (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"')) ||
+                                       t == QLatin1String("S") ||
                                        (t.size() >= 2 && (t[0] == u'T' || t[0] == u'P' || t[0] == u'B'));
                     ok = ok && bonne;
                 }
             }
             if (!r.tag.isEmpty() && !Entier(r.tag, n)) ok = false;
-            const bool condOk = r.condition.isEmpty() || r.condition == QLatin1String("J") ||
-                                ((r.condition.startsWith(QLatin1String("carte=")) || r.condition.startsWith(QLatin1String("code="))) &&
-                                 Entier(r.condition.section(u'=', 1), n) && !r.autre.isEmpty());
+            const bool condOk =
+                r.condition.isEmpty() || r.condition == QLatin1String("J") ||
+                ((r.condition.startsWith(QLatin1String("carte=")) || r.condition.startsWith(QLatin1String("code="))) &&
+                 Entier(r.condition.section(u'=', 1), n) && !r.autre.isEmpty());
             if (!ok || !condOk) {
                 erreur(QStringLiteral("the caption, tag or condition of the row cannot be read"));
                 continue;
@@ -237,7 +241,8 @@ void CliquerFond(int16_t rang)
 {
     ActionFondEnCours = true;
     const auto& entrees = Menu(MenuContextuel::Fond).Entrees;
-    OptInt[99] = static_cast<size_t>(rang) < entrees.size() ? static_cast<int16_t>(entrees[rang].Tag.toInt()) : int16_t{0};
+    OptInt[99] =
+        static_cast<size_t>(rang) < entrees.size() ? static_cast<int16_t>(entrees[rang].Tag.toInt()) : int16_t{0};
     const GestionListe::OptionsCategorie o = GestionListe::GetOptionsCategoriePoint(OptInt[99]);
     if (o.orbe > 0 && o.orbe <= MaxOptInt2 && OptInt2[o.orbe] == 0) OptInt2[o.orbe] = 25;
     const bool variantes = CodeDemarrage == 373 && CommandesNiveaux[0] == 306;
@@ -330,7 +335,8 @@ void Cliquer(MenuContextuel menu, int16_t rang, bool sousMenu)
             // The Uranian figures of the clicked point with the other point of the row.
             const auto& s = Menu(MenuContextuel::Pla).SousMenu;
             PointsListe[0] = ObjetClique.Index;
-            PointsListe[1] = static_cast<size_t>(rang) < s.size() ? static_cast<int16_t>(s[rang].Tag.toInt()) : int16_t{0};
+            PointsListe[1] =
+                static_cast<size_t>(rang) < s.size() ? static_cast<int16_t>(s[rang].Tag.toInt()) : int16_t{0};
             CouronneZodiaque = 101;
             CommandeCourante = 127;
             AS::Reafficher(1, false);

@@ -364,7 +364,9 @@ int16_t CommandeNiveauCourant()
     switch (TypeDisposition) {
     case 1: case 5: case 6: case 7: case 8: return CommandesNiveaux[2];
     case 2: case 3:
-        return NiveauCourant == 0 ? CommandesNiveaux[0] : NiveauCourant == 1 ? CommandesNiveaux[2] : CommandesNiveaux[1];
+        return NiveauCourant == 0   ? CommandesNiveaux[0]
+               : NiveauCourant == 1 ? CommandesNiveaux[2]
+                                    : CommandesNiveaux[1];
     default: return CommandesNiveaux[0];
     }
 }
@@ -478,8 +480,9 @@ bool AfficheMaisonsNiveau(int16_t niveau)
     const auto sansHeure = [](int16_t s) { return SansHeureSlot[size_t(std::clamp<int16_t>(s, 0, 3))] == 1; };
     bool r = sansHeure(niveau);
     if (niveau <= 0) return r;
-    const int16_t c = (TypeDisposition == 0 && NombreNiveauxFenetre == 2) ? CommandesNiveaux[0]
-                                                                          : CommandesNiveaux[size_t(std::min<int16_t>(niveau, 3))];
+    const int16_t c = (TypeDisposition == 0 && NombreNiveauxFenetre == 2)
+                          ? CommandesNiveaux[0]
+                          : CommandesNiveaux[size_t(std::min<int16_t>(niveau, 3))];
     if (EstDirectionProgression(c) || EstRevolution(c)) r = false;
     if (c == 71) r = sansHeure(0);
     return r;

@@ -173,7 +173,8 @@ void ModelePostMenu::Phase3()
                 if (CommandeCarte == 419 && offert) offert = cadran;
                 if (!offert) continue;
                 if (passe == 1 && !VisCadDC) {
-                    if (CodeDemarrage != 132 && std::abs(FacteurDivisionnel) < 1 && OptInt[29] != 11) FacteurDivisionnel = 1;
+                    if (CodeDemarrage != 132 && std::abs(FacteurDivisionnel) < 1 && OptInt[29] != 11)
+                        FacteurDivisionnel = 1;
                     ConstruireGroupeChoix(7, 1, 21, 0, int(std::nearbyint(FacteurDivisionnel)), 0);
                 }
                 bool retenu = type == TypeDessinInitial || (type == 0 && OrientationRoue == 5) || cadran;
@@ -308,7 +309,8 @@ void ModelePostMenu::InitChoixPresentation()
         const auto& table = PostMenuDonnees::Presentations();
         const auto it = std::find_if(table.begin(), table.end(),
                                      [](const PresentationCommande& p) { return p.commande == CommandeCarte; });
-        const PresentationCommande p = it != table.end() ? *it : PresentationCommande{CommandeCarte, QStringLiteral("123"), 1};
+        const PresentationCommande p =
+            it != table.end() ? *it : PresentationCommande{CommandeCarte, QStringLiteral("123"), 1};
         for (const QChar ch : p.drapeaux) {
             switch (ch.unicode()) {
             case 'x': ActChxAff0 = false; break;

@@ -238,9 +238,9 @@ void ModelePostMenu::RemplirCadreDonnees()
         if (VisChxLieu2) {
             ChxLieu2[0].Souligne = true;
             for (int i = 0; i < 2; ++i)
-                AjusterLegende(ChxLieu2[size_t(i)],
-                               TI::GetLigneDateHeureLieu(QString(), false, int16_t(i), -1, false, 1, false, true, true) +
-                                   (i == 0 ? QStringLiteral(" ") + T(4731) : QString()));
+                AjusterLegende(ChxLieu2[size_t(i)], TI::GetLigneDateHeureLieu(QString(), false, int16_t(i), -1, false,
+                                                                              1, false, true, true) +
+                                                        (i == 0 ? QStringLiteral(" ") + T(4731) : QString()));
         }
         row3 = LibDonnees[2].Visible && Parmi(CommandeNiveau3, {636, 637, 616, 399, 83, 74, 66}) &&
                CommandePrecedente != 637;
@@ -310,7 +310,8 @@ void ModelePostMenu::Visibilite()
     if (ChargementEnCours) return;
     const bool cadran = GR::EstDessinCadran(TypeDessinChoisi);
     const bool cadranEff = VisCadFeDessin ? cadran : GR::EstDessinCadran(TypeDessinInitial);
-    VisCadLieuLocal = (ModeLieuLocal == 8 || ModeLieuxLocaux == 8) && (AvecAngleLocal || cadranEff) && CommandeCarte != 409;
+    VisCadLieuLocal =
+        (ModeLieuLocal == 8 || ModeLieuxLocaux == 8) && (AvecAngleLocal || cadranEff) && CommandeCarte != 409;
     CadLieuLocal.Visible = VisCadLieuLocal;
     ComLieuLocal[1].Visible = ComLieuLocal[2].Visible = cadran;
     VisCadGeodesique = ModeLieuGeodesique == 8 ? AvecAngleGeodesique : false;

@@ -81,7 +81,8 @@ void ModelePostMenu::Fermer(bool ok, int16_t dialogueSuivant)
         // (before the positions go back, so that reloading the set keeps them too).
         if (CodeDemarrage == 977) {
             JeuOptionsCourant = JeuOptionsInitial;
-            if (DernierJeuOptions > 0 && JeuOptionsCourant >= PremierJeuOptions && JeuOptionsCourant <= DernierJeuOptions) {
+            if (DernierJeuOptions > 0 && JeuOptionsCourant >= PremierJeuOptions &&
+                JeuOptionsCourant <= DernierJeuOptions) {
                 OPNEW::SelectionnerJeuOptions(false);
                 Visual::CocherMenuJeuOptions();
             }
@@ -402,7 +403,8 @@ void ModelePostMenu::AppliquerOK()
     case 6: case 7: SlotsAspects[0] = 2; SlotsAspects[1] = 2; break;
     case -1: ModeAffichageAspects = 0; break;
     default: {
-        static constexpr std::array<std::array<int16_t, 2>, 6> kPaires{{{0, 0}, {0, 2}, {2, 2}, {0, 3}, {2, 3}, {3, 3}}};
+        static constexpr std::array<std::array<int16_t, 2>, 6> kPaires{
+            {{0, 0}, {0, 2}, {2, 2}, {0, 3}, {2, 3}, {3, 3}}};
         for (int j = 0; j < 7; ++j) {
             const Controle& k = ChxAsp[size_t(j)];
             if (!k.Valeur || !k.Visible) continue;
@@ -814,7 +816,8 @@ void ModelePostMenu::TxtAge_Change()
 void ModelePostMenu::TxtAge_LostFocus()
 {
     if (ChargementEnCours) return;
-    if (AS::EstTransitsComplets(CommandeCarte) && TxtAge.Texte.trimmed().toInt() == 0) TxtAge.Texte = QStringLiteral("30");
+    if (AS::EstTransitsComplets(CommandeCarte) && TxtAge.Texte.trimmed().toInt() == 0)
+        TxtAge.Texte = QStringLiteral("30");
 }
 
 void ModelePostMenu::LimiterLongueurTexte(Controle& boite)
@@ -850,7 +853,8 @@ void ModelePostMenu::CmdCmd_Click()
 
 void ModelePostMenu::CmdExt_Click()
 {
-    if (ServicesParametres.AfficherSousDialogue) ServicesParametres.AfficherSousDialogue(QStringLiteral("FrmPointExterne"));
+    if (ServicesParametres.AfficherSousDialogue)
+        ServicesParametres.AfficherSousDialogue(QStringLiteral("FrmPointExterne"));
 }
 
 // ==================== Date buttons ====================
@@ -961,6 +965,7 @@ void ModelePostMenu::CouleursPostMenu()
     for (Controle* c : {&LibDonnees[1], &CmdMoins1R, &CmdPlus1R, &LibLieu2, &ChkLieu2, &ChxLieu2[0], &ChxLieu2[1],
                         &ComLieu, &CmdIniHeure, &CmdIniH[1], &CmdCopier[1]})
         c->Fond = l1;
-    for (Controle* c : {&LibDonnees[2], &LibLieu3, &ChxLieu3[0], &ChxLieu3[1], &CmdIniH[2], &CmdCopier[2], &CmdCopier[3]})
+    for (Controle* c :
+         {&LibDonnees[2], &LibLieu3, &ChxLieu3[0], &ChxLieu3[1], &CmdIniH[2], &CmdCopier[2], &CmdCopier[3]})
         c->Fond = l2;
 }

@@ -88,7 +88,8 @@ int ModelePostMenu::FiltrerToucheNumerique(int touche)
     case 3: case 8: case 22: case 24: case 127: return touche;
     default: break;
     }
-    if ((touche >= '0' && touche <= '9') || touche == '-' || touche == '+' || touche == '.' || touche == ',') return touche;
+    if ((touche >= '0' && touche <= '9') || touche == '-' || touche == '+' || touche == '.' || touche == ',')
+        return touche;
     return 0;
 }
 
@@ -117,9 +118,10 @@ void ModelePostMenu::ChoisirFichierMiPoint()
     // The file dialog titles itself: the dialog's own title comes back afterwards.
     const QString titre = TitreDialogue;
     if (CodeDemarrage == 282) {
-        const QString dossier = ServicesParametres.ChoisirDossier
-                                    ? ServicesParametres.ChoisirDossier(QStringLiteral("Sélectionner le dossier"), Fichiers[19])
-                                    : QString();
+        const QString dossier =
+            ServicesParametres.ChoisirDossier
+                ? ServicesParametres.ChoisirDossier(QStringLiteral("Sélectionner le dossier"), Fichiers[19])
+                : QString();
         DialogueAnnule = dossier.isEmpty();
         if (!DialogueAnnule) DossierCourant = AS1632::AjouterBackslash(dossier);
     } else {

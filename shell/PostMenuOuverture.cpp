@@ -881,7 +881,8 @@ void ModelePostMenu::DispositionPropre(int16_t c)
         // Only an item that was placed can be ticked (a low screen leaves some out).
         if (choisi < nombre) Cocher(Chx2, choisi);
         else if (nombre > 0) Cocher(Chx2, 0);
-        Cad2.Caption = T(1212) + QStringLiteral(" (") + T(1708) + QStringLiteral(") ") + T(3349) + QStringLiteral("/") + T(3317);
+        Cad2.Caption =
+            T(1212) + QStringLiteral(" (") + T(1708) + QStringLiteral(") ") + T(3349) + QStringLiteral("/") + T(3317);
         Cad2.Height = hauteur;
         break;
     }

@@ -62,7 +62,9 @@ QStringList LignesFichierLieux()
 
 // ==================== Successive returns ====================
 
-QString ModelePostMenu::LibelleRevolutionSuivante() { return Retours::RetourSuivant(Retours::FormeLibelle::Parametres); }
+QString ModelePostMenu::LibelleRevolutionSuivante() {
+    return Retours::RetourSuivant(Retours::FormeLibelle::Parametres);
+}
 
 void ModelePostMenu::CalculerRevolutions()
 {
@@ -72,7 +74,8 @@ void ModelePostMenu::CalculerRevolutions()
     if (Retours::EstCommandeRetour(CommandeCarte)) {
         // The busy pointer until the chosen return is shown.
         const Visual::PointeurOccupe occupe;
-        const int choisi = Retours::ListerRetours(CadFirst.TagValeur(), ChkLieu2.Valeur, Retours::FormeLibelle::Parametres);
+        const int choisi =
+            Retours::ListerRetours(CadFirst.TagValeur(), ChkLieu2.Valeur, Retours::FormeLibelle::Parametres);
         if (choisi >= 0) {
             RevolutionsCalculees = true;
             // The list is never shown as options: the data lines show the chosen return.
@@ -168,8 +171,9 @@ QString ModelePostMenu::LibelleLieuSlot(int16_t slot, bool avecDefaut)
         ville.remove(QStringLiteral("(county seat)"));
         while (ville.endsWith(u' ')) ville.chop(1);
     }
-    const QString coordonnees = MiseEnForme::FormatCoordonneeAtlas(LongitudeLieuSlot[s], QStringLiteral("E"), QString()) +
-                                u'-' + MiseEnForme::FormatCoordonneeCourte(LatitudeLieuSlot[s], QStringLiteral("N"));
+    const QString coordonnees =
+        MiseEnForme::FormatCoordonneeAtlas(LongitudeLieuSlot[s], QStringLiteral("E"), QString()) + u'-' +
+        MiseEnForme::FormatCoordonneeCourte(LatitudeLieuSlot[s], QStringLiteral("N"));
     return ville + u' ' + region + MiseEnForme::EntreParentheses(coordonnees);
 }
 
@@ -284,13 +288,14 @@ void InstallerServices(std::function<void(ModelePostMenu&)> montrer)
         c.Libelle = textes[4] + QStringLiteral(" (") + textes[6] + QStringLiteral(")");
         return c;
     };
-    GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), [montrer](const GestionOptions::ContexteDialogue& c) {
-        TitreDialogue = c.legende;
-        ModelePostMenu modele;
-        modele.Ouvrir();
-        if (montrer) montrer(modele);
-        if (modele.Visible()) modele.Fermer(false);
-    });
+    GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"),
+                                        [montrer](const GestionOptions::ContexteDialogue& c) {
+                                            TitreDialogue = c.legende;
+                                            ModelePostMenu modele;
+                                            modele.Ouvrir();
+                                            if (montrer) montrer(modele);
+                                            if (modele.Visible()) modele.Fermer(false);
+                                        });
     // The options router: every dialog type goes through the options loop, which shows the
     // dialogs registered so far (the chart parameters above, the aspects and orbs ...); a type
     // whose dialog is not built ends the loop as a cancelled dialog (its commands wait, see the

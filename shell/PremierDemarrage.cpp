@@ -77,11 +77,13 @@ void ReinitDossiers(bool copier, int16_t& nombreCartes)
                 Copier(DossierProgramme + f, DossierCartes + f))
                 ++nombreCartes;
     }
-    Copier(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("ForcesU.dat")), options + QStringLiteral("ForcesU.dat"));
+    Copier(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("ForcesU.dat")),
+           options + QStringLiteral("ForcesU.dat"));
     if (!DossierScripts.isEmpty()) {
         QDir().mkpath(DossierScripts);
         for (const QString& f : Lister(DossierProgramme, QStringLiteral("*.int")))
-            if (f.compare(QStringLiteral("options.int"), Qt::CaseInsensitive) != 0) Copier(DossierProgramme + f, DossierScripts + f);
+            if (f.compare(QStringLiteral("options.int"), Qt::CaseInsensitive) != 0)
+                Copier(DossierProgramme + f, DossierScripts + f);
     }
     // The shipped text modules (every language's, some 26 MB) are not copied into Velmor_Rtf: the
     // program reads them where they are installed, so that a later shipped version is read as soon
@@ -217,7 +219,8 @@ int InstallerFichiersListe()
         for (size_t j = 0; j < retenues.size(); ++j) {
             const double part = static_cast<double>(j + 1) / total;
             if (ServicesInstall.Progression)
-                ServicesInstall.Progression(Ressources::Texte(3218) + QStringLiteral(" (%1%)").arg(static_cast<int>(part * 100)),
+                ServicesInstall.Progression(Ressources::Texte(3218) +
+                                                QStringLiteral(" (%1%)").arg(static_cast<int>(part * 100)),
                                             QFileInfo(retenues[j].second).fileName(), part);
             if (GestFichiers::CopierSiAbsent(retenues[j].first, retenues[j].second) &&
                 retenues[j].second.contains(QStringLiteral(".gam"), Qt::CaseInsensitive))
@@ -242,9 +245,11 @@ bool CreerRaccourciOutils(const QString& programme)
 bool PremierLancementVersion()
 {
     const QString version = A2::VersionProgramme(false);
-    if (RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Version")) == version)
+    if (RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Version")) ==
+        version)
         return false;
-    RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Version"), version);
+    RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Version"),
+                            version);
     return true;
 }
 

@@ -2,10 +2,10 @@
 // The user folders and the first run. At every start VERSION::ReinitDossiers creates the
 // missing Velmor_* folders under DossierDocuments and copies each shipped default whose copy is
 // missing (nothing that exists is overwritten); of the shipped chart files only the sample files
-// of the interface language, since one program folder serves the four languages. On the first start of an installed version,
-// CDNewReg::InstallerFichiersListe also installs what the installation list
-// "ListFil" + language code + ".Lst" names, and writes a freedesktop launcher of the tools program
-// into the documents folder (never a system-wide install).
+// of the interface language, since one program folder serves the four languages. On the first start of an installed
+// version, CDNewReg::InstallerFichiersListe also installs what the installation list "ListFil" + language code + ".Lst"
+// names, and writes a freedesktop launcher of the tools program into the documents folder (never a system-wide
+// install).
 //
 // The installation list is outside input: its names must be plain file names (no folder part,
 // no "..", not absolute); a pair that is not is passed over, so that the list can only copy a

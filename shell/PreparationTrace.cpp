@@ -106,8 +106,10 @@ void PreparerTraceCarte()
     const bool serie = AnneauPointsSansHeure || AnneauValeursSpeciales || AnneauCommande33;
     // 3. The level of the ring.
     const int16_t L = std::max<int16_t>(int16_t(AnneauCourant - 1), 0);
-    const size_t I = size_t(std::clamp<int16_t>(
-        (TypeDisposition == 2 || TypeDisposition == 3) ? NiveauCourant : SaisiesNiveaux[size_t(std::min<int16_t>(L, 3))], 0, 3));
+    const size_t I = size_t(std::clamp<int16_t>((TypeDisposition == 2 || TypeDisposition == 3)
+                                                    ? NiveauCourant
+                                                    : SaisiesNiveaux[size_t(std::min<int16_t>(L, 3))],
+                                                0, 3));
     auto& sans = SansMaisonsNiveau;
     sans[I] = false;
     // 4. A chart without birth hour on the first level.
@@ -124,7 +126,8 @@ void PreparerTraceCarte()
     // 7. Series rings, and the angelic periods.
     if ((serie && exterieur) || C == 305) sans[I] = true;
     // 8. Directed charts without houses.
-    if (Opt(27) == 0 && (C == 89 || C == 41) && exterieur) sans[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = true;
+    if (Opt(27) == 0 && (C == 89 || C == 41) && exterieur)
+        sans[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = true;
     // 9, 10. Gauquelin sectors; no houses in a single ring.
     if (C == 148 && S == 2) sans[I] = true;
     if (SystemeMaisonsSlot[size_t(S)] == kSansMaisons && NombreAnneaux == 1) sans[I] = true;
@@ -202,7 +205,8 @@ void PreparerTraceCarte()
         InitAxesNiveaux();
     }
     // 22. Mundane ring.
-    AnneauMondain = (C == 148 || GR::EstDessinCercleZodiacal(typeAvantCentre)) && AnneauCourant > 1 && !horloge && !serie;
+    AnneauMondain =
+        (C == 148 || GR::EstDessinCercleZodiacal(typeAvantCentre)) && AnneauCourant > 1 && !horloge && !serie;
     if (T == 15) AnneauMondain = true;
     // 23. Series rings: the displayed positions of the series. Around a zodiacal circle they stand
     // at their mundane positions in the natal chart's sky (slot 0's sidereal time and latitude).

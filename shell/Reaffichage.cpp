@@ -121,7 +121,10 @@ void Reafficher(int16_t mode, bool cacher)
     if (mode == 2) {
         const int16_t ligne = NiveauxSaisie.NiveauSaisieCourant;
         if (ServicesParametres.AfficherDonneesPalette)
-            ServicesParametres.AfficherDonneesPalette(ligne == 0 ? int16_t(0) : ligne == 1 ? int16_t(2) : int16_t(3), ligne);
+            ServicesParametres.AfficherDonneesPalette(ligne == 0   ? int16_t(0)
+                                                      : ligne == 1 ? int16_t(2)
+                                                                   : int16_t(3),
+                                                      ligne);
     } else {
         CalendrierSaisie = CalendrierSlot[0];
     }

@@ -33,7 +33,8 @@ void TracerCadreCarte()
 {
     GenreImage = GR::GenreImageDe(NombreImagesFenetre, GR::NiveauImage());
     FormatPicture = GenreImage;
-    if (GR::EstDessinCouronne(TypeDessinCarte) || (TypeDisposition >= 6 && TypeDisposition <= 8)) GR::CalculerRayonsRoue();
+    if (GR::EstDessinCouronne(TypeDessinCarte) || (TypeDisposition >= 6 && TypeDisposition <= 8))
+        GR::CalculerRayonsRoue();
     else GRP::CalculerEchelleCarte();
 }
 
@@ -65,7 +66,8 @@ int16_t TypeAnneauUranien(int16_t)
 bool EstCadranNonUranien()
 {
     if (TypeDisposition == 2) return false;
-    return GR::EstDessinCadran(TypeDessinCarte) && !ClassesCommandes::DansEnsemble(QStringLiteral("cadran-uranien"), CommandeCarte) &&
+    return GR::EstDessinCadran(TypeDessinCarte) &&
+           !ClassesCommandes::DansEnsemble(QStringLiteral("cadran-uranien"), CommandeCarte) &&
            !EstCycleGraphique(CommandeCarte);
 }
 
@@ -74,7 +76,8 @@ int16_t OptionCadranCourant() { return EstCadranNonUranien() ? OptInt[145] : int
 bool EstImpressionPaysage()
 {
     if (SansTableauAssocie) return false;
-    const int16_t orientation = RequetesDessin::Services.OrientationImprimante ? RequetesDessin::Services.OrientationImprimante() : int16_t(1);
+    const int16_t orientation =
+        RequetesDessin::Services.OrientationImprimante ? RequetesDessin::Services.OrientationImprimante() : int16_t(1);
     return OptInt[66] != 0 && OptInt[66] != 254 && NombreImagesFenetre != 3 && EstPaysageParDefaut(CommandeCarte) &&
            orientation == 1;
 }

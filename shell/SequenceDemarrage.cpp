@@ -198,7 +198,8 @@ bool AppliquerModeDepart(const QString& modeDemande)
         CommandePrecedente = CommandeCarte = 490;
         OptInt[118] = 1;
         TypeDisposition = -2;
-        if (ServicesPalette.AvanceTempsSphere) ServicesPalette.AvanceTempsSphere(QStringLiteral(" 15"), QStringLiteral("°"));
+        if (ServicesPalette.AvanceTempsSphere)
+            ServicesPalette.AvanceTempsSphere(QStringLiteral(" 15"), QStringLiteral("°"));
         A2::CopierLieuSaisie(2, 1);
         if (Vb::Val(Fichiers[42]) == 1) {
             JourJulienSlot[2] = JourJulienSlot[0];
@@ -288,7 +289,8 @@ bool Demarrer(FenetreDemarrage& f)
     if (Metro::ServicesPanneaux.DessinerBandesLaterales) Metro::ServicesPanneaux.DessinerBandesLaterales();
     DossierCourant = DossierProgramme;
     PanneauFonctions = PanneauDepart(RegKeys::LireOption(QStringLiteral("Metr1Idx")));
-    if (f.Tailler) f.Tailler(A2::TaillerFenetrePrincipale(LigneCommande, CodeDemarrage, f.ecranLargeur, f.ecranHauteur));
+    if (f.Tailler)
+        f.Tailler(A2::TaillerFenetrePrincipale(LigneCommande, CodeDemarrage, f.ecranLargeur, f.ecranHauteur));
     if (CDNewReg::PremierLancementVersion()) CDNewReg::InstallerFichiersListe();
     DialogueAnnule = false;
     // File settings, user folders, options and Temp.Do0 (the foundations read them in this order).

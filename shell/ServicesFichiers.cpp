@@ -69,7 +69,8 @@ void InstallerServicesFichiers()
 bool ServicesFichiersInstalles()
 {
     const auto& lieux = GestionListeCarte::servicesLieux;
-    return Cartes::ServicesInstalles() && ReglagesFichiers::ServicesInstalles() && lieux.LireLigneCarte && lieux.NomPays;
+    return Cartes::ServicesInstalles() && ReglagesFichiers::ServicesInstalles() && lieux.LireLigneCarte &&
+           lieux.NomPays;
 }
 
 }  // namespace Demarrage

@@ -16,7 +16,8 @@
 namespace {
 
 // The command run at each position 1..14 of a selection.
-constexpr std::array<int16_t, 14> kCommandesSelection{113, 187, 186, 106, 103, 98, 121, 99, 112, 359, 384, 385, 596, 595};
+constexpr std::array<int16_t, 14> kCommandesSelection{113, 187, 186, 106, 103, 98,  121,
+                                                      99,  112, 359, 384, 385, 596, 595};
 
 }  // namespace
 
@@ -102,7 +103,8 @@ void SuiteCommandeCarte()
         SlotsAspects[0] = SlotsAspects[1] = 2;
         CommandeCarte = CommandeCourante = 113;
         if (ServicesDispatch.LancerRecherche) ServicesDispatch.LancerRecherche(113);
-        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates)
+            ServicesDispatch.AfficherResultatsDates();
         CommandePrecedente = 339;
         CommandeSecondaire = 0;
         MultiRechercheEnCours = false;

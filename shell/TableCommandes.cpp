@@ -398,7 +398,8 @@ std::vector<Ligne> LireTable(const QString& texte, QStringList* erreurs)
         if (valide) {
             ++it;
         } else {
-            if (erreurs) erreurs->append(QStringLiteral("command %1: its alias %2 has no row").arg(it->premiere).arg(cible));
+            if (erreurs)
+                erreurs->append(QStringLiteral("command %1: its alias %2 has no row").arg(it->premiere).arg(cible));
             it = table.erase(it);
         }
     }
@@ -455,7 +456,8 @@ std::vector<Touche> LireTouches(const QString& texte, QStringList* erreurs)
             continue;
         }
         vues.set(size_t(code));
-        touches.push_back({int16_t(code), int16_t(commande), champs.size() > 2 && champs[2].trimmed() == QStringLiteral("oui")});
+        touches.push_back(
+            {int16_t(code), int16_t(commande), champs.size() > 2 && champs[2].trimmed() == QStringLiteral("oui")});
     }
     return touches;
 }

@@ -10,8 +10,8 @@
 // GroupePaletteCommande (core/Commandes.h). The conditions read the start code, the language's
 // texts, files of the program and documents folders, the drawing type, the school preset, the
 // palette in use and whether the options-file dialog is installed (OptionsVoisins::services
-// .DialogueFichierOptions, the copy and deletion of option sets); what belongs to subsystems not built here is asked through ServicesTable,
-// installed by their owners (least answers noted per entry).
+// .DialogueFichierOptions, the copy and deletion of option sets); what belongs to subsystems not built here is asked
+// through ServicesTable, installed by their owners (least answers noted per entry).
 
 #include <QString>
 #include <QStringList>

@@ -25,7 +25,8 @@ constexpr double kAnnee = 365.24219647;
 QString FichierAnges()
 {
     if (CodeLangueTexte != QStringLiteral("FR")) {
-        const QString propre = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Anges") + CodeLangueTexte + ".dat");
+        const QString propre =
+            Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Anges") + CodeLangueTexte + ".dat");
         if (QFile::exists(propre)) return propre;
     }
     return Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Anges.dat"));

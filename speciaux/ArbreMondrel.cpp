@@ -87,7 +87,8 @@ void DessinerArbre(int n, float u, float v, float taille)
         }
         const int32_t couleurMaitre = m.maitre == 92 ? OptCouleur[180] : GestionCouleurs::CouleurPoint(m.maitre);
         GR1::DessinerSymbole(m.maitre, x - 2 * v, ligneGlyphes, 0.9f, ts, couleurMaitre);
-        GR1::DessinerSymbole(int16_t(signe - 12), x + 2 * v, ligneGlyphes, 1.2f, ts, OptCouleur[size_t(180 + signe + 1)]);
+        GR1::DessinerSymbole(int16_t(signe - 12), x + 2 * v, ligneGlyphes, 1.2f, ts,
+                             OptCouleur[size_t(180 + signe + 1)]);
     }
 }
 

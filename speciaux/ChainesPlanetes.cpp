@@ -41,7 +41,9 @@ struct Arbre {
     std::array<int, 47> place{};       // -1 placed or not shown, 0 still to place
     std::array<int, 47> receptions{};
 
-    bool Gouverne(int r, int p) const { return liens[size_t(r)][size_t(p)] == '1' || liens[size_t(r)][size_t(p)] == 'A'; }
+    bool Gouverne(int r, int p) const {
+        return liens[size_t(r)][size_t(p)] == '1' || liens[size_t(r)][size_t(p)] == 'A';
+    }
     bool GouverneEncore(int r) const
     {
         return std::find(liens[size_t(r)].begin(), liens[size_t(r)].end(), '1') != liens[size_t(r)].end();

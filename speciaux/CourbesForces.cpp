@@ -219,7 +219,8 @@ void AfficherCourbes()
         } else {
             GR1::TracerLigne(x, y0, false, x, y0 + unite, couleur180, 0);
             TypTexteCouleur h;
-            h.Texte = QStringLiteral("%1").arg(int(std::lround(heure)) % 24, 2, 10, QChar(u'0')) + Ressources::Texte(3024);
+            h.Texte =
+                QStringLiteral("%1").arg(int(std::lround(heure)) % 24, 2, 10, QChar(u'0')) + Ressources::Texte(3024);
             h.Couleur = couleur180;
             h.Taille = 0.8f;
             GR::AfficherTexte(false, 11, 0, x, y0 + 2 * unite, h);
@@ -234,7 +235,8 @@ void AfficherCourbes()
             if (v == kSansScore) continue;
             const int32_t couleur = GestionCouleurs::CouleurPoint(p);
             const float y = Y(v);
-            if (!premier) GR1::TracerLigne(x - float(c.pas / etendue * W), precedent[size_t(p)], false, x, y, couleur, 0);
+            if (!premier)
+                GR1::TracerLigne(x - float(c.pas / etendue * W), precedent[size_t(p)], false, x, y, couleur, 0);
             precedent[size_t(p)] = y;
             if (premier || dernier) {
                 const float decalage = (premier ? -1.5f : 1.5f) * unite + (k % 2 == 0 ? unite / 2 : -unite / 2);
@@ -244,7 +246,8 @@ void AfficherCourbes()
         const std::vector<QPointF> places = GR1::DessinerGlyphesEtales(glyphes);
         if (ServicesDuDessin.MemoriserZoneClic)
             for (size_t i = 0; i < glyphes.size(); ++i)
-                ServicesDuDessin.MemoriserZoneClic(2, glyphes[i].code, float(places[i].x()), float(places[i].y()), unite / 2);
+                ServicesDuDessin.MemoriserZoneClic(2, glyphes[i].code, float(places[i].x()), float(places[i].y()),
+                                                   unite / 2);
         if (n % 4 == 3) GR1::RafraichirSurface();
     }
 }

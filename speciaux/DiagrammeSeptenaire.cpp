@@ -107,7 +107,8 @@ std::vector<EntreeSeptenaire> EntreesSeptenaire(double r0, double rv, double tai
             break;
         }
     }
-    std::stable_sort(r.begin(), r.end(), [](const EntreeSeptenaire& a, const EntreeSeptenaire& b) { return a.age < b.age; });
+    std::stable_sort(r.begin(), r.end(),
+                     [](const EntreeSeptenaire& a, const EntreeSeptenaire& b) { return a.age < b.age; });
     return r;
 }
 
@@ -203,7 +204,8 @@ void DiagrammeSeptenaire()
             positions[size_t(n)] = {x, y};
             if (n > 1) {
                 GR::SetEpaisseurTraitAnneau(1.5f);
-                GR1::TracerLigne(positions[size_t(n - 1)][0], positions[size_t(n - 1)][1] * rv, false, x, y * rv, couleur, 0);
+                GR1::TracerLigne(positions[size_t(n - 1)][0], positions[size_t(n - 1)][1] * rv, false, x, y * rv,
+                                 couleur, 0);
                 GR::SetEpaisseurTraitAnneau(1);
             }
         }

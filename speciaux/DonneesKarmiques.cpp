@@ -110,7 +110,8 @@ void TableauKarmique(int16_t mode)
         FlagAbandon = false;
         ServicesDispatch.LancerRecherche(103);
         // A search stopped by the user leaves the section with its title only.
-        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates)
+            ServicesDispatch.AfficherResultatsDates();
     }
     FlagAbandon = false;
 

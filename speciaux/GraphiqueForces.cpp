@@ -132,7 +132,8 @@ void DessinerGraphiqueForces()
     for (const PointGraphique& q : g.points) {
         const int32_t c = GestionCouleurs::CouleurPoint(q.point);
         GR1::DessinerSymbole(q.point, float(q.x), float(q.y), 1.5f + (OptInt[8] / 100.0f - 1) / 2, u, c);
-        if (ServicesDuDessin.MemoriserZoneClic) ServicesDuDessin.MemoriserZoneClic(2, q.point, float(q.x), float(q.y), 2 * u);
+        if (ServicesDuDessin.MemoriserZoneClic)
+            ServicesDuDessin.MemoriserZoneClic(2, q.point, float(q.x), float(q.y), 2 * u);
         GR1::TracerCercle(float(q.x), float(q.y), 2 * u, c, 0, 0);
         TypTexteCouleur t;
         t.Texte = QString::number(ArrondiPair(q.score));

@@ -39,15 +39,19 @@ void Installer()
     };
     // The rectification by transits, once its dialog was accepted: the planet chosen there.
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
-        if (AS::DansClasseCommande("rectification-transits", commande)) Rectif::RectifierHeure(int16_t(OptInt[248] - 1));
+        if (AS::DansClasseCommande("rectification-transits", commande))
+            Rectif::RectifierHeure(int16_t(OptInt[248] - 1));
         // The septenary diagram and the tree of houses, drawn in the chart window once their
         // dialog or choice was accepted.
-        else if (AS::DansClasseCommande("diagramme-septenaire", commande) || AS::DansClasseCommande("arbre-maisons", commande)) {
+        else if (AS::DansClasseCommande("diagramme-septenaire", commande) ||
+                 AS::DansClasseCommande("arbre-maisons", commande)) {
             ModeAffichage = 0;
             CommandeCarte = commande;
             AS::MarquerFenetreCarte();
-            if (AS::DansClasseCommande("diagramme-septenaire", commande)) Sebrin::DiagrammeSeptenaire();
-            else Mondrel::DiagrammeMondrel();
+            if (AS::DansClasseCommande("diagramme-septenaire", commande))
+                Sebrin::DiagrammeSeptenaire();
+            else
+                Mondrel::DiagrammeMondrel();
             CarteCalculee = true;
         }
         // The search of dates by numbers of aspects, once its dialog was accepted: a text file.
@@ -58,14 +62,13 @@ void Installer()
             // Only a chart the user sees is drawn again: with every chart window closed, none
             // opens.
             if (AS::FenetreCarteOuverte() && CommandeCarte != 0) AS::Reafficher(1, false);
-        }
-        else if (AS::DansClasseCommande("recherche-aspects", commande)) {
+        } else if (AS::DansClasseCommande("recherche-aspects", commande)) {
             AS::GestionAttente(-1, true);
             const bool ecrit = AspFigure::RechercherDatesAspects();
             AS::GestionAttente(0, false);
             if (ecrit) AS::OuvrirDansWordPad(AspFigure::CheminResultat());
-        }
-        else if (suivant) suivant(commande);
+        } else if (suivant)
+            suivant(commande);
     };
     // The dates of the progressed lunar phases (553), run from the keyboard, the menu or the palette.
     ServicesDispatch.AfficherFenetre = [suivant = ServicesDispatch.AfficherFenetre](const QString& nom,

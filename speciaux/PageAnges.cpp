@@ -57,10 +57,10 @@ Bords BordsSurface(const SurfaceDessin* s)
             float(std::min(a.y(), b.y())) + my - d.y, float(std::max(a.y(), b.y())) - my - d.y};
 }
 
-// Writes the pieces of one line one after the other from x = -400, each where the last ended. A line that would run past
-// the right edge starts further left, one wider than the page is written smaller, and one below
-// or above the page is brought onto it, so that the rulers and the angels are read whole on any
-// window or sheet. Returns where the line ends downwards.
+// Writes the pieces of one line one after the other from x = -400, each where the last ended. A line that would run
+// past the right edge starts further left, one wider than the page is written smaller, and one below or above the page
+// is brought onto it, so that the rulers and the angels are read whole on any window or sheet. Returns where the line
+// ends downwards.
 float EcrireLigne(SurfaceDessin* s, float y, std::vector<TypTexteCouleur> morceaux)
 {
     const Bords b = BordsSurface(s);
@@ -153,8 +153,9 @@ void AfficherAngeDuJour()
     // Above it: the natal angel, and the serving angel on the line below it (on one line the two
     // are wider than any window).
     if (!textes.angeNatal.isEmpty()) {
-        const float fin = EcrireLigne(s, -(2.2f * h + r3) * v - ligne,
-                                      {Texte(Ressources::Texte(1641) + u' '), Planete(0, 0), Texte(LigneAngeNatal(textes))});
+        const float fin =
+            EcrireLigne(s, -(2.2f * h + r3) * v - ligne,
+                        {Texte(Ressources::Texte(1641) + u' '), Planete(0, 0), Texte(LigneAngeNatal(textes))});
         EcrireLigne(s, fin, {Texte(LigneAngeServant(textes))});
     }
     // In the centre: the angel of the day, its name and under it what it rules, a part a line,

@@ -141,7 +141,8 @@ void LigneLunaison(int16_t i, double soleil, double lune, int16_t calendrier, do
     int16_t n = i, drapeaux = 0;
     TypCelluleTableau nom;
     nom.prendre(GestionOptions::NomPhaseLunaire(parAngle, n, drapeaux));
-    if (CodeDemarrage == 413 && (OptInt[19] == 3 || OptInt[19] == 4)) nom.Couleur = CouleurAngleSoleilLune(soleil, lune);
+    if (CodeDemarrage == 413 && (OptInt[19] == 3 || OptInt[19] == 4))
+        nom.Couleur = CouleurAngleSoleilLune(soleil, lune);
     GestionGrille::AjouterCellule(nom);
     // Positions are formatted from degrees.
     ASP::AjouterCelluleScindee(
@@ -250,7 +251,8 @@ void TableauPhases()
         const FC::PointeurOccupe occupe;
         ASTHEME::LancerCalcul();
         ChercherPhases();
-        if (DernierePhaseSlot[kSlotPhases] >= 0) derniere = TableValeursSpeciales[size_t(DernierePhaseSlot[kSlotPhases])];
+        if (DernierePhaseSlot[kSlotPhases] >= 0)
+            derniere = TableValeursSpeciales[size_t(DernierePhaseSlot[kSlotPhases])];
         // The dialog's next-return button continues from the first phase.
         DateProposeeDialogue = JourJulienSlot[kSlotPhases];
     }
@@ -290,8 +292,8 @@ void TableauPhases()
                     if (i == 0) JourJulienSlot[kSlotPhases] = d + kMoisSynodiqueTableau / n + 2;
                     double angle = double(int16_t(i * 360) / n);
                     if (n == 16) angle = kSeizePhases[i];
-                    d = ASTHEME::ChercherDatePhaseLune(0, 1, JourJulienSlot[kSlotPhases] + i * kMoisSynodiqueTableau / n,
-                                                       angle);
+                    d = ASTHEME::ChercherDatePhaseLune(
+                        0, 1, JourJulienSlot[kSlotPhases] + i * kMoisSynodiqueTableau / n, angle);
                     const double e = JourJulienSlot[0] + (d - JourJulienSlot[0]) * kAnneeTropique;
                     LigneLunaison(i, LongitudePoint[kSlotPhases][0], LongitudePoint[kSlotPhases][1], calendrier, e);
                 }
@@ -346,7 +348,8 @@ void DatesPhasesProgressees()
         FlagAbandon = false;
         ServicesDispatch.LancerRecherche(553);
         // A search stopped by the user lists nothing.
-        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates)
+            ServicesDispatch.AfficherResultatsDates();
     }
     FlagAbandon = false;
 

@@ -138,9 +138,11 @@ void ComparerObserveTemoin()
     const int16_t colonnes = static_cast<int16_t>(std::max<qsizetype>(1, r.entete.size()));
     GestionGrille::InitColonnesTableau(colonnes, 1, 0);
     GestionGrille::OuvrirTableau(NomSlot[2]);
-    for (qsizetype i = 0; i < r.entete.size(); ++i) GestionGrille::AjouterCelluleTexte(r.entete[i], i == r.entete.size() - 1);
+    for (qsizetype i = 0; i < r.entete.size(); ++i)
+        GestionGrille::AjouterCelluleTexte(r.entete[i], i == r.entete.size() - 1);
     for (const QStringList& ligne : r.lignes)
-        for (qsizetype i = 0; i < ligne.size(); ++i) GestionGrille::AjouterCelluleTexte(ligne[i], i == ligne.size() - 1);
+        for (qsizetype i = 0; i < ligne.size(); ++i)
+            GestionGrille::AjouterCelluleTexte(ligne[i], i == ligne.size() - 1);
     GestionGrille::TerminerTableau();
 }
 

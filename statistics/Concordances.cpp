@@ -35,7 +35,8 @@ const QString kPrologue = QStringLiteral(
     "Arial;}{\\f1\\fnil\\fcharset77 Bookman;}}"
     "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green128\\blue0;\\red128\\green0\\blue128;\\red128\\green0\\blue0;"
     "\\red0\\green0\\blue255;\\red0\\green0\\blue128;}"
-    "\\viewkind4\\uc1\\pard\\keepn\\nowidctlpar\\sb240\\sa60\\tx284\\tx567\\tx851\\lang1036\\kerning28\\f0\\fs20\\par ");
+    "\\viewkind4\\uc1\\pard\\keepn\\nowidctlpar\\sb240\\sa60\\tx284\\tx567\\tx851\\lang1036\\kerning28\\f0\\fs20\\par"
+    " ");
 
 QString NomThemeRtf(const QString& nom)
 {
@@ -160,8 +161,8 @@ QByteArray Concordances::DocumentIntro(const QString& fichiers) const
 {
     QStringList l;
     l << Ressources::Texte(4090) + QStringLiteral(" : ") + fichiers + QStringLiteral("\\par ");
-    l << Ressources::Texte(1808) + SuffixeLibelle + u' ' + QString::number(themes.size()) + u' ' + Ressources::Texte(3525)
-             + QStringLiteral("\\par ");
+    l << Ressources::Texte(1808) + SuffixeLibelle + u' ' + QString::number(themes.size()) + u' ' +
+             Ressources::Texte(3525) + QStringLiteral("\\par ");
     const std::vector<Similitude> tout = Similitudes();
     const size_t n = tout.size();
     const size_t pas = std::max<size_t>(1, n > 0 ? (n - 1) / 10 : 1);
@@ -256,17 +257,18 @@ bool CalculerConcordances()
     Concordances c;
     const QString titre = Ressources::Texte(4207);
     if (f > kMaxThemesConcordances) {
-        Messages::Afficher(Ressources::TexteParametres(4209, {QStringLiteral("|1"), QString::number(kMaxThemesAspectsConcordances)})
-                               + QStringLiteral("\r\n") + Ressources::Texte(4208),
-                           titre);
+        Messages::Afficher(
+            Ressources::TexteParametres(4209, {QStringLiteral("|1"), QString::number(kMaxThemesAspectsConcordances)}) +
+                QStringLiteral("\r\n") + Ressources::Texte(4208),
+            titre);
         return false;
     }
     if (f > kMaxThemesAspectsConcordances) {
-        Messages::Afficher(Ressources::TexteParametres(4210, {QStringLiteral("|1"), QString::number(f), QStringLiteral("|2"),
-                                                              QString::number(kMaxThemesAspectsConcordances)})
-                               + QStringLiteral("\r\n") + Ressources::Texte(4211) + QStringLiteral("\r\n")
-                               + Ressources::Texte(4208),
-                           titre);
+        Messages::Afficher(
+            Ressources::TexteParametres(4210, {QStringLiteral("|1"), QString::number(f), QStringLiteral("|2"),
+                                               QString::number(kMaxThemesAspectsConcordances)}) +
+                QStringLiteral("\r\n") + Ressources::Texte(4211) + QStringLiteral("\r\n") + Ressources::Texte(4208),
+            titre);
         c.aspects = false;
     }
     for (int16_t p = 0; p < 47; ++p) {
@@ -332,10 +334,14 @@ bool CalculerConcordances()
     g_dernieres = c;
     g_dernieres.progression = nullptr;
     const QString local = DossierLocal;
-    const bool ecrit = FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.gam"), Cp1252::Encoder(c.TexteGam()))
-                       && FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.sta"), Cp1252::Encoder(c.TexteSta()))
-                       && FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("ConcordancesIntro.rtf"), c.DocumentIntro(noms.join(u' ')))
-                       && FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.rtf"), c.DocumentLecons());
+    const bool ecrit =
+        FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.gam"),
+                                             Cp1252::Encoder(c.TexteGam())) &&
+        FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.sta"),
+                                             Cp1252::Encoder(c.TexteSta())) &&
+        FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("ConcordancesIntro.rtf"),
+                                             c.DocumentIntro(noms.join(u' '))) &&
+        FichierUtilisateur::EcrireOuSignaler(local + QStringLiteral("Concordances.rtf"), c.DocumentLecons());
     AS::GestionAttente(0, false);
     CommandeCourante = CommandeCarte = commande;
     FlagAbandon = false;

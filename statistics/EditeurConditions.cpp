@@ -127,7 +127,8 @@ ModeleEditeur PreparerEditeur()
             f.legende = Texte(1302).section(u'|', 1, 1);
             if (f.legende.isEmpty()) f.legende = Texte(1302);
             const int32_t textes[] = {2059, 3329, 1508, 1509, 1510, 1504, 1613, 1505, 1506, 1501, 1502, 1503};
-            for (int16_t k = 0; k < 12; ++k) f.options.push_back({k, Texte(textes[k]), !(k <= 4 && t.startsWith(u'm'))});
+            for (int16_t k = 0; k < 12; ++k)
+                f.options.push_back({k, Texte(textes[k]), !(k <= 4 && t.startsWith(u'm'))});
             f.initial = Initiale(270, f.options.size(), -1);
             break;
         }

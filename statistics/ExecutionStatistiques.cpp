@@ -126,8 +126,8 @@ void AppliquerMomentLieu(int16_t slot, const MomentLieuCarte& m)
     LatitudeLieuSlot[slot] = m.latitude;
 }
 
-MomentLieuCarte TirerMomentLieu(const std::vector<MomentLieuCarte>& derniers, const std::function<size_t(size_t)>& tirer)
-{
+MomentLieuCarte TirerMomentLieu(const std::vector<MomentLieuCarte>& derniers,
+                                const std::function<size_t(size_t)>& tirer) {
     MomentLieuCarte m;
     if (derniers.empty()) return m;
     const size_t n = derniers.size();
@@ -283,15 +283,16 @@ bool EcrireTout(int fd, const char* d, size_t n)
 }
 
 // The body of copy `part` of `parts`: never returns.
-[[noreturn]] void TravailFils(int fd, const QString& chemin, const QString& corps, bool heureRequise, int part, int parts)
-{
+[[noreturn]] void TravailFils(int fd, const QString& chemin, const QString& corps, bool heureRequise, int part,
+                              int parts) {
     ResultatFils r;
     qint32 carte = -1;
     // Nothing is shown from a copy: its boxes come back with its counts.
     Messages::Installer([&r, &carte](const QString& texte, const QString& titre, Messages::Boutons boutons) {
         r.signalements.push_back({carte, false, texte, titre, qint32(boutons)});
-        return boutons == Messages::Boutons::OuiNon || boutons == Messages::Boutons::OuiNonAnnuler ? Messages::Reponse::Oui
-                                                                                                    : Messages::Reponse::Ok;
+        return boutons == Messages::Boutons::OuiNon || boutons == Messages::Boutons::OuiNonAnnuler
+                   ? Messages::Reponse::Oui
+                   : Messages::Reponse::Ok;
     });
     QStringList retenues;
     SA::LignesErroneesRetenues = &retenues;
@@ -486,7 +487,8 @@ bool ExecuterEnCopies(const QString& chemin, const QString& corps, bool heureReq
     lues = 0;
     for (const Copie& c : copies) {
         const bool depuisZero = dimensionner && c.r.executees > 0;
-        for (size_t i = 0; i < somme.size(); ++i) somme[i] += depuisZero ? c.r.variables[i] : c.r.variables[i] - base[i];
+        for (size_t i = 0; i < somme.size(); ++i)
+            somme[i] += depuisZero ? c.r.variables[i] : c.r.variables[i] - base[i];
         if (depuisZero) SC2::ColonnesVariables = c.r.colonnes;
         lues += c.r.lues;
         NombreCartesLues += c.r.nombreLues;
@@ -730,7 +732,8 @@ QString CheminFichierForces()
     QString nom = GestionOptions::NomMethodeDominante(OptInt[38], suffixe, 0).trimmed();
     // A method's name makes a file name in the documents folder, never a path elsewhere.
     for (QChar& c : nom)
-        if (c == u'/' || c == u'\\' || c == u':' || c == u'"' || c == u'*' || c == u'?' || c == u'<' || c == u'>' || c == u'|')
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'"' || c == u'*' || c == u'?' || c == u'<' || c == u'>' ||
+            c == u'|')
             c = u'-';
     if (nom.isEmpty() || nom.startsWith(u'.')) nom.prepend(QStringLiteral("Forces"));
     return DossierDocuments + nom + QStringLiteral(".Txt");
@@ -810,7 +813,8 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         if (DialogueAnnule) return;
         FichierResultatStat = QFileInfo(NomFichierCourant).fileName();
         if (!FichierResultatStat.trimmed().isEmpty())
-            cheminResultat = QDir(DossierCourant.isEmpty() ? DossierCartes : DossierCourant).filePath(FichierResultatStat);
+            cheminResultat =
+                QDir(DossierCourant.isEmpty() ? DossierCartes : DossierCourant).filePath(FichierResultatStat);
     }
 
     // The detail of the dominant-planet methods is off for the run. A strengths file runs under the

@@ -63,7 +63,8 @@ void AppliquerMomentLieu(int16_t slot, const MomentLieuCarte& m);
 // The random slide: each of the seven parts taken from one of the charts given, `tirer(n)`
 // choosing an index below n for each part in turn (day, month, year, hour, minute, longitude,
 // latitude).
-MomentLieuCarte TirerMomentLieu(const std::vector<MomentLieuCarte>& derniers, const std::function<size_t(size_t)>& tirer);
+MomentLieuCarte TirerMomentLieu(const std::vector<MomentLieuCarte>& derniers,
+                                const std::function<size_t(size_t)>& tirer);
 // The charts at the start of a file that a mode runs only when the file is read a second time:
 // 9 for the random slide (a chart is run once ten have been read), the palette's step (1 to 10)
 // for the slide of the hour, 0 for the others.

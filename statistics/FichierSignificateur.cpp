@@ -46,7 +46,8 @@ bool EcrireScriptCondition(const ChoixCondition& choisir)
         ConditionSignificateur c;
         if (!choisir || !choisir(c) || DialogueAnnule) break;
         conditions.push_back(c);
-        if (Messages::Afficher(Ressources::Texte(3044), QString(), Messages::Boutons::OkAnnuler) != Messages::Reponse::Ok) {
+        if (Messages::Afficher(Ressources::Texte(3044), QString(), Messages::Boutons::OkAnnuler) !=
+            Messages::Reponse::Ok) {
             DialogueAnnule = true;
             break;
         }

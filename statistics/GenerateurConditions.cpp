@@ -107,7 +107,8 @@ ConditionGeneree GenererCondition(const ChoixConditionEditeur& c)
                 p.code = CodeSeuilForces(c.index.index, c.seuil);
                 const int16_t v = Vb::CInt(Vb::Val(c.seuil));
                 if (c.index.index == 0) p.libelle = QStringLiteral(" >= ") + QString::number(v) + u'%';
-                else if (c.index.index == 4) p.libelle = QStringLiteral(" >= ") + QString::number(v) + Ressources::Texte(1682);
+                else if (c.index.index == 4)
+                    p.libelle = QStringLiteral(" >= ") + QString::number(v) + Ressources::Texte(1682);
                 else p.libelle = c.index.legende;
             }
             break;

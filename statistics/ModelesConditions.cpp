@@ -31,7 +31,8 @@ constexpr std::array<ModeleGenre, 27> kModeles{{
 
 void PreparerCodesScript()
 {
-    if (TableAbreviations[0].isEmpty()) GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
+    if (TableAbreviations[0].isEmpty())
+        GestionShowTextes::InitAbreviations(LangueTextes != 0 ? LangueTextes : LangueCourante);
 }
 
 QString GetModeleCondition(int16_t genre, QString& modele)
@@ -89,8 +90,9 @@ bool CritereSaisie(int16_t genre, const QString& code, const QString& colonne, c
     }
     if (genre == 25) {
         const double c = Vb::Val(colonne);
-        condition = QStringLiteral("@5\"") + chemin + u'"' + Vb::Format(static_cast<double>(code.size()), QStringLiteral("00"))
-                    + QStringLiteral("0000") + Vb::Format(static_cast<double>(Vb::CInt(c)), QStringLiteral("00")) + code;
+        condition = QStringLiteral("@5\"") + chemin + u'"' +
+                    Vb::Format(static_cast<double>(code.size()), QStringLiteral("00")) + QStringLiteral("0000") +
+                    Vb::Format(static_cast<double>(Vb::CInt(c)), QStringLiteral("00")) + code;
         return true;
     }
     return false;

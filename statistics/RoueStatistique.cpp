@@ -64,7 +64,8 @@ QString LibelleClasseRoue(int16_t genre, int v)
     if (genre == 6) return QString::number(v + 1);
     if (genre == 7) {
         int16_t commutateur = 0;
-        return GestionOptions::NomSigneCouleur(commutateur, int16_t(v / 3 + 1), 2).Texte.trimmed() + QString::number(v % 3 + 1);
+        return GestionOptions::NomSigneCouleur(commutateur, int16_t(v / 3 + 1), 2).Texte.trimmed() +
+               QString::number(v % 3 + 1);
     }
     return QString::number(v);
 }
@@ -142,7 +143,8 @@ void Tracer(int16_t genre, const SC::EtatStatistique& etat, const std::vector<do
         const float y = etat.point2 >= 0 ? -hauteur : 0.0f;
         GR1::DessinerSymbole(etat.point1, 0, y, taille, u, GestionCouleurs::CouleurPoint(etat.point1));
     }
-    if (etat.point2 >= 0) GR1::DessinerSymbole(etat.point2, 0, hauteur, taille, u, GestionCouleurs::CouleurPoint(etat.point2));
+    if (etat.point2 >= 0)
+        GR1::DessinerSymbole(etat.point2, 0, hauteur, taille, u, GestionCouleurs::CouleurPoint(etat.point2));
 }
 
 }  // namespace

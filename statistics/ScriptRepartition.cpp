@@ -56,8 +56,8 @@ ScriptRepartition ComposerScriptRepartition(int16_t k)
     const int16_t drapeauSlot = SlotCourant == 0 ? 0 : 1;
     const QString s = drapeauSlot == 0 ? QStringLiteral("\u00B0") : QStringLiteral("^");
     if (k == 15) {
-        l << QStringLiteral("# CA2") << QStringLiteral("J") << QString() << QStringLiteral("# DISTANCES BETWEEN PLANETS")
-          << QStringLiteral(", 2, 0");
+        l << QStringLiteral("# CA2") << QStringLiteral("J") << QString()
+          << QStringLiteral("# DISTANCES BETWEEN PLANETS") << QStringLiteral(", 2, 0");
         return r;
     }
     l << QStringLiteral("# CAL") << (ConditionStat.contains(u'^') ? QStringLiteral("U") : QStringLiteral("N"));
@@ -141,7 +141,8 @@ ScriptRepartition ComposerScriptRepartition(int16_t k)
             for (int16_t m = 0; m <= 20; ++m) {
                 if (!Accepte(0, m, niveau) || SC3::CodeDePoint(m).trimmed().isEmpty()) continue;
                 if ((drapeauSlot == 0 && m > g) || drapeauSlot == 1) {
-                    const QString pp = remplacer ? remplacement : code(g) + SC3::CodeDePoint(m) + QStringLiteral("\u00B0");
+                    const QString pp =
+                        remplacer ? remplacement : code(g) + SC3::CodeDePoint(m) + QStringLiteral("\u00B0");
                     l << kCondition + QStringLiteral("@a") + typeAspect + pp + QStringLiteral("+@$") + Deux(u)
                                 + QStringLiteral("=$") + Deux(u) + QStringLiteral("?01:");
                 }

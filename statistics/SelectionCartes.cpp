@@ -92,10 +92,12 @@ bool DateEntreLimites(const QString& ligneCarte, double debut, double fin)
 
 QStringList ComposerScriptSelection(int16_t genre)
 {
-    const QString ligneCondition = QStringLiteral("\u00AB") + ConditionStat + QStringLiteral(":\"") + kStatGam + QStringLiteral("\" 0");
+    const QString ligneCondition =
+        QStringLiteral("\u00AB") + ConditionStat + QStringLiteral(":\"") + kStatGam + QStringLiteral("\" 0");
     if (genre == 26)
         return {QStringLiteral("# LIMITE DATES, fichiers statistiques, de date d\u00E9but \u00E0 date fin"),
-                LimiteDateSlot(0) + u',' + LimiteDateSlot(1) + QStringLiteral(",\"") + kStatGam + QStringLiteral("\" 0")};
+                LimiteDateSlot(0) + u',' + LimiteDateSlot(1) + QStringLiteral(",\"") + kStatGam +
+                    QStringLiteral("\" 0")};
     // The Alchocoden: each chart computed with its Alchocoden and years of life; no condition line,
     // so the command alone decides what such a run selects.
     if (genre == 29) return {QStringLiteral("# CALCUL THEME"), QStringLiteral("N"), QStringLiteral("# ALCHOCODEN")};
@@ -105,7 +107,9 @@ QStringList ComposerScriptSelection(int16_t genre)
         l << QStringLiteral("N") << LibelleConditionStat << ligneCondition;
         return l;
     }
-    l << (ConditionStat.contains(u'^') ? QStringLiteral("U") : CodeDemarrage == 313 ? QStringLiteral("k") : QStringLiteral("N"));
+    l << (ConditionStat.contains(u'^') ? QStringLiteral("U")
+          : CodeDemarrage == 313       ? QStringLiteral("k")
+                                       : QStringLiteral("N"));
     l << QString();
     QString libelle = LibelleConditionStat;
     if (ConditionStat.contains(QLatin1String("@a"))) {
@@ -243,7 +247,8 @@ bool ListerSelection()
     GestionGrille::DefinirColonnes({45, -1, 14, 38});
     GestionGrille::OuvrirTableau(Ressources::Texte(5361));
     for (int32_t t : {1429, 2196, 2578, 1536})
-        GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(t), OptCouleur[246]), t == 1536);
+        GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(t), OptCouleur[246]),
+                                      t == 1536);
     int32_t rang = 0;
     while (lecteur.lireSuivante()) {
         const QString ligne = LigneCarteCourante;
@@ -266,10 +271,10 @@ namespace {
 // keeps the lines `garder` accepts and writes them into Stat.gam. `avancement` is told the counts
 // after each chart and stops the run by answering false; a raised abandon flag stops it too when
 // `abandon` is set.
-ResultatSelection SelectionnerLignes(const QStringList& chemins, const std::function<bool(int32_t, int32_t)>& avancement,
+ResultatSelection SelectionnerLignes(const QStringList& chemins,
+                                     const std::function<bool(int32_t, int32_t)>& avancement,
                                      const std::function<void(const QString&)>& fichierLu, bool abandon,
-                                     const std::function<bool(const QString&)>& garder)
-{
+                                     const std::function<bool(const QString&)>& garder) {
     ResultatSelection r;
     r.lancee = true;
     QByteArray choisies;

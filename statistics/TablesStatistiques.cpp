@@ -354,7 +354,8 @@ ResumeForces ResumerForces(const QByteArray& octets, int32_t cartes)
         if (r.notees[p] > 0) r.moyenne[p] = r.total[p] / r.notees[p];
     for (int32_t k = 0; k < r.cartes; ++k)
         for (int p = 0; p < 10; ++p)
-            if (const double v = score(k, p); note(v)) r.ecart[size_t(p)] += (v - r.moyenne[size_t(p)]) * (v - r.moyenne[size_t(p)]);
+            if (const double v = score(k, p); note(v))
+                r.ecart[size_t(p)] += (v - r.moyenne[size_t(p)]) * (v - r.moyenne[size_t(p)]);
     for (size_t p = 0; p < 10; ++p) r.ecart[p] = r.notees[p] > 0 ? std::sqrt(r.ecart[p] / r.notees[p]) : 0.0;
     return r;
 }
@@ -362,7 +363,8 @@ ResumeForces ResumerForces(const QByteArray& octets, int32_t cartes)
 QStringList LignesResumeForces(const ResumeForces& r)
 {
     QStringList lignes;
-    const std::pair<int32_t, const std::array<double, 10>*> parties[] = {{1728, &r.total}, {1816, &r.moyenne}, {1817, &r.ecart}};
+    const std::pair<int32_t, const std::array<double, 10>*> parties[] = {
+        {1728, &r.total}, {1816, &r.moyenne}, {1817, &r.ecart}};
     for (const auto& [texte, valeurs] : parties) {
         QString l = u'\t' + Ressources::Texte(texte) + u'\t';
         for (const double v : *valeurs) l += u'\t' + Vb::Format(v, QStringLiteral("#0.0"));

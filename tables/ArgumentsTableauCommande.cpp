@@ -168,7 +168,8 @@ QString LireArgumentsTableauCommande(const QStringList& arguments, ArgumentsTabl
             lus.valeurs = valeur.split(u',');
             for (const QString& v : std::as_const(lus.valeurs))
                 if (!kNombre.match(v).hasMatch())
-                    return QStringLiteral("--values needs numbers such as 12.3045 (digits, one point, no sign), not \"%1\"")
+                    return QStringLiteral(
+                               "--values needs numbers such as 12.3045 (digits, one point, no sign), not \"%1\"")
                         .arg(v);
         } else if (nom == QLatin1String("--events")) {
             const QStringList dates = valeur.split(u',');

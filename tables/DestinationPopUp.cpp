@@ -37,7 +37,8 @@ void DestinationPopUp::CelluleStylee(int16_t colonne, const TypCelluleTableau& c
     m_curseur.movePosition(QTextCursor::End);
     if (m_cellules > 0) m_curseur.insertText(QStringLiteral("\t"), QTextCharFormat());
     if (MesureColonnesPopUp) {
-        const int n = static_cast<int>(QString(cellule.Texte).remove(QStringLiteral("@&")).remove(QStringLiteral("@*")).size());
+        const int n =
+            static_cast<int>(QString(cellule.Texte).remove(QStringLiteral("@&")).remove(QStringLiteral("@*")).size());
         if (LargeursColonnesPopUp.size() <= static_cast<size_t>(m_cellules))
             LargeursColonnesPopUp.resize(static_cast<size_t>(m_cellules) + 1, 0);
         int& l = LargeursColonnesPopUp[static_cast<size_t>(m_cellules)];

@@ -271,7 +271,8 @@ QString Html(const Source& s)
     if (s.grille == nullptr) return r;
     const GrilleTableau& g = *s.grille;
     const int colonnes = g.nbColonnes();
-    r += QStringLiteral("<font face='%1'>\r\n<table border=1 cellspacing=2 cellpadding=2 >").arg(EchapperHtml(s.policeTexte));
+    r += QStringLiteral("<font face='%1'>\r\n<table border=1 cellspacing=2 cellpadding=2 >")
+             .arg(EchapperHtml(s.policeTexte));
     for (int l = 0; l < static_cast<int>(g.lignes.size()); ++l) {
         r += QStringLiteral("\r\n<tr>");
         for (int c = 0; c < colonnes; ++c) {
@@ -280,8 +281,10 @@ QString Html(const Source& s)
             const bool entete = l == 0 || c == 0;
             const int a = Alignement(g, c);
             r += entete ? QStringLiteral("<th") : QStringLiteral("<td");
-            r += QStringLiteral(" ALIGN=\"%1\">").arg(a == 7 ? QStringLiteral("right") : a == 4 ? QStringLiteral("center")
-                                                                                               : QStringLiteral("left"));
+            r += QStringLiteral(" ALIGN=\"%1\">")
+                     .arg(a == 7   ? QStringLiteral("right")
+                          : a == 4 ? QStringLiteral("center")
+                                   : QStringLiteral("left"));
             if (k.gras) r += QStringLiteral("<b>");
             if (k.italique) r += QStringLiteral("<em>");
             if (k.souligne) r += QStringLiteral("<u>");

@@ -10,8 +10,8 @@
 //
 // RTF: every cell's colour is in the colour table (no cap, first-seen order); characters outside
 // ASCII are written as \'hh in Windows-1252 and as \uN? beyond it; "\", "{" and "}" as \'5c,
-// \'7b and \'7d, with no space after them (a space there would be text). HTML: "<", ">", "&" and quotes escaped (names typed by users reach other
-// programs and mail).
+// \'7b and \'7d, with no space after them (a space there would be text). HTML: "<", ">", "&" and quotes escaped (names
+// typed by users reach other programs and mail).
 //
 // Owns nothing global; the table windows (tables/forms) export the current window through it.
 

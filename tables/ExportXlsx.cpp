@@ -174,12 +174,14 @@ bool Ecrire(const ExportTableau::Source& source, const QString& chemin, QString&
     lxw_col_t colonne = 0;
     for (int c = 0; c < g.nbColonnes(); ++c) {
         if (!Visible(source, c)) continue;
-        const int twips = static_cast<size_t>(c) < source.largeurs.size() ? source.largeurs[static_cast<size_t>(c)] : 1200;
+        const int twips =
+            static_cast<size_t>(c) < source.largeurs.size() ? source.largeurs[static_cast<size_t>(c)] : 1200;
         const Genre genre = genreColonne(c);
-        worksheet_set_column(page, colonne, colonne, genre == Genre::Date ? std::max(twips / 100.0, 12.0) : twips / 100.0,
-                             nullptr);
+        worksheet_set_column(page, colonne, colonne,
+                             genre == Genre::Date ? std::max(twips / 100.0, 12.0) : twips / 100.0, nullptr);
         if (genre == Genre::Degres) worksheet_set_column(page, colonne + 1, colonne + 1, twips / 100.0, nullptr);
-        const int8_t alignement = static_cast<size_t>(c) < g.alignements.size() ? g.alignements[static_cast<size_t>(c)] : -1;
+        const int8_t alignement =
+            static_cast<size_t>(c) < g.alignements.size() ? g.alignements[static_cast<size_t>(c)] : -1;
         for (size_t l = 0; l < n; ++l) {
             const CelluleGrille& k = g.cellule(l, static_cast<size_t>(c));
             const QString t = ExportTableau::TexteExport(g, static_cast<int>(l), c);

@@ -86,7 +86,8 @@ std::vector<int16_t> RegleD(int16_t& extra)
 // Rule E (kind 16): the strengths grid, or the strengths list.
 std::vector<int16_t> RegleE()
 {
-    const bool grille = ServicesDesTitres.AfficherGrilleForces && ServicesDesTitres.AfficherGrilleForces(CommandeCourante);
+    const bool grille =
+        ServicesDesTitres.AfficherGrilleForces && ServicesDesTitres.AfficherGrilleForces(CommandeCourante);
     if (!grille) return {1, 43, 44, 69, 69, 69};
     size_t n = 11;
     switch (OptInt[38]) {
@@ -133,7 +134,8 @@ std::vector<int16_t> RegleC(Disposition& d)
     // The houses of the chart the search runs on (the level-3 chart is not offered yet).
     const bool maisons = SystemeMaisonsSlot[0] != -6;
     const bool avecTheme = RechercheAvecTheme(CommandeCarte);
-    const bool natals = !ASP::ServicesVoisinsAspects.AspectsNatalsActifs || ASP::ServicesVoisinsAspects.AspectsNatalsActifs();
+    const bool natals =
+        !ASP::ServicesVoisinsAspects.AspectsNatalsActifs || ASP::ServicesVoisinsAspects.AspectsNatalsActifs();
     const auto glyphe = [&](bool offert, int16_t code, int16_t& extra) {
         c.push_back(offert ? code : int16_t(-1));
         if (offert) extra = code;
@@ -151,7 +153,8 @@ std::vector<int16_t> RegleC(Disposition& d)
     if (dirs) {
         if (m == 0) c.push_back(34);
     } else {
-        glyphe(OptInt[88] != 0 && OptInt[88] != 2 && CommandePrecedente != 522, liste ? int16_t(37) : int16_t(33), d.extra2);
+        glyphe(OptInt[88] != 0 && OptInt[88] != 2 && CommandePrecedente != 522, liste ? int16_t(37) : int16_t(33),
+               d.extra2);
     }
     if (CommandeCourante == 535) d.colonneTri = int16_t(c.size() - 1);
     if (avecTheme && maisons && OptInt[234] == 1) c.push_back(27);
@@ -288,7 +291,8 @@ bool DefinirColonnesTableau(int16_t genre)
     GestionGrille::DefinirColonnes(d->codes); // alignments by code
     TriTableau = d->tri;
     ColonneTriTableau = d->colonneTri;
-    if (CommandeCourante == 87 || (CommandeCourante == 513 && AvecFonteSymboles)) GestionGrille::SetAlignementColonnes(1);
+    if (CommandeCourante == 87 || (CommandeCourante == 513 && AvecFonteSymboles))
+        GestionGrille::SetAlignementColonnes(1);
     InsererColonnesSymboles(d->extra1, d->extra2);
     // The orb column is looked for once the glyph columns are in: a glyph column inserted
     // before it would otherwise have the table sorted by the column that took its place.

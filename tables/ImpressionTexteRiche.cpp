@@ -120,9 +120,8 @@ void PlacerImages(QTextDocument& document, double largeur, bool paysage, const D
 }
 
 EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, double bordDroit, double hautEnTete,
-                          double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur,
-                          const LogosEnTete& logos)
-{
+                          double hauteurLigne, double largeurImprimable,
+                          const std::function<double(const QString&)>& largeur, const LogosEnTete& logos) {
     EnTetePage e;
     double y = hautEnTete + hauteurLigne / 2;
     double xTitre = 0, yLigne = 0;
@@ -217,11 +216,14 @@ void DessinerEnTete(QPainter& peintre, const QPagedPaintDevice& peripherique, co
     // The logos: the first one's file makes the band, the second is drawn beside it when its
     // file is there too.
     const auto fichierLogo = [&](const QString& nom) {
-        return nom.isEmpty() || fichiers.dossier.isEmpty() ? QString() : QDir(fichiers.dossier).filePath(nom + QStringLiteral(".bmp"));
+        return nom.isEmpty() || fichiers.dossier.isEmpty()
+                   ? QString()
+                   : QDir(fichiers.dossier).filePath(nom + QStringLiteral(".bmp"));
     };
     QImage logo1, logo2;
     if (const QString f = fichierLogo(fichiers.nom1); !f.isEmpty() && QFileInfo(f).isFile()) logo1.load(f);
-    if (const QString f = fichierLogo(fichiers.nom2); !logo1.isNull() && !f.isEmpty() && QFileInfo(f).isFile()) logo2.load(f);
+    if (const QString f = fichierLogo(fichiers.nom2); !logo1.isNull() && !f.isEmpty() && QFileInfo(f).isFile())
+        logo2.load(f);
     LogosEnTete logos;
     if (!logo1.isNull() && logo1.width() > 0) {
         logos.premier = logo1.size();

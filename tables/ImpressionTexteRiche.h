@@ -64,8 +64,8 @@ struct LogosEnTete {
 // their middle and the page number and the title just above the rule; without, the rule lies one
 // line below the heading line.
 EnTetePage ComposerEnTete(const QString& titre, int numero, double bordGauche, double bordDroit, double hautEnTete,
-                          double hauteurLigne, double largeurImprimable, const std::function<double(const QString&)>& largeur,
-                          const LogosEnTete& logos = {});
+                          double hauteurLigne, double largeurImprimable,
+                          const std::function<double(const QString&)>& largeur, const LogosEnTete& logos = {});
 // The short heading: only `texte`, ending at the right edge on the heading line (no number, no
 // rule, the page counter left alone).
 QPointF PlacerTexteEnTete(const QString& texte, double bordDroit, double hautEnTete, double hauteurLigne,

@@ -122,7 +122,8 @@ const FichierVillesLu* LireFichierVilles(const QString& chemin)
         while (ligne.endsWith(u'\n') || ligne.endsWith(u'\r')) ligne.chop(1);
         const QStringList champs = CDNewReg::DechiffrerLigneAtlas(ligne).split(u'\t');
         if (champs.size() < 4) continue;
-        VilleLue v{champs[0].trimmed(), champs[1].trimmed(), {LirePositionSigne(champs[2]), LirePositionSigne(champs[3])}};
+        VilleLue v{
+            champs[0].trimmed(), champs[1].trimmed(), {LirePositionSigne(champs[2]), LirePositionSigne(champs[3])}};
         for (int i = 0; i < 2; ++i)
             if (v.positions[i] == kIllisible) lu.illisibles << champs[2 + i].trimmed();
         if (v.positions[0] == kIllisible && v.positions[1] == kIllisible) continue;
@@ -179,7 +180,8 @@ void ListerVillesFichier(ListePoints& liste, double reference, bool toutes)
         qCWarning(lcVilles) << "unreadable positions in" << chemin << lu->illisibles;
         QStringList montres = lu->illisibles.mid(0, kIllisiblesMontres);
         if (lu->illisibles.size() > kIllisiblesMontres) montres << QStringLiteral("...");
-        Messages::Afficher(Ressources::TexteParametres(kTexteIllisibles, {QStringLiteral("|1"), montres.join(QStringLiteral(", "))}));
+        Messages::Afficher(
+            Ressources::TexteParametres(kTexteIllisibles, {QStringLiteral("|1"), montres.join(QStringLiteral(", "))}));
     }
 }
 

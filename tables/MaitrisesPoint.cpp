@@ -60,7 +60,8 @@ QString TexteMaitrisesPoint(int16_t point)
     const I8::Paire maitres = I8::MaitresDuSigne(kSchemaDomiciles, I8::kSansSigne, l);
     for (const int16_t m : {maitres.premier, maitres.second})
         if (m >= 0 && m <= 46)
-            t += Ligne(GestionOptions::NomPoint(m) + u' ' + Ressources::Texte(3245) + u' ' + GestionOptions::NomPoint(point));
+            t += Ligne(GestionOptions::NomPoint(m) + u' ' + Ressources::Texte(3245) + u' ' +
+                       GestionOptions::NomPoint(point));
     // The shown points that stand in a sign the point rules.
     for (int16_t q = 0; q <= 46; ++q) {
         if (q == point || !FC::PointSelectionne(false, slot, q, 1)) continue;

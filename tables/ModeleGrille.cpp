@@ -138,7 +138,8 @@ int GenreFonte(const CelluleGrille& c)
 bool ModeleGrille::surligner(int ligne, int colonne)
 {
     if (m_grille.commande == 599 || m_grille.commande == 634) return false;
-    const CelluleGrille& c = m_grille.cellule(static_cast<size_t>(std::max(ligne, 0)), static_cast<size_t>(std::max(colonne, 0)));
+    const CelluleGrille& c =
+        m_grille.cellule(static_cast<size_t>(std::max(ligne, 0)), static_cast<size_t>(std::max(colonne, 0)));
     const QString t = c.texte.trimmed();
     if (t.isEmpty() || t == QLatin1String(".")) {
         effacerSurlignage();

@@ -98,8 +98,9 @@ void Modele::Charger()
         Controle& t = tailles[i];
         t.visible = m_cadran;
         t.actif = m_optionsCarte;
-        t.legende = i == 0 ? Ressources::Texte(4027)
-                           : Ressources::TexteParametres(4026, {QStringLiteral("|1"), QString::number(kTaillesCadran[i - 1])});
+        t.legende =
+            i == 0 ? Ressources::Texte(4027)
+                   : Ressources::TexteParametres(4026, {QStringLiteral("|1"), QString::number(kTaillesCadran[i - 1])});
     }
     taille = m_cadran && OptInt[145] >= 0 && OptInt[145] <= 4 ? OptInt[145] : 0;
     cercleInterieur = CaseOption(4150, 163);
@@ -241,7 +242,8 @@ void Modele::ChkFondVisible()
         return;
     }
     fondCarte.visible = OptInt[210] != 0 || (OptCouleur[241] & 0xFFFFFF) != 0xFFFFFF;
-    if (commande >= 0 && commande < int(commandes.size())) fondGrille.visible = nonRoue(commandes[size_t(commande)].commande);
+    if (commande >= 0 && commande < int(commandes.size()))
+        fondGrille.visible = nonRoue(commandes[size_t(commande)].commande);
 }
 
 void Modele::ChoisirTaille(int i)
@@ -315,7 +317,8 @@ void Modele::Fermer(bool ok)
                         OptInt[176] = 0;
                     } else if (qualite > 0) {
                         OptInt[176] = int16_t(qualite);
-                        m_imprimantes.DefinirQualite(m_c.codeDemarrage == 127 ? m_resolutions[size_t(qualite)] : -qualite);
+                        m_imprimantes.DefinirQualite(m_c.codeDemarrage == 127 ? m_resolutions[size_t(qualite)]
+                                                                              : -qualite);
                     }
                 } else if (m_c.codeDemarrage >= 51 && m_c.codeDemarrage <= 54) {
                     m_imprimantes.DefinirQualite(50 - m_c.codeDemarrage);
@@ -337,7 +340,10 @@ void Modele::Fermer(bool ok)
         if (m_cadran) OptInt[145] = int16_t(taille);
         if (commande >= 0 && commande < int(commandes.size())) {
             const int16_t c = commandes[size_t(commande)].commande;
-            OptInt[66] = c != 561 ? c : OptInt[92] == 899 ? int16_t(563) : OptInt[92] == 898 ? int16_t(562) : int16_t(561);
+            OptInt[66] = c != 561            ? c
+                         : OptInt[92] == 899 ? int16_t(563)
+                         : OptInt[92] == 898 ? int16_t(562)
+                                             : int16_t(561);
         }
         Ecrire(237, reductionTableau.coche);
         Ecrire(226, margeGauche.coche);

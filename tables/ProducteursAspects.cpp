@@ -233,7 +233,8 @@ void Installer()
             ProducteursTableaux::EcrireAvecTitre([] {
                 const int32_t emphase = OptCouleur[246];
                 GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(2376), emphase));
-                GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1714), emphase), true);
+                GestionGrille::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1714), emphase),
+                                              true);
                 for (int16_t signe = 1; signe <= 12; ++signe) {
                     int16_t commutateur = 18;
                     TypCelluleTableau nom;

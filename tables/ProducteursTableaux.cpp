@@ -139,7 +139,8 @@ void EcrireLigneUser(const QString& texte)
         } else {
             if (k == 0 && CommandeCourante == 57 && TI::EstModeComparaisonMultiple())
                 legende = GestionOptions::LibelleNiveau(SlotCourant);
-            if (k == 0 && CommandeCourante == 101) legende = GestionOptions::TitreCarte(GestionOptions::IndexNiveau(SlotCourant));
+            if (k == 0 && CommandeCourante == 101)
+                legende = GestionOptions::TitreCarte(GestionOptions::IndexNiveau(SlotCourant));
             cellule = premiere ? GestionGrille::FaireCelluleSoulignee(legende, OptCouleur[246])
                                : GestionGrille::FaireCelluleItalique(legende);
             cellule.Symbole = premiere && symbole;

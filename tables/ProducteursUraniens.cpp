@@ -381,7 +381,8 @@ void TableauPositions(int16_t slot, double decalage)
     if (CommandeFenetre == 419 && slot != 3 && ADesPositions(3)) niveaux.push_back(3);
     // With the tables' glyphs a point takes two columns: its glyph, then its name.
     const bool glyphes = OptInt[18] == 1;
-    std::vector<int16_t> colonnesCarte = {kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur, kColonneValeur};
+    std::vector<int16_t> colonnesCarte = {kColonnePoint, kColonneValeur, kColonneValeur, kColonneValeur,
+                                          kColonneValeur};
     if (glyphes) {
         colonnesCarte[0] = kColonneGlyphe;
         colonnesCarte.insert(colonnesCarte.begin() + 1, kColonneNomGlyphe);
@@ -394,7 +395,8 @@ void TableauPositions(int16_t slot, double decalage)
     if (scindee) colonnesCarte.insert(colonnesCarte.begin() + std::ptrdiff_t(colonneLongitude) + 1, kColonneGlyphe);
     if (quarantecinq) colonnesCarte.push_back(kColonneValeur);
     std::vector<int16_t> colonnes;
-    for (size_t k = 0; k < niveaux.size(); ++k) colonnes.insert(colonnes.end(), colonnesCarte.begin(), colonnesCarte.end());
+    for (size_t k = 0; k < niveaux.size(); ++k)
+        colonnes.insert(colonnes.end(), colonnesCarte.begin(), colonnesCarte.end());
     GestionGrille::DefinirColonnes(colonnes);
     const size_t largeur = colonnes.size();
     const size_t cellulesNom = glyphes ? 2 : 1;
@@ -492,7 +494,8 @@ void TableauMaisons(int16_t slot)
     };
     // Charts compared level by level: the heading row opens with the level of the slot (".1." ...).
     if (TI::EstModeComparaisonMultiple()) grille[0][0] = texte(GestionOptions::LibelleNiveau(slot));
-    for (int16_t n = 1; n <= 6; ++n) grille[0][colonne(n)] = texte(GestionOptions::NomPoint(Uranian::PointPersonnel(n)));
+    for (int16_t n = 1; n <= 6; ++n)
+        grille[0][colonne(n)] = texte(GestionOptions::NomPoint(Uranian::PointPersonnel(n)));
     for (int16_t m = 1; m <= 12; ++m) {
         bool replier = false;
         int16_t h = m, flags = 0;
@@ -509,12 +512,15 @@ void TableauMaisons(int16_t slot)
         grille[13 + i][0] = CelluleNom(codes[i]);
     for (int16_t n = 1; n <= 6; ++n) {
         const int16_t personnel = Uranian::PointPersonnel(n);
-        const QChar choix = personnel == 17 ? QChar(u'1') : (personnel < selection.size() ? selection[personnel] : QChar(u'0'));
+        const QChar choix =
+            personnel == 17 ? QChar(u'1') : (personnel < selection.size() ? selection[personnel] : QChar(u'0'));
         if (choix != u'1' && choix != u'2') continue;
         double declinaison = 0;
         // Placed twice, the first house of the system is the natal one; the slot's own follows.
-        const double reference = Uranian::ReferenceMaisonsPersonnelles(deuxFois ? int16_t(0) : slot, personnel, declinaison);
-        const double referenceSlot = deuxFois ? Uranian::ReferenceMaisonsPersonnelles(slot, personnel, declinaison) : reference;
+        const double reference =
+            Uranian::ReferenceMaisonsPersonnelles(deuxFois ? int16_t(0) : slot, personnel, declinaison);
+        const double referenceSlot =
+            deuxFois ? Uranian::ReferenceMaisonsPersonnelles(slot, personnel, declinaison) : reference;
         // The house (0..11) of a point in the system (of the natal houses, or of the slot's own),
         // -1 for the personal point itself or a point without a position.
         const auto maisonDans = [&](int16_t h, double ref) {
@@ -639,7 +645,8 @@ void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& 
         if (a.point2 >= 0) titre = CelluleMiPointPicture(a.point1, a.point2, QStringLiteral("/"));
         else titre.prendre(LibellePicture(a.point1));
         col.push_back(titre);
-        if (!axes.empty()) col.push_back(GestionGrille::FaireCellule(MiseEnForme::FormatAngle(r.longitudesAxes[i], 14)));
+        if (!axes.empty())
+            col.push_back(GestionGrille::FaireCellule(MiseEnForme::FormatAngle(r.longitudesAxes[i], 14)));
         col.push_back(GestionGrille::FaireCellule(MiseEnForme::FormatAngle(r.positionsAxes[i], 14)));
         for (const size_t j : r.correspondances[i]) {
             const Uranian::EntreeMiPoint& e = r.entrees[j];
@@ -661,7 +668,8 @@ void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& 
             for (size_t k = 0; k < points.size(); ++k) {
                 const int16_t p = points[k];
                 if (p < 0 || p > 46) continue;
-                ligne += GestionOptions::NomPointCouleur(0, p, 4).Texte + QString::number(r.compteurs[i][size_t(p)]) + u' ';
+                ligne +=
+                    GestionOptions::NomPointCouleur(0, p, 4).Texte + QString::number(r.compteurs[i][size_t(p)]) + u' ';
                 if (++n % 3 == 0 || k + 1 == points.size()) {
                     col.push_back(GestionGrille::FaireCellule(ligne));
                     ligne.clear();
@@ -679,7 +687,8 @@ void TableauPictures(int16_t commande, int16_t slot, float orbe, const QString& 
         for (size_t l = 0; l < plusLongue; ++l) {
             for (size_t i = 0; i < colonnes.size(); ++i) {
                 ColonneTableauCourante = int16_t(i);
-                GestionGrille::AjouterCellule(l < colonnes[i].size() ? colonnes[i][l] : GestionGrille::FaireCelluleVide());
+                GestionGrille::AjouterCellule(l < colonnes[i].size() ? colonnes[i][l]
+                                                                     : GestionGrille::FaireCelluleVide());
             }
             GestionGrille::FinLigneTableau();
         }

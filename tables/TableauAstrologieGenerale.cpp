@@ -78,7 +78,9 @@ std::vector<int16_t> Maitres(int16_t code, double l)
 }
 
 // The point is shown in the slot and has a position.
-bool Retenu(int16_t s, int16_t p) { return FC::PointSelectionne(false, s, p, 1) && LongitudePoint[s][p] != kSansValeur; }
+bool Retenu(int16_t s, int16_t p) {
+    return FC::PointSelectionne(false, s, p, 1) && LongitudePoint[s][p] != kSansValeur;
+}
 
 // A cell of point names, each preceded by two blanks, the whole trimmed. Columns 78 to 81 put the
 // row's planet itself in brackets and mark a ruler received by the planet in turn (the ruler's own
@@ -99,7 +101,8 @@ TypCelluleTableau CelluleNoms(int16_t code, int16_t planete, const std::vector<i
                 MiseEnForme::EncadrerLibelle(QStringLiteral("("));
             } else if (p >= 0 && p < kNombrePoints && LongitudePoint[slot][p] != kSansValeur) {
                 const std::vector<int16_t> retour = Maitres(code, LongitudePoint[slot][p]);
-                if (std::find(retour.begin(), retour.end(), planete) != retour.end()) MiseEnForme::AjouterMarqueLibelle(2);
+                if (std::find(retour.begin(), retour.end(), planete) != retour.end())
+                    MiseEnForme::AjouterMarqueLibelle(2);
             }
             n.Texte = CelluleTableau.Texte;
         }
@@ -135,7 +138,8 @@ int16_t MaisonLunaireProgres(double l, int16_t s, Syzygies& z)
         double jour = 0;
         z.nouvelle = NLPROG::GetDateSyzygie(CodeDemarrage == 16 ? 5 : 1, CalendrierSlot[size_t(s)], JourJulienSlot[0],
                                             JourJulienSlot[size_t(s)], jour);
-        z.pleine = NLPROG::GetDateSyzygie(2, CalendrierSlot[size_t(s)], JourJulienSlot[0], JourJulienSlot[size_t(s)], jour);
+        z.pleine =
+            NLPROG::GetDateSyzygie(2, CalendrierSlot[size_t(s)], JourJulienSlot[0], JourJulienSlot[size_t(s)], jour);
         z.lues = true;
     }
     const int16_t e = I8::IndexElongation28(FC::NormaliserDeuxPi(l - z.nouvelle));
@@ -243,7 +247,8 @@ void Ecrire()
     GestionGrille::FinLigneTableau();
 
     // The rows: the planets, or every point under the start codes that ask for them.
-    const int16_t dernier = OptInt[287] == 1 && (CodeDemarrage == 105 || CodeDemarrage == 140) ? int16_t(46) : int16_t(9);
+    const int16_t dernier =
+        OptInt[287] == 1 && (CodeDemarrage == 105 || CodeDemarrage == 140) ? int16_t(46) : int16_t(9);
     const bool maisons = GRM::EstDivisionMaisons(SystemeMaisonsSlot[size_t(s)]);
     Syzygies syzygies;
     for (int16_t p = 0; p <= dernier && !FlagAbandon; ++p) {
@@ -284,7 +289,8 @@ void Ecrire()
             }
             default:
                 if (code >= 78 && code <= 87) c = CelluleNoms(code, p, Maitres(code, l), couleur, s);
-                else if (EstCodeForce(code) && p < 21) c.Texte = TexteForce(code, scores[i][size_t(p)], totaux[i], colonnesForces);
+                else if (EstCodeForce(code) && p < 21)
+                    c.Texte = TexteForce(code, scores[i][size_t(p)], totaux[i], colonnesForces);
                 break;
             }
             GestionGrille::AjouterCellule(c);
@@ -308,7 +314,8 @@ void Ecrire()
             QString t;
             if (code == 68) t = Ressources::Texte(1728);
             else if (EstCodeForce(code) && offert(code) && totaux[i] != 0)
-                t = colonnesForces >= 2 && code != 103 ? QStringLiteral("100%") : TexteForce(code, float(totaux[i]), 0, 1);
+                t = colonnesForces >= 2 && code != 103 ? QStringLiteral("100%")
+                                                       : TexteForce(code, float(totaux[i]), 0, 1);
             GestionGrille::AjouterCelluleTexte(t);
         }
         GestionGrille::FinLigneTableau();

@@ -254,7 +254,8 @@ void Remplir(int16_t commande)
     switch (commande) {
     case 37:
     case 505:
-        GestionListe::ChargerPartsFigures(liste, commande == 505, SlotCourant, RoueServices::EstComposite(CommandeCarte));
+        GestionListe::ChargerPartsFigures(liste, commande == 505, SlotCourant,
+                                          RoueServices::EstComposite(CommandeCarte));
         break;
     case 493: GestionListe::AjouterAsteroidesListe(liste, SlotCourant); break;
     case 189: GestionListe::AjouterAutresPointsListe(liste, SlotCourant, commande); break;
@@ -347,7 +348,8 @@ void Produire(int16_t commande, int16_t point)
 
 void Installer()
 {
-    for (const int16_t c : {int16_t(37), int16_t(91), int16_t(93), int16_t(188), int16_t(189), int16_t(493), int16_t(505)})
+    for (const int16_t c :
+         {int16_t(37), int16_t(91), int16_t(93), int16_t(188), int16_t(189), int16_t(493), int16_t(505)})
         ProducteursTableaux::Enregistrer(c, [c] { Produire(c, -1); });
 }
 

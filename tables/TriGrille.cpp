@@ -296,7 +296,8 @@ public:
     explicit SuiviTriDates(size_t lignes)
         : m_prevues(std::max(1.0, double(lignes) * std::log2(double(std::max<size_t>(lignes, 2)))))
     {
-        if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(1833), QString(), 0.0);
+        if (ServicesDialogues.AfficherAttente)
+            ServicesDialogues.AfficherAttente(Ressources::Texte(1833), QString(), 0.0);
         m_evenements.start();
         m_barre.start();
     }

@@ -203,7 +203,8 @@ double Affiner(double t, double cible)
 
 double PhasePrecedente(double cible, double jour)
 {
-    const double t = Affiner(jour - FC::NormaliserDeuxPi(Elongation(jour) - cible) / FC::DeuxPi * kMoisSynodique, cible);
+    const double t =
+        Affiner(jour - FC::NormaliserDeuxPi(Elongation(jour) - cible) / FC::DeuxPi * kMoisSynodique, cible);
     // A phase reached after the moment belongs to the next month: the one before is a month back,
     // found again from there (the synodic month is only a mean).
     return t >= jour ? Affiner(t - kMoisSynodique, cible) : t;
@@ -242,7 +243,8 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
     // A direction chart is scored on the chart of the window's third level (the natal chart when
     // the window has none), except under start code 149.
     int16_t s = SlotCourant;
-    if (s > 0 && Symboliques::EstCommandeDirection(CommandeCarte) && CodeDemarrage != 149) s = ASTHEME::GetSlotNiveau3();
+    if (s > 0 && Symboliques::EstCommandeDirection(CommandeCarte) && CodeDemarrage != 149)
+        s = ASTHEME::GetSlotNiveau3();
     Scores scores;
     // The five places.
     struct Lieu {

@@ -193,7 +193,8 @@ bool ChercherSectionPlanete(const Forces0& f, int16_t p, QStringList& lignes)
     const auto& abreviation = OptionsVoisins::services.Abreviation;
     const QString cle = abreviation ? abreviation(int16_t(13 + p)).trimmed() : QString();
     const QString francaise = QString::fromLatin1(kClesPlanetesForces0[size_t(p)]);
-    return (!cle.isEmpty() && ChercherSection(f, cle, 2, lignes)) || ChercherSection(f, NomsPoints[size_t(13 + p)].trimmed(), 2, lignes) ||
+    return (!cle.isEmpty() && ChercherSection(f, cle, 2, lignes)) ||
+           ChercherSection(f, NomsPoints[size_t(13 + p)].trimmed(), 2, lignes) ||
            ChercherSection(f, francaise, 2, lignes);
 }
 
@@ -631,7 +632,8 @@ void ForcesDomitudeAspects()
     const ResultatDomitude r = CalculerDomitudeAspects(mondaines, longitudes);
     // A row of the ten planets' values under their names; the total row's title cell is written
     // before it, so that row has none of its own.
-    const auto ligne = [](const QString& titre, const std::array<float, 10>& v, float facteur, bool celluleTitre = true) {
+    const auto ligne = [](const QString& titre, const std::array<float, 10>& v, float facteur,
+                          bool celluleTitre = true) {
         if (!ModeGrilleForces) return;
         if (celluleTitre) Cellule(titre);
         for (int16_t p = 0; p <= 9; ++p) {

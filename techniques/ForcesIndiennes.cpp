@@ -222,7 +222,8 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
         // Mercury takes the nature of the planets in its sign, or else of those aspecting it.
         bool plus = false, moins = false;
         for (int16_t i = 0; i <= 6; ++i)
-            if (i != 3 && d.connue[size_t(i)] && signes[size_t(i)] == signes[3]) (r.marques[i] == u'+' ? plus : moins) = true;
+            if (i != 3 && d.connue[size_t(i)] && signes[size_t(i)] == signes[3])
+                (r.marques[i] == u'+' ? plus : moins) = true;
         if (!plus && !moins)
             for (int16_t i = 0; i <= 6; ++i) {
                 if (i == 3 || !d.connue[size_t(i)]) continue;
@@ -242,8 +243,9 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
         if (!d.connue[size_t(i)]) continue;
         std::array<int16_t, 9> relations{};
         for (int16_t j = 0; j <= examines; ++j)
-            relations[size_t(j)] = j == i ? int16_t(4)
-                                          : int16_t(RelationNaturelle(i, j) + RelationTemporaire(signes[size_t(i)], signes[size_t(j)]));
+            relations[size_t(j)] =
+                j == i ? int16_t(4)
+                       : int16_t(RelationNaturelle(i, j) + RelationTemporaire(signes[size_t(i)], signes[size_t(j)]));
         const int16_t t = kPointTable[i];
         bool moola = false;
         if (t <= 6 && (m6 || m8)) {
@@ -315,12 +317,14 @@ ResultatForces CalculerForcesIndiennes(const DonneesForces& d)
         for (int16_t o = int16_t(n + 1); o <= 6; ++o) {
             if (!d.connue[size_t(n)] || !d.connue[size_t(o)]) continue;
             if (std::fabs(Norm180(L[size_t(o)] - L[size_t(n)])) >= 1) continue;
-            const double v = std::fabs(r.total[size_t(n)] - r.total[size_t(o)]) / std::fabs(kDiametres[n] - kDiametres[o]);
+            const double v =
+                std::fabs(r.total[size_t(n)] - r.total[size_t(o)]) / std::fabs(kDiametres[n] - kDiametres[o]);
             const int16_t gagnant = L[size_t(n)] > L[size_t(o)] ? o : n;
             const int16_t perdant = gagnant == n ? o : n;
             ajouter(gagnant, kGuerre, v);
             ajouter(perdant, kGuerre, -v);
-            if (r.nombreGuerres < int16_t(r.guerres.size())) r.guerres[size_t(r.nombreGuerres++)] = {gagnant, perdant, v};
+            if (r.nombreGuerres < int16_t(r.guerres.size()))
+                r.guerres[size_t(r.nombreGuerres++)] = {gagnant, perdant, v};
         }
 
     // Aspects between the seven planets, in two columns.
@@ -436,8 +440,8 @@ DonneesForces DonneesDuSlot(int16_t slot, int16_t methode)
         d.longitude[size_t(i)] = FC::Normaliser360(LongitudePoint[s][size_t(p)] / FC::Degre);
         if (i > 6) continue;
         double declinaison = 0, ascension = 0;
-        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[s][size_t(p)],
-                                                           LongitudeTropicalePoint[s][size_t(p)], declinaison, ascension);
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(
+            -1, LatitudePoint[s][size_t(p)], LongitudeTropicalePoint[s][size_t(p)], declinaison, ascension);
         d.declinaison[size_t(i)] = declinaison / FC::Degre;
         const int16_t m = I8::MaisonDeLongitude(slot, false, 0, LongitudePoint[s][size_t(p)]);
         d.maison[size_t(i)] = int16_t(((m - 1) % 12 + 12) % 12);
@@ -445,8 +449,9 @@ DonneesForces DonneesDuSlot(int16_t slot, int16_t methode)
     for (int16_t h = 0; h < 12; ++h)
         d.cuspes[size_t(h)] = FC::Normaliser360(SphereLocale::GetCuspe(false, h, slot) / FC::Degre);
     const auto angle = [&](int16_t p, double defaut) {
-        return LongitudeTropicalePoint[s][size_t(p)] < kSansValeur ? FC::Normaliser360(LongitudePoint[s][size_t(p)] / FC::Degre)
-                                                                   : defaut;
+        return LongitudeTropicalePoint[s][size_t(p)] < kSansValeur
+                   ? FC::Normaliser360(LongitudePoint[s][size_t(p)] / FC::Degre)
+                   : defaut;
     };
     d.ascendant = angle(20, d.cuspes[0]);
     d.mc = angle(19, d.cuspes[9]);
@@ -460,7 +465,8 @@ DonneesForces DonneesDuSlot(int16_t slot, int16_t methode)
     double h = 24.0 - position / 15.0;
     if (h >= 24.0) h = 0;
     GestionDate::GetDat0(0, CalendrierSlot[s], JourJulienSlot[s] + LongitudeLieuSlot[s] / 360.0);
-    d.seigneurs = SeigneursDuTemps(CalendrierSlot[s], int(AnneeDat), int(MoisDat), int(std::floor(JourDat)), h, methode == 6);
+    d.seigneurs =
+        SeigneursDuTemps(CalendrierSlot[s], int(AnneeDat), int(MoisDat), int(std::floor(JourDat)), h, methode == 6);
 
     // Motion: the Sun against its analytic longitude, the Moon against its mean perigee, the
     // others by their synodic cycle (method 6) or their phenomena and station (method 8).
@@ -475,7 +481,8 @@ DonneesForces DonneesDuSlot(int16_t slot, int16_t methode)
         if (d.connue[0]) d.mouvement[0] = TiersAngle(LongitudeTropicalePoint[s][0] / FC::Degre - soleil);
         double noeud = 0, apogee = 0;
         CANEW::CalculerNoeudsEtApogee(jour, 1, 1, -1, -1, 1, -1, noeud, apogee);
-        if (d.connue[1]) d.mouvement[1] = TiersAngle(LongitudeTropicalePoint[s][1] / FC::Degre - (apogee / FC::Degre + 180.0));
+        if (d.connue[1])
+            d.mouvement[1] = TiersAngle(LongitudeTropicalePoint[s][1] / FC::Degre - (apogee / FC::Degre + 180.0));
     }
     for (int16_t i = 2; i <= 6; ++i) {
         if (!d.connue[size_t(i)]) continue;

@@ -105,7 +105,9 @@ struct CalculLossand {
             const int16_t p = kPointsScores[i];
             const bool fin = i + 1 == kPointsScores.size();
             if (entete) Ancien::AjouterCellule(HI::CelluleNomPoint(p), fin);
-            else Ancien::AjouterCellule(GestionGrille::FaireCellule(Vb::Format(double(scores[size_t(p)]), QStringLiteral("#0.0"))), fin);
+            else
+                Ancien::AjouterCellule(
+                    GestionGrille::FaireCellule(Vb::Format(double(scores[size_t(p)]), QStringLiteral("#0.0"))), fin);
         }
     }
     static void Separateur()
@@ -143,7 +145,8 @@ struct CalculLossand {
         if (l[size_t(point)] >= 1000.0) return;
         double L = 0;
         if (mode == 0) {
-            const int16_t h = I8::MaisonDeLongitude(slot, false, float(-4.0 * kDegreLossand), l[size_t(point)] * kDegreLossand);
+            const int16_t h =
+                I8::MaisonDeLongitude(slot, false, float(-4.0 * kDegreLossand), l[size_t(point)] * kDegreLossand);
             if (h < 1 || h > 12) return;
             L = CuspesSlot[size_t(slot)][size_t(h - 1)] / kDegreLossand;
         } else {
@@ -157,7 +160,8 @@ struct CalculLossand {
 
     int Maison(int16_t p) const
     {
-        const int16_t h = I8::MaisonDeLongitude(slot, false, float(-4.0 * kDegreLossand), longitudes[size_t(p)] * kDegreLossand);
+        const int16_t h =
+            I8::MaisonDeLongitude(slot, false, float(-4.0 * kDegreLossand), longitudes[size_t(p)] * kDegreLossand);
         return h >= 1 && h <= 12 ? h : 0;
     }
 
@@ -255,8 +259,9 @@ void CalculLossand::Calculer()
         OptInt[11] = 1;
         OptInt[39] = 0;
         int16_t zodiaque = 2;
-        ayanamsa = (Precession::CalculerPrecessionLongitude(JourJulienSlot[size_t(slot)]) + CANEW::GetAyanamsaBase(zodiaque))
-                   / kDegreLossand;
+        ayanamsa =
+            (Precession::CalculerPrecessionLongitude(JourJulienSlot[size_t(slot)]) + CANEW::GetAyanamsaBase(zodiaque)) /
+            kDegreLossand;
     }
     std::array<double, 47> siderales = longitudes;
     for (double& l : siderales)

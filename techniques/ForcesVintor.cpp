@@ -194,12 +194,15 @@ struct CalculVintor {
     }
     void ScoreCeleste(int16_t categorie, int16_t autre, int16_t compte, float v)
     {
-        if (detail) Ligne(LigneAspect(a.majeur ? QStringLiteral("C5") : QStringLiteral("C6"), categorie, Nom(autre), compte, v));
+        if (detail)
+            Ligne(
+                LigneAspect(a.majeur ? QStringLiteral("C5") : QStringLiteral("C6"), categorie, Nom(autre), compte, v));
         Reserver(compte, v, 14);
     }
     void ScoreTerrestre(int16_t categorie, const QString& texte, int16_t compte, float v)
     {
-        if (detail) Ligne(LigneAspect(a.majeur ? QStringLiteral("T5") : QStringLiteral("T6"), categorie, texte, compte, v));
+        if (detail)
+            Ligne(LigneAspect(a.majeur ? QStringLiteral("T5") : QStringLiteral("T6"), categorie, texte, compte, v));
         Reserver(compte, v, 15);
     }
 
@@ -207,7 +210,8 @@ struct CalculVintor {
     {
         principal = d.feminin ? 1 : 0;
         e = EtatPoints{};
-        for (int16_t p = 0; p <= 22; ++p) e.signe[size_t(p)] = d.defini(p) ? SigneDe(d.longitude[size_t(p)]) : int16_t(-1);
+        for (int16_t p = 0; p <= 22; ++p)
+            e.signe[size_t(p)] = d.defini(p) ? SigneDe(d.longitude[size_t(p)]) : int16_t(-1);
         for (int16_t l = 0; l <= 1; ++l) {
             maitresLuminaires[size_t(l)] = MaitresSigne(e.signe[size_t(l)]);
             for (int16_t m : {maitresLuminaires[size_t(l)].premier, maitresLuminaires[size_t(l)].second})
@@ -242,9 +246,11 @@ struct CalculVintor {
                 const bool faible = etoile.magnitude >= 2.0f;
                 const float v = proche ? (faible ? 6.0f : 12.0f) : (faible ? 3.0f : 6.0f);
                 Ajouter(h, v,
-                        Nom(h) + QLatin1Char(' ') + MiseEnForme::FormatAngle(d.longitude[size_t(h)], 31) + QStringLiteral(", ") +
-                            QString(etoile.nom).remove(QRegularExpression(QStringLiteral("\\s+$"))) + QStringLiteral(" (") + Vb::CStr(double(etoile.magnitude)).trimmed() +
-                            QStringLiteral(") ") + MiseEnForme::FormatAngle(etoile.longitude, 31) + QStringLiteral(" (orbe=") +
+                        Nom(h) + QLatin1Char(' ') + MiseEnForme::FormatAngle(d.longitude[size_t(h)], 31) +
+                            QStringLiteral(", ") +
+                            QString(etoile.nom).remove(QRegularExpression(QStringLiteral("\\s+$"))) +
+                            QStringLiteral(" (") + Vb::CStr(double(etoile.magnitude)).trimmed() + QStringLiteral(") ") +
+                            MiseEnForme::FormatAngle(etoile.longitude, 31) + QStringLiteral(" (orbe=") +
                             (proche ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral("°) "));
             }
         }
@@ -293,8 +299,9 @@ struct CalculVintor {
         const int16_t jour = d.jourSemaine;
         const int16_t planete = LOSSANE::PlaneteDuJour(jour);
         if (planete >= 0)
-            Ajouter(planete, 12, QStringLiteral("Planète du jour de naissance : ") + GestionDate::NomJourSemaine(1, jour) +
-                                     QStringLiteral(" -> ") + Nom(planete) + Sep());
+            Ajouter(planete, 12,
+                    QStringLiteral("Planète du jour de naissance : ") + GestionDate::NomJourSemaine(1, jour) +
+                        QStringLiteral(" -> ") + Nom(planete) + Sep());
         for (int16_t i = 0; i <= 9; ++i)
             for (int8_t domicile : kDomiciles[i]) {
                 if (domicile < 0) continue;
@@ -313,8 +320,9 @@ struct CalculVintor {
                 const PaireMaitres g = MaitresSigne(e.signe[size_t(f)]);
                 for (int16_t m : {g.premier, g.second})
                     if (m >= 0)
-                        Ajouter(m, w, Nom(m) + QStringLiteral(" Maîtrise ") + Nom(f) + QStringLiteral(" Maîtrise ") + Nom(l) +
-                                          Sep());
+                        Ajouter(m, w,
+                                Nom(m) + QStringLiteral(" Maîtrise ") + Nom(f) + QStringLiteral(" Maîtrise ") + Nom(l) +
+                                    Sep());
             }
         }
         Fermer();
@@ -362,7 +370,8 @@ struct CalculVintor {
                 if (e.luminaires[size_t(p)] > 0)
                     raisons += QStringLiteral(" [Maître de %1 luminaire(s)]").arg(e.luminaires[size_t(p)]);
                 if (e.amas[size_t(p)] > 0) raisons += QStringLiteral(" [Maître de %1 amas]").arg(e.amas[size_t(p)]);
-                if (e.cuspes[size_t(p)] > 0) raisons += QStringLiteral(" [Maître de %1 angle(s)]").arg(e.cuspes[size_t(p)]);
+                if (e.cuspes[size_t(p)] > 0)
+                    raisons += QStringLiteral(" [Maître de %1 angle(s)]").arg(e.cuspes[size_t(p)]);
                 if (e.angulaire[size_t(p)]) raisons += QStringLiteral(" [En maison angulaire]");
                 if (!raisons.isEmpty()) Ligne(Nom(p) + Sep() + raisons);
             }
@@ -406,7 +415,9 @@ struct CalculVintor {
         for (int16_t i = 0; i <= 9; ++i)
             for (int16_t j = 2; j <= 9; ++j) {
                 if (j == i || !Aspect(i, j)) continue;
-                const float v = j <= 4 ? (a.majeur ? 6.0f : 3.0f) : j <= 6 ? (a.majeur ? 5.0f : 2.0f) : (a.majeur ? 3.0f : 1.0f);
+                const float v = j <= 4   ? (a.majeur ? 6.0f : 3.0f)
+                                : j <= 6 ? (a.majeur ? 5.0f : 2.0f)
+                                         : (a.majeur ? 3.0f : 1.0f);
                 ScoreCeleste(4, j, i, v);
             }
         Ligne(QStringLiteral("Aspects avec les points fictifs"));
@@ -440,7 +451,8 @@ struct CalculVintor {
         for (size_t i = 0; i < 3; ++i)
             Ajouter(ordre[i], kElevation[i], QStringLiteral("Elévation ") + Nom(ordre[i]) + QStringLiteral(" = "));
         if (d.maitreHeure >= 0 && d.maitreHeure <= 9) {
-            Ajouter(d.maitreHeure, 12, QStringLiteral("Maître de l’heure ") + Nom(d.maitreHeure) + QStringLiteral(" = "));
+            Ajouter(d.maitreHeure, 12,
+                    QStringLiteral("Maître de l’heure ") + Nom(d.maitreHeure) + QStringLiteral(" = "));
             Ligne(QString());
         }
         Fermer();
@@ -580,7 +592,8 @@ struct CalculVintor {
                 for (const Candidat& k : candidats)
                     for (int16_t m : {k.maitres.premier, k.maitres.second}) {
                         if (m < 0 || m == dd || !Aspect(m, dd)) continue;
-                        const QString texte = Nom(m) + QLatin1Char(' ') + k.libelle + GestionOptions::ChiffreRomain(int16_t(h));
+                        const QString texte =
+                            Nom(m) + QLatin1Char(' ') + k.libelle + GestionOptions::ChiffreRomain(int16_t(h));
                         const float v = Trois(k.conjonction, k.majeur, k.autre);
                         if (h == 1 || h == 10) ScoreTerrestre(2, texte, dd, v);
                         else if (listeSimples.contains(CodePoint(dd))) ScoreTerrestre(4, texte, dd, v);
@@ -745,8 +758,8 @@ DonneesVintor DonneesDuSlot(bool pointsTextes)
     SphereLocale::CalculerPositionsMondaines(OptInt[4], s, false);
     for (int16_t p = 0; p <= 9; ++p) {
         double dec = 0, ra = 0;
-        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[i][size_t(p)], LongitudeTropicalePoint[i][size_t(p)],
-                                                           dec, ra);
+        AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[i][size_t(p)],
+                                                           LongitudeTropicalePoint[i][size_t(p)], dec, ra);
         d.declinaison[size_t(p)] = dec;
         d.maison[size_t(p)] = I8::MaisonDeLongitude(s, false, 0, LongitudeTropicalePoint[i][size_t(p)]);
         d.mondaine[size_t(p)] = FC::Normaliser360(double(PositionMondainePoint[i][size_t(p)]) / kVintorDegre);
@@ -898,7 +911,8 @@ bool EcrireFichierDetail(const QStringList& lignes)
 {
     const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0);
     bool suffixe = false;
-    QStringList texte{QStringLiteral("=== ") + GestionOptions::NomMethodeDominante(18, suffixe, 0) + QStringLiteral(" ==="),
+    QStringList texte{QStringLiteral("=== ") + GestionOptions::NomMethodeDominante(18, suffixe, 0) +
+                          QStringLiteral(" ==="),
                       QString(), NomCompletSlot(s)};
     texte += lignes;
     const QString chemin = Dossiers::TerminerParBarre(DossierDocuments) + NomFichierDetail(NomCarteSlot(s));

@@ -289,8 +289,8 @@ QString ListeHeuresPlanetaires(int16_t mode, const QString& texte)
             continue;
         }
         if (!r.isEmpty()) r += QStringLiteral(" / ");
-        r += QStringLiteral("@@1") + nomJour + (AvecFonteSymboles ? QString(QChar(127)) : QStringLiteral("~")) + nomHeure
-             + QStringLiteral("@@2");
+        r += QStringLiteral("@@1") + nomJour + (AvecFonteSymboles ? QString(QChar(127)) : QStringLiteral("~")) +
+             nomHeure + QStringLiteral("@@2");
     }
     return r;
 }

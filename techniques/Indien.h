@@ -13,9 +13,9 @@
 //   Ketu has no period: a lord of 0 years is skipped everywhere.
 //
 // Pure functions of their arguments, apart from the start code (the cycle) and integer option 258
-// (the alternative hora) read where said, and AppliquerHarmonique, which works on a chart slot. Installed into the lower layers by Techniques::Installer
-// (Symboliques::Services.LongitudeVarga) and by the drawing layer's installer of the rules
-// (ServicesRoueDessin.SigneVersPoint, ServicesRoueDessin.TypeCarteIndienne).
+// (the alternative hora) read where said, and AppliquerHarmonique, which works on a chart slot. Installed into the
+// lower layers by Techniques::Installer (Symboliques::Services.LongitudeVarga) and by the drawing layer's installer of
+// the rules (ServicesRoueDessin.SigneVersPoint, ServicesRoueDessin.TypeCarteIndienne).
 
 #include <QString>
 #include <cstdint>

@@ -161,8 +161,8 @@ void InitKarmique()
         int16_t genreSigne = 18;
         const TypTexteCouleur s = GestionOptions::NomSigneCouleur(genreSigne, int16_t(signe + 1), 0);
         Ajouter(Cellule(QStringLiteral("   ") + Texte(1696) + Texte(1534) + QStringLiteral(" =")));
-        TypCelluleTableau c = Cellule(nom.Texte + (nom.Symbole ? QStringLiteral("  ") : QStringLiteral(" : ")) + s.Texte,
-                                      nom.Couleur);
+        TypCelluleTableau c =
+            Cellule(nom.Texte + (nom.Symbole ? QStringLiteral("  ") : QStringLiteral(" : ")) + s.Texte, nom.Couleur);
         c.Symbole = nom.Symbole;
         Ajouter(c, true);
     }

@@ -71,7 +71,8 @@ std::vector<EntreeMiPoint> ConstruireMiPoints(int16_t commande, const std::vecto
                     if (commande == 491 && P != Q) continue;
                     const double m = FC::Normaliser360(Degres(FC::MilieuAngles(1, lp, lq, FC::DeuxPi)));
                     const double p = Reduire(m, A);
-                    r.push_back({float(p), float(p), float(m), P, Q, passe == 0 ? QStringLiteral("/") : QStringLiteral("\\")});
+                    r.push_back(
+                        {float(p), float(p), float(m), P, Q, passe == 0 ? QStringLiteral("/") : QStringLiteral("\\")});
                     continue;
                 }
                 if (P == Q) continue;
@@ -86,7 +87,8 @@ std::vector<EntreeMiPoint> ConstruireMiPoints(int16_t commande, const std::vecto
                         cle = f - dial.decalage;
                         if (cle < 0) cle += H;
                     }
-                    r.push_back({float(cle), float(reste), float(v), P, Q, genre == 0 ? QStringLiteral("=") : QStringLiteral("/")});
+                    r.push_back({float(cle), float(reste), float(v), P, Q,
+                                 genre == 0 ? QStringLiteral("=") : QStringLiteral("/")});
                 }
             }
         }

@@ -21,7 +21,8 @@ namespace {
 double LongitudeHypothetique(int16_t s)
 {
     const auto& services = ASTHEME::ServicesPointsInstalles();
-    const QString elements = services.ElementsPlaneteHypothetique ? services.ElementsPlaneteHypothetique(92) : QString();
+    const QString elements =
+        services.ElementsPlaneteHypothetique ? services.ElementsPlaneteHypothetique(92) : QString();
     if (!elements.contains(u',')) return kSansValeur;
     const size_t i = size_t(s);
     const double l = LongitudePoint[i][23], lt = LongitudeTropicalePoint[i][23], b = LatitudePoint[i][23];
@@ -56,7 +57,8 @@ std::array<double, 2> PositionMaison(int h, double x0, double dx, double dy)
 
 Arbre ArbreNumero(int n)
 {
-    static constexpr Arbre kArbres[6] = {{-1, 0, 1}, {-1, -50, 0.9}, {7, 50, 0.9}, {-1, -65, 0.6}, {7, 0, 0.6}, {8, 65, 0.6}};
+    static constexpr Arbre kArbres[6] = {{-1, 0, 1},     {-1, -50, 0.9}, {7, 50, 0.9},
+                                         {-1, -65, 0.6}, {7, 0, 0.6},    {8, 65, 0.6}};
     return kArbres[size_t(std::clamp(n, 1, 6) - 1)];
 }
 

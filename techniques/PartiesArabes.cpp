@@ -113,7 +113,8 @@ Operande PointAutreDate(int16_t slot, int16_t special)
     const PositionPoint travail = ASTHEME::LirePositionPoint(kPointTravail, slot);
     {
         GardeSlotCourant garde(slot);
-        AutresCalAstronomie::CalculerPointAutreDate(JourJulienSlot[size_t(slot)], slot, phase, kPointTravail, jourEvenement);
+        AutresCalAstronomie::CalculerPointAutreDate(JourJulienSlot[size_t(slot)], slot, phase, kPointTravail,
+                                                    jourEvenement);
     }
     o.longitude = LongitudePoint[size_t(slot)][kPointTravail];
     ASTHEME::EcrirePositionPoint(travail, kPointTravail, slot);
@@ -260,8 +261,8 @@ GestionListe::PointListe EvaluerLignePart(const QString& ligne, int16_t slot, co
                 o.code = 47;
                 if (maison >= 0 && maison <= 11) {
                     // The beginning of the house, in the slot's mid-house mode.
-                    o.longitude = SphereLocale::GetDebutMaison(SphereLocale::EstAngleMilieuMaison(SystemeMaisonsSlot[s]),
-                                                               maison, slot);
+                    o.longitude = SphereLocale::GetDebutMaison(
+                        SphereLocale::EstAngleMilieuMaison(SystemeMaisonsSlot[s]), maison, slot);
                 } else if (code == QStringLiteral("GHO")) {
                     heure = true;
                     const Operande h = LongitudeDePoint(slot, PointHeurePlanetaire(slot));
@@ -326,8 +327,9 @@ QStringList LireLignesParts(const QString& chemin, QString* erreur)
         const bool finLigne = octets.endsWith('\n');
         while (octets.endsWith('\n') || octets.endsWith('\r')) octets.chop(1);
         if (octets.contains('\0') || octets.size() > kLongueurMaxLigne || (!finLigne && !f.atEnd())) {
-            if (erreur) *erreur = Ressources::TexteParametres(
-                               8701, {QStringLiteral("|1"), QFileInfo(chemin).fileName(), QStringLiteral("|2"), QString::number(numero)});
+            if (erreur)
+                *erreur = Ressources::TexteParametres(8701, {QStringLiteral("|1"), QFileInfo(chemin).fileName(),
+                                                             QStringLiteral("|2"), QString::number(numero)});
             break;
         }
         const QString ligne = Cp1252::Decoder(octets);
@@ -366,7 +368,8 @@ void CalculerPointFichierParts(int16_t point, int16_t n, int16_t genre)
     QString ligne;
     // Under start code 512 a part may be written in the options themselves (string option
     // point + 42), in the text form.
-    if (!figures && CodeDemarrage == 512 && size_t(point + 42) < OptStr.size() && !OptStr[size_t(point + 42)].isEmpty()) {
+    if (!figures && CodeDemarrage == 512 && size_t(point + 42) < OptStr.size() &&
+        !OptStr[size_t(point + 42)].isEmpty()) {
         ligne = OptStr[size_t(point + 42)];
     } else {
         const QString chemin = GestionListe::GetFichierPartsFigures(figures ? -1 : 0, programme);

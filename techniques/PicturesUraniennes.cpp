@@ -26,7 +26,9 @@ bool Chiffres(const QString& s)
 }
 
 // The longitude (degrees) of the nearer midpoint of two longitudes (radians).
-double MilieuDegres(double a, double b) { return FC::Normaliser360(DegresPicture(FC::MilieuAngles(1, a, b, FC::DeuxPi))); }
+double MilieuDegres(double a, double b) {
+    return FC::Normaliser360(DegresPicture(FC::MilieuAngles(1, a, b, FC::DeuxPi)));
+}
 
 }  // namespace
 
@@ -98,8 +100,10 @@ ResultatPictures CalculerPictures(int16_t slot, float orbe, const std::vector<in
         }
     }
     // The two midpoint axes have their own positions even when the list leaves a point out.
-    if (valable(2) && valable(5)) r.positionsPropres[100] = replier(MilieuDegres(LongitudePoint[s][2], LongitudePoint[s][5]));
-    if (valable(5) && valable(46)) r.positionsPropres[101] = replier(MilieuDegres(LongitudePoint[s][5], LongitudePoint[s][46]));
+    if (valable(2) && valable(5))
+        r.positionsPropres[100] = replier(MilieuDegres(LongitudePoint[s][2], LongitudePoint[s][5]));
+    if (valable(5) && valable(46))
+        r.positionsPropres[101] = replier(MilieuDegres(LongitudePoint[s][5], LongitudePoint[s][46]));
     r.positionsPropres[17] = 0;
 
     // The axes and their positions.
@@ -125,10 +129,11 @@ ResultatPictures CalculerPictures(int16_t slot, float orbe, const std::vector<in
     } else {
         for (const AxePicture& a : axes) {
             r.axes.push_back(a);
-            const double lon = a.point2 >= 0 ? (valable(a.point1) && valable(a.point2)
-                                                    ? MilieuDegres(LongitudePoint[s][a.point1], LongitudePoint[s][a.point2])
-                                                    : 0)
-                                             : longitudeCode(a.point1);
+            const double lon = a.point2 >= 0
+                                   ? (valable(a.point1) && valable(a.point2)
+                                          ? MilieuDegres(LongitudePoint[s][a.point1], LongitudePoint[s][a.point2])
+                                          : 0)
+                                   : longitudeCode(a.point1);
             r.longitudesAxes.push_back(lon);
             r.positionsAxes.push_back(replier(lon));
         }

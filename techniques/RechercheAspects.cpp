@@ -126,8 +126,8 @@ bool RechercherDatesAspects()
     const auto compter = [commande, &r, &texteMoment](double jour) {
         // The busy window follows the search: the moment as its caption, the share done as its label.
         if (ServicesDialogues.MettreAJourAttente)
-            ServicesDialogues.MettreAJourAttente(texteMoment(jour), QString::number(Progression(jour, r.debut, r.fin)) + u'%',
-                                                 -1.0);
+            ServicesDialogues.MettreAJourAttente(texteMoment(jour),
+                                                 QString::number(Progression(jour, r.debut, r.fin)) + u'%', -1.0);
         JourJulienSlot[2] = jour;
         SlotCourant = 0;
         JourJulienSlot[0] = jour;

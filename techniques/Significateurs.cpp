@@ -53,7 +53,8 @@ void AjouterPoint(int16_t ligne, int16_t colonne, int16_t b)
 {
     const TypTexteCouleur n = Nom(b);
     // A point the glyph font lacks falls back to its abbreviation, joined as names are.
-    const QString separateur = Ancien::GlyphesTableaux() && n.Symbole ? QString(QChar(118)) + u' ' : QStringLiteral(", ");
+    const QString separateur =
+        Ancien::GlyphesTableaux() && n.Symbole ? QString(QChar(118)) + u' ' : QStringLiteral(", ");
     const bool vide = Ancien::TexteCellule(ligne, colonne).isEmpty();
     Ancien::CompleterCellule(ligne, colonne, vide ? n.Texte : separateur + n.Texte, -1, n.Symbole);
 }
@@ -65,7 +66,9 @@ void Ecrire(int16_t ligne, int16_t colonne, const TypCelluleTableau& cellule)
     Ancien::AjouterCellule(cellule);
 }
 
-void Ecrire(int16_t ligne, int16_t colonne, const QString& texte) { Ecrire(ligne, colonne, GestionGrille::FaireCellule(texte)); }
+void Ecrire(int16_t ligne, int16_t colonne, const QString& texte) {
+    Ecrire(ligne, colonne, GestionGrille::FaireCellule(texte));
+}
 
 void EcrirePoint(int16_t ligne, int16_t colonne, int16_t b)
 {

@@ -173,9 +173,10 @@ void TableauIndien()
     }
     double h = 24.0 - position / 15.0;
     if (h >= 24.0) h = 0;
-    GestionDate::GetDat0(0, CalendrierSlot[size_t(slot)], JourJulienSlot[size_t(slot)] + LongitudeLieuSlot[size_t(slot)] / 360.0);
-    const std::array<int16_t, 4> seigneurs =
-        SeigneursDuTemps(CalendrierSlot[size_t(slot)], int(AnneeDat), int(MoisDat), int(std::floor(JourDat)), h, OptInt[38] == 6);
+    GestionDate::GetDat0(0, CalendrierSlot[size_t(slot)],
+                         JourJulienSlot[size_t(slot)] + LongitudeLieuSlot[size_t(slot)] / 360.0);
+    const std::array<int16_t, 4> seigneurs = SeigneursDuTemps(CalendrierSlot[size_t(slot)], int(AnneeDat), int(MoisDat),
+                                                              int(std::floor(JourDat)), h, OptInt[38] == 6);
     Placer(0, 10);
     Ancien::AjouterCellule(Cellule(MiseEnForme::TitreColonnePlanetes(false)));
     Ancien::AjouterCellule(Cellule(Ressources::Texte(1714) + SeparateurDeuxPoints));
@@ -188,7 +189,8 @@ void TableauIndien()
 
     // The first six houses.
     Placer(0, 0);
-    Ancien::AjouterCellule(Cellule(Ressources::Texte(SphereLocale::EstAngleMilieuMaison(SystemeMaisonsSlot[size_t(slot)]) ? 1719 : 1720)));
+    Ancien::AjouterCellule(
+        Cellule(Ressources::Texte(SphereLocale::EstAngleMilieuMaison(SystemeMaisonsSlot[size_t(slot)]) ? 1719 : 1720)));
     Ancien::AjouterCellule(Cellule(GestionOptions::NomCoordonnee(1)));
     for (int16_t m = 1; m <= 6; ++m) {
         Placer(m, 0);
@@ -226,8 +228,8 @@ void TableauIndien()
             OptInt[39] = 1;
             InversionSignesSlot[size_t(slot)] = 0;
             TypCelluleTableau c;
-            c.prendre(MiseEnForme::FormatPositionPoint(slot, p, 0, 2, VitessePoint[size_t(slot)][size_t(p)] < 0, false, l,
-                                                       -1));
+            c.prendre(MiseEnForme::FormatPositionPoint(slot, p, 0, 2, VitessePoint[size_t(slot)][size_t(p)] < 0, false,
+                                                       l, -1));
             c.Symbole = false;
             Ancien::AjouterCellule(c);
         }
@@ -263,7 +265,8 @@ void TableauIndien()
                 ++Ancien::ColonneTableau;
                 continue;
             }
-            const int16_t r = int16_t(RelationNaturelle(i, j) + RelationTemporaire(signes[size_t(i)], signes[size_t(j)]));
+            const int16_t r =
+                int16_t(RelationNaturelle(i, j) + RelationTemporaire(signes[size_t(i)], signes[size_t(j)]));
             Ancien::AjouterCellule(Cellule(QString(LettreRelation(r))));
         }
     }

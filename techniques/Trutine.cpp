@@ -134,7 +134,8 @@ std::vector<SolutionTrutine> ChercherTrutine(const CielTrutine& ciel, double nai
         for (int16_t regleLune : {int16_t(0), int16_t(1)})
             for (int16_t regleAsc : {int16_t(0), int16_t(1)}) {
                 const double essai = naissance - lunaisons * kMoisSynodiqueTrutine;
-                const SolutionTrutine s = CalculerConception(ciel, essai, naissance, ascendantNatal, regleLune, regleAsc);
+                const SolutionTrutine s =
+                    CalculerConception(ciel, essai, naissance, ascendantNatal, regleLune, regleAsc);
                 if (!s.verifiee || int(r.size()) >= kMaxSolutionsTrutine) continue;
                 const bool double_ = std::any_of(r.begin(), r.end(), [&s](const SolutionTrutine& a) {
                     return a.regleLune == s.regleLune && a.regleAsc == s.regleAsc &&

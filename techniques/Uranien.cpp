@@ -444,7 +444,8 @@ void FixerOrbesHarmoniques(int16_t valeur)
 
 void SetOrbeHarmonique(float h, float orbe)
 {
-    OptInt[size_t(SlotOrbeHarmonique(h))] = int16_t(std::clamp<double>(std::nearbyint(double(orbe) * 100), -32768, 32767));
+    OptInt[size_t(SlotOrbeHarmonique(h))] =
+        int16_t(std::clamp<double>(std::nearbyint(double(orbe) * 100), -32768, 32767));
 }
 
 float GetOrbeHarmonique(float h) { return float(OptInt[size_t(SlotOrbeHarmonique(h))]) / 100.0f; }

@@ -193,8 +193,8 @@ ResultatAlchocoden ChoisirAlchocoden(int16_t hyleg)
     for (int16_t k = 0; k < 7; ++k) {
         const int16_t x = e[size_t(k)];
         if (!EstPlaneteTraditionnelle(x)) continue;
-        const bool aspecte =
-            x != hyleg && std::any_of(aspects.begin(), aspects.end(), [x](const AspectLieu& a) { return a.planete == x; });
+        const bool aspecte = x != hyleg && std::any_of(aspects.begin(), aspects.end(),
+                                                       [x](const AspectLieu& a) { return a.planete == x; });
         const double poids = 2.0 + (7 - k) / 100.0;
         r.b[size_t(x)] += poids;
         r.dignites[size_t(x)].push_back(k);
@@ -456,7 +456,8 @@ ResultatAnerete ChercherAnerete(int16_t hyleg, int16_t alchocoden)
     int16_t dmax = 0, smax = 0;
     for (int16_t x = 0; x <= 6; ++x) {
         if (r.d[size_t(x)] <= 0) continue;
-        for (int16_t e : {int16_t(0), int16_t(1), int16_t(2), int16_t(3), int16_t(4), int16_t(5), int16_t(6), int16_t(20)}) {
+        for (int16_t e :
+             {int16_t(0), int16_t(1), int16_t(2), int16_t(3), int16_t(4), int16_t(5), int16_t(6), int16_t(20)}) {
             if (e == x || !Valide(e) || !Valide(x)) continue;
             if (!(e == 0 || e == 1 || e == hyleg || e == alchocoden || e == 20)) continue;
             const double orbe = I8::MoitieOrbe(e) + I8::MoitieOrbe(x);
@@ -539,7 +540,8 @@ ResultatTemperament CalculerTemperament(int16_t maitreNativite)
     r.maitreAscendant = I8::MaitresDuSigne(27, I8::kSansSigne, L(20)).premier;
     const std::vector<AspectLieu> mercure = AspectsAuLieu(L(2), I8::MoitieOrbe(2), 2);
     for (int16_t code : {int16_t(1), int16_t(7), int16_t(4), int16_t(5), int16_t(3)}) {
-        const auto it = std::find_if(mercure.begin(), mercure.end(), [code](const AspectLieu& a) { return a.code == code; });
+        const auto it =
+            std::find_if(mercure.begin(), mercure.end(), [code](const AspectLieu& a) { return a.code == code; });
         if (it == mercure.end()) continue;
         r.pretMercure = it->planete;
         break;
@@ -563,13 +565,15 @@ ResultatTemperament CalculerTemperament(int16_t maitreNativite)
         case 1: q = qualites(r.maitreAscendant); break;
         case 2:
             for (int16_t p = 0; p <= 6; ++p) {
-                if (!I8::EstAvantDansSens(sens, PositionMondainePoint[0][size_t(p)], 0.0f, float(30 * kDegre))) continue;
+                if (!I8::EstAvantDansSens(sens, PositionMondainePoint[0][size_t(p)], 0.0f, float(30 * kDegre)))
+                    continue;
                 ajouter(q, qualites(p));
                 if (p == 1) facteur = 2;
             }
             break;
         case 3:
-            for (const AspectLieu& a : AspectsAuLieu(L(20), I8::MoitieOrbe(20), 20, true)) ajouter(q, qualites(a.planete));
+            for (const AspectLieu& a : AspectsAuLieu(L(20), I8::MoitieOrbe(20), 20, true))
+                ajouter(q, qualites(a.planete));
             break;
         case 4: q = QualitesSigne(int16_t(r.signeLune + 1)); break;
         case 5:

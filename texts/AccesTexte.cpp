@@ -250,7 +250,8 @@ void RechercherTextes(const QString& recherche, const QString& legende)
     if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(legende, pourcent(0), 0);
     const std::vector<LigneRecherche> lignes =
         ChercherDansModule(FichierTexteCourant, recherche, [&pourcent](double part) {
-            if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), pourcent(part), part);
+            if (ServicesDialogues.MettreAJourAttente)
+                ServicesDialogues.MettreAJourAttente(QString(), pourcent(part), part);
         });
     if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     ModeAffichage = 1;

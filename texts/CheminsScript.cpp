@@ -50,7 +50,9 @@ QString Resoudre(const QString& base, const QString& nom, QString& erreur)
 
 QString CheminLecture(const QString& nom, QString& erreur) { return Resoudre(DossierDocuments, nom, erreur); }
 
-QString CheminDans(const QString& dossier, const QString& nom, QString& erreur) { return Resoudre(dossier, nom, erreur); }
+QString CheminDans(const QString& dossier, const QString& nom, QString& erreur) {
+    return Resoudre(dossier, nom, erreur);
+}
 
 QString CheminEcriture(const QString& nom, const QString& sousDossier, QString& erreur)
 {
@@ -72,7 +74,8 @@ QString CheminEcriture(const QString& nom, const QString& sousDossier, QString& 
 QString CheminListe(const QString& nom, QString& erreur)
 {
     const QString n = nom.trimmed();
-    if (!n.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) && !n.endsWith(QStringLiteral(".sta"), Qt::CaseInsensitive)) {
+    if (!n.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive) &&
+        !n.endsWith(QStringLiteral(".sta"), Qt::CaseInsensitive)) {
         erreur = Ressources::TexteParametres(7871, {QStringLiteral("|1"), nom});
         return {};
     }

@@ -68,7 +68,8 @@ bool DecrireScript(const QString& chemin, const QString& premiereLigne, Script& 
     }
     const bool numeroTexte = numero >= 8000 && numero <= 8999;
     s.fabricant = s.titre.contains(QLatin1String("VELMOR"));
-    for (const char* marque : {"_Vol.", "_Cha.", "_The.", "_Leo."}) s.special = s.special || chemin.contains(QLatin1String(marque));
+    for (const char* marque : {"_Vol.", "_Cha.", "_The.", "_Leo."})
+        s.special = s.special || chemin.contains(QLatin1String(marque));
     if ((!prefixe || numeroTexte) && !s.titre.toUpper().contains(kCollectionExterieure) && !s.fabricant && !s.special)
         s.titre += QStringLiteral(" (") + Ressources::Texte(4143) + u')';
     s.sansTitresParagraphes = numero == 8000;

@@ -244,7 +244,8 @@ Liste ChargerQorChk(int16_t commande, const QString& ligneChoix, int16_t indexOp
         bool unModule = false;
         for (int i = 1; i <= 4; ++i) {
             int16_t commandeModule = 0;
-            const QString libelle = GestionTextes::FichierRtfModule(int16_t(GestionTextes::kPremierModuleDegres + i - 1), commandeModule);
+            const QString libelle =
+                GestionTextes::FichierRtfModule(int16_t(GestionTextes::kPremierModuleDegres + i - 1), commandeModule);
             Case& c = k.Ajouter(i, i, libelle);
             c.active = !FichierTexteCourant.isEmpty();
             c.cochee = c.active && !unModule && (vide ? i == 1 : i < ligneChoix.size() && ligneChoix[i] == u'1');
@@ -338,7 +339,8 @@ Liste ChargerHlvChk(const QString& ligneChoix)
         Case c;
         c.position = i;
         c.item = i;
-        c.libelle = boites[size_t(i)].texte >= 0 ? TexteCase(boites[size_t(i)].texte) : NomPointCase(boites[size_t(i)].point);
+        c.libelle =
+            boites[size_t(i)].texte >= 0 ? TexteCase(boites[size_t(i)].texte) : NomPointCase(boites[size_t(i)].point);
         c.colonne = boites[size_t(i)].colonne;
         c.cochee = i != kClefs && ((i < ligneChoix.size() && ligneChoix[i] == u'1') || vide);
         l.cases.push_back(c);

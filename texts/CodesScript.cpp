@@ -50,7 +50,8 @@ int16_t NombreFixe(Genre genre, const QString& code, int16_t absent)
     static const std::array<QHash<QString, int16_t>, 6> index = [] {
         std::array<QHash<QString, int16_t>, 6> h;
         for (const LigneCode& l : TableCodes())
-            if (l.sens != Sens::VersCode && !h[size_t(l.genre)].contains(l.code)) h[size_t(l.genre)].insert(l.code, l.nombre);
+            if (l.sens != Sens::VersCode && !h[size_t(l.genre)].contains(l.code))
+                h[size_t(l.genre)].insert(l.code, l.nombre);
         return h;
     }();
     const QHash<QString, int16_t>& table = index[size_t(genre)];

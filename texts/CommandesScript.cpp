@@ -172,12 +172,15 @@ void SignesMaisonsMaitres(const QString& jeton)
                 milieu = GestionShowTextes::CodeMaisonTexte(hm);
             }
             if (jeton == QLatin1String("GMA"))
-                queue = AbrevSigne(Degres(LongitudePoint[size_t(slotMaisons)][size_t(std::clamp<int16_t>(maitre, 0, 47))]));
+                queue =
+                    AbrevSigne(Degres(LongitudePoint[size_t(slotMaisons)][size_t(std::clamp<int16_t>(maitre, 0, 47))]));
             Ecrire(fichier, code + marquePoints + milieu + marqueMaisons + queue);
             if ((jeton == QLatin1String("GMS") || jeton == QLatin1String("PGM")) && !FlagAbandon)
-                Ecrire(fichier, code + marquePoints +
-                                    AbrevSigne(Degres(LongitudePoint[size_t(slotPoints)][size_t(std::clamp<int16_t>(maitre, 0, 47))])) +
-                                    marqueMaisons + queue);
+                Ecrire(fichier,
+                       code + marquePoints +
+                           AbrevSigne(
+                               Degres(LongitudePoint[size_t(slotPoints)][size_t(std::clamp<int16_t>(maitre, 0, 47))])) +
+                           marqueMaisons + queue);
         }
         FC::DoEventsSiLibre();
     }
@@ -368,9 +371,10 @@ void LignePordane()
     const double m = SphereLocale::GetPositionMondainePoint(4, 2, LongitudeTropicalePoint[0][4]);
     PositionMondainePoint[0][4] = float(m);
     const double jour = JourJulienSlot[0];
-    const QString ligne = (jour < 0 ? QStringLiteral("-") : QString()) +
-                          QString::number(std::fabs(jour), 'f', 3).rightJustified(9, u'0') + u'\t' +
-                          QString::number(FC::Normaliser360Simple(float(m * 180.0 / FC::Pi)), 'f', 1).rightJustified(5, u'0');
+    const QString ligne =
+        (jour < 0 ? QStringLiteral("-") : QString()) +
+        QString::number(std::fabs(jour), 'f', 3).rightJustified(9, u'0') + u'\t' +
+        QString::number(FC::Normaliser360Simple(float(m * 180.0 / FC::Pi)), 'f', 1).rightJustified(5, u'0');
     EcrireLigneTexte(ParagrapheScript, ligne, 1);
 }
 
@@ -543,14 +547,16 @@ void ListerPositions()
         int16_t maison;
         if (b < 24) {
             SlotCourant = H < 1 ? 0 : 2;
-            maison = I8::MaisonDuPoint(SlotCourant, true, 0,
-                                       LongitudePoint[size_t(SlotDeCarte(cartePoints))][size_t(SC1::ConvertirIndexPoint(b))]);
+            maison = I8::MaisonDuPoint(
+                SlotCourant, true, 0,
+                LongitudePoint[size_t(SlotDeCarte(cartePoints))][size_t(SC1::ConvertirIndexPoint(b))]);
         } else {
             maison = int16_t(b - 23);
             if (maison == 13) maison = 1;
         }
         if (filtre >= 1 && maison != filtre) continue;
-        const QString P = T.size() >= 3 ? T + u' ' : code + (MarquesDegre ? SC3::SymboleDegre(cartePoints) : QStringLiteral(" "));
+        const QString P =
+            T.size() >= 3 ? T + u' ' : code + (MarquesDegre ? SC3::SymboleDegre(cartePoints) : QStringLiteral(" "));
         const int j = (NombrePointsFor >= 0 && i < NombrePointsFor) ? 2 : 1;
         const bool choisi = MasquePointsScript.isEmpty() || MasquePointsScript.mid(b, 1) == QLatin1String("1");
         for (int k = 0; k <= 1; ++k) {
@@ -602,7 +608,8 @@ void ListerDegresSymboliques()
     QString fichier = champ(1);
     const QString titre = champ(2);
     const QString entete = champ(3);
-    if (fichier.compare(QLatin1String("MONOMER"), Qt::CaseInsensitive) == 0 && ServicesInterpretation.ExisteDansScripts &&
+    if (fichier.compare(QLatin1String("MONOMER"), Qt::CaseInsensitive) == 0 &&
+        ServicesInterpretation.ExisteDansScripts &&
         ServicesInterpretation.ExisteDansScripts(QStringLiteral("VALDRUNE.*")))
         fichier = QStringLiteral("VALDRUNE");
     LireListePoints(LireLigneParametre());
@@ -618,7 +625,8 @@ void ListerDegresSymboliques()
         int degre = int(std::floor(position + 1e-7)) + 1;
         if (degre > 360) degre = 1;
         if (CodeDemarrage == 190) degre = degre % 360 + 1;
-        Ecrire(fichier, QString::number(degre).rightJustified(3, u'0') + u' ' + Abrev(SC1::ConvertirIndexPoint(n)), titre);
+        Ecrire(fichier, QString::number(degre).rightJustified(3, u'0') + u' ' + Abrev(SC1::ConvertirIndexPoint(n)),
+               titre);
     }
 }
 
@@ -646,7 +654,10 @@ void ForcesFichier()
         imprimer(entete);
         QFile::remove(chemin);
     }
-    const auto sansNul = [](const QString& t) { const qsizetype n = t.indexOf(QChar(0)); return n < 0 ? t : t.left(n); };
+    const auto sansNul = [](const QString& t) {
+        const qsizetype n = t.indexOf(QChar(0));
+        return n < 0 ? t : t.left(n);
+    };
     QString ligne = QString::number(SC2::CompteurCartes) + u'\t' + sansNul(NomSlot[0]) + u'\t' + sansNul(PrenomSlot[0]);
     QByteArray enregistrement;
     for (size_t p = 0; p <= 9; ++p) {
@@ -764,7 +775,8 @@ void LireDateNotes(QString& notes, int32_t& message, double& jour)
 
 QString CheminEtatStatistique(int16_t fenetre)
 {
-    return DossierLocal + QStringLiteral("Stat") + QChar(u'A' + std::clamp<int16_t>(fenetre, 0, 25)) + QStringLiteral(".Tmp");
+    return DossierLocal + QStringLiteral("Stat") + QChar(u'A' + std::clamp<int16_t>(fenetre, 0, 25)) +
+           QStringLiteral(".Tmp");
 }
 
 namespace {
@@ -802,7 +814,8 @@ bool EcrireEtatStatistique(int16_t fenetre, const EtatStatistique& etat)
     }
     const QString chemin = CheminEtatStatistique(fenetre);
     NomFichierCourant = QFileInfo(chemin).fileName();
-    return FichierUtilisateur::EcrireOuSignaler(chemin, Cp1252::Encoder(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    return FichierUtilisateur::EcrireOuSignaler(
+        chemin, Cp1252::Encoder(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 bool LireEtatStatistique(int16_t fenetre, EtatStatistique& etat)
@@ -829,8 +842,10 @@ bool LireEtatStatistique(int16_t fenetre, EtatStatistique& etat)
     etat.reel1 = l.size() > 6 ? float(nombre(6)) : 0.0f;
     etat.reel2 = l.size() > 7 ? float(nombre(7)) : 0.0f;
     const size_t b = PremiereVariableEtat(etat);
-    if (SC2::VariablesScript.size() < b + size_t(etat.classes)) SC2::VariablesScript.resize(b + size_t(etat.classes), 0.0f);
-    for (int i = 0; i < etat.classes && 8 + i < l.size(); ++i) SC2::VariablesScript[b + size_t(i)] = float(nombre(8 + i));
+    if (SC2::VariablesScript.size() < b + size_t(etat.classes))
+        SC2::VariablesScript.resize(b + size_t(etat.classes), 0.0f);
+    for (int i = 0; i < etat.classes && 8 + i < l.size(); ++i)
+        SC2::VariablesScript[b + size_t(i)] = float(nombre(8 + i));
     return true;
 }
 
@@ -872,8 +887,9 @@ int16_t LireListePoints(const QString& ligneLue)
         int n = SC2::ValEntier(item);
         const qsizetype k = SC2::LettresCriteres.indexOf(item[2]);
         if (k >= 0) n = ValeurCritere(int(k) + 1, n, n);
-        const bool garde = (n >= 23 && n <= 36) ||
-                           (n >= 0 && n <= 22 && FC::PointSelectionne(false, 0, SC1::ConvertirIndexPoint(int16_t(n)), 1));
+        const bool garde =
+            (n >= 23 && n <= 36) ||
+            (n >= 0 && n <= 22 && FC::PointSelectionne(false, 0, SC1::ConvertirIndexPoint(int16_t(n)), 1));
         if (!garde) continue;
         const QString entree = Deux(n) + u',';
         for (qsizetype j = 0; j < ListePointsCommande.size(); j += 3)
@@ -1009,7 +1025,8 @@ int16_t ExecuterCommandeListe()
 {
     const QString& t = CommandeScript;
     if (t == QLatin1String("SIG") || t == PrefixesClefs[3] || t == QLatin1String("MAI") || t == QLatin1String("GOU") ||
-        t == QLatin1String("GMS") || t == QLatin1String("PGO") || t == QLatin1String("PGM") || t == QLatin1String("GMA")) {
+        t == QLatin1String("GMS") || t == QLatin1String("PGO") || t == QLatin1String("PGM") ||
+        t == QLatin1String("GMA")) {
         SignesMaisonsMaitres(t);
         return 0;
     }
@@ -1086,7 +1103,8 @@ int16_t ExecuterCommandeListe()
         }
         DemanderSortieFichier();
         SC2::FichierSortie = chemin;
-        if (ServicesSortieScript.OuvrirListe) ServicesSortieScript.OuvrirListe(chemin, SC2::CompteurCartes <= 1 ? 1 : 0);
+        if (ServicesSortieScript.OuvrirListe)
+            ServicesSortieScript.OuvrirListe(chemin, SC2::CompteurCartes <= 1 ? 1 : 0);
         if (ServicesSortieScript.ImprimerLigne) {
             ServicesSortieScript.ImprimerLigne(SC2::LigneCarteCourante, 1);
             ServicesSortieScript.ImprimerLigne(TexteAmas, 1);
@@ -1099,7 +1117,8 @@ int16_t ExecuterCommandeListe()
         LignePordane();
         return 0;
     }
-    if (t == QLatin1String("CAL") || t == QLatin1String("CA!") || t == QLatin1String("CAD") || t == QLatin1String("CA2")) {
+    if (t == QLatin1String("CAL") || t == QLatin1String("CA!") || t == QLatin1String("CAD") ||
+        t == QLatin1String("CA2")) {
         Calculer(t);
         return 0;
     }
@@ -1137,7 +1156,8 @@ int16_t ExecuterCommandeListe()
         return 0;
     }
     if (t == QLatin1String("TIT")) {
-        const QStringList lignes = ServicesInterpretation.LignesTitre ? ServicesInterpretation.LignesTitre() : QStringList();
+        const QStringList lignes =
+            ServicesInterpretation.LignesTitre ? ServicesInterpretation.LignesTitre() : QStringList();
         for (const QString& l : lignes)
             if (ServicesSortieScript.ImprimerLigne) ServicesSortieScript.ImprimerLigne(l, 1);
         return 0;

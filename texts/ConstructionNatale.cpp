@@ -107,7 +107,8 @@ void AjouterAspects(int16_t section, int16_t p)
             Titre(section, Libelle(clef, detail));
         }
         // An aspect already written: one line sends the reader back to it, never two in a row.
-        if (GestionRTF::AjouterParagraphe(true, section, clef, FichierTexteCourant, QString()) && !DerniereEntreeRenvoi(section))
+        if (GestionRTF::AjouterParagraphe(true, section, clef, FichierTexteCourant, QString()) &&
+            !DerniereEntreeRenvoi(section))
             Ajouter(section, QStringLiteral("ASPECT BIS"), clef);
     }
 }

@@ -70,7 +70,8 @@ struct GardeCreation {
         GenerationTexteEnCours = true;
         if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
         // The busy window "Création du texte..." with a tenth of its bar.
-        if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(1863), QString(), 0.1);
+        if (ServicesDialogues.AfficherAttente)
+            ServicesDialogues.AfficherAttente(Ressources::Texte(1863), QString(), 0.1);
     }
     // Writes the age into the first free field of slot s, kept to be put back at the end.
     void MontrerAge(int16_t s, const QString& age)
@@ -169,7 +170,8 @@ int16_t GroupesTelmane(QString& copie, int16_t& paragraphes)
     std::vector<int16_t> construites;
     TelmaneForvic::DebuterPortrait();
     while (copie.contains(u'1') && FC::TestInterruption()) {
-        if (precedent >= 0) GestionRTF::AjouterParagraphe(false, precedent, QStringLiteral("SEP<CR>"), FichierTexteCourant, {});
+        if (precedent >= 0)
+            GestionRTF::AjouterParagraphe(false, precedent, QStringLiteral("SEP<CR>"), FichierTexteCourant, {});
         const int16_t g = int16_t(copie.indexOf(u'1'));
         if (g <= 5) {
             TelmaneForvic::SectionNatale(g);
@@ -209,7 +211,8 @@ int16_t GroupesTelmane(QString& copie, int16_t& paragraphes)
     TelmaneForvic::TerminerPortrait();
     paragraphes = 0;
     for (int16_t s : construites)
-        if (size_t(s) < DocumentTexte.NbClefs.size()) paragraphes = int16_t(paragraphes + DocumentTexte.NbClefs[size_t(s)]);
+        if (size_t(s) < DocumentTexte.NbClefs.size())
+            paragraphes = int16_t(paragraphes + DocumentTexte.NbClefs[size_t(s)]);
     return genre;
 }
 

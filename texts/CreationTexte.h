@@ -13,7 +13,8 @@
 // the planetary pictures of families 3 and 5 through ServicesCreation.AjouterClefsUraniennes.
 // The study engine of family 4 writes its studies through its driver (texts/EtudePilote.h). The
 // strengths texts and the other study engines
-// have builders of parts not built: their requests give an empty document. The busy window is shown while a text is made.
+// have builders of parts not built: their requests give an empty document. The busy window is shown while a text is
+// made.
 //
 // Every global a creation or its builders change (chart slots and commands, aspect slots, the
 // titles option, the text language and module, the display mode) is put back on every way out.

@@ -39,8 +39,9 @@ void DeclarerTexts()
         CROCHET(t, TableauEnPlace, "the table opens a window of its own");
     }
     {
-        Declaration<GestionShowTextes::ServicesEnteteType, 6> t(
-            "GestionShowTextes::ServicesEnteteType", "GestionShowTextes::ServicesEntete", GestionShowTextes::ServicesEntete);
+        Declaration<GestionShowTextes::ServicesEnteteType, 6> t("GestionShowTextes::ServicesEnteteType",
+                                                                "GestionShowTextes::ServicesEntete",
+                                                                GestionShowTextes::ServicesEntete);
         CROCHET(t, NomCompletCarte, "the slot's first name and name joined");
         CROCHET(t, LigneDateHeureLieu, "empty: no data line in headers");
         CROCHET(t, TextePeriodeTechnique, "empty: a forecast header names no period");
@@ -49,8 +50,9 @@ void DeclarerTexts()
         CROCHET(t, NiveauFenetreDeSaisie, "the entry level itself");
     }
     {
-        Declaration<GestionShowTextes::ServicesCodesType, 1> t(
-            "GestionShowTextes::ServicesCodesType", "GestionShowTextes::ServicesCodes", GestionShowTextes::ServicesCodes);
+        Declaration<GestionShowTextes::ServicesCodesType, 1> t("GestionShowTextes::ServicesCodesType",
+                                                               "GestionShowTextes::ServicesCodes",
+                                                               GestionShowTextes::ServicesCodes);
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
     }
     {

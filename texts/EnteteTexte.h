@@ -7,8 +7,8 @@
 //
 // Owns the hook table GestionShowTextes::ServicesEntete (declared by Crochets::DeclarerTexts): the
 // chart drawing answers NomCompletCarte and LigneDateHeureLieu (Dessin::InstallerServices), the
-// command layer LigneChoix and NiveauFenetreDeSaisie (Commandes::InstallerServices); TextePeriodeTechnique waits for the
-// chart drawing's period text and PeriodeRevolutionFenetre for the text windows.
+// command layer LigneChoix and NiveauFenetreDeSaisie (Commandes::InstallerServices); TextePeriodeTechnique waits for
+// the chart drawing's period text and PeriodeRevolutionFenetre for the text windows.
 
 #include <QString>
 #include <cstdint>

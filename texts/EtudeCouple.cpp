@@ -299,7 +299,8 @@ void ZvCouple::CalculerAffinites()
             const double ecart = 360.0 * f;
             const int n = int(std::floor(12 * f + 0.5));
             int16_t code = 0, qualite = 0;
-            if (n >= 0 && n <= 6 && trente[n].code != 0 && std::abs(ecart - 30.0 * n) <= trente[n].orbe + kToleranceOrbe) {
+            if (n >= 0 && n <= 6 && trente[n].code != 0 &&
+                std::abs(ecart - 30.0 * n) <= trente[n].orbe + kToleranceOrbe) {
                 code = trente[n].code;
                 qualite = trente[n].qualite == 9 ? QualiteConjonction(p1, p2) : trente[n].qualite;
             } else {
@@ -416,7 +417,8 @@ void ZvCouple::CalculerAffinites()
                 else if (dom == QLatin1String("MEN"))
                     significatif = (a == 2 && b == 2) || regit(3, b) || regit(9, b) || b == 14 || regit(7, b);
                 else
-                    significatif = (a == 0 && b == 5) || b == 13 || regit(10, b) || regit(6, b) || regit(7, b) || b == 14;
+                    significatif =
+                        (a == 0 && b == 5) || b == 13 || regit(10, b) || regit(6, b) || regit(7, b) || b == 14;
                 if (!significatif) EcrireQualite(i, 4 * s + x + 1, -2);
             }
         }

@@ -164,7 +164,8 @@ void ZvCouple::EcrireDomainePoint(ZvFiche& fiche, const QString& d, int16_t k, i
             }
         }
         if (!MiseEnPageTexte(TypeEtude) && !MiseEnPageIllustree(TypeEtude)) {
-            memo(u'@' + sens + marque + Capitale(ModeleEtude(8663, "Aspect |1 avec |2", {MotHarmonie(qualite), LeLaPlanete(partenaire)})));
+            memo(u'@' + sens + marque +
+                 Capitale(ModeleEtude(8663, "Aspect |1 avec |2", {MotHarmonie(qualite), LeLaPlanete(partenaire)})));
         } else {
             if (k != DernierPoint || sens != DernierSens) {
                 const QString qui = sens == QLatin1String("XX") ? ModeleEtude(8665, "|1 et de |2", {kPremier, kSecond})
@@ -173,7 +174,10 @@ void ZvCouple::EcrireDomainePoint(ZvFiche& fiche, const QString& d, int16_t k, i
                 memo(u'@' + ModeleEtude(8664, "Du point de vue de |1 :", {qui}));
             }
             if (sens == QLatin1String("XX"))
-                memo(u'@' + marque + Capitale(ModeleEtude(8666, "Aspect |1 |2 avec |3", {NomsPointsEtude[size_t(k)], MotHarmonie(qualite), LeLaPlanete(partenaire)})));
+                memo(
+                    u'@' + marque +
+                    Capitale(ModeleEtude(8666, "Aspect |1 |2 avec |3",
+                                         {NomsPointsEtude[size_t(k)], MotHarmonie(qualite), LeLaPlanete(partenaire)})));
             else
                 memo(u'@' + marque +
                      Capitale(ModeleEtude(8667, "Aspect |1 avec |2 de |3",
@@ -245,7 +249,8 @@ void ZvCouple::ZvGenererCouple(int16_t etude, ZvFiche& fiche, double jour1, doub
         for (int16_t p : ordre) {
             const QString nom = NomsPointsEtude[size_t(p)], signe = NomsSignesEtude[size_t(signes[size_t(p)])];
             if (forme == 0) memo(u'#' + nom + u';' + degre(pos, signes, p) + u';' + signe);
-            else if (forme == 1) memo(u'?' + ModeleEtude(8649, "|1 :", {nom}) + u' ' + degre(pos, signes, p) + u' ' + signe);
+            else if (forme == 1)
+                memo(u'?' + ModeleEtude(8649, "|1 :", {nom}) + u' ' + degre(pos, signes, p) + u' ' + signe);
             else memo(u'#' + nom + u';' + degre(pos, signes, p) + u';' + signe + u';');
         }
     };

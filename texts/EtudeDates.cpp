@@ -351,7 +351,8 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
                             if (c == 2 && HarmonieOption(c) < 0) return;
                             double e = d;
                             while (e < DateFinale - 1e-9 &&
-                                   AspectTransit(p, jours.at(size_t(Vb::Int(e + 1 - DateDepart + 1e-9)))[size_t(p)], pt) == c)
+                                   AspectTransit(p, jours.at(size_t(Vb::Int(e + 1 - DateDepart + 1e-9)))[size_t(p)],
+                                                 pt) == c)
                                 e += 1.0;
                             int16_t j1 = 0, m1 = 0, a1 = 0, j2 = 0, m2 = 0, a2 = 0;
                             DateDuJour(d, j1, m1, a1);
@@ -382,8 +383,8 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
                             } else {
                                 harmonieux = Vb::Parmi(c, {3, 5}) || (c == 2 && HarmonieOption(c) == 1);
                             }
-                            const QString clef = QLatin1String(codes[dom]) + u' ' + CodesPointsEtude[size_t(pt)] + u' ' +
-                                                 CodesPointsEtude[size_t(p)] + u' ' +
+                            const QString clef = QLatin1String(codes[dom]) + u' ' + CodesPointsEtude[size_t(pt)] +
+                                                 u' ' + CodesPointsEtude[size_t(p)] + u' ' +
                                                  (harmonieux ? QStringLiteral("+++") : QStringLiteral("---"));
                             if (clef == QLatin1String("PRO SOL MER ---") || clef == QLatin1String("SAN SOL MER ---"))
                                 return;
@@ -391,9 +392,10 @@ void ZVDates::ZVDatesTransits(ZvFiche& fiche, int16_t domaine, double jourNatal,
                                 memo(QStringLiteral("~TOILEDEFOND"));
                                 fond = true;
                             }
-                            const QString h = passe == 0 ? LibelleMois(m1, a1, m2, a2)
-                                                         : LibelleJours(j1, m1, j2, m2,
-                                                                        TypeParmi(t, {32, 35, 38, 41}) ? int16_t(0) : a2);
+                            const QString h =
+                                passe == 0
+                                    ? LibelleMois(m1, a1, m2, a2)
+                                    : LibelleJours(j1, m1, j2, m2, TypeParmi(t, {32, 35, 38, 41}) ? int16_t(0) : a2);
                             if (t == 30) {
                                 memo(kParagrapheDates);
                                 QString aspect;

@@ -72,8 +72,10 @@ void ZvNatal::AjouterSiConjonction(int16_t planete, double longitude, int16_t or
     if (s.g != 0) return;
     const float ecart = s.v * 30.0f;
     if (ecart <= float(orbe1) + kToleranceOrbe) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids1);
-    else if (ecart <= float(orbe2) + kToleranceOrbe) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids2);
-    else if (orbe3 != 0 && ecart <= float(orbe3) + kToleranceOrbe) Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids3);
+    else if (ecart <= float(orbe2) + kToleranceOrbe)
+        Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids2);
+    else if (orbe3 != 0 && ecart <= float(orbe3) + kToleranceOrbe)
+        Forces[size_t(planete)] = int16_t(Forces[size_t(planete)] + poids3);
 }
 
 void ZvNatal::AjouterAspectsMajeurs(int16_t point, int16_t orbe1, int16_t poids1, int16_t orbe2, int16_t poids2)
@@ -84,7 +86,8 @@ void ZvNatal::AjouterAspectsMajeurs(int16_t point, int16_t orbe1, int16_t poids1
         const Separation s = Separer(p.getLongi(i), p.getLongi(point));
         if (!Vb::Parmi(s.g, {0, 2, 3, 4, 6})) continue;
         if (s.orbe <= float(orbe1) + kToleranceOrbe) Forces[size_t(i)] = int16_t(Forces[size_t(i)] + poids1);
-        else if (s.orbe <= float(orbe2) + kToleranceOrbe && s.g != 2) Forces[size_t(i)] = int16_t(Forces[size_t(i)] + poids2);
+        else if (s.orbe <= float(orbe2) + kToleranceOrbe && s.g != 2)
+            Forces[size_t(i)] = int16_t(Forces[size_t(i)] + poids2);
     }
 }
 

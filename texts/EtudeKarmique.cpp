@@ -235,7 +235,8 @@ void GenererNatal(int16_t code, const QString& ligne)
     const int16_t slot = SlotEtude();
     const TableRegents t = Regents();
     const QString N = NoeudN(), S = NoeudS();
-    if (Interrupteur(ligne, 4, code)) CleKarmique(QStringLiteral("NATAL") + GestionShowTextes::ConstruireBalisesEntete(0));
+    if (Interrupteur(ligne, 4, code))
+        CleKarmique(QStringLiteral("NATAL") + GestionShowTextes::ConstruireBalisesEntete(0));
     if (Interrupteur(ligne, 5, code)) CleKarmique(QStringLiteral("NAT LOGICIEL"));
     const double noeud = LongitudePoint[size_t(slot)][kNoeudNord];
     const int16_t signeNoeud = I8::SigneDeLongitude(noeud);
@@ -288,7 +289,8 @@ void GenererNatal(int16_t code, const QString& ligne)
                        Ressources::TextePartie(nord ? 1011 : 1023, 1), QStringLiteral("|5"),
                        MiseEnForme::FormatAngle(r.distance, 44)});
             CleKarmique(QStringLiteral("SOUS-TITRE|TI|") + soustitre);
-            const QString clef = QStringLiteral("ASP ") + N + QStringLiteral(" D") + QString::number(r.classe).rightJustified(2, u'0');
+            const QString clef =
+                QStringLiteral("ASP ") + N + QStringLiteral(" D") + QString::number(r.classe).rightJustified(2, u'0');
             CleKarmique(CleKarmiquePresente(clef) ? QStringLiteral("ASP ") + N + QStringLiteral(" BIS") : clef);
         }
         if (aucun) CleKarmique(QStringLiteral("ASP AUCUN"));

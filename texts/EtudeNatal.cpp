@@ -138,7 +138,8 @@ std::vector<int16_t> ZvNatal::AspectsDe(int16_t point) const
 {
     std::vector<int16_t> r;
     for (int16_t i = 0; i < NbLignesAspects; ++i)
-        if (AspPoint1[size_t(i)] != -1 && (AspPoint1[size_t(i)] == point || AspPoint2[size_t(i)] == point)) r.push_back(i);
+        if (AspPoint1[size_t(i)] != -1 && (AspPoint1[size_t(i)] == point || AspPoint2[size_t(i)] == point))
+            r.push_back(i);
     return r;
 }
 

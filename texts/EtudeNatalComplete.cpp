@@ -145,7 +145,8 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
                 AspectDuTableau(classe == 1 ? int16_t(-1) : int16_t(0), position, codeAspect);
                 bool premier = true;
                 for (int16_t r = 0; r < NbLignesAspects; ++r) {
-                    if (AspCode[size_t(r)] != codeAspect || AspClasse[size_t(r)] != classe || AspPoint1[size_t(r)] == -1)
+                    if (AspCode[size_t(r)] != codeAspect || AspClasse[size_t(r)] != classe ||
+                        AspPoint1[size_t(r)] == -1)
                         continue;
                     if (premier) {
                         if (complete) memo(paragraphe);
@@ -174,7 +175,8 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             memo(QStringLiteral("_INTRO TABMAIS"));
             memo(paragraphe);
             memo(QStringLiteral("§\\tx650\\tx2200\\tx3500\\tx4500"));
-            memo(QStringLiteral("# ;") + LibelleEtude(8638, "Maison :;Commençant;Son Maître :;Planètes dans cette Maison :"));
+            memo(QStringLiteral("# ;") +
+                 LibelleEtude(8638, "Maison :;Commençant;Son Maître :;Planètes dans cette Maison :"));
             memo(paragraphe);
             for (int16_t h = 0; h < 12; ++h) {
                 const QStringList points = pointsMaison(h);
@@ -210,7 +212,8 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
         } else {
             for (int16_t h = 0; h < 12; ++h)
                 memo(u'#' + romain(h) + u';' + DomaineMaison(h) + u';' +
-                     NomsSignesEtude[size_t(SigneCuspide[size_t(h)])] + u';' + pointsMaison(h).join(QStringLiteral("  ")));
+                     NomsSignesEtude[size_t(SigneCuspide[size_t(h)])] + u';' +
+                     pointsMaison(h).join(QStringLiteral("  ")));
             memo(saut);
         }
     });
@@ -290,7 +293,8 @@ void ZvNatal::SectionsType23et1(ZvFiche& fiche, bool complete)
             memo(QStringLiteral("$Picto ") + signeCode(PointEtude::Ascendant));
             memo(QStringLiteral("$Picto ") + signeCode(PointEtude::MilieuCiel));
             memo(u'@' + ModeleEtude(8645, "|1 en |2", {nom(PointEtude::Ascendant), signeNom(PointEtude::Ascendant)}));
-            memo(u'@' + ModeleEtude(8644, "|1 en |2 :", {nom(PointEtude::MilieuCiel), signeNom(PointEtude::MilieuCiel)}));
+            memo(u'@' +
+                 ModeleEtude(8644, "|1 en |2 :", {nom(PointEtude::MilieuCiel), signeNom(PointEtude::MilieuCiel)}));
             memo(u'_' + PrefixeSexe + code(PointEtude::Ascendant) + u' ' + signeCode(PointEtude::Ascendant));
             memo(u'_' + PrefixeSexe + code(PointEtude::MilieuCiel) + u' ' + signeCode(PointEtude::MilieuCiel));
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})

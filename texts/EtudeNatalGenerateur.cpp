@@ -264,8 +264,11 @@ void ZvNatal::SectionsType20(ZvFiche& fiche, const QString& ligne)
             memo(kParagraphe);
             for (int16_t a : {PointEtude::Ascendant, PointEtude::MilieuCiel})
                 for (int16_t r : AspectsDe(a))
-                    memo(u'?' + ModeleEtude(8649, "|1 :", {nom(a) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, a))}) +
-                         u' ' + NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") + MotHarmonie(AspClasse[size_t(r)]));
+                    memo(
+                        u'?' +
+                        ModeleEtude(8649, "|1 :", {nom(a) + QStringLiteral(" - ") + NomPointMaison(AutrePoint(r, a))}) +
+                        u' ' + NomAspect(AspCode[size_t(r)]) + QStringLiteral(" - ") +
+                        MotHarmonie(AspClasse[size_t(r)]));
             memo(kParagraphe);
         });
     // Section 5: the points chosen, house by house.
@@ -400,7 +403,8 @@ void ZvNatal::SectionsType4(ZvFiche& fiche)
                     memo(u'@' + nom(k) + u' ' + mot + u' ' + nom(o));
                     if (!AspDejaDit[size_t(r)]) {
                         AspDejaDit[size_t(r)] = true;
-                        memo(u'_' + PrefixeSexe + code(lo) + u' ' + code(hi) + u' ' + SigneHarmonie(AspClasse[size_t(r)]));
+                        memo(u'_' + PrefixeSexe + code(lo) + u' ' + code(hi) + u' ' +
+                             SigneHarmonie(AspClasse[size_t(r)]));
                     } else {
                         memo(u'@' + ModeleEtude(8648, "(voir l'interprétation à |1 |2 |3)", {nom(o), mot, nom(k)}));
                     }

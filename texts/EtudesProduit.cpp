@@ -54,7 +54,9 @@ int16_t MaisonDe(int16_t slot, double longitude)
     return h;
 }
 
-int16_t MaisonPoint(int16_t slot, int16_t point) { return MaisonDe(slot, LongitudePoint[size_t(slot & 3)][size_t(point)]); }
+int16_t MaisonPoint(int16_t slot, int16_t point) {
+    return MaisonDe(slot, LongitudePoint[size_t(slot & 3)][size_t(point)]);
+}
 
 int Chiffre(const QString& dominantes, int n)
 {
@@ -169,7 +171,9 @@ QString NomMaisonEn(int16_t maison)
     return QStringLiteral(" en ") + GestionOptions::NomMaison(replier, h, style).Texte;
 }
 
-QString TextePoints(int n) { return QString::number(n) + (std::abs(n) < 2 ? QStringLiteral(" pt") : QStringLiteral(" pts")); }
+QString TextePoints(int n) {
+    return QString::number(n) + (std::abs(n) < 2 ? QStringLiteral(" pt") : QStringLiteral(" pts"));
+}
 
 void EntetesEtudes(int16_t genre)
 {
@@ -179,9 +183,10 @@ void EntetesEtudes(int16_t genre)
            QStringLiteral("Titre étude"));
     if (!DecoderChoix(LigneChoixEtudes())[kDonneesEtudes]) return;
     using namespace GestionShowTextes;
-    QString c = CodeEtude + QStringLiteral(" DONNEES|LE|") + GestionShowTextes::DateDuJourTexte() + QStringLiteral("|T1|") + NomComplet(0) +
-                QStringLiteral("|NE|") + LibelleNatif(0, genre == 4 ? QStringLiteral("NO") : QString()) +
-                QStringLiteral("|VI|") + LibelleLieu(0);
+    QString c = CodeEtude + QStringLiteral(" DONNEES|LE|") + GestionShowTextes::DateDuJourTexte() +
+                QStringLiteral("|T1|") + NomComplet(0) + QStringLiteral("|NE|") +
+                LibelleNatif(0, genre == 4 ? QStringLiteral("NO") : QString()) + QStringLiteral("|VI|") +
+                LibelleLieu(0);
     if (genre == 2)
         c += QStringLiteral("|T2|") + NomComplet(SlotPartenaire) + QStringLiteral("|N2|") +
              LibelleNatif(SlotPartenaire, QString()) + QStringLiteral("|V2|") + LibelleLieu(SlotPartenaire);
@@ -282,7 +287,8 @@ QString TriadesEnfant()
     std::array<int, 6> index{0, 1, 2, 3, 4, 5};
     for (int i = 0; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j)
-            if (somme[size_t(index[size_t(i)])] < somme[size_t(index[size_t(j)])]) std::swap(index[size_t(i)], index[size_t(j)]);
+            if (somme[size_t(index[size_t(i)])] < somme[size_t(index[size_t(j)])])
+                std::swap(index[size_t(i)], index[size_t(j)]);
     QString r;
     for (int i = 0; i < 5; ++i) r += QString::number(index[size_t(i)]);
     return r;
@@ -354,7 +360,11 @@ void SectionAspects(int16_t genre)
         if (genre == 78) {
             libelle = NomPointEtude(l) + mot + NomPointEtude(h);
         } else {
-            const QString x = QStringLiteral(" (") + (genre == 83 ? QStringLiteral("RS") : genre == 71 ? QStringLiteral("Prog") : QStringLiteral("@")) + u')';
+            const QString x = QStringLiteral(" (") +
+                              (genre == 83   ? QStringLiteral("RS")
+                               : genre == 71 ? QStringLiteral("Prog")
+                                             : QStringLiteral("@")) +
+                              u')';
             libelle = NomPointEtude(h) + x + mot + NomPointEtude(l) + x;
         }
         Entree(CodeEtude + u' ' + AbrevPointEtude(h) + u' ' + AbrevPointEtude(l) + u' ' + signe, libelle);
@@ -470,7 +480,8 @@ void EtudeCouple(int16_t slotPartenaire)
             CarteNumero(p + 16, NomPointEtude(int16_t(p)) + QStringLiteral(" : Une planète faible dans les 2 thèmes"));
         }
     for (int qui = 1; qui <= 2; ++qui) {
-        const QString attention = qui == 1 ? QStringLiteral("A l'attention de \u00a41") : QStringLiteral("A l'attention de \u00a42");
+        const QString attention =
+            qui == 1 ? QStringLiteral("A l'attention de \u00a41") : QStringLiteral("A l'attention de \u00a42");
         premier = true;
         for (int p = 0; p <= 3; ++p) {
             const bool chezMoi = forte(moi, p), chezAutre = forte(autre, p);
@@ -705,9 +716,11 @@ void EtudeProgressions()
     bool premiere = true;
     for (int16_t p = 2; p <= 9; ++p) {
         if (!(VitessePoint[2][size_t(p)] < 0)) continue;
-        if (premiere) Entree(CodeEtude + QStringLiteral(" INTRO R"), QStringLiteral("Introduction aux Planètes rétrogrades"));
+        if (premiere)
+            Entree(CodeEtude + QStringLiteral(" INTRO R"), QStringLiteral("Introduction aux Planètes rétrogrades"));
         premiere = false;
-        Entree(CodeEtude + u' ' + AbrevPointEtude(p) + QStringLiteral(" R"), NomPointEtude(p) + QStringLiteral(" Rétrograde"));
+        Entree(CodeEtude + u' ' + AbrevPointEtude(p) + QStringLiteral(" R"),
+               NomPointEtude(p) + QStringLiteral(" Rétrograde"));
     }
     SectionAspects(71);
 }
@@ -742,7 +755,8 @@ void EntreesTransit(const EvenementTransit& e)
     const QString signe = (e.code == 4 || e.code == 7) ? QStringLiteral("---") : QStringLiteral("+++");
     AspectCourant = e.code;
     int16_t style = 4;
-    const QString t = GestionOptions::TexteAspect(style).Texte + u' ' + NomPointEtude(e.mobile) + u'-' + NomPointEtude(e.natal);
+    const QString t =
+        GestionOptions::TexteAspect(style).Texte + u' ' + NomPointEtude(e.mobile) + u'-' + NomPointEtude(e.natal);
     Entree(CodeEtude + QStringLiteral(" TITRE|A1|") + t + QStringLiteral("|DA|") +
                MiseEnForme::FormatDate(4, 4, CalendrierSlot[1], e.jour),
            {});
@@ -771,7 +785,9 @@ void EtudeTransits()
     bool premier = true;
     for (const auto& e : evenements) {
         if (!Retenu(e, 4, 9) || affectif(e.natal)) continue;
-        if (premier) Entree(CodeEtude + QStringLiteral(" INTRO2"), QStringLiteral("Deuxième partie : Votre vie professionnelle"));
+        if (premier)
+            Entree(CodeEtude + QStringLiteral(" INTRO2"),
+                   QStringLiteral("Deuxième partie : Votre vie professionnelle"));
         premier = false;
         EntreesTransit(e);
     }
@@ -908,8 +924,10 @@ int HierarchiserMotClef(const MotClef& m, int k, int nombre, bool detail)
                            QStringLiteral(" accentue ce facteur : ") + TextePoints(5));
             }
             if (notes && m.planetes[size_t(p)] >= 5) {
-                if (dom[0] == p || dom[1] == p) Phrase(QStringLiteral("    ") + NomPointEtude(p) + QStringLiteral(" dominant"));
-                if (dom[2] == p || dom[3] == p) Phrase(QStringLiteral("    ") + NomPointEtude(p) + QStringLiteral(" sous-dominant"));
+                if (dom[0] == p || dom[1] == p)
+                    Phrase(QStringLiteral("    ") + NomPointEtude(p) + QStringLiteral(" dominant"));
+                if (dom[2] == p || dom[3] == p)
+                    Phrase(QStringLiteral("    ") + NomPointEtude(p) + QStringLiteral(" sous-dominant"));
             }
         }
     }
@@ -918,7 +936,9 @@ int HierarchiserMotClef(const MotClef& m, int k, int nombre, bool detail)
         if (m.planetes[size_t(p)] <= 1) continue;
         const int v = std::max(1, int((m.planetes[size_t(p)] * ForceNatale(p) / 10.0 + 1) * 15.0 / sp));
         score += v;
-        if (notes) Phrase(QStringLiteral("Hiérarchisation de ") + NomPointEtude(int16_t(p)) + QStringLiteral(" : ") + TextePoints(v));
+        if (notes)
+            Phrase(QStringLiteral("Hiérarchisation de ") + NomPointEtude(int16_t(p)) + QStringLiteral(" : ") +
+                   TextePoints(v));
     }
     // C. The houses.
     for (int p = 0; p <= 9; ++p) {
@@ -939,7 +959,8 @@ int HierarchiserMotClef(const MotClef& m, int k, int nombre, bool detail)
             if (!(c == 1 || c == 3 || c == 4 || c == 5 || c == 7)) continue;
             AspectCourant = int16_t(c);
             int16_t style = 4;
-            const QString t = NomPointEtude(a.Point1) + u' ' + GestionOptions::TexteAspect(style).Texte + u' ' + NomPointEtude(a.Point2);
+            const QString t = NomPointEtude(a.Point1) + u' ' + GestionOptions::TexteAspect(style).Texte + u' ' +
+                              NomPointEtude(a.Point2);
             const int w1 = m.planetes[a.Point1], w2 = m.planetes[a.Point2];
             if (w1 >= 5 && w2 >= 5 && (c == 1 || c == 3 || c == 5)) Phrase(QStringLiteral("    ") + t);
             else if ((a.Point1 == 0 && a.Point2 >= 4 && w2 >= 5) || (a.Point2 == 0 && a.Point1 >= 4 && w1 >= 5))
@@ -954,7 +975,8 @@ int HierarchiserMotClef(const MotClef& m, int k, int nombre, bool detail)
             const int v = int(ForceNatale(p) * 5.0 / sp);
             score -= v;
             if (notes)
-                Phrase(NomPointEtude(int16_t(p)) + (paire == 0 ? QStringLiteral(" dominant") : QStringLiteral(" sous-dominant")) +
+                Phrase(NomPointEtude(int16_t(p)) +
+                       (paire == 0 ? QStringLiteral(" dominant") : QStringLiteral(" sous-dominant")) +
                        QStringLiteral(" relativise ce facteur : -") + TextePoints(v));
         }
     // E. The signs of the Sun, the Moon and the Ascendant that the keyword does not weigh.
@@ -1204,7 +1226,8 @@ ReglageSaisie ReglerSaisie(const std::array<bool, kNombreChoix>& c)
     if (c[kCalendrier]) r.commande = 106;
     if (c[kProgressions]) r.commande = 71;
     if (rs && (c[kTransits] || c[kCalendrier] || c[kProgressions])) r.lieuRevolution = true;
-    r.titreDeuxieme = rs ? QStringLiteral("Date des prévisions (et lieu de RS)") : QStringLiteral("Date des Prévisions");
+    r.titreDeuxieme =
+        rs ? QStringLiteral("Date des prévisions (et lieu de RS)") : QStringLiteral("Date des Prévisions");
     return r;
 }
 
@@ -1244,7 +1267,8 @@ QString EncoderChoix(const std::array<bool, kNombreChoix>& c)
 
 QString TexteAccueil()
 {
-    return u'\n' + TexteFenetre(QStringLiteral("accueil1")) + QStringLiteral("\n\n") + TexteFenetre(QStringLiteral("accueil2"));
+    return u'\n' + TexteFenetre(QStringLiteral("accueil1")) + QStringLiteral("\n\n") +
+           TexteFenetre(QStringLiteral("accueil2"));
 }
 
 }  // namespace Orvane

@@ -47,7 +47,8 @@ QString ImageNombre(const QString& nom, int nombre)
 {
     QImage image(93, 93, QImage::Format_RGB32);   // 1400 twips at 96 dpi
     image.fill(QColor(0xFF, 0xFF, 0xC0));
-    static const QColor kCouleurs[4] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0, 0), QColor(0x40, 0x40, 0x40)};
+    static const QColor kCouleurs[4] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0, 0, 0),
+                                        QColor(0x40, 0x40, 0x40)};
     const QColor couleur = kCouleurs[QRandomGenerator::global()->bounded(4)];
     {
         QPainter p(&image);

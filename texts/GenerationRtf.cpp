@@ -357,7 +357,8 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
     QString fin;
     if (famille == 0 && genre == 1 && trouvesPortrait == 0) fin = QStringLiteral("NOTEXTE");
     // A forecast part of the karmic study that found nothing says so; none found at all, the text says that.
-    if (famille == 6 && (Pellador::PelladorProgressions1 || Pellador::PelladorProgressions2 || Pellador::PelladorDirections)) {
+    if (famille == 6 &&
+        (Pellador::PelladorProgressions1 || Pellador::PelladorProgressions2 || Pellador::PelladorDirections)) {
         if (Pellador::PelladorDirections && VariablesScript[3] == 0) fin = QStringLiteral("DIR AUCUN");
         if ((Pellador::PelladorProgressions1 || Pellador::PelladorProgressions2) && VariablesScript[2] == 0)
             fin = QStringLiteral("PRV AUCUN");

@@ -189,8 +189,8 @@ void AjouterClefDocument(const QString& fichier, const QString& clef, QString li
         }
         NomModuleTexte = base;
         const QString chemin = ModuleTrouve(base);
-        FichierTexteCourant = chemin.isEmpty() ? GestionShowTextes::DossierRtfUtilisateur() + base + QStringLiteral(".rtf")
-                                               : chemin;
+        FichierTexteCourant =
+            chemin.isEmpty() ? GestionShowTextes::DossierRtfUtilisateur() + base + QStringLiteral(".rtf") : chemin;
     }
     QString k = clef;
     bool trouve = false;
@@ -416,8 +416,9 @@ void GenererInterpretation()
     ClefsVersDocument = !liste;
     // The output the user asked for in the output dialog: 7 the printer, 3 a file.
     const int16_t sortie = ModeAffichage;
-    const QString fichierDemande =
-        sortie == 3 && ServicesInterpretation.FichierTexteDemande ? ServicesInterpretation.FichierTexteDemande() : QString();
+    const QString fichierDemande = sortie == 3 && ServicesInterpretation.FichierTexteDemande
+                                       ? ServicesInterpretation.FichierTexteDemande()
+                                       : QString();
     const Restaurer<int16_t> commandeTexte(CommandePrecedente);
     CommandePrecedente = c.commande;
     if (c.carte != 0) CommandeCarte = c.carte;
@@ -430,8 +431,9 @@ void GenererInterpretation()
     if (titre.isEmpty() && ServicesInterpretation.NomTechnique) titre = ServicesInterpretation.NomTechnique();
     if (titre.isEmpty()) titre = Ressources::Texte(c.genre == 2 ? 1158 : 4813);
     DialogueAnnule = false;
-    const QString script =
-        ServicesInterpretation.ChoisirScript ? ServicesInterpretation.ChoisirScript(c.genre, c.motif, titre) : QString();
+    const QString script = ServicesInterpretation.ChoisirScript
+                               ? ServicesInterpretation.ChoisirScript(c.genre, c.motif, titre)
+                               : QString();
     if (script.isEmpty()) {
         DialogueAnnule = true;
         ClefsVersDocument = false;

@@ -47,9 +47,9 @@ bool DecrireCommandeInterpretation(int16_t commande, CommandeInterpretation& c);
 
 // The base name of the text module that holds the keys written for a file name (upper-cased,
 // "TRDAT..." read as "TRDAT", a known name followed by the start of a moving point's code in the
-// eight characters of the transits text's file names read as that name), with L the two-letter code of the texts' language and `langue` the
-// program's language. `inconnu` is set when the name is not one of the known files (the caller
-// then asks the user to add the key to that file).
+// eight characters of the transits text's file names read as that name), with L the two-letter code of the texts'
+// language and `langue` the program's language. `inconnu` is set when the name is not one of the known files (the
+// caller then asks the user to add the key to that file).
 QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue, bool& inconnu);
 
 // The document route of a key: chooses the module (NomModuleTexte, FichierTexteCourant), puts a

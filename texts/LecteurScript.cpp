@@ -140,8 +140,8 @@ void Executer(int16_t& mode, ScriptOuvert& s)
             // A row of the strengths criteria table: its caption (the text after the last ":"),
             // then the cells its query writes; the scripted methods 3 and 4 open the table with
             // the heading of the ten planets.
-            const bool rangee = deuxPoints >= 0 && SC2::DetailForces && (CommandeCourante == 70 || CommandeCourante == 357)
-                                && ligne.contains(u'\u00E6');
+            const bool rangee = deuxPoints >= 0 && SC2::DetailForces &&
+                                (CommandeCourante == 70 || CommandeCourante == 357) && ligne.contains(u'\u00E6');
             if (rangee) {
                 if ((OptInt[38] == 3 || OptInt[38] == 4) && !SC2::EnteteDetailForces) {
                     FORCES::EnteteTableauScript();
@@ -172,8 +172,8 @@ void Executer(int16_t& mode, ScriptOuvert& s)
             CommandeScript = ligne.mid(2, 3);
             // The busy window names the command being run.
             if (ServicesDialogues.MettreAJourAttente)
-                ServicesDialogues.MettreAJourAttente(QString(), Ressources::Texte(1427) + QStringLiteral(" : ") + CommandeScript,
-                                                     -1.0);
+                ServicesDialogues.MettreAJourAttente(
+                    QString(), Ressources::Texte(1427) + QStringLiteral(" : ") + CommandeScript, -1.0);
             if (SC2::SautScript != 1) {
                 const int16_t statut = ExecuterCommande();
                 if (statut == -1) Messages::Afficher(Ressources::Texte(1609), ligne);
@@ -568,8 +568,10 @@ int16_t ExecuterCommande()
         const int i = LireEntier(LireItem());
         const double v = Vb::Val(LireItem());
         if (t == QLatin1String("OPT") && i >= 0 && i < static_cast<int>(OptInt.size())) OptInt[size_t(i)] = Vb::CInt(v);
-        else if (t == QLatin1String("ORB") && i >= 0 && i < static_cast<int>(OptInt2.size())) OptInt2[size_t(i)] = Vb::CInt(v);
-        else if (t == QLatin1String("OP!") && i >= 0 && i < static_cast<int>(OptSimple.size())) OptSimple[size_t(i)] = static_cast<float>(std::clamp(v, -3.0e38, 3.0e38));
+        else if (t == QLatin1String("ORB") && i >= 0 && i < static_cast<int>(OptInt2.size()))
+            OptInt2[size_t(i)] = Vb::CInt(v);
+        else if (t == QLatin1String("OP!") && i >= 0 && i < static_cast<int>(OptSimple.size()))
+            OptSimple[size_t(i)] = static_cast<float>(std::clamp(v, -3.0e38, 3.0e38));
         return 0;
     }
     if (t == QLatin1String("BEE")) {
@@ -606,7 +608,8 @@ QString EvaluerConditionsTexte(const QString& texte, const QString& finLigne, in
         const qsizetype debut = p + marque.size();
         const qsizetype fin = texte.indexOf(finLigne, debut);
         const qsizetype reste = fin < 0 ? texte.size() : fin + finLigne.size();
-        QString requete = GestionRTF::RtfVersTexte(true, texte.mid(debut, (fin < 0 ? texte.size() : fin) - debut)).trimmed();
+        QString requete =
+            GestionRTF::RtfVersTexte(true, texte.mid(debut, (fin < 0 ? texte.size() : fin) - debut)).trimmed();
         // The query runs up to its ":" included, as in the guarded lines of the scripts.
         if (const qsizetype deuxPoints = requete.indexOf(u':'); deuxPoints >= 0)
             requete.truncate(deuxPoints + 1);

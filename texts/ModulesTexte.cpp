@@ -133,8 +133,8 @@ QString TrouverFichierModule(const QString& nom)
     // The children's edition works on the user's own copy: it is named even when missing.
     const QString copie = DossierRtfUtilisateur() + base + QStringLiteral(".rtf");
     if (!Existe(copie))
-        Messages::Afficher(Ressources::Texte(1574) + (LangueCourante == 2 ? QStringLiteral(": ") : QStringLiteral(" : ")) +
-                           copie);
+        Messages::Afficher(Ressources::Texte(1574) +
+                           (LangueCourante == 2 ? QStringLiteral(": ") : QStringLiteral(" : ")) + copie);
     return copie;
 }
 
@@ -176,7 +176,8 @@ QString CopierModuleUtilisateur(const QString& module)
     QSaveFile copie(cible);
     // The whole source or nothing: a read that fails half-way must not leave a short module behind.
     QByteArray octets;
-    const bool lu = source.open(QIODevice::ReadOnly) && (octets = source.readAll(), source.error() == QFileDevice::NoError) &&
+    const bool lu = source.open(QIODevice::ReadOnly) &&
+                    (octets = source.readAll(), source.error() == QFileDevice::NoError) &&
                     octets.size() == source.size();
     if (!lu || !QDir().mkpath(DossierRtfUtilisateur()) || !copie.open(QIODevice::WriteOnly) ||
         copie.write(octets) != octets.size() || !copie.commit()) {

@@ -81,7 +81,8 @@ void PartiesSignes(const Portrait& e, const QString& choix, int16_t signeAsc)
     if (partie(3)) {
         Ajouter(QStringLiteral("INTRO SIG") + GestionShowTextes::ConstruireBalisesEntete(0));
         const int16_t s = e.signe[Sol];
-        Ajouter(QStringLiteral("SOL ") + PS(s) + (e.Dom(Ura) && s == Ver ? QStringLiteral(" URA") : QStringLiteral(" GEN")));
+        Ajouter(QStringLiteral("SOL ") + PS(s) +
+                (e.Dom(Ura) && s == Ver ? QStringLiteral(" URA") : QStringLiteral(" GEN")));
         if (s != Tau && s != Vie) {
             QString suite = u' ' + x;
             if ((e.Dom(Ura) || e.Dom(Mar)) && fille && s == Sag) suite = QStringLiteral(" URA F");
@@ -96,20 +97,24 @@ void PartiesSignes(const Portrait& e, const QString& choix, int16_t signeAsc)
     }
     if (partie(4)) {
         const int16_t s = e.signe[Lun];
-        Ajouter(QStringLiteral("LUN ") + PS(s) + (e.Dom(Sat) && s == Gem ? QStringLiteral(" SAT") : QStringLiteral(" GEN")));
-        Ajouter(QStringLiteral("LUN ") + PS(s) + (e.Dom(Nep) && fille && s == Ver ? QStringLiteral(" NEP F") : u' ' + x));
+        Ajouter(QStringLiteral("LUN ") + PS(s) +
+                (e.Dom(Sat) && s == Gem ? QStringLiteral(" SAT") : QStringLiteral(" GEN")));
+        Ajouter(QStringLiteral("LUN ") + PS(s) +
+                (e.Dom(Nep) && fille && s == Ver ? QStringLiteral(" NEP F") : u' ' + x));
     }
     if (partie(5)) Ajouter(QStringLiteral("MER ") + PS(e.signe[Mer]));
     if (partie(6)) {
         const int16_t s = e.signe[Mar];
-        Ajouter(QStringLiteral("MAR ") + PS(s) + ((e.Dom(Plu) || e.Dom(Mar)) && s == Vie ? QStringLiteral(" PLU") : QStringLiteral(" GEN")));
+        Ajouter(QStringLiteral("MAR ") + PS(s) +
+                ((e.Dom(Plu) || e.Dom(Mar)) && s == Vie ? QStringLiteral(" PLU") : QStringLiteral(" GEN")));
         if (s == Lio) Ajouter(QStringLiteral("MAR ") + PS(s) + u' ' + x);
     }
     if (partie(7) && partie(8)) Ajouter(QStringLiteral("INTRO MAI LUM"));
     if (partie(7)) {
         const QString h = H(e.maison[Sol]);
         Ajouter(QStringLiteral("SOL ") + h + QStringLiteral(" GEN"));
-        if (e.maison[Sol] == 3 && garcon && e.Dom(Sat)) Ajouter(QStringLiteral("SOL ") + h + QStringLiteral(" SAT ") + x);
+        if (e.maison[Sol] == 3 && garcon && e.Dom(Sat))
+            Ajouter(QStringLiteral("SOL ") + h + QStringLiteral(" SAT ") + x);
         else Ajouter(QStringLiteral("SOL ") + h + u' ' + x);
     }
     if (partie(8)) {
@@ -184,7 +189,8 @@ void PartieAspects(const Portrait& e, bool p11, bool p12, bool p13)
     if (AfficherClefsTextes) {
         for (int16_t p = 0; p <= 9; ++p)
             if (e.angulaire[size_t(p)]) Ajouter(QStringLiteral("\u00a3") + P(p) + QStringLiteral(" Angulaire"));
-        if (MaitresAscendant[0] >= 0) Ajouter(QStringLiteral("\u00a3") + P(MaitresAscendant[0]) + QStringLiteral(" Maitre Asc"));
+        if (MaitresAscendant[0] >= 0)
+            Ajouter(QStringLiteral("\u00a3") + P(MaitresAscendant[0]) + QStringLiteral(" Maitre Asc"));
         if (MaitresAscendant[1] >= 0)
             AjouterUneFois(QStringLiteral("\u00a3") + P(MaitresAscendant[1]) + QStringLiteral(" Maitre Asc"));
     }
@@ -286,8 +292,8 @@ QString ClasserPlanetesForces(const ForcesPlanetes& forces)
     return c;
 }
 
-int16_t VarianteParForce(const QString& classement, float somme, int16_t nombre, float plusForte, int16_t point, float v)
-{
+int16_t VarianteParForce(const QString& classement, float somme, int16_t nombre, float plusForte, int16_t point,
+                         float v) {
     const float moyenne = nombre != 0 ? somme / float(nombre) : 0.0f;
     const bool code121 = CodeDemarrage == 121;
     const float a = plusForte * (code121 ? 0.6f : 0.55f);
@@ -304,7 +310,9 @@ void MarquerConjonctionSoleilMercure()
     ASP::EffacerListeAspects();
     int16_t mode = -21, choix = 0;
     ASP::CalculerAspectsThemes(mode, choix);
-    const double d = FC::NormaliserDeuxPi(LongitudePoint[size_t(SlotCourant)][Sol] - LongitudePoint[size_t(SlotCourant)][Mer]) / kDegre;
+    const double d =
+        FC::NormaliserDeuxPi(LongitudePoint[size_t(SlotCourant)][Sol] - LongitudePoint[size_t(SlotCourant)][Mer]) /
+        kDegre;
     const bool proche = d <= 5 || d >= 355;
     for (int16_t i = 0; i < NbAspects; ++i) {
         AspectTrouve& t = ListeAspects[size_t(i)];
@@ -323,7 +331,9 @@ void MarquerConjonctionSoleilMercure()
     }
 }
 
-void AjouterIntroResume() { GestionRTF::AjouterParagraphe(true, 0, QStringLiteral("RES INTRO"), FichierTexteCourant, QString()); }
+void AjouterIntroResume() {
+    GestionRTF::AjouterParagraphe(true, 0, QStringLiteral("RES INTRO"), FichierTexteCourant, QString());
+}
 
 void AjouterAspectEnfant(int16_t mode, const QString& x, int16_t p, int16_t q, int16_t code)
 {
@@ -358,7 +368,8 @@ void AjouterAspectEnfant(int16_t mode, const QString& x, int16_t p, int16_t q, i
         if ((p == Sol && (q == Lun || q == Ven || q == Mar || q == Jup || q == Sat || q == Plu)) ||
             (p == Lun && (q == Mer || q >= Mar)))
             Ajouter(k + u' ' + x);
-        if ((p == Sol && (q == Mar || q == Sat || q == Plu)) || (p == Lun && (q == Mar || q == Sat || q == Nep || q == Plu)))
+        if ((p == Sol && (q == Mar || q == Sat || q == Plu)) ||
+            (p == Lun && (q == Mar || q == Sat || q == Nep || q == Plu)))
             Ajouter(k + QStringLiteral(" SUITE"));
         return;
     }
@@ -368,8 +379,8 @@ void AjouterAspectEnfant(int16_t mode, const QString& x, int16_t p, int16_t q, i
     }
     const bool tendu = marque == QStringLiteral("---"), harmonieux = marque == QStringLiteral("+++");
     const bool f = (tendu && p == Sol && (q == Mar || q == Ura || q == Nep)) || (tendu && p == Lun && q == Mer);
-    const bool e = f || (harmonieux && p == Sol && q == Sat) || (harmonieux && p == Lun && (q == Mar || q == Sat || q == Plu)) ||
-                   (tendu && p == Lun && q == Jup);
+    const bool e = f || (harmonieux && p == Sol && q == Sat) ||
+                   (harmonieux && p == Lun && (q == Mar || q == Sat || q == Plu)) || (tendu && p == Lun && q == Jup);
     if (e) {
         Ajouter(k + QStringLiteral(" GEN"));
         Ajouter(k + u' ' + x);
@@ -440,7 +451,8 @@ void PortraitEnfant()
         const float v = forces[size_t(p)];
         if (v == kSansForce) continue;
         // No strongest strength (every strength 0 or below): no percentage and no dominant.
-        e.pourcent[size_t(p)] = plusForte > 0 ? int16_t(std::nearbyint(double(v) / double(plusForte) * 100.0)) : int16_t(0);
+        e.pourcent[size_t(p)] =
+            plusForte > 0 ? int16_t(std::nearbyint(double(v) / double(plusForte) * 100.0)) : int16_t(0);
         e.dominant[size_t(p)] = plusForte > 0 && VarianteParForce(e.classement, somme, 10, plusForte, p, v) == 1;
     }
     if (AfficherClefsTextes)

@@ -401,7 +401,9 @@ void SectionCouple(float facteur)
             }
         }
     }
-    auto bornes = [](const AspectTrouve& t) { return std::pair{std::min(t.Point1, t.Point2), std::max(t.Point1, t.Point2)}; };
+    auto bornes = [](const AspectTrouve& t) {
+        return std::pair{std::min(t.Point1, t.Point2), std::max(t.Point1, t.Point2)};
+    };
     for (int16_t x = 0; x < NbAspects; ++x) {
         const auto [lo, hi] = bornes(ListeAspects[size_t(x)]);
         if (lo > 4 || hi > 6) continue;
@@ -461,7 +463,8 @@ void SectionRevolutionSolaire()
         if (compte[size_t(m)] >= 4)
             Ajouter(10, QStringLiteral("RS:PLA^") + GestionShowTextes::CodeMaisonTexte(m) + u'^');
     for (int16_t p = 0; p <= 9; ++p)
-        Ajouter(10, QStringLiteral("RS:") + A(p) + u'^' + GestionShowTextes::CodeMaisonTexte(maisons[size_t(p)]) + u'^');
+        Ajouter(10,
+                QStringLiteral("RS:") + A(p) + u'^' + GestionShowTextes::CodeMaisonTexte(maisons[size_t(p)]) + u'^');
 }
 
 }  // namespace TelmaneForvic

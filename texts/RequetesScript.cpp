@@ -273,7 +273,8 @@ void AppliquerCritere(const CritereLu& c, Evaluation& e)
     const OperandeCritere& b = c.b;
     const int op = c.op;
     e.terme = Vrai;
-    const bool lignes = a.genre == OperandeCritere::Genre::RefCourante || b.genre == OperandeCritere::Genre::RefCourante;
+    const bool lignes =
+        a.genre == OperandeCritere::Genre::RefCourante || b.genre == OperandeCritere::Genre::RefCourante;
     const int premiere = lignes ? 1 : a.nombre;
     const int derniere = lignes ? 12 : a.nombre;
     for (int r = premiere; r <= derniere; ++r) {
@@ -447,7 +448,8 @@ void LireTermeDonnees(QChar selecteur, Evaluation& e)
     pos += 8;
     const int L = ValeursRequete[0], C = ValeursRequete[1], H = ValeursRequete[2], D = ValeursRequete[3];
     LireLigneAnnexe(H);
-    const QString champ = LigneFichierAnnexe == QStringLiteral("\u00FE") ? QString() : Mid(LigneFichierAnnexe, C + D, L);
+    const QString champ =
+        LigneFichierAnnexe == QStringLiteral("\u00FE") ? QString() : Mid(LigneFichierAnnexe, C + D, L);
     const QString literal = Mid(q, pos, L);
     pos += L;
     e.terme = champ == literal ? Vrai : Faux;
@@ -795,7 +797,8 @@ bool AjouterSelection()
         if (nom.isEmpty()) return true;
         // The selection is a chart file of the chart folder: never a file of another kind there.
         if (!nom.trimmed().endsWith(QStringLiteral(".gam"), Qt::CaseInsensitive)) {
-            Messages::Afficher(Ressources::TexteParametres(7872, {QStringLiteral("|1"), nom}), Messages::TitreProgramme);
+            Messages::Afficher(Ressources::TexteParametres(7872, {QStringLiteral("|1"), nom}),
+                               Messages::TitreProgramme);
             return false;
         }
         chemin = CheminSortieSelection(nom, QStringLiteral("Velmor_Gam"), erreur);
@@ -816,8 +819,9 @@ bool AjouterSelection()
     }
     // Checked like every write of a user file: on a full disk the user is told, the file keeps
     // its whole lines and the run stops.
-    const bool ecrit = ajout ? FichierUtilisateur::Ajouter(chemin, ligne, &erreur)
-                             : FichierUtilisateur::Ecrire(chemin, ligne, &erreur) != FichierUtilisateur::Resultat::Echec;
+    const bool ecrit = ajout
+                           ? FichierUtilisateur::Ajouter(chemin, ligne, &erreur)
+                           : FichierUtilisateur::Ecrire(chemin, ligne, &erreur) != FichierUtilisateur::Resultat::Echec;
     if (!ecrit) {
         FichierUtilisateur::SignalerEchec(chemin, erreur);
         FlagAbandon = true;

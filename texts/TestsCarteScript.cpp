@@ -324,7 +324,8 @@ void PreparerSecondMoment()
     float longitude = 0;
     double latitude = 0;
     bool heures = false;
-    if (!lon.isEmpty() && !lat.isEmpty() && FC::LireLongitude(lon, longitude, heures) && FC::LireLatitude(lat, latitude)) {
+    if (!lon.isEmpty() && !lat.isEmpty() && FC::LireLongitude(lon, longitude, heures) &&
+        FC::LireLatitude(lat, latitude)) {
         LongitudeLieuSlot[2] = longitude;
         LatitudeLieuSlot[2] = static_cast<float>(latitude);
     } else {
@@ -452,11 +453,13 @@ int16_t ScoresSignesMaisons()
         orbe = champ(11, 2);
         arc = champ(13, 2) != 0;
         for (int i = 15; i + 4 <= par.size() + 1; i += 4) angles.push_back(champ(i, 4) / 10.0);
-        if (orbe == 0 && P1 != 206 && P0 + 80 >= 0 && P0 + 80 <= MaxOptInt2) orbe = std::abs(OptInt2[size_t(P0 + 80)]) / 10.0;
+        if (orbe == 0 && P1 != 206 && P0 + 80 >= 0 && P0 + 80 <= MaxOptInt2)
+            orbe = std::abs(OptInt2[size_t(P0 + 80)]) / 10.0;
         if (orbe == -1) {
             // The orb of the main aspect nearest the angle, scaled by the reference point's factor.
             const int16_t aspect = static_cast<int16_t>(std::lround(std::clamp(angles[0], 0.0, 180.0) / 30.0) + 1);
-            const int facteur = EstPoint(reference) && reference + 80 <= MaxOptInt2 ? OptInt2[size_t(reference + 80)] : 100;
+            const int facteur =
+                EstPoint(reference) && reference + 80 <= MaxOptInt2 ? OptInt2[size_t(reference + 80)] : 100;
             orbe = GestionOptions::GetOrbeAspect(aspect) * facteur / 100.0;
         }
     }
@@ -491,7 +494,8 @@ int16_t ScoresSignesMaisons()
                 ValeursRequete[size_t(g + 1)] = static_cast<int32_t>(Vb::CLng(haut));
     }
     const bool aspects = P0 == -2 && (P1 == 202 || P1 == 203);
-    const bool maitrises = ((P0 == 203 || P0 == 204 || P0 == 205) && (P1 == -2 || P1 == 201)) || (P0 == 203 && P1 == 202);
+    const bool maitrises =
+        ((P0 == 203 || P0 == 204 || P0 == 205) && (P1 == -2 || P1 == 201)) || (P0 == 203 && P1 == 202);
     for (const auto& [p, poids] : scores) {
         const double l = Longitude(slot0, p);
         if (l == kSansValeur) continue;
@@ -582,7 +586,8 @@ bool TesterMilieu()
                 if (SigneDegres(milieu) == SignesOperandes[2]) return true;
             } else if (MaisonsOperandes[2] >= 0 && MaisonsOperandes[2] <= 11) {
                 GardeSlotCourant garde(slotsTermes[2]);
-                if (I8::MaisonDeLongitude(slotsTermes[2], true, -0.000001f, milieu / kDegres) - 1 == MaisonsOperandes[2])
+                if (I8::MaisonDeLongitude(slotsTermes[2], true, -0.000001f, milieu / kDegres) - 1 ==
+                    MaisonsOperandes[2])
                     return true;
             }
             if (deuxDonnes) return false;

@@ -105,7 +105,8 @@ namespace {
 // A raw value line: appended as a "£" key (never compared) with the calculation details.
 void LigneBrute(const QString& ligne)
 {
-    if (DetailsCalculsTextes) GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("\u00a3") + ligne, FichierTexteCourant, QString());
+    if (DetailsCalculsTextes)
+        GestionRTF::AjouterParagraphe(false, 0, QStringLiteral("\u00a3") + ligne, FichierTexteCourant, QString());
 }
 
 // The weights of the points the method counts, in point order ("10-Soleil"); the nodes, the
@@ -154,7 +155,8 @@ void TexteDominantesMethode(const QString& chapitres)
         };
         std::vector<Ligne41> lignes;
         const int criteres[9] = {11, 12, 0, 1, 2, 3, 4, 5, 6}, indexCriteres[9] = {22, 23, 5, 6, 7, 1, 2, 3, 4};
-        for (int i = 0; i < 9; ++i) lignes.push_back({GestionOptions::NomCritere(int16_t(criteres[i])), indexCriteres[i]});
+        for (int i = 0; i < 9; ++i)
+            lignes.push_back({GestionOptions::NomCritere(int16_t(criteres[i])), indexCriteres[i]});
         const int signesAxes[4] = {1, 7, 4, 10};
         for (int i = 0; i < 4; ++i) lignes.push_back({cote + AbrevsPoints[size_t(signesAxes[i])], 192 + i});
         const int angles[4] = {20, 22, 19, 21};
@@ -199,7 +201,8 @@ QString NomValeurClef(int i)
 {
     static const char* const kNoms[] = {"Action", "Réflexion", "Extériorisation", "Intériorisation", "Coef.Décli.Nord",
                                         "Coef.Décli.Sud", "Moi", "Les Autres", "Directes", "Retrogrades"};
-    static const char* const kAspects[] = {"Aspects de détente", "Aspects de tension", "Valeur céleste", "Valeur terrestre"};
+    static const char* const kAspects[] = {"Aspects de détente", "Aspects de tension", "Valeur céleste",
+                                           "Valeur terrestre"};
     if (i == 0 || i == 1) return GestionOptions::NomCritere(int16_t(11 + i));
     if (i <= 8) return GestionOptions::NomCritere(int16_t(i - 2));
     if (i <= 18) return QString::fromUtf8(kNoms[i - 9]);
@@ -279,7 +282,8 @@ std::array<double, kValeursClefs> DouzeClefs(const QString& chapitres)
         const std::array<float, 21> w = PoidsClefs(d.longitude, d.feminin);
         const auto total = [](double x) { return TexteTotalVintor(float(x)); };
         const auto nom = [](int16_t p) { return GestionOptions::NomPoint(p); };
-        if (CodeDemarrage == 137) detail << QString() << QString(52, u'-') << QStringLiteral("Les 12 clefs :") << QString();
+        if (CodeDemarrage == 137)
+            detail << QString() << QString(52, u'-') << QStringLiteral("Les 12 clefs :") << QString();
         static constexpr int16_t kDecalage[10] = {8, 9, 10, 11, 0, 4, 3, 2, 1, 5};
         for (int16_t k = 0; k <= 20; ++k) {
             if (!EstPlaneteOuAngle(k, true) || !d.defini(k)) continue;
@@ -295,8 +299,8 @@ std::array<double, kValeursClefs> DouzeClefs(const QString& chapitres)
             detail << QStringLiteral("  Clef 1: ") + NomValeurClef(s % 2) + QStringLiteral(" = ") + total(wk)
                    << QStringLiteral("  Clef 2: ") + NomValeurClef(2 + s % 3) + QStringLiteral(" = ") + total(wk)
                    << QStringLiteral("  Clef 3: ") + NomValeurClef(5 + s % 4) + QStringLiteral(" = ") + total(wk)
-                   << QStringLiteral("  Clef 4: ") + GestionOptions::NomSigne(s) + u':' + NomValeurClef(s < 6 ? 9 : 10) +
-                          QStringLiteral(" = ") + total(f4 * wk);
+                   << QStringLiteral("  Clef 4: ") + GestionOptions::NomSigne(s) + u':' +
+                          NomValeurClef(s < 6 ? 9 : 10) + QStringLiteral(" = ") + total(f4 * wk);
             int16_t h = k;
             if (k == 19 || k == 20) {
                 h = MaitresSigne(s).premier;
@@ -308,25 +312,29 @@ std::array<double, kValeursClefs> DouzeClefs(const QString& chapitres)
                 const int a = j >= 12 ? j - 12 : j;
                 const int f5 = QStringLiteral("123456654321")[a].digitValue();
                 ajouter(j >= 12 ? 11 : 12, f5 * wk);
-                detail << QStringLiteral("  Clef 5: Secteur 1..24, N/S: n°") + QString::number(j + 1) + QStringLiteral(" (") +
-                              total(j >= 12 ? f5 : -f5) + QStringLiteral(") = ") + total(f5 * wk);
+                detail << QStringLiteral("  Clef 5: Secteur 1..24, N/S: n°") + QString::number(j + 1) +
+                              QStringLiteral(" (") + total(j >= 12 ? f5 : -f5) + QStringLiteral(") = ") +
+                              total(f5 * wk);
                 double dec = 0, ra = 0;
-                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[0][i], LongitudeTropicalePoint[0][i], dec, ra);
+                AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[0][i],
+                                                                   LongitudeTropicalePoint[0][i], dec, ra);
                 const double degres = dec * 180.0 / FC::Pi;
                 const int f6 = std::min(6, int(std::fabs(degres) / 5.0) + 1);
                 ajouter(degres >= 0 ? 13 : 14, f6 * wk);
-                detail << QStringLiteral("  Clef 6: Déclinaison:") + Vb::Format(degres, QStringLiteral("#0.0")) + QStringLiteral("° (") +
-                              total(degres >= 0 ? f6 : -f6) + QStringLiteral(") = ") + total(f6 * wk);
+                detail << QStringLiteral("  Clef 6: Déclinaison:") + Vb::Format(degres, QStringLiteral("#0.0")) +
+                              QStringLiteral("° (") + total(degres >= 0 ? f6 : -f6) + QStringLiteral(") = ") +
+                              total(f6 * wk);
                 const int f7 = QStringLiteral("654321123456654321123456")[j].digitValue();
                 ajouter(j < 6 || j > 17 ? 15 : 16, f7 * wk);
-                detail << QStringLiteral("  Clef 7: Secteur 1..24, E/W:") + QString::number(j + 1) + QStringLiteral(" (") + total(f7) +
-                              QStringLiteral(") = ") + total(f7 * wk);
+                detail << QStringLiteral("  Clef 7: Secteur 1..24, E/W:") + QString::number(j + 1) +
+                              QStringLiteral(" (") + total(f7) + QStringLiteral(") = ") + total(f7 * wk);
                 const double vitesse = double(VitessePoint[0][i]) * 180.0 / FC::Pi;
                 const auto [valeur8, f8] = ClefVitesse(k, h, vitesse);
                 if (valeur8 >= 0) {
                     ajouter(valeur8, f8 * wk);
                     detail << QStringLiteral("  Clef 8: Vitesse:") + Vb::Format(vitesse, QStringLiteral("#0.000")) +
-                                  QStringLiteral("°/j (") + total(valeur8 == 17 ? f8 : -f8) + QStringLiteral(") = ") + total(f8 * wk);
+                                  QStringLiteral("°/j (") + total(valeur8 == 17 ? f8 : -f8) + QStringLiteral(") = ") +
+                                  total(f8 * wk);
                 }
             }
             ajouter(19 + s, wk);
@@ -335,8 +343,8 @@ std::array<double, kValeursClefs> DouzeClefs(const QString& chapitres)
             if ((k <= 9 || k == 19 || k == 20) && h >= 0 && h <= 9) {
                 const int u = (SigneRad(d.longitude[size_t(h)]) + kDecalage[h]) % 12;
                 ajouter(31 + u, wk);
-                detail << QStringLiteral("  Clef 10: Demeure ") + GestionOptions::ChiffreRomain(int16_t(u + 1)) + QStringLiteral(" = ") +
-                              total(wk);
+                detail << QStringLiteral("  Clef 10: Demeure ") + GestionOptions::ChiffreRomain(int16_t(u + 1)) +
+                              QStringLiteral(" = ") + total(wk);
                 const int16_t maison = I8::MaisonDeLongitude(0, false, 0, LongitudePoint[0][size_t(h)]);
                 if (maison >= 1 && maison <= 12) {
                     ajouter(42 + maison, wk);
@@ -362,8 +370,8 @@ std::array<double, kValeursClefs> DouzeClefs(const QString& chapitres)
                 const QString valeur = Vb::Format(v[size_t(i)], QStringLiteral("000"));
                 LigneBrute(QString::number(ClefDeValeur(i)) + QStringLiteral("= ") + valeur + u'-' + NomValeurClef(i));
                 if (CodeDemarrage == 137)
-                    detail << QStringLiteral("Clef ") + GestionOptions::ChiffreRomain(int16_t(ClefDeValeur(i))) + QStringLiteral("= ") +
-                                  valeur + QStringLiteral(" (") + NomValeurClef(i) + u')';
+                    detail << QStringLiteral("Clef ") + GestionOptions::ChiffreRomain(int16_t(ClefDeValeur(i))) +
+                                  QStringLiteral("= ") + valeur + QStringLiteral(" (") + NomValeurClef(i) + u')';
             }
             const QString texteSomme = QStringLiteral("Total= ") + Vb::CStr(somme).trimmed();
             LigneBrute(texteSomme);

@@ -52,7 +52,8 @@ LigneCommande LireLigneCommande(const QString& ligne)
 {
     LigneCommande l;
     const QString t = ligne.trimmed();
-    if (!t.isEmpty() && (t.at(0).isDigit() || ((t.at(0) == u'-' || t.at(0) == u'.' || t.at(0) == u'+') && t.size() > 1)))
+    if (!t.isEmpty() &&
+        (t.at(0).isDigit() || ((t.at(0) == u'-' || t.at(0) == u'.' || t.at(0) == u'+') && t.size() > 1)))
         l.mode = Vb::CInt(Vb::Val(t));
     const qsizetype debut = DebutDossier(ligne);
     if (debut >= 0) l.dossier = ligne.mid(debut).trimmed();
@@ -126,13 +127,19 @@ Textes TextesLangue(int16_t langue)
 {
     switch (langue) {
     case 1:
-        return {QStringLiteral("Velmor Revaru"), QStringLiteral("Quitter"), QStringLiteral("Télécharger la mise à jour."),
-                QStringLiteral("Désinstaller le programme"), QStringLiteral("Langue"),
-                QStringLiteral("Quitter votre programme astrologique s'il est en cours de fonctionnement."),
-                QStringLiteral("Connecter votre ordinateur au réseau Internet si cette connection ne se fait pas automatiquement."),
-                QStringLiteral("Continuer ?"), QStringLiteral("La mise à jour du programme n'a pas pu être réalisée."),
-                QStringLiteral("Le logiciel ne peut accéder au programme de désinstallation"),
-                QStringLiteral("Téléchargement...")};
+        return {
+            QStringLiteral("Velmor Revaru"),
+            QStringLiteral("Quitter"),
+            QStringLiteral("Télécharger la mise à jour."),
+            QStringLiteral("Désinstaller le programme"),
+            QStringLiteral("Langue"),
+            QStringLiteral("Quitter votre programme astrologique s'il est en cours de fonctionnement."),
+            QStringLiteral(
+                "Connecter votre ordinateur au réseau Internet si cette connection ne se fait pas automatiquement."),
+            QStringLiteral("Continuer ?"),
+            QStringLiteral("La mise à jour du programme n'a pas pu être réalisée."),
+            QStringLiteral("Le logiciel ne peut accéder au programme de désinstallation"),
+            QStringLiteral("Téléchargement...")};
     case 3:
         return {QStringLiteral("VELMOR Utilità"), QStringLiteral("Esci"), QStringLiteral("Scaricare l'aggiornamento."),
                 QStringLiteral("Disinstallare il programma"), QStringLiteral("Lingua"),
@@ -143,8 +150,11 @@ Textes TextesLangue(int16_t langue)
                 QStringLiteral("Impossibile accedere al programma di disinstallazione"),
                 QStringLiteral("Telecaricamento...")};
     case 4:
-        return {QStringLiteral("Herramientas Velmor"), QStringLiteral("Salir"), QStringLiteral("Bajar actualizaciones."),
-                QStringLiteral("Desinstalar el programa"), QStringLiteral("Idioma"),
+        return {QStringLiteral("Herramientas Velmor"),
+                QStringLiteral("Salir"),
+                QStringLiteral("Bajar actualizaciones."),
+                QStringLiteral("Desinstalar el programa"),
+                QStringLiteral("Idioma"),
                 QStringLiteral("Salga del programa astrológico si está cargado en memoria."),
                 QStringLiteral("Conecte su PC a internet si la conexión no se hace automáticamente."),
                 QStringLiteral("Continuar ?"),
@@ -198,9 +208,10 @@ bool EstAdministrateur()
 QString CheminDesinstallation(const QString& dossierProgramme)
 {
 #ifdef Q_OS_WIN
-    const QString v = RegKeys::LireRegistre(RegKeys::Racine::HKEY_LOCAL_MACHINE,
-                                            QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmor11_is1"),
-                                            QStringLiteral("UninstallString"));
+    const QString v =
+        RegKeys::LireRegistre(RegKeys::Racine::HKEY_LOCAL_MACHINE,
+                              QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmor11_is1"),
+                              QStringLiteral("UninstallString"));
     if (!v.trimmed().isEmpty()) return v;
     const QString unins = AvecSeparateur(dossierProgramme) + QStringLiteral("unins000.exe");
     return QFileInfo::exists(unins) ? unins : QString();

@@ -169,7 +169,8 @@ void Ajuster(QWidget* w)
         taille = taille.boundedTo(maximum);
         // Cut in height only, the window widens by the vertical scroll bar when the screen has
         // the room: the content then needs no horizontal one.
-        if (const auto* d = w->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre"), Qt::FindDirectChildrenOnly)) {
+        if (const auto* d =
+                w->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre"), Qt::FindDirectChildrenOnly)) {
             const int barre = d->verticalScrollBar()->sizeHint().width();
             if (voulue.height() > maximum.height() && voulue.width() + barre <= maximum.width())
                 taille.setWidth(voulue.width() + barre);

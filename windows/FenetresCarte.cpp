@@ -79,8 +79,8 @@ double TwipsVersPixels(double tw, double dpi) { return tw * dpi / 1440.0; }
 
 RectTwips EnTwips(const QRect& r, double dx, double dy)
 {
-    return {float(PixelsVersTwips(r.left(), dx)), float(PixelsVersTwips(r.top(), dy)), float(PixelsVersTwips(r.width(), dx)),
-            float(PixelsVersTwips(r.height(), dy))};
+    return {float(PixelsVersTwips(r.left(), dx)), float(PixelsVersTwips(r.top(), dy)),
+            float(PixelsVersTwips(r.width(), dx)), float(PixelsVersTwips(r.height(), dy))};
 }
 
 // The chart window's frame inside the area (the sub-window when there is one).
@@ -138,13 +138,15 @@ void ConnecterZone(QMdiArea* zone)
     // The area activates its current sub-window again each time the main window comes back to the
     // front (after a dialog, or the desktop's focus): that is no change of window, and restoring the
     // window's chart then would overwrite the command under way.
-    QObject::connect(zone, &QMdiArea::subWindowActivated, zone, [derniere = QPointer<QMdiSubWindow>()](QMdiSubWindow* sous) mutable {
-        // While the slots hold the lesson picture's chart, the same window coming back reloads its own.
-        if (!sous || (sous == derniere && !SauvegardeLecon[0])) return;
-        derniere = sous;
-        if (ChargementFormulaire) return;
-        if (auto* f = dynamic_cast<FrmCarte*>(sous->widget())) f->Activer();
-    });
+    QObject::connect(zone, &QMdiArea::subWindowActivated, zone,
+                     [derniere = QPointer<QMdiSubWindow>()](QMdiSubWindow* sous) mutable {
+                         // While the slots hold the lesson picture's chart, the same window coming back reloads its
+                         // own.
+                         if (!sous || (sous == derniere && !SauvegardeLecon[0])) return;
+                         derniere = sous;
+                         if (ChargementFormulaire) return;
+                         if (auto* f = dynamic_cast<FrmCarte*>(sous->widget())) f->Activer();
+                     });
 }
 
 // Places a new window: the first fills the area, the others are cascaded from the last one.
@@ -165,7 +167,8 @@ void Placer(FrmCarte* f, int16_t index)
     const RectTwips r = PlacementFenetre(index, premiere, precedente, memorisee, conception);
     QRect g(int(TwipsVersPixels(r.gauche, dx)), int(TwipsVersPixels(r.haut, dy)), int(TwipsVersPixels(r.largeur, dx)),
             int(TwipsVersPixels(r.hauteur, dy)));
-    if (zone) g = AjusterDansZone(g, zone->viewport()->size(), int(TwipsVersPixels(500, dx)), int(TwipsVersPixels(500, dy)));
+    if (zone)
+        g = AjusterDansZone(g, zone->viewport()->size(), int(TwipsVersPixels(500, dx)), int(TwipsVersPixels(500, dy)));
     cadre->setGeometry(g);
     PositionFenetreCarte = cadre->geometry();
     s_placements[cadre] = cadre->geometry();
@@ -182,13 +185,16 @@ void AfficherFenetre(FrmCarte* f)
     }
 }
 
-bool Parmi(int16_t x, std::initializer_list<int> liste) { return std::find(liste.begin(), liste.end(), int(x)) != liste.end(); }
+bool Parmi(int16_t x, std::initializer_list<int> liste) {
+    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
+}
 
 void MontrerTitres(FrmCarte* f)
 {
     if (!TitresFenetreCarte.legende.isEmpty()) f->setWindowTitle(TitresFenetreCarte.legende);
     for (size_t i = 0; i < 3; ++i)
-        if (f->LabelData[i]->text() != TitresFenetreCarte.libelles[i]) f->LabelData[i]->setText(TitresFenetreCarte.libelles[i]);
+        if (f->LabelData[i]->text() != TitresFenetreCarte.libelles[i])
+            f->LabelData[i]->setText(TitresFenetreCarte.libelles[i]);
 }
 
 }  // namespace
@@ -277,11 +283,12 @@ FrmCarte* Fenetre(int16_t index)
             sous->setAttribute(Qt::WA_DeleteOnClose, false);
             sous->setWindowFlags(sous->windowFlags() & ~Qt::WindowMinimizeButtonHint);
             // A maximised chart window is not kept so: the enlarged view opens instead.
-            QObject::connect(sous, &QMdiSubWindow::windowStateChanged, sous, [sous](Qt::WindowStates, Qt::WindowStates etat) {
-                if (!(etat & Qt::WindowMaximized)) return;
-                OuvrirVueAgrandie();
-                QTimer::singleShot(0, sous, [sous] { sous->showNormal(); });
-            });
+            QObject::connect(sous, &QMdiSubWindow::windowStateChanged, sous,
+                             [sous](Qt::WindowStates, Qt::WindowStates etat) {
+                                 if (!(etat & Qt::WindowMaximized)) return;
+                                 OuvrirVueAgrandie();
+                                 QTimer::singleShot(0, sous, [sous] { sous->showNormal(); });
+                             });
         }
         Placer(f, index);
     }
@@ -314,7 +321,8 @@ void CreerFenetreCarte()
         ancien->deleteLater();
     }
     if (c.index < 0 || c.index >= NbMaxFenetresCarte) return;
-    if (EtatFenetresCarte.size() < NbMaxFenetresCarte) EtatFenetresCarte = EtatFenetresCarte.leftJustified(NbMaxFenetresCarte, u'-');
+    if (EtatFenetresCarte.size() < NbMaxFenetresCarte)
+        EtatFenetresCarte = EtatFenetresCarte.leftJustified(NbMaxFenetresCarte, u'-');
     EtatFenetresCarte[c.index] = u'1';
     if (CodeDemarrage == 96) {
         // A window over the whole screen whose outline has arc corners, computed from its size
@@ -323,7 +331,8 @@ void CreerFenetreCarte()
         if (!f) return;
         QWidget* cadre = Cadre(f);
         const QRect g = cadre->geometry();
-        cadre->setMask(QRegion(ContourCoinsArrondis(g.left(), g.top(), g.width() / 2.0, g.height() / 2.0), Qt::OddEvenFill));
+        cadre->setMask(
+            QRegion(ContourCoinsArrondis(g.left(), g.top(), g.width() / 2.0, g.height() / 2.0), Qt::OddEvenFill));
         const QScreen* ecran = cadre->screen() ? cadre->screen() : QGuiApplication::primaryScreen();
         if (ecran) cadre->setGeometry(QRect(QPoint(0, 0), ecran->size()));
         AfficherFenetre(f);
@@ -415,8 +424,8 @@ void PreparerFenetreCarte(bool avecTitres)
 
     // The busy windows: completion (or the command's end) closes them.
     const FenetresOccupation occupation =
-        ChoisirFenetresOccupation(ModeAffichage, CommandeCourante, CommandeCarte, AS::EstCycleGraphique(CommandeCourante),
-                                  ActionPopupEnCours && CodeDemarrage == 322);
+        ChoisirFenetresOccupation(ModeAffichage, CommandeCourante, CommandeCarte,
+                                  AS::EstCycleGraphique(CommandeCourante), ActionPopupEnCours && CodeDemarrage == 322);
     if (occupation.arret) {
         FenetreEscActive = true;
         if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(true);
@@ -462,7 +471,8 @@ void PreparerFenetreCarte(bool avecTitres)
     }
 
     // The chart window's picture of the current level.
-    const bool deuxNiveaux = NombreImagesFenetre == 2 && NiveauCourant == 0 && Parmi(CommandePrecedente, {69, 150, 149});
+    const bool deuxNiveaux =
+        NombreImagesFenetre == 2 && NiveauCourant == 0 && Parmi(CommandePrecedente, {69, 150, 149});
     if (!deuxNiveaux) Visual::EffacerZonesClic();
     FrmCarte* f = FenetreCourante();
     if (!f) {
@@ -486,13 +496,14 @@ void PreparerFenetreCarte(bool avecTitres)
     QLabel* libelle = f->LabelData[size_t(niveau)];
     const double hl = PixelsVersTwips(libelle->sizeHint().height(), dy);
     float gauche = 0, haut = 0, droite = 0, bas = 0, taille = 0;
-    AS::ZoneNiveau(float(PixelsVersTwips(f->width(), dx)), float(PixelsVersTwips(f->height(), dy) - hl), float(hl), gauche,
-                   haut, droite, bas, taille);
+    AS::ZoneNiveau(float(PixelsVersTwips(f->width(), dx)), float(PixelsVersTwips(f->height(), dy) - hl), float(hl),
+                   gauche, haut, droite, bas, taille);
     double h = bas - haut;
     h = std::max(h, 500.0);
     const QRect rLibelle(int(TwipsVersPixels(gauche, dx)), int(TwipsVersPixels(haut, dy)),
                          std::max(1, int(TwipsVersPixels(droite - gauche, dx))), int(TwipsVersPixels(hl, dy)));
-    const QRect rImage(rLibelle.left(), rLibelle.bottom() + 1, rLibelle.width(), std::max(1, int(TwipsVersPixels(h, dy))));
+    const QRect rImage(rLibelle.left(), rLibelle.bottom() + 1, rLibelle.width(),
+                       std::max(1, int(TwipsVersPixels(h, dy))));
     if (!ChargementFormulaire) {
         libelle->clear();
         TitresFenetreCarte.libelles[size_t(niveau)].clear();
@@ -569,15 +580,15 @@ void FinaliserFenetreCarte()
         {
             const bool apercu = CommandeApercu != 254;
             for (int i = 0; i < 3; ++i) f->CmdApercu[size_t(i)]->setVisible(apercu);
-            const bool suivant =
-                apercu && ((OptInt[210] == 1 && CommandeApercu == 259) || CommandePrecedente == 548 || CommandeApercu == 548
-                           || CommandePrecedente == 272 || CodeDemarrage == 288);
+            const bool suivant = apercu && ((OptInt[210] == 1 && CommandeApercu == 259) || CommandePrecedente == 548 ||
+                                            CommandeApercu == 548 || CommandePrecedente == 272 || CodeDemarrage == 288);
             f->CmdApercu[3]->setVisible(suivant);
             if (apercu) {
                 int32_t c = OptCouleur[241];
                 if (OptInt[210] == 2) c = GestionCouleurs::ModifierCouleurHLS(c, -1, 48);
                 QColor fond(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-                if (GestionCouleurs::ComparerCouleursHLS(true, c, 0, 64)) fond = QApplication::palette().color(QPalette::Button);
+                if (GestionCouleurs::ComparerCouleursHLS(true, c, 0, 64))
+                    fond = QApplication::palette().color(QPalette::Button);
                 const ImageNiveau* pic = f->Pic[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))];
                 const double dx = DpiX(f), dy = DpiY(f);
                 int x = pic->x() + int(0.03 * pic->width()), y = pic->y() + int(0.06 * pic->height());
@@ -636,7 +647,8 @@ void TickSeconde()
     if (TelechargementEnCours) {
         // A download runs: only its progress moves, on the update dialog's bar when that dialog
         // drives it, else on the busy window's bar.
-        QProgressBar* barre = MiseAJourDialogue && ServicesFenetres.BarreMiseAJour ? ServicesFenetres.BarreMiseAJour() : nullptr;
+        QProgressBar* barre =
+            MiseAJourDialogue && ServicesFenetres.BarreMiseAJour ? ServicesFenetres.BarreMiseAJour() : nullptr;
         if (barre) {
             barre->setValue(PasBarreMiseAJour(barre->value()));
             barre->window()->repaint();

@@ -58,8 +58,9 @@ bool AfficherImageEcranDans(FrmBMP& f, const QString& fichier)
         if (t.isValid()) {
             // The window's frame (caption and borders) is outside its inside.
             const QSize cadre = f.frameGeometry().size() - f.geometry().size();
-            const QSize dedans(std::max(1, static_cast<int>(std::lround(double(t.width()) / TwipsPixel())) - cadre.width()),
-                               std::max(1, static_cast<int>(std::lround(double(t.height()) / TwipsPixel())) - cadre.height()));
+            const QSize dedans(
+                std::max(1, static_cast<int>(std::lround(double(t.width()) / TwipsPixel())) - cadre.width()),
+                std::max(1, static_cast<int>(std::lround(double(t.height()) / TwipsPixel())) - cadre.height()));
             f.resize(dedans);
         }
     }

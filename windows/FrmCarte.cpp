@@ -47,7 +47,9 @@ static constexpr char kAdresseWeb[] = "https://www.velmor.example/";
 
 namespace {
 
-int16_t Boutons(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+int16_t Boutons(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
 
 int16_t BoutonsTenus(Qt::MouseButtons b)
 {
@@ -85,9 +87,13 @@ void ImageNiveau::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, m_surface->Image());
 }
 
-void ImageNiveau::mousePressEvent(QMouseEvent* e) { m_fenetre->SourisEnfoncee(m_index, e->button(), e->modifiers(), e->position()); }
+void ImageNiveau::mousePressEvent(QMouseEvent* e) {
+    m_fenetre->SourisEnfoncee(m_index, e->button(), e->modifiers(), e->position());
+}
 
-void ImageNiveau::mouseMoveEvent(QMouseEvent* e) { m_fenetre->SourisDeplacee(m_index, e->buttons(), e->modifiers(), e->position()); }
+void ImageNiveau::mouseMoveEvent(QMouseEvent* e) {
+    m_fenetre->SourisDeplacee(m_index, e->buttons(), e->modifiers(), e->position());
+}
 
 void ImageNiveau::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -172,7 +178,8 @@ void FrmCarte::Activer()
     const int16_t dernier = Voisin::DernierJeuOptions();
     if (dernier > 0) {
         JeuOptionsChoisi = JeuOptions;
-        if (ServicesFenetres.ChoisirJeuOptions && JeuOptionsChoisi >= Voisin::PremierJeuOptions() && JeuOptionsChoisi <= dernier)
+        if (ServicesFenetres.ChoisirJeuOptions && JeuOptionsChoisi >= Voisin::PremierJeuOptions() &&
+            JeuOptionsChoisi <= dernier)
             ServicesFenetres.ChoisirJeuOptions(JeuOptionsChoisi);
     }
     AS::ActiverMenusFichier(0);

@@ -172,7 +172,8 @@ Uranian::ReglagesHarmo FrmHarmo::Reglages() const
 void FrmHarmo::accept()
 {
     if (m_reglages.OrbeVisible() && !Uranian::LireOrbeHarmo(TxtOrb->text())) {
-        Messages::Afficher(Ressources::TexteParametres(2024, {QStringLiteral("|1"), QStringLiteral("3")}), windowTitle());
+        Messages::Afficher(Ressources::TexteParametres(2024, {QStringLiteral("|1"), QStringLiteral("3")}),
+                           windowTitle());
         TxtOrb->setFocus();
         QApplication::beep();
         return;

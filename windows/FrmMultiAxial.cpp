@@ -88,7 +88,8 @@ FrmMultiAxial::FrmMultiAxial(const Uranian::EtatMultiAxial& etat, QWidget* paren
         Combo2[size_t(r)] = new QComboBox(cadrePlanetes);
         Combo2[size_t(r)]->setObjectName(QStringLiteral("Combo2(%1)").arg(r));
         for (QComboBox* c : {Combo1[size_t(r)], Combo2[size_t(r)]})
-            for (const int16_t code : m_codes) c->addItem(code < 0 ? Ressources::Texte(4296) : GestionOptions::NomPoint(code));
+            for (const int16_t code : m_codes)
+                c->addItem(code < 0 ? Ressources::Texte(4296) : GestionOptions::NomPoint(code));
         grille->addWidget(ChkAxe[size_t(r)], r, 0);
         grille->addWidget(Combo1[size_t(r)], r, 1);
         grille->addWidget(Combo2[size_t(r)], r, 2);
@@ -174,7 +175,8 @@ QString FrmMultiAxial::LegendeCombinaison(int16_t k) const
     for (const Uranian::AxePicture& a : Uranian::LireAxesPictures(m_etat.combinaisons[size_t(k)]))
         noms << (a.point2 >= 0 ? GestionOptions::NomPoint(a.point1) + u'/' + GestionOptions::NomPoint(a.point2)
                                : NomAxe(a.point1));
-    return QString::number(k + 1) + QStringLiteral(" : ") + (noms.isEmpty() ? Ressources::Texte(4351) : noms.join(u' '));
+    return QString::number(k + 1) + QStringLiteral(" : ") +
+           (noms.isEmpty() ? Ressources::Texte(4351) : noms.join(u' '));
 }
 
 void FrmMultiAxial::closeEvent(QCloseEvent* e)

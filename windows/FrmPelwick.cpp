@@ -205,7 +205,8 @@ void FrmPelwick::PlacerBarres()
     static_cast<ZoneDocuments*>(m_mdi)->Marges(m_barreGauche->isVisibleTo(this) ? m_barreGauche->width() : 0, 0);
     const QRect zone = m_mdi->geometry();
     m_barreGauche->setGeometry(zone.left(), zone.top(), m_barreGauche->width(), zone.height());
-    m_barreDroite->setGeometry(zone.right() + 1 - m_barreDroite->width(), zone.top(), m_barreDroite->width(), zone.height());
+    m_barreDroite->setGeometry(zone.right() + 1 - m_barreDroite->width(), zone.top(), m_barreDroite->width(),
+                               zone.height());
     m_barreGauche->raise();
     m_barreDroite->raise();
 }

@@ -80,7 +80,8 @@ protected:
         p.drawEllipse(c, ri, ri);
         for (int k = 0; k < 12; ++k) {
             const double a = k * 3.14159265358979 / 6.0;
-            p.drawLine(c + QPointF(ri * std::cos(a), ri * std::sin(a)), c + QPointF(ra * std::cos(a), ra * std::sin(a)));
+            p.drawLine(c + QPointF(ri * std::cos(a), ri * std::sin(a)),
+                       c + QPointF(ra * std::cos(a), ra * std::sin(a)));
         }
     }
 };
@@ -122,7 +123,8 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
         Creer(&m.LibDonnees[size_t(b)], Genre::Etiquette, donnees);
         Creer(&m.CmdIniH[size_t(b)], Genre::Bouton, donnees, faire([&m, b] { m.CmdIniH_Click(b); }));
     }
-    for (int b = 0; b < 4; ++b) Creer(&m.CmdCopier[size_t(b)], Genre::Bouton, donnees, faire([&m, b] { m.CmdCopier_Click(b); }));
+    for (int b = 0; b < 4; ++b)
+        Creer(&m.CmdCopier[size_t(b)], Genre::Bouton, donnees, faire([&m, b] { m.CmdCopier_Click(b); }));
     Creer(&m.CmdIniHeure, Genre::Bouton, donnees, faire([&m] { m.CmdIniHeure_Click(); }));
     Creer(&m.CmdPlus1R, Genre::Bouton, donnees, faire([&m] { m.CmdPlus1R_Click(); }));
     Creer(&m.CmdMoins1R, Genre::Bouton, donnees, faire([&m] { m.CmdMoins1R_Click(); }));
@@ -399,7 +401,8 @@ void FrmPostMenu::Synchroniser()
             auto* b = static_cast<QAbstractButton*>(w);
             QString texte = c.Caption;
             // A tall command button shows its caption on two lines when it is too wide.
-            if (l.genre == Genre::Bouton && c.Height >= 600 && b->fontMetrics().horizontalAdvance(texte) > w->width() - 8) {
+            if (l.genre == Genre::Bouton && c.Height >= 600 &&
+                b->fontMetrics().horizontalAdvance(texte) > w->width() - 8) {
                 const int milieu = int(texte.size() / 2);
                 int coupure = texte.lastIndexOf(u' ', milieu);
                 if (coupure < 0) coupure = texte.indexOf(u' ', milieu);
@@ -512,7 +515,9 @@ void FrmPostMenu::Installer()
         return QFileDialog::getExistingDirectory(FenetreParenteDialogue(), titre, dossier);
     };
     // The entries of the dialog's Options menu: those whose dialog the options loop can show.
-    ServicesParametres.DialogueOptionsDisponible = [](int16_t dialogue) { return GestionOptions::DialogueDisponible(dialogue); };
+    ServicesParametres.DialogueOptionsDisponible = [](int16_t dialogue) {
+        return GestionOptions::DialogueDisponible(dialogue);
+    };
     ServicesParametres.HauteurEcran = [] {
         const QScreen* ecran = QApplication::primaryScreen();
         return ecran ? ecran->size().height() * 1440.0 / ecran->logicalDotsPerInchY() : 15360.0;

@@ -59,7 +59,8 @@ FrmShowPopUp::FrmShowPopUp(QWidget* parent) : QDialog(parent)
     CommandeImpression = CommandeCourante;
     CmdImp->setVisible(AS::DansClasseCommande("popup-impression", CommandeCourante) || CommandePrecedente == 598);
     const bool annuler = CommandePrecedente == 598;
-    CmdAid = new QPushButton(annuler ? Ressources::Texte(1074) : Ressources::NettoyerLibelle(Ressources::Texte(1201)), this);
+    CmdAid =
+        new QPushButton(annuler ? Ressources::Texte(1074) : Ressources::NettoyerLibelle(Ressources::Texte(1201)), this);
     CmdAid->setObjectName(QStringLiteral("CmdAid"));
     CmdAid->hide();
     ContexteAide = CommandeCourante == 575 ? 3100 : CommandeCourante;
@@ -115,7 +116,8 @@ void FrmShowPopUp::Imprimer()
         return;
     }
     FlagAbandon = false;
-    TextesFenetres::ImprimerDocument(imprimante, *rtfTexte->document(), TitreImpression(), ImpressionTexteRiche::Marges{});
+    TextesFenetres::ImprimerDocument(imprimante, *rtfTexte->document(), TitreImpression(),
+                                     ImpressionTexteRiche::Marges{});
 }
 
 FrmShowPopUp* FrmShowPopUp::Courante() { return g_courante.data(); }

@@ -168,7 +168,8 @@ bool EnregistrerTableau() {
     OptionsVoisins::DefinirFichiers(52, DossierCourant);
     // The user agreed to replace it: a read-only file is made writable first.
     QFile existant(DossierCourant + NomFichierCourant);
-    if (existant.exists()) existant.setPermissions(existant.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (existant.exists())
+        existant.setPermissions(existant.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     QString message;
     if (!ExportTableauFenetre::EnregistrerRtf(*table, DossierCourant + NomFichierCourant, message))
         Messages::Afficher(message);
@@ -193,7 +194,9 @@ bool Copier(bool tableau) {
 
 void InstallerImpressionCarte() {
     ServicesDispatch.Imprimer = &Imprimer;
-    ServicesDispatch.EnregistrerImageCarte = [](const QString& chemin) { GestionCarte::EnregistrerImageCarteVers(chemin); };
+    ServicesDispatch.EnregistrerImageCarte = [](const QString& chemin) {
+        GestionCarte::EnregistrerImageCarteVers(chemin);
+    };
     ServicesDispatch.EnregistrerImageTableau = &EnregistrerImageTableau;
     ServicesDispatch.TitresTableau = [] {
         QString texte;

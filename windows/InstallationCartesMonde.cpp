@@ -192,7 +192,8 @@ void ChoisirLieuSurCarte()
     CommandeCourante = CommandeCarte = CommandeFenetre = CommandeCarteFenetre = 337;
     // Until the mouse shows a place, the map's caption says what to do (no chart is shown).
     if (FrmCarte* f = GestionCarte::FenetreCourante())
-        if (QLabel* l = f->LabelData[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))]) l->setText(Ressources::Texte(8979));
+        if (QLabel* l = f->LabelData[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))])
+            l->setText(Ressources::Texte(8979));
 }
 
 void Installer()

@@ -61,15 +61,18 @@ void Installer()
                 if (z.droite > z.gauche && z.bas > z.haut) {
                     double bas = z.bas;
                     if (ModeAffichage == -1)
-                        bas -= AS::RapportHauteurLargeur() * GestionCarte::GetEchelleSurface() * 30 * RapportVertical[0];
+                        bas -=
+                            AS::RapportHauteurLargeur() * GestionCarte::GetEchelleSurface() * 30 * RapportVertical[0];
                     if (bas > z.haut) zone = QRectF(QPointF(z.gauche, z.haut), QPointF(z.droite, bas));
                 }
-                const GraphicEphemeris::Graphique& g = GraphicEphemeris::DessinerCycles(*s, commande, &AxeTempsCycles, zone);
+                const GraphicEphemeris::Graphique& g =
+                    GraphicEphemeris::DessinerCycles(*s, commande, &AxeTempsCycles, zone);
                 // A click on a sign glyph of the value axis names the sign (the graph is drawn
                 // in the surface's own units: the zones are kept before its offset).
                 const PaireSimple d = GR1::GetDecalageSurface();
                 for (const auto& [signe, centre] : g.signes)
-                    Visual::MemoriserZoneClic(Visual::ZoneSigne, signe, float(centre.x()) - d.x, float(centre.y()) - d.y, 15);
+                    Visual::MemoriserZoneClic(Visual::ZoneSigne, signe, float(centre.x()) - d.x,
+                                              float(centre.y()) - d.y, 15);
                 GR1::RafraichirSurface();
             }
         } else if (suivant) {

@@ -7,8 +7,8 @@
 // ServicesDispatch.AfficherFenetre: other window names go on to the previous answer; chains
 // ServicesDispatch.DessinerFigure: the graphic cycles (class "cycle-graphique": transits,
 // progressions, heliocentric, cyclical index) are drawn by GraphicEphemeris::DessinerCycles on the surface of
-// the output mode, other figures go on; and installs ServicesDuDessin.GetNombreBandes, the pen width of the graphic cycles
-// (GraphicEphemeris::GetEpaisseurTrait).
+// the output mode, other figures go on; and installs ServicesDuDessin.GetNombreBandes, the pen width of the graphic
+// cycles (GraphicEphemeris::GetEpaisseurTrait).
 
 namespace EphemeridesFenetres {
 

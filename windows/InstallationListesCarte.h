@@ -1,7 +1,7 @@
 #pragma once
 // Wires the point lists of the chart windows: the chart background's list rows build the list of
-// the current window (asteroids, Arabic parts, fixed stars, antiscia), the zodiac crown and the click zones read it back.
-// Called once at start-up by TableauxCarteFenetres::Installer.
+// the current window (asteroids, Arabic parts, fixed stars, antiscia), the zodiac crown and the click zones read it
+// back. Called once at start-up by TableauxCarteFenetres::Installer.
 
 #include <cstdint>
 

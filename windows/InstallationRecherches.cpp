@@ -373,7 +373,8 @@ void DessinerGraphique(const std::vector<EnregistrementDate>& enregistrements)
     };
     // A busy window still standing counts the rows in its label.
     o.compteur = [](int rang) {
-        if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), QString::number(rang), -1);
+        if (ServicesDialogues.MettreAJourAttente)
+            ServicesDialogues.MettreAJourAttente(QString(), QString::number(rang), -1);
     };
     const GRZ::ZoneDessin z = GRZ::GetZoneDessin();
     if (z.droite > z.gauche && z.bas > z.haut) o.zone = TT::ZoneGraphique{z.gauche, z.haut, z.droite, z.bas};
@@ -446,8 +447,9 @@ void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
         const QString script = SC::FichierScriptTransits.isEmpty() ? DossierScripts + Fichiers[8]
                                                                    : SC::FichierScriptTransits;
         const QFileInfo info(script);
-        const TT::LectureTexteTransits l = TT::LireFichierTexteTransits(
-            info.fileName(), info.absolutePath(), [](const QString& chemin) { SC::ExecuterScript(0, QString(), chemin); });
+        const TT::LectureTexteTransits l =
+            TT::LireFichierTexteTransits(info.fileName(), info.absolutePath(),
+                                         [](const QString& chemin) { SC::ExecuterScript(0, QString(), chemin); });
         for (const QString& m : l.messages) Messages::Afficher(m);
         o.fichier = l.nom;
     }
@@ -464,7 +466,8 @@ void EcrireTexteTransits(const std::vector<EnregistrementDate>& lignes)
         if (FlagAbandon) break;
         SC::EcrireTexteClef(c.fichier, c.clef, c.complement, DAT1::TexteDatesRtf(c.dates) + QStringLiteral("|DA|"));
     }
-    if (texteDates && !t.arrete && FC::TestInterruption()) SC::EcrireTexteClef(o.fichier, QStringLiteral("FINAL"), QString());
+    if (texteDates && !t.arrete && FC::TestInterruption())
+        SC::EcrireTexteClef(o.fichier, QStringLiteral("FINAL"), QString());
     AstuceEnAttente = QStringLiteral("Z001");
 }
 
@@ -581,7 +584,8 @@ void AfficherTableauResultats(const DAT1::LectureDates& l)
         // The dates of the angles, of the Moon before the Sun and of the points read from an
         // ephemeris file carry their time.
         const auto exact = [](int16_t p) { return DX::EstAngle(p) || EtatPointSlot[SlotCourant][size_t(p)] == 4; };
-        o.avecHeure = (o.planete1 == 0 && o.planete2 == 1) || (o.planete1 >= 0 && o.planete1 < 48 && exact(o.planete1)) ||
+        o.avecHeure = (o.planete1 == 0 && o.planete2 == 1) ||
+                      (o.planete1 >= 0 && o.planete1 < 48 && exact(o.planete1)) ||
                       (o.planete2 >= 0 && o.planete2 < 48 && exact(o.planete2));
         o.angle = [](int16_t code) { return ASP::AngleDeCode(code); };
         DAT1::TableauCycle(l.enregistrements, o);
@@ -737,8 +741,9 @@ void LancerRechercheTexte(int16_t commande)
 }
 
 // The forecast searches of the karmic study (529 progressions, 530 directions): the options the
-// study set stay; each event is dated at the study's approach offset before exactness; the events go to the study's document in its module (display kind 7), the
-// progressions' date-search flags preset first. The display kind and the key route come back.
+// study set stay; each event is dated at the study's approach offset before exactness; the events go to the study's
+// document in its module (display kind 7), the progressions' date-search flags preset first. The display kind and the
+// key route come back.
 void RechercherDatesEtude(int16_t commande)
 {
     const Restaurer<int16_t> sortie(SortieRecherche), mode(ModeAffichage);
@@ -847,7 +852,8 @@ void Installer()
         return DAT1::EstSortieListeDates(false, CommandePrecedente, CommandeCourante, SortieRecherche);
     };
     ASP::ServicesVoisinsAspects.AspectsNatalsActifs = [] {
-        return DAT1::AspectsNatalsActifs(false, CommandePrecedente, AS::EstCommandeListe(CommandeCourante), OptInt[218]);
+        return DAT1::AspectsNatalsActifs(false, CommandePrecedente, AS::EstCommandeListe(CommandeCourante),
+                                         OptInt[218]);
     };
     // The page chooser of the graph of dates stays in front of the chart window.
     GestionCarte::ServicesFenetres.AmenerPageSuivante = &PagesGraphique::AmenerDevant;

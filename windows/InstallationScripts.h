@@ -6,8 +6,9 @@
 // texts/EtudeSelection.h), the aspect codes and point numbers of the
 // options (Voisins), the codes of the drawing (ServicesDuDessin: grid captions and the glyph ring
 // numbering; its point-list and picture-name codes, which read numbers, are not these) and those
-// of the point menus (ServicesActionsMenus); the listing writer that receives the lines scripts write (ServicesSortieScript); the default folder
-// of the scripts for the backup (PO::ServicesSauvegarde.DossierScriptsDefaut).
+// of the point menus (ServicesActionsMenus); the listing writer that receives the lines scripts write
+// (ServicesSortieScript); the default folder of the scripts for the backup
+// (PO::ServicesSauvegarde.DossierScriptsDefaut).
 
 namespace ScriptsFenetres {
 

@@ -84,7 +84,8 @@ public:
         if (!DossierTemp.isEmpty() && FenetreCarteCourante >= 0 &&
             !AS::DansClasseCommande("tableau-options-propres", CommandeCourante) &&
             !AS::DansClasseCommande("suite-tableau-options-propres", CommandePrecedente))
-            OPNEW::LireEcrireFichierOptions(0, DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante), true);
+            OPNEW::LireEcrireFichierOptions(0, DossierTemp + EtatFenetres::NomFichierOptions(FenetreCarteCourante),
+                                            true);
         DestinationGrille::Ouvrir(titre);
     }
     void Montrer(GrilleTableau&& grille) override
@@ -130,7 +131,8 @@ void InsererLigne(FrmDonne& f)
         return;
     }
     f.DefinirTexte(ligne, 1, m.texte);
-    const QString libelle = ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(m.texte) : QString();
+    const QString libelle =
+        ServicesActionsMenus.LibelleClefTexte ? ServicesActionsMenus.LibelleClefTexte(m.texte) : QString();
     f.DefinirTexte(ligne, 0, libelle);
 }
 
@@ -242,7 +244,8 @@ void Installer()
     ServicesActionsMenus.TexteCellule = [](int16_t colonne, int32_t decalage) {
         const FrmDonne* f = Courante();
         if (!f || f->LigneCourante() < 0) return QString();
-        return f->Modele().grille().texte(static_cast<size_t>(f->LigneCourante() + decalage), static_cast<size_t>(colonne));
+        return f->Modele().grille().texte(static_cast<size_t>(f->LigneCourante() + decalage),
+                                          static_cast<size_t>(colonne));
     };
     ServicesActionsMenus.TexteLigneSelection = [](int32_t decalage) {
         const FrmDonne* f = Courante();

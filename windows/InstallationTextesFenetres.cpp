@@ -299,7 +299,10 @@ void Regenerer(FrmShowTextes& f)
     QString& ligne = Fichiers[size_t(LigneChoixModule)];
     ligne = ChoixTextes::LigneDesCases(f.Choix(), ligne);
     // The language chosen in the window's frame; the duration and orb of a dated text.
-    if (const int16_t langue = f.LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
+    if (const int16_t langue = f.LangueChoisie(); langue > 0) {
+        LangueTextesDepart::Choisir(langue);
+        LangueTextesChoisie = langue;
+    }
     for (const char* nom : {"TxtDuree", "TxtDuree2"})
         if (const auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(nom)))
             OptInt2[size_t(boite->property("option").toInt())] = int16_t(boite->value());
@@ -382,7 +385,8 @@ void MontrerChoixPortrait(const QString& titre, int age)
             note->setWordWrap(true);
             note->setStyleSheet(QStringLiteral("color: grey;"));
             note->setMinimumHeight(note->fontMetrics().lineSpacing() * 2 + 4);
-            orbe = new QCheckBox(Ressources::TexteParametres(4290, {QStringLiteral("|1"), QStringLiteral("50")}), f->CadVelmor);
+            orbe = new QCheckBox(Ressources::TexteParametres(4290, {QStringLiteral("|1"), QStringLiteral("50")}),
+                                 f->CadVelmor);
             orbe->setObjectName(QStringLiteral("TlmOrb"));
             QObject::connect(orbe, &QCheckBox::clicked, orbe, [](bool coche) {
                 OptInt2[253] = coche ? 1 : 0;
@@ -616,7 +620,8 @@ void MontrerChoixEtude(int16_t commande, const QString& titre)
                 f->CliqSurOk->show();
                 BoutonsEtudeChoisie(*f, commande, i);
                 if (auto* d = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree")))
-                    d->setEnabled(b->objectName() == QLatin1String("ChxQor0") || b->objectName() == QLatin1String("ChxQor3"));
+                    d->setEnabled(b->objectName() == QLatin1String("ChxQor0") ||
+                                  b->objectName() == QLatin1String("ChxQor3"));
             });
         }
         rang = colonne->indexOf(b) + 1;
@@ -770,7 +775,8 @@ void DureesKarmiques(FrmShowTextes& f)
             boite->setRange(d.minimum, d.maximum);
             boite->setPrefix(Ressources::Texte(2552) + u' ');
             const int16_t option = d.option;
-            QObject::connect(boite, &QSpinBox::valueChanged, boite, [option](int v) { OptInt2[size_t(option)] = int16_t(v); });
+            QObject::connect(boite, &QSpinBox::valueChanged, boite,
+                             [option](int v) { OptInt2[size_t(option)] = int16_t(v); });
             auto* note = new QLabel(Ressources::Texte(8890), f.CadVelmor);
             note->setObjectName(QString::fromLatin1(d.nom) + QStringLiteral("Note"));
             note->setWordWrap(true);
@@ -850,7 +856,10 @@ void EnregistrerChoixUranien(FrmShowTextes& f)
     OptInt[14] = coche(1) ? 1 : 0;
     OptInt[182] = coche(2) ? 1 : 2;
     OptInt[184] = coche(3) ? 1 : 0;
-    if (const int16_t langue = f.LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
+    if (const int16_t langue = f.LangueChoisie(); langue > 0) {
+        LangueTextesDepart::Choisir(langue);
+        LangueTextesChoisie = langue;
+    }
     GarderOptionsFenetreCarte();
 }
 
@@ -918,7 +927,10 @@ void PanneauEnfant(FrmShowTextes& f)
             FamilleTextes = 7;
             GestionShowTextes::ChoisirModuleParFamille(7);
             Fichiers[size_t(LigneChoixModule)] = ChoixTextes::LigneEnfChk(p->Choix());
-            if (const int16_t langue = p->LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
+            if (const int16_t langue = p->LangueChoisie(); langue > 0) {
+                LangueTextesDepart::Choisir(langue);
+                LangueTextesChoisie = langue;
+            }
             const Restaurer<bool> garde(AfficherClefsTextes);
             AfficherClefsTextes = ClefsSeulement(*p, 14);
             GarderOptionsFenetreCarte();
@@ -1174,7 +1186,8 @@ private:
 // moved to the year of the day after the entered chart. False when the user cancels the entry.
 bool SaisirSecondTheme(int16_t commande, int16_t typeDemande = -1)
 {
-    const int16_t type = typeDemande >= 0 ? typeDemande : GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
+    const int16_t type =
+        typeDemande >= 0 ? typeDemande : GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false);
     const int16_t carte = CommandeCarte;
     const int16_t precedente = CommandePrecedente;
     FinSaisie fin;
@@ -1459,7 +1472,8 @@ void RelierFenetre(FrmShowTextes& f)
     // stay.
     QObject::connect(p, &FrmShowTextes::Activee, p, [p] {
         p->LibDonnees1->setText(LigneDonneesFenetre(*p));
-        if (auto* debut = p->CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2"))) debut->setText(TexteDebutPrevisions());
+        if (auto* debut = p->CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2")))
+            debut->setText(TexteDebutPrevisions());
         if (!SessionLibre()) return;
         AS::SauverChargerSession(0, false);
         p->setProperty("sessionGardee", true);
@@ -1490,8 +1504,9 @@ void MenusFenetreTexte(FrmShowTextes& f)
     const int16_t commande = f.CommandeTexte;
     const bool init = commande != 413 && Vb::Parmi(famille, {1, 2, 3, 5}) &&
                       !Vb::Parmi(commande, {423, 425, 443, 448, 557, 624});
-    const bool options = !Vb::Parmi(commande, {448, 557}) &&
-                         (Vb::Parmi(famille, {1, 2, 5}) || (famille == 3 && (CodeDemarrage == 163 || CodeDemarrage == 164)));
+    const bool options =
+        !Vb::Parmi(commande, {448, 557}) &&
+        (Vb::Parmi(famille, {1, 2, 5}) || (famille == 3 && (CodeDemarrage == 163 || CodeDemarrage == 164)));
     if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenIni1"))) m->menuAction()->setVisible(init);
     if (auto* m = f.findChild<QMenu*>(QStringLiteral("MenOptions"))) m->menuAction()->setVisible(options);
     MenuOrbesFixes(f);
@@ -1699,7 +1714,8 @@ void Installer()
         else if (commande == 624)
             // The strengths text of the natal chart, from the user's strengths modules (the
             // dominants, or in French with method 18 the twelve keys).
-            TexteModule(commande, Ressources::TexteParametres(1157, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}), 2);
+            TexteModule(commande, Ressources::TexteParametres(1157, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
+                        2);
         else if (commande == 448 || commande == 557) {
             // The general summary of the chart shown, from the user's data module: the levels of
             // the chart window as they are when the command starts.
@@ -1735,8 +1751,9 @@ void Installer()
             AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
             if (SaisirSecondTheme(commande))
                 TexteModule(commande,
-                            Ressources::TexteParametres(AS::DansClasseCommande("texte-dates-progressions", commande) ? 5202 : 1162,
-                                                        {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
+                            Ressources::TexteParametres(
+                                AS::DansClasseCommande("texte-dates-progressions", commande) ? 5202 : 1162,
+                                {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}),
                             AS::DansClasseCommande("texte-auteurs", commande) ? 1 : 2);
             CommandesNiveaux = commandes;
             SaisiesNiveaux = saisies;
@@ -1756,7 +1773,9 @@ void Installer()
         A2::CopierPositionsSlot(cible, source);
     };
     AccesTexte::ServicesAcces.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
-    AccesTexte::ServicesAcces.ChoisirDansListe = [](const S0A::DemandeChoix& d) { return S0A::ChoisirDansListe(d).tag; };
+    AccesTexte::ServicesAcces.ChoisirDansListe = [](const S0A::DemandeChoix& d) {
+        return S0A::ChoisirDansListe(d).tag;
+    };
     GestionTextes::ServicesListes.PreparerTableau = [](int16_t genre) { CommandeTableau = genre; };
     GestionTextes::ServicesListes.TableauEnPlace = [avant = false](int16_t genre, bool enPlace) mutable {
         if (!enPlace) {

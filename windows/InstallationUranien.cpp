@@ -425,7 +425,8 @@ void Installer()
         switch (genre) {
         case 3:
             if (ServicesActionsMenus.AfficherPopUpTexte)
-                ServicesActionsMenus.AfficherPopUpTexte(false, Ressources::Texte(2543), Significat::EvaluerSignifications(true));
+                ServicesActionsMenus.AfficherPopUpTexte(false, Ressources::Texte(2543),
+                                                        Significat::EvaluerSignifications(true));
             break;
         case 24: Visual::AfficherChoixAxe(2); break;
         case 25:

@@ -76,8 +76,8 @@ void MenuAxes(bool positionsDial)
     // The axis's first code: the first kind byte of its record in the window's point list (0 when
     // the list or the record is missing).
     int16_t premier = 0;
-    if (const auto r = FichierListePoints::LireRecord(FichierListePoints::NomFichierListe(false, 1, 0, ModeAffichage == -1),
-                                                      IndexZoneTrouvee))
+    if (const auto r = FichierListePoints::LireRecord(
+            FichierListePoints::NomFichierListe(false, 1, 0, ModeAffichage == -1), IndexZoneTrouvee))
         premier = r->Codes[0];
     auto& menu = Menu(MenuContextuel::Div);
     if (menu.Entrees.empty()) menu.Entrees.resize(1);
@@ -128,8 +128,8 @@ int16_t SetEntreeMenuPoint(int16_t plusHaut, int16_t index, const QString& texte
     return std::max(plusHaut, index);
 }
 
-QString TexteMiPointMenu(const QString& nomPoint, const QString& nom, double longitude, double longitudeAutre, double arc)
-{
+QString TexteMiPointMenu(const QString& nomPoint, const QString& nom, double longitude, double longitudeAutre,
+                         double arc) {
     const double m = FC::MilieuAngles(-1, longitude, longitudeAutre, 2 * Vb::Pi) / Vb::Degre;
     QString r = nomPoint + u'/' + nom + QStringLiteral(" (") + Angle(m);
     if (arc != 360 && FC::ModuloReel(m, arc) != m) r += QStringLiteral(" = ") + Angle(FC::ModuloReel(m, arc));
@@ -183,7 +183,8 @@ void AfficherMemoPopup(bool positionsDial, bool miPoints)
         case 4: case 5: case 6: {
             const int k = t - 4;
             static constexpr int32_t kNiveaux[3] = {2203, 2204, 2120};
-            const bool existe = k < NombreNiveauxFenetre && !(t == 4 && SlotsDessin[0] == 1 && NombreNiveauxFenetre == 2);
+            const bool existe =
+                k < NombreNiveauxFenetre && !(t == 4 && SlotsDessin[0] == 1 && NombreNiveauxFenetre == 2);
             if (!formule && !agrandi && existe)
                 texte = Ressources::TexteParametres(4582, {QStringLiteral("|1"), T(kNiveaux[k]), QStringLiteral("|2"),
                                                            GestionOptions::NomNiveauCourt(SlotCourant)});
@@ -195,7 +196,8 @@ void AfficherMemoPopup(bool positionsDial, bool miPoints)
             break;
         case 9: break;
         case 10:
-            if (!formule && (CommandeFenetre == 407 || CommandeFenetre == 419)) texte = T(4036) + QStringLiteral(" [0..1°]");
+            if (!formule && (CommandeFenetre == 407 || CommandeFenetre == 419))
+                texte = T(4036) + QStringLiteral(" [0..1°]");
             break;
         case 11: if (p != 23) texte = QStringLiteral("-"); break;
         default: {

@@ -27,6 +27,7 @@ int16_t SetEntreeMenuPoint(int16_t plusHaut, int16_t index, const QString& texte
 // the point entries); does not show it.
 void AfficherMemoPopup(bool positionsDial, bool miPoints);
 // The midpoint text of a point entry: "N/name (M[ = M mod A])[ : M mod 22.5]".
-QString TexteMiPointMenu(const QString& nomPoint, const QString& nom, double longitude, double longitudeAutre, double arc);
+QString TexteMiPointMenu(const QString& nomPoint, const QString& nom, double longitude, double longitudeAutre,
+                         double arc);
 
 }  // namespace Visual

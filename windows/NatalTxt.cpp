@@ -64,7 +64,8 @@ NatalTxt::NatalTxt(int genre, const QString& titre, QWidget* parent) : QDialog(p
     auto* menus = new QMenuBar(this);
     MenModif = menus->addAction(u'&' + Ressources::Texte(2331));
     MenModif->setObjectName(QStringLiteral("MenModif"));
-    const bool maintenance = CodeDemarrage == -1 && AS::DansClasseCommande("texte-script-maintenance", CommandePrecedente);
+    const bool maintenance =
+        CodeDemarrage == -1 && AS::DansClasseCommande("texte-script-maintenance", CommandePrecedente);
     MenModif->setVisible(maintenance);
     menus->setVisible(maintenance);
     colonne->setMenuBar(menus);
@@ -204,7 +205,9 @@ void NatalTxt::ChangerRevolution(double jours)
 }
 
 // The caption names the technique and the return's date.
-void NatalTxt::LegendeRevolution() { setWindowTitle(TI::GetNomTechnique(1) + u' ' + MiseEnForme::FormatDateSlot(2, 2)); }
+void NatalTxt::LegendeRevolution() {
+    setWindowTitle(TI::GetNomTechnique(1) + u' ' + MiseEnForme::FormatDateSlot(2, 2));
+}
 
 void NatalTxt::Fermer(bool annuler)
 {

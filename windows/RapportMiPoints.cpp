@@ -91,9 +91,9 @@ void Rapporter(int16_t point, double degres)
         }
         c = FC::RamenerPeriode(degres, arc);
         if (point != -1)
-            entete = GestionOptions::NomPoint(point) + u' ' + MiseEnForme::FormatAngle(degres, 14) + QStringLiteral(" = ") +
-                     MiseEnForme::FormatAngle(FC::RamenerPeriode(degres, 90), 14) + QStringLiteral(" = ") +
-                     MiseEnForme::FormatAngle(c, 14);
+            entete = GestionOptions::NomPoint(point) + u' ' + MiseEnForme::FormatAngle(degres, 14) +
+                     QStringLiteral(" = ") + MiseEnForme::FormatAngle(FC::RamenerPeriode(degres, 90), 14) +
+                     QStringLiteral(" = ") + MiseEnForme::FormatAngle(c, 14);
     } else {
         arc = OptSimple[10] != 0 ? 360.0 / OptSimple[10] : 22.5;
     }
@@ -143,7 +143,8 @@ void Rapporter(int16_t point, double degres)
     GestionRTF::InitDocument();
     // The heading lines are plain paragraphs of their own: as titles they would wait for a
     // paragraph and vanish with the first midpoint that has no text.
-    for (const QString& t : titres) GestionRTF::AjouterParagraphe(false, 0, u'@' + GestionRTF::TexteVersRtf(t), module, t);
+    for (const QString& t : titres)
+        GestionRTF::AjouterParagraphe(false, 0, u'@' + GestionRTF::TexteVersRtf(t), module, t);
     QString derniere = titres.value(titres.size() - 1);
     const bool natal = CommandeCarte == 78;
     for (const MiPointRapporte& r : MiPointsAtteints(m, debut, c, arc, natal, CodeDemarrage == 215)) {

@@ -54,9 +54,9 @@ QString LigneMiPoint(const QString& abrege1, const QString& abrege2, double posi
 {
     QString temps;
     if (std::fabs(12 * distance) >= 0.5)
-        temps = QStringLiteral(", ") +
-                Ressources::TexteParametres(distance >= 0 ? 4681 : 4682,
-                                            {QStringLiteral("|1"), QString::number(Vb::CInt(12 * std::fabs(distance)))});
+        temps = QStringLiteral(", ") + Ressources::TexteParametres(
+                                           distance >= 0 ? 4681 : 4682,
+                                           {QStringLiteral("|1"), QString::number(Vb::CInt(12 * std::fabs(distance)))});
     return abrege1 + u'/' + abrege2 + u' ' + MiseEnForme::FormatAngle(position, 37) +
            MiseEnForme::EntreParentheses(QString::number(Vb::CInt(60 * distance)) + u'\'' + temps);
 }
@@ -69,7 +69,8 @@ QString CleCellulesMiPoint(const QString& selection, bool joint, int colonne, in
 {
     QString t = selection;
     // The value ("12°30'") is cut off with the blank and the two digits before its degree sign.
-    if (const qsizetype degre = t.indexOf(u'\u00B0'); degre >= 0) t = t.left(std::max<qsizetype>(degre - 2, 0)).trimmed();
+    if (const qsizetype degre = t.indexOf(u'\u00B0'); degre >= 0)
+        t = t.left(std::max<qsizetype>(degre - 2, 0)).trimmed();
     if (joint) return t;
     if (colonne == 1 && (commande == 506 || commande == 507)) return t.trimmed();
     t = t.trimmed();

@@ -84,7 +84,9 @@ bool s_carteEnCours = false;
 qint64 s_clicPanneau = -1000000;   // milliseconds on the clock; far back at start
 qint64 s_rotation = -1000000;
 
-bool Parmi(int16_t x, std::initializer_list<int> liste) { return std::find(liste.begin(), liste.end(), int(x)) != liste.end(); }
+bool Parmi(int16_t x, std::initializer_list<int> liste) {
+    return std::find(liste.begin(), liste.end(), int(x)) != liste.end();
+}
 
 bool EstCadran() { return GR::EstDessinCadran(TypeDessinCarte) || CommandeCourante == 419; }
 
@@ -221,8 +223,8 @@ void MontrerPositionCarteMonde(int16_t index, float x, float y)
     if (S0A::GetDernierNiveauSaisie() < NiveauxSaisie.NiveauSaisieCourant) NiveauxSaisie.NiveauSaisieCourant = 0;
     PositionCarteMonde = {double(x) / ex / 60.0, double(y) / ey / 60.0};
     const size_t niveau = size_t(std::clamp<int16_t>(NiveauxSaisie.NiveauSaisieCourant, 0, 2));
-    const QString legende =
-        LegendePositionCarteMonde(PositionCarteMonde[0], PositionCarteMonde[1], FormulaireSaisie.Niveaux[niveau].EnHeures);
+    const QString legende = LegendePositionCarteMonde(PositionCarteMonde[0], PositionCarteMonde[1],
+                                                      FormulaireSaisie.Niveaux[niveau].EnHeures);
     if (ModeAffichage == -1) {
         if (FulCarte* v = FulCarte::Existante()) v->setWindowTitle(legende);
     } else if (FrmCarte* f = GestionCarte::FenetreCourante()) {
@@ -283,8 +285,9 @@ QString LegendePositionCarteMonde(double longitude, double latitude, bool heures
 {
     const QString lon = heures ? MiseEnForme::FormatAngleSimple(float(std::abs(longitude) / 15.0), -4)
                                : MiseEnForme::FormatAngleSimple(float(std::abs(longitude)), 14);
-    return lon + u' ' + Ressources::Texte(longitude >= 0 ? 3012 : 2095) + QStringLiteral("   ")
-           + MiseEnForme::FormatAngleSimple(float(std::abs(latitude)), 14) + u' ' + Ressources::Texte(latitude >= 0 ? 3013 : 2096);
+    return lon + u' ' + Ressources::Texte(longitude >= 0 ? 3012 : 2095) + QStringLiteral("   ") +
+           MiseEnForme::FormatAngleSimple(float(std::abs(latitude)), 14) + u' ' +
+           Ressources::Texte(latitude >= 0 ? 3013 : 2096);
 }
 
 std::vector<std::pair<int16_t, int16_t>> PairesMilieuSurPoint(const std::vector<std::pair<int16_t, double>>& points,
@@ -634,19 +637,21 @@ void SourisRelachee(SurfaceDessin& image, int16_t index, int16_t bouton, int16_t
                 // The mandala does nothing on a release.
             } else if (!TableHelioAffichee) {
                 TrouverZone(true, x, y, false, shift);
-                const bool depot = TypeZoneEnfoncee == ZonePoint && IndexZoneEnfoncee >= 0 && TypeZoneTrouvee != ZoneAucune
-                                   && !(IndexZoneTrouvee == IndexZoneEnfoncee && SlotCourant == SlotZoneEnfoncee);
+                const bool depot = TypeZoneEnfoncee == ZonePoint && IndexZoneEnfoncee >= 0 &&
+                                   TypeZoneTrouvee != ZoneAucune &&
+                                   !(IndexZoneTrouvee == IndexZoneEnfoncee && SlotCourant == SlotZoneEnfoncee);
                 if (depot && !AS::EstCommandeHelio(CommandeFenetre)) {
                     if (ServicesSouris.RechercheDepuisMenu)
-                        ServicesSouris.RechercheDepuisMenu(SlotZoneEnfoncee, IndexZoneEnfoncee, SlotCourant, IndexZoneTrouvee,
-                                                           TypeZoneTrouvee);
+                        ServicesSouris.RechercheDepuisMenu(SlotZoneEnfoncee, IndexZoneEnfoncee, SlotCourant,
+                                                           IndexZoneTrouvee, TypeZoneTrouvee);
                     IndexZoneEnfoncee = -1;
                     IndexZoneTrouvee = -1;
                 } else if (!depot && !GR::EstDessinCarre(TypeDessinCarte) && CommandeCarte != 55) {
-                    const bool item = (TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 46)
-                                      || (TypeZoneTrouvee == ZoneMaison && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 11)
-                                      || TypeZoneTrouvee == ZoneListe || TypeZoneTrouvee == ZoneListeTrace
-                                      || TypeZoneTrouvee == ZoneLunaison;
+                    const bool item =
+                        (TypeZoneTrouvee == ZonePoint && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 46) ||
+                        (TypeZoneTrouvee == ZoneMaison && IndexZoneTrouvee >= 0 && IndexZoneTrouvee <= 11) ||
+                        TypeZoneTrouvee == ZoneListe || TypeZoneTrouvee == ZoneListeTrace ||
+                        TypeZoneTrouvee == ZoneLunaison;
                     if (item && (AS::EstCommandeRoue(CommandeCourante) || CommandeCourante == 55)) {
                         TrouverZone(true, x, y, false, shift);
                         AfficherAspectsItem(shift);
@@ -702,7 +707,8 @@ ContexteMenus ContexteCourant()
 {
     ContexteMenus c;
     const int16_t f = CommandeFenetre;
-    c.etudesPoints = !Parmi(f, {55, 81, 117, 148, 299, 300, 301, 305, 393, 394, 403, 404, 409, 458, 546, 553, 636, 637});
+    c.etudesPoints =
+        !Parmi(f, {55, 81, 117, 148, 299, 300, 301, 305, 393, 394, 403, 404, 409, 458, 546, 553, 636, 637});
     if (Parmi(f, {107, 313, 565, 603, 604}) && TableHelioAffichee) c.etudesPoints = false;
     c.agrandi = ModeAffichage == -1;
     c.lecon = ModeAffichage == 12;
@@ -799,7 +805,8 @@ bool RemplirMenuFond(const ContexteMenus& c)
         if (k == u"email") return !c.agrandi && Voisin::TitreCommandeDe(l.parametre);
         if (k == u"chargee") return c.jeuxOptions;
         if (k == u"jeu_options") {
-            const bool j = c.jeuxOptions && !c.memeCartePrecedente && Voisin::TitreCommandeDe(269) && l.parametre < c.nombreJeux;
+            const bool j =
+                c.jeuxOptions && !c.memeCartePrecedente && Voisin::TitreCommandeDe(269) && l.parametre < c.nombreJeux;
             sortie = sortie || j;
             return j;
         }
@@ -812,7 +819,8 @@ bool RemplirMenuFond(const ContexteMenus& c)
         menu.Entrees[0].Caption = Ressources::Texte(1996) + QStringLiteral("...");
         menu.Entrees[0].Enabled = false;
     }
-    if (menu.Entrees.size() > 29) menu.Entrees[29].Caption = Ressources::Texte(4116).replace(QStringLiteral("|1"), QStringLiteral("bmp"));
+    if (menu.Entrees.size() > 29)
+        menu.Entrees[29].Caption = Ressources::Texte(4116).replace(QStringLiteral("|1"), QStringLiteral("bmp"));
     LegendesMenuFond(menu, variantes);
     for (size_t i = 0; i < menu.Entrees.size(); ++i)
         if (menu.Entrees[i].Visible && !Parmi(int16_t(i), {0, 1, 17, 27, 33})) return true;
@@ -838,7 +846,8 @@ void RemplirMenuPoint(const ContexteMenus& c)
         if (k == u"planete_f1") return c.planete && c.f1;
         if (k == u"simple_planete_f0") return c.simple && c.planete && c.f0 && CommandeCarte != 55;
         if (k == u"simple_planete_f1") return c.simple && c.planete && c.f1;
-        if (k == u"uranien_f2") return c.f2 && c.simple && (Parmi(p, {12, 17, 19, 20}) || (p >= 39 && p <= 46) || EstPlanete(p));
+        if (k == u"uranien_f2")
+            return c.f2 && c.simple && (Parmi(p, {12, 17, 19, 20}) || (p >= 39 && p <= 46) || EstPlanete(p));
         if (k == u"pas_septenaire") return CommandeCarte != 458;
         if (k == u"aspects_niveau") return !c.lecon && !c.agrandi && CommandeCarte != 55 && !EstCadran();
         if (k == u"aspects_autre_niveau") {
@@ -852,8 +861,10 @@ void RemplirMenuPoint(const ContexteMenus& c)
             return passages && (c.slot == 0 || CommandeFenetre == 74)
                    && ((p >= 2 && p <= 6) || (p == 1 && CodeDemarrage == 292) || GestionListeCarte::EstEtoileFixe(p));
         if (k == u"separateur_textes") return false;   // decided below
-        if (k == u"texte_f0") return c.slot == 0 && CommandeCarte != 55 && c.f0 && (p == 19 || p == 20 || EstPlanete(p));
-        if (k == u"texte_f1") return c.slot == 0 && CommandeCarte != 55 && c.f1 && (p == 20 || (EstPlanete(p) && p < 7));
+        if (k == u"texte_f0")
+            return c.slot == 0 && CommandeCarte != 55 && c.f0 && (p == 19 || p == 20 || EstPlanete(p));
+        if (k == u"texte_f1")
+            return c.slot == 0 && CommandeCarte != 55 && c.f1 && (p == 20 || (EstPlanete(p) && p < 7));
         if (k == u"transits_mois") return CodeDemarrage == 337 && passages;
         return false;
     };
@@ -869,13 +880,15 @@ void RemplirMenuPoint(const ContexteMenus& c)
     if (menu.Entrees.size() > 17) {
         const int16_t niveau = Voisin::NiveauDeSaisie(c.slot);
         const QString libelle = GestionOptions::LibelleNiveauCarte(niveau);
-        menu.Entrees[15].Caption = Ressources::Texte(1281) + QStringLiteral(" : ") + libelle + QStringLiteral(" / ") + libelle;
+        menu.Entrees[15].Caption =
+            Ressources::Texte(1281) + QStringLiteral(" : ") + libelle + QStringLiteral(" / ") + libelle;
         menu.Entrees[15].Tag = QString::number(niveau);
         int k = 16;
         for (int16_t n = CommandeCarte == 637 ? 2 : 0; n <= 3 && k <= 17; ++n) {
-            if (n == niveau || CommandesNiveaux[size_t(n)] == 458 || CommandesNiveaux[size_t(n)] == kNiveauVide) continue;
-            menu.Entrees[size_t(k)].Caption = Ressources::Texte(1281) + QStringLiteral(" : ") + libelle + QStringLiteral(" / ")
-                                              + GestionOptions::LibelleNiveauCarte(n);
+            if (n == niveau || CommandesNiveaux[size_t(n)] == 458 || CommandesNiveaux[size_t(n)] == kNiveauVide)
+                continue;
+            menu.Entrees[size_t(k)].Caption = Ressources::Texte(1281) + QStringLiteral(" : ") + libelle +
+                                              QStringLiteral(" / ") + GestionOptions::LibelleNiveauCarte(n);
             menu.Entrees[size_t(k)].Tag = QString::number(n);
             ++k;
         }
@@ -964,7 +977,8 @@ void AfficherMenuContextuel(float x, float y, int16_t shift)
         break;
     case ZoneListe: {
         // A star with a text of its own, under start code 273.
-        const QString clef = ServicesSouris.ClefPartieEtoile ? ServicesSouris.ClefPartieEtoile(IndexZoneTrouvee) : QString();
+        const QString clef =
+            ServicesSouris.ClefPartieEtoile ? ServicesSouris.ClefPartieEtoile(IndexZoneTrouvee) : QString();
         if (CodeDemarrage == 273 && c.f0 && !clef.isEmpty()) {
             pla.Entrees[23].Visible = true;
             if (ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Pla);

@@ -66,8 +66,9 @@ QString LigneDetailPicture(int16_t a, int16_t b, int16_t c, double positionC, do
 {
     const QString signe = positionMilieu < positionC ? QStringLiteral("-") : QString();
     return GestionOptions::NomPointCouleur(0, c, 2).Texte + u'=' + GestionOptions::AbreviationPoint(a) + u'/' +
-           GestionOptions::NomPointCouleur(0, b, 2).Texte + QStringLiteral(" : ") + MiseEnForme::FormatAngle(positionC, 4) +
-           QStringLiteral(".=.") + MiseEnForme::FormatAngle(positionMilieu, 4) + QStringLiteral(" (") + signe +
+           GestionOptions::NomPointCouleur(0, b, 2).Texte + QStringLiteral(" : ") +
+           MiseEnForme::FormatAngle(positionC, 4) + QStringLiteral(".=.") +
+           MiseEnForme::FormatAngle(positionMilieu, 4) + QStringLiteral(" (") + signe +
            MiseEnForme::FormatAngle(orbe, 4) + u')';
 }
 
@@ -77,7 +78,8 @@ void TexteMiPointsRtf()
     const bool details = DetailsCalculsTextes && CodeDemarrage != 210;
     const QString module = FichierTexteCourant;
     const QString ligneChoix = Fichiers[size_t(std::clamp<int16_t>(LigneChoixModule, 0, int16_t(Fichiers.size() - 1)))];
-    const Restaurer<int16_t> slot(SlotCourant), aspectA(SlotsAspects[0]), aspectB(SlotsAspects[1]), aspecte(SlotAspecte);
+    const Restaurer<int16_t> slot(SlotCourant), aspectA(SlotsAspects[0]), aspectB(SlotsAspects[1]),
+        aspecte(SlotAspecte);
     const Uranian::ModeDial dial;
     SlotCourant = 0;
     if (JourJulienSlot[0] == kSansDate) return;
@@ -125,8 +127,10 @@ void TexteMiPointsRtf()
                     const int16_t a = point(x, 0), b = point(x, 1);
                     QString ligne = LigneDetailPicture(a, b, c, double(x.Valeur2) / Vb::Degre,
                                                        double(x.Valeur1) / Vb::Degre, double(x.Valeur4));
-                    const QString formule = Uranian::TexteFormule({a, b, c}, ordre, true, CodeDemarrage == 233, libelle, code);
-                    ligne = FamilleTextes == 5 ? ligne + QStringLiteral("  ") + formule : formule + QStringLiteral(", ") + ligne;
+                    const QString formule =
+                        Uranian::TexteFormule({a, b, c}, ordre, true, CodeDemarrage == 233, libelle, code);
+                    ligne = FamilleTextes == 5 ? ligne + QStringLiteral("  ") + formule
+                                               : formule + QStringLiteral(", ") + ligne;
                     GestionRTF::AjouterParagraphe(false, 0, u'@' + ligne, module, QString());
                 }
                 GestionRTF::AjouterParagraphe(false, 0, QString(), module, QString());
@@ -135,16 +139,19 @@ void TexteMiPointsRtf()
             for (size_t k = r; k <= e; ++k) {
                 const auto& x = records[k];
                 const int16_t a = point(x, 0), b = point(x, 1);
-                if (CodeDemarrage == 163 && !(Uranian::EstFormuleActive(a, ligneChoix) && Uranian::EstFormuleActive(b, ligneChoix)))
+                if (CodeDemarrage == 163 &&
+                    !(Uranian::EstFormuleActive(a, ligneChoix) && Uranian::EstFormuleActive(b, ligneChoix)))
                     continue;
-                const QString f = GestionOptions::AbreviationPoint(c) + u'=' + GestionOptions::AbreviationPoint(a) + u'/' +
-                                  GestionOptions::AbreviationPoint(b);
-                const QString clef = Uranian::TexteFormule({a, b, c}, ordre, false, CodeDemarrage == 233, libelle, code);
+                const QString f = GestionOptions::AbreviationPoint(c) + u'=' + GestionOptions::AbreviationPoint(a) +
+                                  u'/' + GestionOptions::AbreviationPoint(b);
+                const QString clef =
+                    Uranian::TexteFormule({a, b, c}, ordre, false, CodeDemarrage == 233, libelle, code);
                 if (clef.isEmpty()) continue;
                 if (GestionRTF::IndexParagraphe(0, clef) > 0) {
                     // The same three points met through another midpoint.
                     if (details)
-                        GestionRTF::AjouterParagraphe(false, 0, u'@' + clef + u' ' + Ressources::Texte(4383), module, QString());
+                        GestionRTF::AjouterParagraphe(false, 0, u'@' + clef + u' ' + Ressources::Texte(4383), module,
+                                                      QString());
                 } else {
                     if (OptInt[14] == 1) {
                         QString codes = code(c) + u' ' + code(a) + u' ' + code(b), option;

@@ -14,8 +14,9 @@
 namespace TextesUraniens {
 
 // LangueTextes = the text language chosen in a text window (the interface language when none),
-// FamilleTextes = 3, the point codes of keys (TableAbreviations) in that language, NomModuleTexte = "HlvTx2" for the midpoint lists 412, 414, 426 and 451 (the
-// module line kept), else the module of family 3; FichierTexteCourant = its file ("" when missing).
+// FamilleTextes = 3, the point codes of keys (TableAbreviations) in that language, NomModuleTexte = "HlvTx2" for the
+// midpoint lists 412, 414, 426 and 451 (the module line kept), else the module of family 3; FichierTexteCourant = its
+// file ("" when missing).
 void ChoisirModuleUranien();
 
 // Shows the texts of the keys ("|" between keys, the n-th title with the n-th key) in the keyed-

@@ -207,7 +207,8 @@ void NewVille::Form_Load()
 
 double NewVille::getLongi()
 {
-    double v = Vb::Val(Txts[0]->text()) + Vb::Val(Txts[1]->text()) / 60.0 + Vb::Val(Txts[2]->text()) / 3600.0 + 0.000001;
+    double v =
+        Vb::Val(Txts[0]->text()) + Vb::Val(Txts[1]->text()) / 60.0 + Vb::Val(Txts[2]->text()) / 3600.0 + 0.000001;
     if (ChxHM[1]->isChecked()) v *= 15.0;
     if (ChxLEW[1]->isChecked()) v = -v;
     LongitudeSaisie = static_cast<float>(v);
@@ -216,7 +217,8 @@ double NewVille::getLongi()
 
 double NewVille::GetLati()
 {
-    double v = Vb::Val(Txts[3]->text()) + Vb::Val(Txts[4]->text()) / 60.0 + Vb::Val(Txts[5]->text()) / 3600.0 + 0.000001;
+    double v =
+        Vb::Val(Txts[3]->text()) + Vb::Val(Txts[4]->text()) / 60.0 + Vb::Val(Txts[5]->text()) / 3600.0 + 0.000001;
     if (ChxNS[1]->isChecked()) v = -v;
     LatitudeSaisie = v;
     return v;

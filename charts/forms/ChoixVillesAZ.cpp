@@ -27,7 +27,8 @@ ChoixVillesAZ::ChoixVillesAZ(QWidget* parent) : QDialog(parent)
     setWindowTitle(Ressources::Texte(4841));
     const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
     auto px = [dpi](int t) { return DispositionSaisie::Pixels(t, dpi); };
-    auto* cadre = new QGroupBox(Ressources::Texte(4842) + (LangueCourante == 2 ? QStringLiteral(":") : QStringLiteral(" :")), this);
+    auto* cadre = new QGroupBox(
+        Ressources::Texte(4842) + (LangueCourante == 2 ? QStringLiteral(":") : QStringLiteral(" :")), this);
     cadre->setGeometry(px(60), px(60), px(kGauche * 2 + 5 * kLargeur), px(HauteurCadre()));
     for (int i = 0; i < 26; ++i) {
         const QString lettre(QChar(u'A' + i));

@@ -36,10 +36,13 @@ TextesRappel PreparerRappel(double maintenant, int16_t langue)
         t.maj2 = texte(5546) + SeparateurDeuxPoints + QStringLiteral("\r\n") + texte(5548) + fin;
         t.adresseMaj2 = AdressesWeb::kMiseAJour;
     } else {
-        t.maj2 = QStringLiteral("*** Vos heures d'\u00E9t\u00E9 ne sont plus \u00E0 jour. Vous trouverez plus d'explications en "
-                                "allant sur notre site ") +
+        t.maj2 = QStringLiteral(
+                     "*** Vos heures d'\u00E9t\u00E9 ne sont plus \u00E0 jour. Vous trouverez plus d'explications en "
+                     "allant sur notre site ") +
                  AdressesWeb::kSite +
-                 QStringLiteral(", rubrique 'Plan du Site', le lien 'Heures d'\u00E9t\u00E9 des programmes astrologiques' ***.") + fin;
+                 QStringLiteral(
+                     ", rubrique 'Plan du Site', le lien 'Heures d'\u00E9t\u00E9 des programmes astrologiques' ***.") +
+                 fin;
         t.adresseMaj2 = AdressesWeb::kHeuresEte;
     }
     return t;
@@ -80,7 +83,8 @@ FrmBackInit::FrmBackInit(QWidget* parent) : QDialog(parent)
     LibMAJ = etiquette(m_textes.maj, 0x9FFFD7);
     PicBack = new QLabel(this);
     PicMaj = new QLabel(this);
-    const QString usb = DossierProgramme + QStringLiteral("usb.bmp"), www = DossierProgramme + QStringLiteral("www.bmp");
+    const QString usb = DossierProgramme + QStringLiteral("usb.bmp"),
+                  www = DossierProgramme + QStringLiteral("www.bmp");
     if (QFileInfo(usb).isFile()) PicBack->setPixmap(QPixmap(usb));
     if (QFileInfo(www).isFile()) PicMaj->setPixmap(QPixmap(www));
     CmdBack = new QPushButton(Ressources::Texte(3339), this);

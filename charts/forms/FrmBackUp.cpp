@@ -107,7 +107,8 @@ frmPath::frmPath(bool restauration, const QString& titre, const QString& propose
 
     // The folder model reads folders in the background: the list follows as they come.
     connect(m_modele, &QFileSystemModel::directoryLoaded, this, [this](const QString& chemin) {
-        if (m_cible.isEmpty() || !GestFichiers::TerminerParBarre(m_cible).startsWith(GestFichiers::TerminerParBarre(chemin)))
+        if (m_cible.isEmpty() ||
+            !GestFichiers::TerminerParBarre(m_cible).startsWith(GestFichiers::TerminerParBarre(chemin)))
             return;
         const bool avant = m_evenements;
         m_evenements = false;
@@ -144,7 +145,8 @@ frmPath::frmPath(bool restauration, const QString& titre, const QString& propose
     QString depart = propose;
     if (!GestFichiers::EstDossier(depart)) {
         QString racine;
-        if (!GestFichiers::RacineChemin(depart, racine)) depart = GestFichiers::TerminerParBarre(DossierSauvegardeDefaut);
+        if (!GestFichiers::RacineChemin(depart, racine))
+            depart = GestFichiers::TerminerParBarre(DossierSauvegardeDefaut);
     }
     m_evenements = true;
     allerA(depart);

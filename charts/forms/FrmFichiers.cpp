@@ -47,8 +47,8 @@ void RenvoyerLegende(QCheckBox* c)
     const int largeur = c->width() - indicateur - 2;
     const QFontMetrics fm(c->font());
     const QString texte = c->text().simplified();
-    const QStringList lignes = DispositionSaisie::CouperLegende(texte, largeur, int(texte.count(u' ')) + 1,
-                                                                [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+    const QStringList lignes = DispositionSaisie::CouperLegende(
+        texte, largeur, int(texte.count(u' ')) + 1, [&fm](const QString& t) { return fm.horizontalAdvance(t); });
     if (lignes.isEmpty()) return;   // a word wider than the room: the caption stays as it is
     c->setText(lignes.join(u'\n'));
 }
@@ -74,7 +74,8 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     CmdOK->setDefault(true);
     CmdCan = bouton(QStringLiteral("CmdCan"), Ressources::Texte(1074));
     CmdAid = bouton(QStringLiteral("CmdAid"), Ressources::Texte(1201));
-    CmdAjouter = bouton(QStringLiteral("CmdAjouter"), d.legendeAjouter.isEmpty() ? Ressources::Texte(2078) : d.legendeAjouter);
+    CmdAjouter =
+        bouton(QStringLiteral("CmdAjouter"), d.legendeAjouter.isEmpty() ? Ressources::Texte(2078) : d.legendeAjouter);
     CmdSup = bouton(QStringLiteral("CmdSup"), Ressources::Texte(2080));
     CmdSup->setEnabled(false);
     CmdSearch = bouton(QStringLiteral("CmdSearch"), Ressources::Texte(4106));

@@ -162,7 +162,8 @@ void FenetreSaisie::PlacerRect(QWidget* w, const QRect& r)
 QRect FenetreSaisie::Agrandi(const QWidget* w, QRect r) const
 {
     if (!DispositionSaisie::HautsAgrandis(m_simplifiee)) return r;
-    if (const auto* f = qobject_cast<const QFrame*>(w); f && (f->frameShape() == QFrame::VLine || f->frameShape() == QFrame::HLine))
+    if (const auto* f = qobject_cast<const QFrame*>(w);
+        f && (f->frameShape() == QFrame::VLine || f->frameShape() == QFrame::HLine))
         return r;
     r.moveTop(DispositionSaisie::Agrandir(r.top(), m_simplifiee));
     if (qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w))
@@ -191,8 +192,10 @@ void FenetreSaisie::ConstruireNiveau(int l)
     // The controls of a level live in one column widget, which the entry kind places.
     QWidget* col = new QWidget(this);
     m_colonnes[size_t(l)] = col;
-    const QRect forme = DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
-    PlacerRect(col, QRect(0, 0, DispositionSaisie::DecalageColonne(m_simplifiee), DispositionSaisie::Agrandir(forme.height(), m_simplifiee)));
+    const QRect forme =
+        DispositionSaisie::Dessin(QStringLiteral("Form"), m_simplifiee).value_or(QRect(0, 0, 6000, 7200));
+    PlacerRect(col, QRect(0, 0, DispositionSaisie::DecalageColonne(m_simplifiee),
+                          DispositionSaisie::Agrandir(forme.height(), m_simplifiee)));
     // A control of the column, placed where the layout names it.
     auto creer = [&]<typename T>(const QString& nom, auto&&... arguments) {
         auto* w = new T(arguments..., col);
@@ -217,7 +220,8 @@ void FenetreSaisie::ConstruireNiveau(int l)
     NatalEtude[size_t(l)]->setFrameShape(QFrame::Box);
     // The title: light yellow in the full form, purple letters on the form's colour in the other.
     Gras(NatalEtude[size_t(l)]);
-    NatalEtude[size_t(l)]->setStyleSheet(m_simplifiee ? QStringLiteral("color: #800080;") : QStringLiteral("background: #FFFFC0;"));
+    NatalEtude[size_t(l)]->setStyleSheet(m_simplifiee ? QStringLiteral("color: #800080;")
+                                                      : QStringLiteral("background: #FFFFC0;"));
     CmdFichier[size_t(l)] = bouton(QStringLiteral("CmdFichier"), Texte(1807));
     EtiRep[size_t(l)] = etiquette(QStringLiteral("EtiRep"));
     EtiRep[size_t(l)]->setWordWrap(true);
@@ -230,7 +234,8 @@ void FenetreSaisie::ConstruireNiveau(int l)
     CmdNamSrch[size_t(l)] = bouton(QStringLiteral("CmdNamSrch"), m_simplifiee ? QString() : QStringLiteral(">"));
     if (m_simplifiee) {
         CmdNamSrch[size_t(l)]->setIcon(QIcon(ImageLoupe(CmdNamSrch[size_t(l)]->height() * 2 / 3)));
-        CmdNamSrch[size_t(l)]->setIconSize(QSize(CmdNamSrch[size_t(l)]->height() * 2 / 3, CmdNamSrch[size_t(l)]->height() * 2 / 3));
+        CmdNamSrch[size_t(l)]->setIconSize(
+            QSize(CmdNamSrch[size_t(l)]->height() * 2 / 3, CmdNamSrch[size_t(l)]->height() * 2 / 3));
     }
     connect(CmdNamSrch[size_t(l)], &QPushButton::clicked, this, [this, l] { ChercherNom(l, false); });
     LibPrenom[size_t(l)] = etiquette(QStringLiteral("LibPrenom"));
@@ -245,7 +250,8 @@ void FenetreSaisie::ConstruireNiveau(int l)
     CmdPay[size_t(l)] = bouton(QStringLiteral("CmdPay"), Texte(3215) + QStringLiteral("..."));
     TxtPays[size_t(l)] = boite(QStringLiteral("TxtPays"));
     TxtPays[size_t(l)]->setValidator(new ValidateurChamp(TxtPays[size_t(l)]));
-    CmdZon[size_t(l)] = bouton(QStringLiteral("CmdZon"), m_simplifiee ? Texte(4873) + QStringLiteral("...") : Texte(3215) + QStringLiteral("..."));
+    CmdZon[size_t(l)] = bouton(QStringLiteral("CmdZon"), m_simplifiee ? Texte(4873) + QStringLiteral("...")
+                                                                      : Texte(3215) + QStringLiteral("..."));
     TxtZon[size_t(l)] = boite(QStringLiteral("TxtZon"));
     TxtZon[size_t(l)]->setValidator(new ValidateurChamp(TxtZon[size_t(l)]));
     ChkBD[size_t(l)] = coche(QStringLiteral("ChkBD"), Texte(4353));
@@ -289,7 +295,8 @@ void FenetreSaisie::ConstruireNiveau(int l)
         if (m_simplifiee) {
             // The caption stands over its box and the box's scroll bar ("Month" over a box of two
             // digits needs the room of both), in the row above the scroll bars' arrows.
-            PlacerDessin(EtiS[i], QRect(r.left(), std::min(e0.top(), b.top() - e0.height()), r.width() + b.width(), e0.height()));
+            PlacerDessin(EtiS[i], QRect(r.left(), std::min(e0.top(), b.top() - e0.height()), r.width() + b.width(),
+                                        e0.height()));
         } else {
             PlacerDessin(EtiS[i], QRect(r.left(), e0.top(), r.width(), e0.height()));
         }
@@ -350,10 +357,12 @@ void FenetreSaisie::ConstruireNiveau(int l)
         Sx[i] = new QRadioButton(k == 0 ? Texte(2239) : k == 1 ? Texte(2240) : QStringLiteral("?"), CadSx[size_t(l)]);
         // Light blue, pink, and the face of the form; the full form's captions stand on the left.
         if (k < 2 || m_simplifiee)
-            Sx[i]->setStyleSheet(k == 0 ? QStringLiteral("background: #C0C0FF;") : k == 1 ? QStringLiteral("background: #FFC0FF;")
-                                                                                   : QStringLiteral("background: #FFFFC0;"));
+            Sx[i]->setStyleSheet(k == 0   ? QStringLiteral("background: #C0C0FF;")
+                                 : k == 1 ? QStringLiteral("background: #FFC0FF;")
+                                          : QStringLiteral("background: #FFFFC0;"));
         if (!m_simplifiee) Sx[i]->setLayoutDirection(Qt::RightToLeft);
-        if (const auto r = DispositionSaisie::Dessin(QStringLiteral("Sx%1").arg(k), m_simplifiee)) PlacerDessin(Sx[i], *r);
+        if (const auto r = DispositionSaisie::Dessin(QStringLiteral("Sx%1").arg(k), m_simplifiee))
+            PlacerDessin(Sx[i], *r);
         connect(Sx[i], &QRadioButton::toggled, this, [this, l, k](bool on) {
             if (!m_copie && on) N(l).Sexe = int16_t(k);
         });
@@ -559,7 +568,8 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
             // A key pressed on the search button with Ctrl held deciphers the protected lines.
             const auto* touche = static_cast<QKeyEvent*>(evenement);
             const int k = touche->key();
-            const bool modificateur = k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta;
+            const bool modificateur =
+                k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta;
             if ((touche->modifiers() & Qt::ControlModifier) && !modificateur) {
                 ChercherNom(l, true);
                 return true;
@@ -628,8 +638,9 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
             k == Qt::Key_Escape || (touche->modifiers() & Qt::ControlModifier))
             return false;
         QLineEdit* boite = Txts[size_t(i)];
-        const S0A::ToucheCaseDate r = S0A::FiltrerToucheDate(int16_t(i / 6), int16_t(i % 6), touche->text().at(0).unicode(),
-                                                            boite->text(), boite->cursorPosition(), boite->hasSelectedText());
+        const S0A::ToucheCaseDate r =
+            S0A::FiltrerToucheDate(int16_t(i / 6), int16_t(i % 6), touche->text().at(0).unicode(), boite->text(),
+                                   boite->cursorPosition(), boite->hasSelectedText());
         if (r.texte != boite->text()) {
             boite->setText(r.texte);
             boite->setCursorPosition(r.curseur);
@@ -639,7 +650,8 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
         return true;
     }
     for (int l = 0; l < 3; ++l) {
-        const bool zone = objet == TxtZon[size_t(l)], ville = objet == TxtVil[size_t(l)], pays = objet == TxtPays[size_t(l)];
+        const bool zone = objet == TxtZon[size_t(l)], ville = objet == TxtVil[size_t(l)],
+                   pays = objet == TxtPays[size_t(l)];
         if (!zone && !ville && !pays) continue;
         if (m_simplifiee && evenement->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
@@ -674,7 +686,8 @@ void FenetreSaisie::Construire()
     connect(CmdCan, &QPushButton::clicked, this, &FenetreSaisie::reject);
     CmdAid = new QPushButton(Texte(1201), this);
     CmdSimpl = new QPushButton(Texte(m_simplifiee ? 4871 : 4837), this);
-    CmdSimpl->setToolTip(Ressources::TexteParametres(4897, QStringList{QStringLiteral("|1"), Texte(m_simplifiee ? 4871 : 4837)}));
+    CmdSimpl->setToolTip(
+        Ressources::TexteParametres(4897, QStringList{QStringLiteral("|1"), Texte(m_simplifiee ? 4871 : 4837)}));
     connect(CmdSimpl, &QPushButton::clicked, this, [this] {
         S0A::BasculerFormeSaisie();
         done(2);
@@ -795,8 +808,8 @@ void FenetreSaisie::TouchePlus()
         visible[l] = Txts[l * 6]->isVisibleTo(this);
         actif[l] = Txts[l * 6]->isEnabled();
     }
-    const int l = SaisieFenetres::NiveauJourPlus(m_simplifiee, NiveauxSaisie.TypeSaisie, NiveauxSaisie.NiveauSaisieCourant,
-                                                 visible, actif);
+    const int l = SaisieFenetres::NiveauJourPlus(m_simplifiee, NiveauxSaisie.TypeSaisie,
+                                                 NiveauxSaisie.NiveauSaisieCourant, visible, actif);
     if (l >= 0) Txts[size_t(l * 6)]->setFocus();
 }
 
@@ -805,11 +818,12 @@ void FenetreSaisie::PlacerBoutons(int colonnes)
     const EtatFormulaireSaisie& f = FormulaireSaisie;
     // The separator right of the last column, and the bottom of the natal message box.
     const QRect ligne = DispositionSaisie::Dessin(QStringLiteral("Line1"), m_simplifiee).value_or(QRect());
-    const QRect notes = Agrandi(Notes[0], DispositionSaisie::Dessin(QStringLiteral("Notes"), m_simplifiee).value_or(QRect()));
+    const QRect notes =
+        Agrandi(Notes[0], DispositionSaisie::Dessin(QStringLiteral("Notes"), m_simplifiee).value_or(QRect()));
     const int x = ligne.left() + std::max(0, colonnes - 1) * DispositionSaisie::DecalageColonne(m_simplifiee);
     // The window system adds the borders: the client area is computed without them.
-    const S0A::PlacesBoutonsSaisie p = S0A::CalculerPlacesBoutons(NiveauxSaisie.TypeSaisie, x, notes.top() + notes.height(),
-                                                                   0, f.BoutonsOk, m_simplifiee);
+    const S0A::PlacesBoutonsSaisie p = S0A::CalculerPlacesBoutons(
+        NiveauxSaisie.TypeSaisie, x, notes.top() + notes.height(), 0, f.BoutonsOk, m_simplifiee);
     for (int i = 0; i < 3; ++i) {
         PlacerRect(CmdOk[size_t(i)], p.ok[size_t(i)]);
         CmdOk[size_t(i)]->setVisible(f.BoutonsOk[size_t(i)]);
@@ -828,7 +842,8 @@ void FenetreSaisie::PlacerBoutons(int colonnes)
     NewFen->setVisible(f.NouvelleFenetreVisible);
     NewFen->setChecked(f.NouvelleFenetre);
     // The form's outer height holds its caption and borders (675 twips): the client is the rest.
-    setFixedSize(DispositionSaisie::Pixels(p.largeurForme, m_dpi), DispositionSaisie::Pixels(p.hauteurForme - 675, m_dpi));
+    setFixedSize(DispositionSaisie::Pixels(p.largeurForme, m_dpi),
+                 DispositionSaisie::Pixels(p.hauteurForme - 675, m_dpi));
 }
 
 void FenetreSaisie::AppliquerFocus()
@@ -861,7 +876,8 @@ void FenetreSaisie::Rafraichir()
         // A level shown in the natal column (entry kinds 3, 4, 5) takes the place of the first.
         m_colonnes[size_t(l)]->setVisible(vu);
         if (vu) {
-            m_colonnes[size_t(l)]->move(DispositionSaisie::Pixels(colonnes * DispositionSaisie::DecalageColonne(m_simplifiee), m_dpi), 0);
+            m_colonnes[size_t(l)]->move(
+                DispositionSaisie::Pixels(colonnes * DispositionSaisie::DecalageColonne(m_simplifiee), m_dpi), 0);
             ++colonnes;
         }
         NatalEtude[size_t(l)]->setVisible(vu);
@@ -972,12 +988,14 @@ void FenetreSaisie::Rafraichir()
                 const QFontMetrics m(Colonne(l)->font());
                 const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, true);
                 const int droite = b ? DispositionSaisie::Pixels(b->right(), m_dpi) : Colonne(l)->width();
-                if (EtiUT[size_t(l)]->x() + m.horizontalAdvance(c.LegendeUT) + 8 > droite - m.horizontalAdvance(decalage))
+                if (EtiUT[size_t(l)]->x() + m.horizontalAdvance(c.LegendeUT) + 8 >
+                    droite - m.horizontalAdvance(decalage))
                     decalage = court;
             }
         }
         EtiDUT[size_t(l)]->setText(decalage);
-        EtiDUT[size_t(l)]->setStyleSheet(c.EtiquetteDUTOpaque ? QStringLiteral("background: white; color: black;") : QString());
+        EtiDUT[size_t(l)]->setStyleSheet(c.EtiquetteDUTOpaque ? QStringLiteral("background: white; color: black;")
+                                                              : QString());
         EtiDUT[size_t(l)]->adjustSize();
         if (const auto b = DispositionSaisie::Position(QStringLiteral("CmdDUT"), 0, m_simplifiee)) {
             const int droite = DispositionSaisie::Pixels(b->right(), m_dpi);
@@ -987,9 +1005,11 @@ void FenetreSaisie::Rafraichir()
             // The moment's line ends where the offset begins.
             const auto d = DispositionSaisie::Dessin(QStringLiteral("EtiUT"), true);
             const int largeur = d ? DispositionSaisie::Pixels(d->width(), m_dpi) : EtiUT[size_t(l)]->width();
-            const int fin = EtiDUT[size_t(l)]->text().isEmpty() ? EtiUT[size_t(l)]->x() + largeur : EtiDUT[size_t(l)]->x() - 4;
-            EtiUT[size_t(l)]->resize(std::max(0, std::min(fin, Colonne(l) ? Colonne(l)->width() : fin) - EtiUT[size_t(l)]->x()),
-                                     EtiUT[size_t(l)]->height());
+            const int fin =
+                EtiDUT[size_t(l)]->text().isEmpty() ? EtiUT[size_t(l)]->x() + largeur : EtiDUT[size_t(l)]->x() - 4;
+            EtiUT[size_t(l)]->resize(
+                std::max(0, std::min(fin, Colonne(l) ? Colonne(l)->width() : fin) - EtiUT[size_t(l)]->x()),
+                EtiUT[size_t(l)]->height());
         }
         EtiUT[size_t(l)]->setText(c.LegendeUT);
         EtiUT[size_t(l)]->setToolTip(c.InfoBulleUT);
@@ -1007,7 +1027,8 @@ void FenetreSaisie::Rafraichir()
         for (const auto& m : c.Messages) {
             const int32_t v = m.couleur;   // the program's colours are &HBBGGRR
             const QColor couleur((v & 0xFF), (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-            html += QStringLiteral("<span style=\"color:%1\">%2</span><br>").arg(couleur.name(), m.texte.toHtmlEscaped());
+            html +=
+                QStringLiteral("<span style=\"color:%1\">%2</span><br>").arg(couleur.name(), m.texte.toHtmlEscaped());
         }
         Notes[size_t(l)]->setHtml(html);
         Notes[size_t(l)]->setVisible(vu && !c.Messages.isEmpty());
@@ -1059,7 +1080,8 @@ QRect PlaceLegende(QAbstractButton* b)
     QStyleOptionButton o;
     o.initFrom(b);
     if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
-        QRect r = st->subElementRect(qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        QRect r = st->subElementRect(
+            qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
         // A button laid over the box (the offset button over its automatic box) ends the room.
         if (b->parentWidget() && b->layoutDirection() == Qt::LeftToRight)
             for (QPushButton* dessus : b->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
@@ -1138,7 +1160,8 @@ void AjusterEtiquette(QLabel* e)
         if (e->font() != police) e->setFont(police);
         const QFontMetrics fm(police);
         if (fm.horizontalAdvance(origine) > place && e->objectName() == QLatin1String("EtiS"))
-            resultat = GestionOptions::DebutTenant(origine, place, [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+            resultat = GestionOptions::DebutTenant(origine, place,
+                                                   [&fm](const QString& t) { return fm.horizontalAdvance(t); });
     }
     if (resultat != texte) e->setText(resultat);
     e->setProperty(kLegendeOrigine, origine);

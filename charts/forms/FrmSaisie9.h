@@ -38,7 +38,8 @@ public:
 
     // Controls, named as the forms name them; per-level arrays indexed by level, date boxes by
     // level * 6 + field, sex buttons and free fields by level * 3 + k.
-    std::array<QLabel*, 3> NatalEtude{}, EtiFil{}, EtiRep{}, EtiLat{}, EtiLon{}, EtiUT{}, EtiDUT{}, EtiSa3{}, LibPrenom{};
+    std::array<QLabel*, 3> NatalEtude{}, EtiFil{}, EtiRep{}, EtiLat{}, EtiLon{}, EtiUT{}, EtiDUT{}, EtiSa3{},
+        LibPrenom{};
     std::array<QLineEdit*, 3> TxtNom{}, TxtPreNom{}, TxtPays{}, TxtZon{}, TxtVil{};
     std::array<QPushButton*, 3> CmdFichier{}, CmdNom{}, CmdPay{}, CmdZon{}, CmdVil{}, CmdDUT{}, CmdEte{}, CmdSuite{};
     std::array<QPushButton*, 3> CmdZonSrch{}, CmdVilSrch{}, CmdVilSrch2{};

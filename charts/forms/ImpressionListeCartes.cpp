@@ -206,7 +206,8 @@ void ImprimerSurImprimante(const QString& chemin, const QString& legende, QWidge
     SurfaceImprimante surface(&imprimante);
     QString erreur;
     if (!surface.Actif()) {
-        const QString sortie = imprimante.outputFileName().isEmpty() ? imprimante.printerName() : imprimante.outputFileName();
+        const QString sortie =
+            imprimante.outputFileName().isEmpty() ? imprimante.printerName() : imprimante.outputFileName();
         erreur = Ressources::Texte(8460) + (sortie.isEmpty() ? QString() : u'\n' + sortie);
     }
     else if (Imprimer(surface, chemin, legende, [&] { return surface.NouvellePage(); }, &erreur) >= 0) erreur.clear();

@@ -128,9 +128,8 @@ void Installer(std::function<QString(int16_t genre)>& dialogueFichierCommandes,
     if (!servicesAtlas.ChoisirDansListe) servicesAtlas.ChoisirDansListe = ChoisirVille;
     servicesEntree.ChoisirDansListe = ChoisirTexte;
     servicesEntree.ChoisirFichierCartes = ChoisirFichierSauvegarde;
-    ServicesRechercheSaisie.ChoisirTrouvaille = [](const QList<S0A::Trouvaille>& t, const QString& legende, int16_t mode) {
-        return S0A::ChoisirTrouvaille(t, legende, mode);
-    };
+    ServicesRechercheSaisie.ChoisirTrouvaille = [](const QList<S0A::Trouvaille>& t, const QString& legende,
+                                                   int16_t mode) { return S0A::ChoisirTrouvaille(t, legende, mode); };
     ServicesRechercheSaisie.Progression = AfficherProgression;
     servicesAtlas.Progression = AfficherProgression;
     ServicesRechercheSaisie.LegendeFormulaire = [](const QString& legende) {
@@ -162,7 +161,8 @@ void AfficherRappel(QWidget* parent)
 bool ServicesInstalles()
 {
     return AS::PresentateurInstalle() && static_cast<bool>(servicesAtlas.ChoisirDansListe) &&
-           static_cast<bool>(servicesEntree.ChoisirDansListe) && static_cast<bool>(servicesEntree.ChoisirFichierCartes) &&
+           static_cast<bool>(servicesEntree.ChoisirDansListe) &&
+           static_cast<bool>(servicesEntree.ChoisirFichierCartes) &&
            static_cast<bool>(ServicesRechercheSaisie.ChoisirTrouvaille) &&
            static_cast<bool>(ServicesRechercheSaisie.Progression) && static_cast<bool>(servicesAtlas.Progression) &&
            static_cast<bool>(ServicesRechercheSaisie.LegendeFormulaire) &&

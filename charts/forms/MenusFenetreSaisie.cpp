@@ -445,7 +445,8 @@ void Rafraichir(FenetreSaisie& f, ControlesMenusSaisie& c)
         if (f.Notes[i]->isVisible()) f.Notes[i]->raise();
     }
     // The colour style.
-    const QString fond = QStringLiteral("FenetreSaisie { background: %1; }").arg(Couleur(StylesFormSaisie.fondForme).name());
+    const QString fond =
+        QStringLiteral("FenetreSaisie { background: %1; }").arg(Couleur(StylesFormSaisie.fondForme).name());
     if (f.styleSheet() != fond) f.setStyleSheet(fond);
     for (int l = 0; l < 3; ++l) {
         if (f.Colonne(l)->isHidden()) continue;

@@ -91,7 +91,8 @@ NewEte::NewEte(QWidget* parent) : QDialog(parent)
         Lire();
         ListeVillesChoix.clear();
         for (int16_t z = 0; z <= 38; ++z) ListeVillesChoix << S0A::FuseauHoraire(0, z);
-        const QString choix = servicesEntree.ChoisirDansListe ? servicesEntree.ChoisirDansListe(Texte(2423), -1) : QString();
+        const QString choix =
+            servicesEntree.ChoisirDansListe ? servicesEntree.ChoisirDansListe(Texte(2423), -1) : QString();
         if (!choix.isEmpty()) NewEteModele::AppliquerFuseau(etat, choix);
         Rafraichir();
     });

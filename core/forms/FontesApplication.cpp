@@ -67,7 +67,8 @@ bool EstExclu(const QWidget* w)
 
 bool EstBoiteTexte(const QWidget* w)
 {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
 }
 
 bool EstBoutonCommande(const QWidget* w)

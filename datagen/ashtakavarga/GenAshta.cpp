@@ -75,7 +75,10 @@ int main(int argc, char** argv)
             section += items.join(u',').toLatin1() + "\r\n";
         }
         if (n != kTotaux[size_t(p)])
-            Echec(QStringLiteral("%1 gives %2 points, not the published %3").arg(kPlanetes[p]).arg(n).arg(kTotaux[size_t(p)]));
+            Echec(QStringLiteral("%1 gives %2 points, not the published %3")
+                      .arg(kPlanetes[p])
+                      .arg(n)
+                      .arg(kTotaux[size_t(p)]));
         total += n;
         sortie += '"' + kPlanetes[p].toLatin1() + "\"," + QByteArray::number(n) + "\r\n" + section;
     }

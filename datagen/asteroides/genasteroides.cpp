@@ -79,7 +79,8 @@ int main(int argc, char** argv)
     const Modele modele{&planetes};
 
     std::vector<TableAsteroide> tables;
-    if (!TabulerTout(elements, modele, c, fils, tables, erreur, tolerance) || !EcrireFichiersAsteroides(sortie, tables, erreur)) {
+    if (!TabulerTout(elements, modele, c, fils, tables, erreur, tolerance) ||
+        !EcrireFichiersAsteroides(sortie, tables, erreur)) {
         std::fprintf(stderr, "genasteroides: %s\n", erreur.c_str());
         return 1;
     }

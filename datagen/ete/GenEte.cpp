@@ -270,13 +270,15 @@ int main(int argc, char** argv)
             if (essai > 255) Echec(QStringLiteral("no key base for ") + QString::number(p.numero));
             bool libre = true;
             for (qsizetype i = 0; i < changements.size() && libre; ++i) {
-                const QByteArray r = EnregistrementDonnee(changements[i], FormatEte::Cle(baseCle, premier + int32_t(i), premier));
+                const QByteArray r =
+                    EnregistrementDonnee(changements[i], FormatEte::Cle(baseCle, premier + int32_t(i), premier));
                 libre = !(r[0] == 0 && r[1] == 0 && r[2] == 0 && r[3] == 0);
             }
             if (libre) break;
             baseCle = (baseCle + 1) % 256;
         }
-        index += EnregistrementIndex(static_cast<int16_t>(p.numero), premier, static_cast<uint8_t>(baseCle), p.numero * 11 + position);
+        index += EnregistrementIndex(static_cast<int16_t>(p.numero), premier, static_cast<uint8_t>(baseCle),
+                                     p.numero * 11 + position);
         if (!notesC.contains(p.zone)) notesC.insert(p.zone, notesC.size() + 1);
         for (const Changement& c : changements) {
             donnees += EnregistrementDonnee(c, FormatEte::Cle(baseCle, enreg, premier));

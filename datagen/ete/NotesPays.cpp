@@ -101,7 +101,9 @@ QString TexteJourRegle(const QString& jour, int mois, int l, QStringList& nombre
         switch (l) {
         case 0: return QStringLiteral("dernier %1 de %2").arg(nom, m);
         case 1: return QStringLiteral("last %1 of %2").arg(nom, m);
-        case 2: return QStringLiteral("%1 %2 di %3").arg(j == 0 ? QStringLiteral("ultima") : QStringLiteral("ultimo"), nom, m);
+        case 2:
+            return QStringLiteral("%1 %2 di %3")
+                .arg(j == 0 ? QStringLiteral("ultima") : QStringLiteral("ultimo"), nom, m);
         default: return QStringLiteral("último %1 de %2").arg(nom, m);
         }
     }
@@ -122,8 +124,10 @@ QString TexteJourRegle(const QString& jour, int mois, int l, QStringList& nombre
                           : QStringLiteral("last %1 up to %2 %3").arg(nom, n, m);
         case 2: {
             const bool f = j == 0;
-            return depuis ? QStringLiteral("%1 %2 dal giorno %3 di %4").arg(f ? QStringLiteral("prima") : QStringLiteral("primo"), nom, n, m)
-                          : QStringLiteral("%1 %2 fino al giorno %3 di %4").arg(f ? QStringLiteral("ultima") : QStringLiteral("ultimo"), nom, n, m);
+            return depuis ? QStringLiteral("%1 %2 dal giorno %3 di %4")
+                                .arg(f ? QStringLiteral("prima") : QStringLiteral("primo"), nom, n, m)
+                          : QStringLiteral("%1 %2 fino al giorno %3 di %4")
+                                .arg(f ? QStringLiteral("ultima") : QStringLiteral("ultimo"), nom, n, m);
         }
         default:
             return depuis ? QStringLiteral("primer %1 desde el %2 de %3").arg(nom, n, m)
@@ -257,7 +261,8 @@ bool LireFaitsZone(const Source& source, const QString& nom, int anneeFin, Faits
         // either clock.
         const int anneeUtc = transitions.first().atUtc.date().year();
         if (zi != faits.finTempsMoyen && zi != anneeUtc)
-            return echec(QStringLiteral("the end of local mean time"), QString::number(faits.finTempsMoyen), QString::number(zi));
+            return echec(QStringLiteral("the end of local mean time"), QString::number(faits.finTempsMoyen),
+                         QString::number(zi));
         faits.finTempsMoyen = zi;
     }
 
@@ -347,7 +352,8 @@ bool LireFaitsZone(const Source& source, const QString& nom, int anneeFin, Faits
         for (int annee : faits.anneesEte) {
             bool ok = false;
             for (const auto& [a, b] : couvertes) ok = ok || (annee >= a && annee <= b);
-            if (!ok) return echec(QStringLiteral("a year of summer time"), QString::number(annee), QStringLiteral("none"));
+            if (!ok)
+                return echec(QStringLiteral("a year of summer time"), QString::number(annee), QStringLiteral("none"));
         }
     }
 
@@ -384,11 +390,13 @@ bool LireFaitsZone(const Source& source, const QString& nom, int anneeFin, Faits
                 const int jour = JourRegle(entre ? faits.jourDebut : faits.jourFin, anneeFin, mois);
                 const QDate attendu(anneeFin, mois, jour);
                 if (std::abs(d.daysTo(attendu)) > 1)
-                    return echec(QStringLiteral("the rule in force"), d.toString(Qt::ISODate), attendu.toString(Qt::ISODate));
+                    return echec(QStringLiteral("the rule in force"), d.toString(Qt::ISODate),
+                                 attendu.toString(Qt::ISODate));
                 (entre ? debutVu : finVu) = true;
             }
             if (!debutVu || !finVu)
-                return echec(QStringLiteral("the rule in force"), QStringLiteral("no change in %1").arg(anneeFin), regles);
+                return echec(QStringLiteral("the rule in force"), QStringLiteral("no change in %1").arg(anneeFin),
+                             regles);
         }
     }
     return true;
@@ -476,7 +484,8 @@ QString NoteCommune(const Source& source, const QList<FaitsZone>& faits, int l, 
     if (premier != 0) {
         nombres << QString::number(premier) << QString::number(dernier);
         const char* const m[4] = {" ; fin du temps moyen local de %1 à %2", "; local mean time ended from %1 to %2",
-                                  "; fine del tempo medio locale dal %1 al %2", "; fin de la hora media local de %1 a %2"};
+                                  "; fine del tempo medio locale dal %1 al %2",
+                                  "; fin de la hora media local de %1 a %2"};
         t += U(m[l]).arg(premier).arg(dernier);
     }
     if (avecEte == 0) {

@@ -261,7 +261,8 @@ struct Segment {
 
 QStringList Figures(const QString& chemin, const std::vector<Etoile>& bsc)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*(-?[\d.]+)\s+([\d.]+)\s+(-?[\d.]+)\s+([\d.]+)\s*#\s*(.*)$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(-?[\d.]+)\s+([\d.]+)\s+(-?[\d.]+)\s+([\d.]+)\s*#\s*(.*)$)"));
     QHash<QString, std::vector<Segment>> parConstellation;
     QString courante;
     for (const QString& l : Lignes(chemin)) {
@@ -356,12 +357,14 @@ int main(int argc, char** argv)
         if (e.mag > 2.5) break;
         const QString cle = natureParHr.value(e.hr);
         const QString nom = !cle.isEmpty() ? natures[cle].nom : !e.nomFk5.isEmpty() ? e.nomFk5 : Designation(e);
-        brillantes << LigneEtoile(nom, QString::number(Categorie(e.mag)), e, QStringLiteral("HR %1").arg(e.hr), QString());
+        brillantes << LigneEtoile(nom, QString::number(Categorie(e.mag)), e, QStringLiteral("HR %1").arg(e.hr),
+                                  QString());
     }
     Ecrire(sortie + QStringLiteral("StarQuenfor.dat"), brillantes);
 
     // Star<LL>.dat: the named stars (ours and the FK5 list's), brightest first.
-    for (const QString& langue : {QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")}) {
+    for (const QString& langue :
+         {QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")}) {
         QStringList lignes{kEpoque};
         for (const Etoile& e : bsc) {
             const QString cle = natureParHr.value(e.hr);

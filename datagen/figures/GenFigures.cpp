@@ -45,7 +45,8 @@ int main(int argc, char** argv)
         GestionShowTextes::InitAbreviations(l.langue, true);
         auto code = [](int16_t p) { return TableAbreviations[p]; };
         QStringList lignes{
-            QStringLiteral("' The sensitive points of the personal points (Sun, Moon, Ascendant, Midheaven, lunar node):"),
+            QStringLiteral(
+                "' The sensitive points of the personal points (Sun, Moon, Ascendant, Midheaven, lunar node):"),
             QStringLiteral("' every A+B-C of three of them, as the Hamburg School of astrology defines its planetary"),
             QStringLiteral("' pictures (A. Witte, F. Sieggruen). Made by datagen/figures/GenFigures.cpp."),
         };
@@ -54,7 +55,8 @@ int main(int argc, char** argv)
                 for (size_t c = 0; c < kPersonnels.size(); ++c) {
                     if (c == a || c == b) continue;
                     const QString A = code(kPersonnels[a]), B = code(kPersonnels[b]), C = code(kPersonnels[c]);
-                    if (A.size() != 3 || B.size() != 3 || C.size() != 3) Echec(QStringLiteral("a point without its code"));
+                    if (A.size() != 3 || B.size() != 3 || C.size() != 3)
+                        Echec(QStringLiteral("a point without its code"));
                     lignes << A + u'+' + B + u'-' + C + u',' + A + u',' + B + QStringLiteral(",-") + C;
                 }
         QSaveFile f(dossier + QStringLiteral("/UrFig") + QLatin1String(l.code) + QStringLiteral(".dat"));

@@ -171,8 +171,10 @@ int main(int argc, char** argv)
         const QString code = QLatin1String(kSignes[s]);
         const QColor element = kElements[s % 4];
         const int c = caractere(kCodeBelier + s);
-        ok &= Ecrire(Dessin(famille, c, 240, Qt::white, element), sortie.filePath(QStringLiteral("Img-Sol-") + code + ".bmp"));
-        ok &= Ecrire(Dessin(famille, c, 72, element, QColor()), sortie.filePath(QStringLiteral("PICTO-") + code + ".bmp"));
+        ok &= Ecrire(Dessin(famille, c, 240, Qt::white, element),
+                     sortie.filePath(QStringLiteral("Img-Sol-") + code + ".bmp"));
+        ok &= Ecrire(Dessin(famille, c, 72, element, QColor()),
+                     sortie.filePath(QStringLiteral("PICTO-") + code + ".bmp"));
     }
     const QColor nuit(0x1B, 0x2A, 0x4A), or_(0xE8, 0xC1, 0x5A);
     for (int p = 0; p < 10; ++p)

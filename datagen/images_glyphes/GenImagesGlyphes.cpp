@@ -69,10 +69,12 @@ int main(int argc, char** argv)
     CatalogueSymboles::InitNumerosSymboles();
     auto ecrire = [&dossier](const QImage& image, const QString& nom) {
         QString erreur;
-        if (!GIF::EnregistrerGIF(image, dossier + nom + QStringLiteral(".gif"), &erreur)) Echec(nom + QStringLiteral(": ") + erreur);
+        if (!GIF::EnregistrerGIF(image, dossier + nom + QStringLiteral(".gif"), &erreur))
+            Echec(nom + QStringLiteral(": ") + erreur);
     };
     for (int s = 0; s < 12; ++s) ecrire(Image(int16_t(264 + s), famille), QString::fromLatin1(kSignes + 3 * s, 3));
     for (size_t i = 0; i < kPointDuNumero.size(); ++i)
-        ecrire(Image(NumerosSymbolesPoints[size_t(kPointDuNumero[i])], famille), QString::fromLatin1(kPoints + 3 * i, 3));
+        ecrire(Image(NumerosSymbolesPoints[size_t(kPointDuNumero[i])], famille),
+               QString::fromLatin1(kPoints + 3 * i, 3));
     return 0;
 }

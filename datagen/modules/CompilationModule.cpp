@@ -186,7 +186,8 @@ QString SansBalises(const QString& ligne)
 
 QStringList Mots(const QString& texte)
 {
-    static const QRegularExpression mot(QStringLiteral("[\\w'\u2019-]+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression mot(QStringLiteral("[\\w'\u2019-]+"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
     QStringList r;
     QRegularExpressionMatchIterator it = mot.globalMatch(texte);
     while (it.hasNext())
@@ -369,8 +370,11 @@ Resultat Compiler(const QString& source, const QString& nomSource, const QHash<i
         // strengths text's shares of the qualities and elements ("SIG 1/3") and axes ("AXE MC/FC").
         static const QRegularExpression permis(QStringLiteral("^[A-Z0-9 .*!+\\-^\u00b0:<>=/]*$"));
         if (!permis.match(k).hasMatch())
-            faute(n, QStringLiteral("key \"%1\" holds characters other than capitals, digits, blanks and . * ! + - ^ \u00b0 : < > = /")
-                         .arg(k));
+            faute(
+                n,
+                QStringLiteral(
+                    "key \"%1\" holds characters other than capitals, digits, blanks and . * ! + - ^ \u00b0 : < > = /")
+                    .arg(k));
         return k.trimmed();
     };
 

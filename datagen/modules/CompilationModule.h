@@ -17,10 +17,10 @@
 // and . * ! - ^ ° as the keys of the program are written (^ joins the two points of an aspect key,
 // ° marks the natal chart's point and leads the aspect's class).
 // Paragraph lines: plain text (escaped into RTF), with <b> </b>, <i> </i>, <u> </u> for bold,
-// italic and underline, <s> </s> for the symbol font (font 1 of the module's header), "|XX" tags and the variable codes left as they are; a blank line is an
-// empty paragraph; a line "?? query" opens a condition (the lines after it, up to the next
-// condition or the paragraph's end, are shown when the query holds), compiled into the family's
-// opening marks. README.md beside this file describes the format for the writers of modules.
+// italic and underline, <s> </s> for the symbol font (font 1 of the module's header), "|XX" tags and the variable codes
+// left as they are; a blank line is an empty paragraph; a line "?? query" opens a condition (the lines after it, up to
+// the next condition or the paragraph's end, are shown when the query holds), compiled into the family's opening marks.
+// README.md beside this file describes the format for the writers of modules.
 //
 // The compilation fails (one message per fault, "file:line: ...") on an unknown token, a key that
 // repeats another after normalisation, a key wider than the family's width, a missing title or

@@ -83,9 +83,16 @@ void Comparer(const char* nom, const std::array<T, N>& avant, const std::array<T
         if (avant[i] == apres[i]) continue;
         ++ecarts;
         if constexpr (std::is_same_v<T, QString>)
-            Erreur(QStringLiteral("%1(%2): \"%3\" becomes \"%4\" on validation").arg(QLatin1String(nom)).arg(i).arg(avant[i], apres[i]));
+            Erreur(QStringLiteral("%1(%2): \"%3\" becomes \"%4\" on validation")
+                       .arg(QLatin1String(nom))
+                       .arg(i)
+                       .arg(avant[i], apres[i]));
         else
-            Erreur(QStringLiteral("%1(%2): %3 becomes %4 on validation").arg(QLatin1String(nom)).arg(i).arg(static_cast<double>(avant[i])).arg(static_cast<double>(apres[i])));
+            Erreur(QStringLiteral("%1(%2): %3 becomes %4 on validation")
+                       .arg(QLatin1String(nom))
+                       .arg(i)
+                       .arg(static_cast<double>(avant[i]))
+                       .arg(static_cast<double>(apres[i])));
     }
 }
 

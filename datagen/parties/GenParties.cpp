@@ -28,7 +28,8 @@ int main(int argc, char** argv)
     if (argc != 3) Echec(QStringLiteral("usage: gen_parties parties.tsv output-folder"));
     QFile source(QString::fromLocal8Bit(argv[1]));
     if (!source.open(QIODevice::ReadOnly)) Echec(QStringLiteral("cannot read ") + source.fileName());
-    const QStringList langues = {QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")};
+    const QStringList langues = {QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"),
+                                 QStringLiteral("SP")};
     QStringList entete;
     QList<QStringList> parts;
     bool colonnes = false;
@@ -55,7 +56,8 @@ int main(int argc, char** argv)
             QString nom = p[1 + l].trimmed();
             if (nom.size() > 29) Echec(QStringLiteral("a name longer than 29 characters: ") + nom);
             if (operandes.size() != 3) nom += QString::number(operandes.size());
-            sortie += Cp1252::Encoder(nom + u',' + operandes.join(u',') + QStringLiteral(" '") + p[5].trimmed()) + "\r\n";
+            sortie +=
+                Cp1252::Encoder(nom + u',' + operandes.join(u',') + QStringLiteral(" '") + p[5].trimmed()) + "\r\n";
         }
         QSaveFile f(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/Parts") + langues[l] + QStringLiteral(".dat"));
         if (!f.open(QIODevice::WriteOnly) || f.write(sortie) != sortie.size() || !f.commit())

@@ -215,7 +215,8 @@ void ChoixPoints::ChoisirOption(int option)
     LibAbrev->setVisible(modifiable && genre != -12);
     TxtAbrev->setEnabled(genre != -12);
     MajSymboles();
-    TxtAbrev->setText(PP::AbreviationInitiale(genre, m_point, m_record.genre == genre ? m_record.abreviation : QString()));
+    TxtAbrev->setText(
+        PP::AbreviationInitiale(genre, m_point, m_record.genre == genre ? m_record.abreviation : QString()));
     // A star or a special point newly chosen proposes the abbreviation of the entry shown.
     if (TxtAbrev->text().isEmpty() && !ComboTri->isHidden() && ComboTri->currentIndex() >= 0) {
         const int16_t donnee = int16_t(ComboTri->currentData().toInt());

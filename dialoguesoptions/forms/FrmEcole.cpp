@@ -90,7 +90,8 @@ FrmEcole::FrmEcole(bool nouveauJeu, QWidget* parent)
     }
     if (nouveauJeu) {
         for (int i : EntreesJeux())
-            ajouter(OPNEW::TitreFichierOptions(-1, CheminsJeuxOptions[i]), 901 + (i - PremierJeuOptions), QStringLiteral("#0000ff"));
+            ajouter(OPNEW::TitreFichierOptions(-1, CheminsJeuxOptions[i]), 901 + (i - PremierJeuOptions),
+                    QStringLiteral("#0000ff"));
         ajouter(OPNEW::TitreFichierOptions(-1, OPNEW::CheminOptionsOrigine()), 900, QStringLiteral("#ff0000"));
     }
     haut->addWidget(cadre, 1);
@@ -263,7 +264,8 @@ bool FrmEcole::GenererComplementaires()
         if (!Ecoles::AppliquerEcole(k)) return false;
         // The set that already carries this title is written again, once the user agrees.
         QString cible;
-        const QStringList jeux = QDir(dossier).entryList({QStringLiteral("Options*.opt")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        const QStringList jeux =
+            QDir(dossier).entryList({QStringLiteral("Options*.opt")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString& nom : jeux) {
             QFile f(dossier + nom);
             if (!f.open(QIODevice::ReadOnly)) continue;

@@ -69,7 +69,8 @@ void Choisir(const std::array<QRadioButton*, N>& boutons, int16_t i)
 
 QLabel* Lien(QWidget* parent, QLayout* l, const QString& nom)
 {
-    auto* lien = Nomme(new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(Texte(4913).toHtmlEscaped()), parent), nom);
+    auto* lien =
+        Nomme(new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(Texte(4913).toHtmlEscaped()), parent), nom);
     lien->setTextFormat(Qt::RichText);
     l->addWidget(lien);
     return lien;
@@ -238,7 +239,8 @@ void FrmOpt1::Construire()
         const int c = e.colonne;
         if (e.groupe >= 0 && e.groupe <= 2 && !titres[size_t(e.groupe)]) {
             titres[size_t(e.groupe)] = true;
-            auto* t = Nomme(new QLabel(PageGraphisme::TitreGroupe(e.groupe), CadMethode), QStringLiteral("Eti29(%1)").arg(e.groupe));
+            auto* t = Nomme(new QLabel(PageGraphisme::TitreGroupe(e.groupe), CadMethode),
+                            QStringLiteral("Eti29(%1)").arg(e.groupe));
             QFont f = t->font();
             f.setBold(true);
             t->setFont(f);
@@ -266,7 +268,8 @@ void FrmOpt1::Construire()
     static const std::array<std::pair<int16_t, int32_t>, 7> orientations{
         {{1, 2139}, {2, 2141}, {3, 2134}, {4, 2138}, {5, 4126}, {7, 5207}, {8, 5205}}};
     for (size_t k = 0; k < orientations.size(); ++k) {
-        auto* b = Nomme(new QRadioButton(Texte(orientations[k].second), CadGauche), QStringLiteral("ChxGauche(%1)").arg(k));
+        auto* b =
+            Nomme(new QRadioButton(Texte(orientations[k].second), CadGauche), QStringLiteral("ChxGauche(%1)").arg(k));
         b->setProperty("Tag", int(orientations[k].first));
         if (k == 0) {
             QFont f = b->font();

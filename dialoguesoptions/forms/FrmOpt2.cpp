@@ -161,11 +161,11 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent, kAidePoints)
     CmdAxe->setObjectName(QStringLiteral("CmdAxe"));
     CmdDetails = new QPushButton(this);
     CmdDetails->setObjectName(QStringLiteral("CmdDetails"));
-    CmdHarmo = new QPushButton(Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral("1")}) +
-                                   QStringLiteral("->") +
-                                   Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral("2")}) +
-                                   u'+' + Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral("3")}),
-                               this);
+    CmdHarmo = new QPushButton(
+        Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral("1")}) + QStringLiteral("->") +
+            Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral("2")}) + u'+' +
+            Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral("3")}),
+        this);
     CmdHarmo->setObjectName(QStringLiteral("CmdHarmo"));
     CmdHarmo->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(235, 235, 235); }"));
     for (QPushButton* b : {CmdAxe, CmdDetails, CmdHarmo}) {
@@ -239,8 +239,9 @@ void FrmOpt2::AfficherNiveaux()
             l->setText(Texte(aspects ? 1997 : 1996) + SuffixeLibelle);
         } else {
             l->setVisible(true);
-            l->setText(aspects ? Texte(2476) + QStringLiteral(" %1").arg(niveau)
-                               : Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral(" %1").arg(niveau)}));
+            l->setText(
+                aspects ? Texte(2476) + QStringLiteral(" %1").arg(niveau)
+                        : Ressources::TexteParametres(1676, {QStringLiteral("|1"), QStringLiteral(" %1").arg(niveau)}));
         }
     }
     for (size_t r = 0; r < m_etat.lignes.size(); ++r)

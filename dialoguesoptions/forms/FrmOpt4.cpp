@@ -35,7 +35,12 @@ namespace {
 
 using Ressources::Texte;
 
-QString Hexa(int32_t c) { return QStringLiteral("#%1%2%3").arg(c & 0xFF, 2, 16, QLatin1Char('0')).arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0')).arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0')); }
+QString Hexa(int32_t c) {
+    return QStringLiteral("#%1%2%3")
+        .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+}
 
 using FabriqueOptions::Nomme;
 
@@ -70,7 +75,8 @@ FrmOpt4::FrmOpt4(QWidget* parent) : PageOptions(262, 4, parent)
         ZoneCommandeOptions = 0;
     }
     DefinirOnglets(PageCouleurs::Lettres(m_etat));
-    connect(PicTab, &BarreOnglets::ongletChoisi, this, [this](QChar l) { Selectionner(l, m_choix[size_t(QStringLiteral("PZDA").indexOf(l))]); });
+    connect(PicTab, &BarreOnglets::ongletChoisi, this,
+            [this](QChar l) { Selectionner(l, m_choix[size_t(QStringLiteral("PZDA").indexOf(l))]); });
     FinChargement();
     Selectionner(Page(), m_choix[size_t(std::max(0, int(QStringLiteral("PZDA").indexOf(Page()))))]);
 }
@@ -156,7 +162,8 @@ void FrmOpt4::Construire()
     }
     auto* optionsZ = new QVBoxLayout;
     // The sign backgrounds on and off.
-    ImgLogo = Nomme(new QPushButton(QString(QChar(0x2648)) + QChar(0x2649) + QChar(0x264A), cadZod), QStringLiteral("ImgLogo"));
+    ImgLogo = Nomme(new QPushButton(QString(QChar(0x2648)) + QChar(0x2649) + QChar(0x264A), cadZod),
+                    QStringLiteral("ImgLogo"));
     ImgLogo->setAutoDefault(false);
     optionsZ->addWidget(ImgLogo);
     connect(ImgLogo, &QPushButton::clicked, this, [this] { PresetSignes(m_etat.modeFond[0] == 0 ? 1 : 0); });
@@ -173,8 +180,9 @@ void FrmOpt4::Construire()
     ChkMedaillon = Nomme(new QCheckBox(Texte(5374), cadZod), QStringLiteral("ChkMedaillon"));
     ChkMedaillon->setChecked(m_etat.medaillon);
     ChkMedaillon->setVisible(false);
-    for (QWidget* w : {static_cast<QWidget*>(ChkDegrade), static_cast<QWidget*>(ChkIntercepte),
-                       static_cast<QWidget*>(CmdIntercepte), static_cast<QWidget*>(ChkPimbre), static_cast<QWidget*>(ChkMedaillon)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ChkDegrade), static_cast<QWidget*>(ChkIntercepte), static_cast<QWidget*>(CmdIntercepte),
+          static_cast<QWidget*>(ChkPimbre), static_cast<QWidget*>(ChkMedaillon)})
         optionsZ->addWidget(w);
     optionsZ->addStretch();
     gz->addLayout(optionsZ, 0, 3, 13, 1);
@@ -487,7 +495,8 @@ bool FrmOpt4::ChoisirCouleurWindows(int32_t depart, int32_t& choisie)
     bool ok = false;
     if (ChoisirCouleur) ok = ChoisirCouleur(depart, choisie);
     else {
-        const QColor q = QColorDialog::getColor(QColor(depart & 0xFF, (depart >> 8) & 0xFF, (depart >> 16) & 0xFF), this);
+        const QColor q =
+            QColorDialog::getColor(QColor(depart & 0xFF, (depart >> 8) & 0xFF, (depart >> 16) & 0xFF), this);
         ok = q.isValid();
         if (ok) choisie = GestionCouleurs::RGB(q.red(), q.green(), q.blue());
     }

@@ -117,7 +117,8 @@ void FrmOpt6::Construire()
     auto* g1 = new QGridLayout(cadMai1);
     auto* groupeMai = new QButtonGroup(cadMai1);
     for (int16_t s = 0; s <= 21; ++s) {
-        auto* b = Nomme(new QRadioButton(GestionOptions::NomSystemeMaisons(s, true), cadMai1), QStringLiteral("ChxMai(%1)").arg(s));
+        auto* b = Nomme(new QRadioButton(GestionOptions::NomSystemeMaisons(s, true), cadMai1),
+                        QStringLiteral("ChxMai(%1)").arg(s));
         b->setFont(font());
         ChxMai[size_t(s)] = b;
         groupeMai->addButton(b, s);
@@ -147,14 +148,16 @@ void FrmOpt6::Construire()
     auto* cadMai2 = Nomme(new QGroupBox(Texte(1985), cadMaison), QStringLiteral("CadMai(2)"));
     auto* l2 = new QVBoxLayout(cadMai2);
     std::array<QString, 5> domi;
-    for (int16_t b = 0; b < 5; ++b) domi[size_t(b)] = GestionOptions::NomSystemeDirections(PageTechniques::ValeurDomitude(b));
+    for (int16_t b = 0; b < 5; ++b)
+        domi[size_t(b)] = GestionOptions::NomSystemeDirections(PageTechniques::ValeurDomitude(b));
     Boutons<5>(cadMai2, l2, "ChxDomi", ChxDomi, domi, {0, 1, 2, 3, 4});
     Souligner(ChxDomi[0]);
     cadMai2->setVisible(m_offre.domitude);
     gm->addWidget(cadMai2, 1, 1);
-    auto* cadMai0 = Nomme(new QGroupBox(Ressources::TexteParametres(1976, {QStringLiteral("|1"), Ressources::TextePartie(4444, 2)}),
-                                        cadMaison),
-                          QStringLiteral("CadMai(0)"));
+    auto* cadMai0 =
+        Nomme(new QGroupBox(Ressources::TexteParametres(1976, {QStringLiteral("|1"), Ressources::TextePartie(4444, 2)}),
+                            cadMaison),
+              QStringLiteral("CadMai(0)"));
     auto* l0 = new QVBoxLayout(cadMai0);
     std::array<QString, 7> genres;
     std::array<bool, 7> offerts{};
@@ -184,18 +187,21 @@ void FrmOpt6::Construire()
     // ---- L: moon and other switches ----
     QWidget* cadDiv = page("CadDiv");
     auto* gl = new QGridLayout(cadDiv);
-    auto* cadPla0 = Nomme(new QGroupBox(AvecSep(Ressources::TextePartie(1016, 1)), cadDiv), QStringLiteral("CadPla(0)"));
+    auto* cadPla0 =
+        Nomme(new QGroupBox(AvecSep(Ressources::TextePartie(1016, 1)), cadDiv), QStringLiteral("CadPla(0)"));
     auto* lpart = new QVBoxLayout(cadPla0);
     Boutons<3>(cadPla0, lpart, "ChxPart", ChxPart, {Texte(3016), Texte(3017), QStringLiteral("In mundo")}, {0, 1, 2});
     Souligner(ChxPart[0]);
     auto* cadPla2 = Nomme(new QGroupBox(AvecSep(Texte(1962)), cadDiv), QStringLiteral("CadPla(2)"));
     auto* lnl = new QVBoxLayout(cadPla2);
-    Boutons<2>(cadPla2, lnl, "ChxNL", ChxNL, {Ressources::TextePartie(1961, 1), Ressources::TextePartie(1960, 1)}, {0, 1});
+    Boutons<2>(cadPla2, lnl, "ChxNL", ChxNL, {Ressources::TextePartie(1961, 1), Ressources::TextePartie(1960, 1)},
+               {0, 1});
     Souligner(ChxNL[0]);
     auto* cadPla1 = Nomme(new QGroupBox(AvecSep(Texte(1958) + QStringLiteral(" (") + Texte(1959) + u')'), cadDiv),
                           QStringLiteral("CadPla(1)"));
     auto* lln = new QVBoxLayout(cadPla1);
-    Boutons<2>(cadPla1, lln, "ChxLN", ChxLN, {Ressources::TextePartie(1031, 1), Ressources::TextePartie(3408, 1)}, {0, 1});
+    Boutons<2>(cadPla1, lln, "ChxLN", ChxLN, {Ressources::TextePartie(1031, 1), Ressources::TextePartie(3408, 1)},
+               {0, 1});
     Souligner(ChxLN[0]);
     const std::array<std::pair<QGroupBox*, QBoxLayout*>, 3> cadres{{{cadPla0, lpart}, {cadPla2, lnl}, {cadPla1, lln}}};
     for (size_t i = 0; i < 3; ++i) {
@@ -269,13 +275,16 @@ void FrmOpt6::Construire()
     TxtZod->setFont(fz);
     TxtZod->setMaximumWidth(110);
     ligneZod->addWidget(TxtZod);
-    ligneZod->addWidget(Nomme(new QLabel(Texte(1975) + QStringLiteral(" ( \u00B0\u00B0.'' \"\" )"), cadre), QStringLiteral("Eti(2)")), 1);
+    ligneZod->addWidget(
+        Nomme(new QLabel(Texte(1975) + QStringLiteral(" ( \u00B0\u00B0.'' \"\" )"), cadre), QStringLiteral("Eti(2)")),
+        1);
     colonne->addLayout(ligneZod);
     ChkNut = Nomme(new QCheckBox(Texte(1972), cadre), QStringLiteral("ChkNut"));
     CasZodIne = Nomme(new QCheckBox(Texte(1974), cadre), QStringLiteral("CasZodIne"));
     CmdZodIne = Nomme(new QPushButton(Texte(1973), cadre), QStringLiteral("CmdZodIne"));
     CmdZodIne->setAutoDefault(false);
-    for (QWidget* w : {static_cast<QWidget*>(ChkNut), static_cast<QWidget*>(CasZodIne), static_cast<QWidget*>(CmdZodIne)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ChkNut), static_cast<QWidget*>(CasZodIne), static_cast<QWidget*>(CmdZodIne)})
         colonne->addWidget(w);
     colonne->addStretch();
     lz->addLayout(colonne, 0, 1, 13, 1);
@@ -344,7 +353,8 @@ void FrmOpt6::Construire()
     boutons->addWidget(ChkForcesPtes);
     boutons->addStretch();
     gf->addLayout(boutons);
-    const std::array<std::pair<QPushButton*, int>, 4> tables{{{CmdDecan, 1}, {CmdTripl, 2}, {CmdDomi, 3}, {CmdExalt, 4}}};
+    const std::array<std::pair<QPushButton*, int>, 4> tables{
+        {{CmdDecan, 1}, {CmdTripl, 2}, {CmdDomi, 3}, {CmdExalt, 4}}};
     for (const auto& [bouton, genre] : tables)
         connect(bouton, &QPushButton::clicked, this, [this, genre = genre] {
             if (Chargement()) return;
@@ -382,7 +392,8 @@ void FrmOpt6::Construire()
     // Every control of the record follows the user.
     const auto suivre = [this](const auto& groupe, int16_t PageTechniques::Etat::*champ) {
         for (size_t i = 0; i < groupe.size(); ++i)
-            if (groupe[i]) connect(groupe[i], &QRadioButton::clicked, this, [this, champ, i] { m_etat.*champ = int16_t(i); });
+            if (groupe[i])
+                connect(groupe[i], &QRadioButton::clicked, this, [this, champ, i] { m_etat.*champ = int16_t(i); });
     };
     suivre(Chx30, &PageTechniques::Etat::chx30);
     suivre(ChxDomi, &PageTechniques::Etat::domitude);

@@ -115,7 +115,8 @@ FrmOptAvance::FrmOptAvance(QWidget* parent) : PageOptions(498, 0, parent)
     TitreCommande = titre;
     cadHor->setVisible(horloge || pas);
     // Its lines are broken where the captions end.
-    QLabel* etiHor = Etiquette(cadHor, "EtiHor", Texte(1965) + SuffixeLibelle + QStringLiteral("\n(") + commandes + u')');
+    QLabel* etiHor =
+        Etiquette(cadHor, "EtiHor", Texte(1965) + SuffixeLibelle + QStringLiteral("\n(") + commandes + u')');
     etiHor->setWordWrap(false);
     etiHor->setMinimumHeight(etiHor->sizeHint().height());
     lho->addWidget(etiHor, 1);

@@ -25,9 +25,11 @@ FrmOptRevaru::FrmOptRevaru(QWidget* parent) : PageOptions(500, 0, parent)
     SansApercu();
     m_reference = OptionsTableaux::Ouvrir();
 
-    Contenu()->addWidget(GroupeBoutonsRadio<2>(this, "CadSymb", Texte(4481), "ChxSymb", {Texte(4482), Texte(4483)}, ChxSymb));
+    Contenu()->addWidget(
+        GroupeBoutonsRadio<2>(this, "CadSymb", Texte(4481), "ChxSymb", {Texte(4482), Texte(4483)}, ChxSymb));
     ChxSymb[m_reference.symboles ? 0 : 1]->setChecked(true);
-    Contenu()->addWidget(GroupeBoutonsRadio<2>(this, "CadCoul", Texte(4484), "ChxCoul", {Texte(4022), Texte(4485)}, ChxCoul));
+    Contenu()->addWidget(
+        GroupeBoutonsRadio<2>(this, "CadCoul", Texte(4484), "ChxCoul", {Texte(4022), Texte(4485)}, ChxCoul));
     ChxCoul[m_reference.couleur ? 0 : 1]->setChecked(true);
 
     auto* ligne = new QHBoxLayout;
@@ -43,10 +45,11 @@ FrmOptRevaru::FrmOptRevaru(QWidget* parent) : PageOptions(500, 0, parent)
     ligne->addWidget(TxtDimCar);
     Contenu()->addLayout(ligne);
 
-    CadDC = GroupeBoutonsRadio<4>(this, "CadDC", Texte(5071) + QStringLiteral(" - ") + Ressources::TextePartie(4360, 1), "ChxDC",
-                      {Texte(3418), Texte(5072), Texte(5049) + QStringLiteral(" (") + Texte(1087) + u')',
-                       Texte(5262) + QStringLiteral(" (") + Ressources::NettoyerLibelle(Ressources::TexteMenu(1357, 1)) + u')'},
-                      ChxDC);
+    CadDC = GroupeBoutonsRadio<4>(
+        this, "CadDC", Texte(5071) + QStringLiteral(" - ") + Ressources::TextePartie(4360, 1), "ChxDC",
+        {Texte(3418), Texte(5072), Texte(5049) + QStringLiteral(" (") + Texte(1087) + u')',
+         Texte(5262) + QStringLiteral(" (") + Ressources::NettoyerLibelle(Ressources::TexteMenu(1357, 1)) + u')'},
+        ChxDC);
     Contenu()->addWidget(CadDC);
     // Offered while the tabbed palette is in use.
     CadDC->setVisible(PaletteOnglets);

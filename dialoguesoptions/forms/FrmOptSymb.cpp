@@ -36,7 +36,8 @@ QString LegendeStyle(bool signes, int style)
     switch (style) {
     case 0: return Texte(4784);
     case 1:
-        return Ressources::TexteParametres(2153, {QStringLiteral("|1"), FonteSymbolesA ? QStringLiteral("A") : QStringLiteral("11")}) +
+        return Ressources::TexteParametres(
+                   2153, {QStringLiteral("|1"), FonteSymbolesA ? QStringLiteral("A") : QStringLiteral("11")}) +
                qualite;
     case 2: return Texte(4785);
     case 3: return Texte(4786);
@@ -128,8 +129,9 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
     int bouton = 2;
     for (size_t g = 0; g < 6; ++g) {
         const PageSymboles::Groupe& groupe = PageSymboles::Groupes()[g];
-        const QString titre = (groupe.texte ? Texte(groupe.texte) : NomsPoints[size_t(groupe.nomPoint + (groupe.signes ? 0 : 13))]) +
-                              SuffixeLibelle;
+        const QString titre =
+            (groupe.texte ? Texte(groupe.texte) : NomsPoints[size_t(groupe.nomPoint + (groupe.signes ? 0 : 13))]) +
+            SuffixeLibelle;
         QWidget* parent = groupe.signes ? static_cast<QWidget*>(cadZod) : static_cast<QWidget*>(CadSymbPla);
         auto* cadre = new QGroupBox(titre, parent);
         cadre->setObjectName(QStringLiteral("CadSym(%1)").arg(g + 1));

@@ -40,7 +40,8 @@ private:
     void Appliquer();
     void Avance(bool signes);
     static QString GR1Caractere(int16_t code);
-    QWidget* RangeeImages(QWidget* parent, const QString& nom, const QString& nomBoite, std::array<QLabel*, 12>& boites);
+    QWidget* RangeeImages(QWidget* parent, const QString& nom, const QString& nomBoite,
+                          std::array<QLabel*, 12>& boites);
     // Paints a picture file into a preview box: nothing when the file is missing, else the box is
     // shown on the preview row's background, the picture stretched over it and ANDed with it.
     void ChargerPic(const QString& fichier, QLabel* boite) const;

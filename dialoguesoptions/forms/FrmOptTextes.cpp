@@ -58,9 +58,11 @@ FrmOptTextes::FrmOptTextes(int16_t commande, int16_t famille, QWidget* parent) :
     ChkAspBis = new QCheckBox(Texte(5319), this);
     ChkAspBis->setObjectName(QStringLiteral("ChkAspBis"));
     ChkAspBis->setChecked(m_ouverture.doublons);
-    CadTitAsp = GroupeBoutonsRadio<2>(this, "CadTitAsp", Texte(5279), "ChxTitAsp", {Texte(5280), Texte(4264)}, ChxTitAsp);
+    CadTitAsp =
+        GroupeBoutonsRadio<2>(this, "CadTitAsp", Texte(5279), "ChxTitAsp", {Texte(5280), Texte(4264)}, ChxTitAsp);
     ChxTitAsp[size_t(m_ouverture.titres)]->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(CadLIL), static_cast<QWidget*>(ChkAspBis), static_cast<QWidget*>(CadTitAsp)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(CadLIL), static_cast<QWidget*>(ChkAspBis), static_cast<QWidget*>(CadTitAsp)}) {
         l->addWidget(w);
         w->setVisible(m_ouverture.natal);
     }

@@ -64,8 +64,10 @@ FrmOptionsSaisie::FrmOptionsSaisie(QWidget* parent) : PageOptions(418, 0, parent
     static_cast<QVBoxLayout*>(natal->layout())->addLayout(fixe);
     Contenu()->addWidget(natal);
 
-    Contenu()->addWidget(GroupeBoutonsRadio<2>(this, "CadInitEtude", Texte(3612), "ChxEtu", {Texte(3608), Texte(3609)}, ChxEtu));
-    Contenu()->addWidget(GroupeBoutonsRadio<2>(this, "CadWin8", Texte(5112), "ChxWin8", {Texte(5113), Texte(4556)}, ChxWin8));
+    Contenu()->addWidget(
+        GroupeBoutonsRadio<2>(this, "CadInitEtude", Texte(3612), "ChxEtu", {Texte(3608), Texte(3609)}, ChxEtu));
+    Contenu()->addWidget(
+        GroupeBoutonsRadio<2>(this, "CadWin8", Texte(5112), "ChxWin8", {Texte(5113), Texte(4556)}, ChxWin8));
 
     if (m_reference.affichage >= 0) ChxAffCarte[size_t(m_reference.affichage)]->setChecked(true);
     if (m_reference.natal >= 0) ChxNat[size_t(m_reference.natal)]->setChecked(true);

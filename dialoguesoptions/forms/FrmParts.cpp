@@ -279,7 +279,8 @@ void FrmParts::Ecrire()
     if (m_fichier == m_ouverture) return;
     QString erreur;
     if (!FichierParts::Enregistrer(m_figures, m_fichier, &erreur))
-        Messages::Afficher(Ressources::TexteParametres(8815, {QStringLiteral("|1"), FichierParts::CheminUtilisateur(m_figures)}) +
-                               QStringLiteral("\r\n") + erreur);
+        Messages::Afficher(
+            Ressources::TexteParametres(8815, {QStringLiteral("|1"), FichierParts::CheminUtilisateur(m_figures)}) +
+            QStringLiteral("\r\n") + erreur);
     else m_ouverture = m_fichier;
 }

@@ -71,10 +71,10 @@ FrmPointExterne::FrmPointExterne(bool carteExterne, QWidget* parent)
     CmdGo->setVisible(!carteExterne && ApercuCarte::Possible());
     boutons->addWidget(CmdGo);
     if (!carteExterne) {
-        auto* explication = new QLabel(Ressources::TexteParametres(4459, {QStringLiteral("|1"), Texte(3603), QStringLiteral("|2"),
-                                                                          Ressources::TexteMenu(1180, 1), QStringLiteral("|3"),
-                                                                          Texte(4372)}),
-                                       this);
+        auto* explication = new QLabel(
+            Ressources::TexteParametres(4459, {QStringLiteral("|1"), Texte(3603), QStringLiteral("|2"),
+                                               Ressources::TexteMenu(1180, 1), QStringLiteral("|3"), Texte(4372)}),
+            this);
         explication->setObjectName(QStringLiteral("LibExplain"));
         explication->setWordWrap(true);
         explication->setAlignment(Qt::AlignCenter);
@@ -94,7 +94,8 @@ void FrmPointExterne::accept()
     PointsExternes::Etat e = m_reference;
     for (size_t r = 0; r < e.lignes.size(); ++r) {
         e.lignes[r].texte = TxtPtExt[r]->text();
-        for (int k = 0; k < e.lignes[r].colonnes; ++k) e.lignes[r].coches[size_t(k)] = ChkPtExt[r][size_t(k)]->isChecked();
+        for (int k = 0; k < e.lignes[r].colonnes; ++k)
+            e.lignes[r].coches[size_t(k)] = ChkPtExt[r][size_t(k)]->isChecked();
     }
     const int refus = PointsExternes::Accepter(m_reference, e);
     if (refus >= 0) {

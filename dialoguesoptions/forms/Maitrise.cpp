@@ -55,7 +55,8 @@ Maitrise::Maitrise(int genre, QWidget* parent) : QDialog(parent), m_table(Maitri
     QStringList choix;
     for (int i = 0; i < Maitrises::TailleListe(); ++i) choix << Maitrises::LegendeListe(i);
     for (int r = 0; r < m_table.lignes; ++r) {
-        const QString nom = m_table.genre == 2 ? GestionOptions::NomCritere(int16_t(3 + r)) : GestionOptions::NomSigne(int16_t(r));
+        const QString nom =
+            m_table.genre == 2 ? GestionOptions::NomCritere(int16_t(3 + r)) : GestionOptions::NomSigne(int16_t(r));
         auto* lib = new QLabel(nom, this);
         lib->setObjectName(QStringLiteral("Lib(%1)").arg(r));
         grille->addWidget(lib, r + 1, 0);

@@ -95,7 +95,8 @@ SelecteurCouleur::SelecteurCouleur(QWidget* parent) : QWidget(parent)
     droite->addStretch();
     l->addLayout(droite);
     l->addStretch();
-    for (QWidget* w : {static_cast<QWidget*>(CadHLSRGB), static_cast<QWidget*>(picLum), static_cast<QWidget*>(picSpectre)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CadHLSRGB), static_cast<QWidget*>(picLum), static_cast<QWidget*>(picSpectre)})
         w->setEnabled(false);
 }
 
@@ -103,8 +104,8 @@ void SelecteurCouleur::Ecrire(QLineEdit* boite, int valeur) { boite->setText(QSt
 
 void SelecteurCouleur::AfficherCouleur(int32_t c)
 {
-    for (QWidget* w : {static_cast<QWidget*>(CadHLSRGB), static_cast<QWidget*>(picLum), static_cast<QWidget*>(picSpectre),
-                       static_cast<QWidget*>(picColor)})
+    for (QWidget* w : {static_cast<QWidget*>(CadHLSRGB), static_cast<QWidget*>(picLum),
+                       static_cast<QWidget*>(picSpectre), static_cast<QWidget*>(picColor)})
         w->setEnabled(true);
     m_occupe = true;
     Ecrire(txtRGB[0], GestionCouleurs::Rouge(c));
@@ -116,7 +117,8 @@ void SelecteurCouleur::AfficherCouleur(int32_t c)
 
 int32_t SelecteurCouleur::CouleurSaisie() const
 {
-    return GestionCouleurs::RGB(PageCouleurs::ValeurBoite(txtRGB[0]->text()), PageCouleurs::ValeurBoite(txtRGB[1]->text()),
+    return GestionCouleurs::RGB(PageCouleurs::ValeurBoite(txtRGB[0]->text()),
+                                PageCouleurs::ValeurBoite(txtRGB[1]->text()),
                                 PageCouleurs::ValeurBoite(txtRGB[2]->text()));
 }
 
@@ -131,7 +133,8 @@ void SelecteurCouleur::MiseAJour(bool depuisRGB, bool ecrireRGB)
         Ecrire(txtHLS[2], v.luminosite);
         m_occupe = false;
     }
-    const PageCouleurs::HLS v{PageCouleurs::ValeurBoite(txtHLS[0]->text()), PageCouleurs::ValeurBoite(txtHLS[1]->text()),
+    const PageCouleurs::HLS v{PageCouleurs::ValeurBoite(txtHLS[0]->text()),
+                              PageCouleurs::ValeurBoite(txtHLS[1]->text()),
                               PageCouleurs::ValeurBoite(txtHLS[2]->text())};
     const int32_t c = PageCouleurs::CouleurDeHLS(v);
     QPalette p = picColor->palette();
@@ -146,7 +149,8 @@ void SelecteurCouleur::MiseAJour(bool depuisRGB, bool ecrireRGB)
     }
     // The lightness bar of the hue and saturation, with its arrow; the spectrum with its cross-hair.
     QImage barre(1, 256, QImage::Format_RGB32);
-    for (int l = 0; l <= 255; ++l) barre.setPixelColor(0, 255 - l, EnQColor(GestionCouleurs::CouleurDeHLS(v.teinte, l, v.saturation)));
+    for (int l = 0; l <= 255; ++l)
+        barre.setPixelColor(0, 255 - l, EnQColor(GestionCouleurs::CouleurDeHLS(v.teinte, l, v.saturation)));
     picLum->setPixmap(QPixmap::fromImage(barre.scaled(picLum->width(), kCote)));
     DessinerFlecheLum(255 - v.luminosite);
     QPixmap sp = QPixmap::fromImage(Spectre().scaled(kCote, kCote));

@@ -122,7 +122,8 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     ChxDeltaT[2] = new QRadioButton(Ressources::Texte(4741), cadDeltaT);
     for (auto* b : ChxDeltaT) dt->addWidget(b);
     ChxDeltaT[1]->setChecked(true);
-    TxtDeltaT = new QLineEdit(QString::number(std::nearbyint(DELTAT::CalculerDeltaT(annee.toFloat())), 'f', 0), cadDeltaT);
+    TxtDeltaT =
+        new QLineEdit(QString::number(std::nearbyint(DELTAT::CalculerDeltaT(annee.toFloat())), 'f', 0), cadDeltaT);
     TxtDeltaT->setValidator(new QDoubleValidator(-1e6, 1e6, 1, TxtDeltaT));
     TxtDeltaT->setEnabled(false);
     dt->addWidget(TxtDeltaT);
@@ -132,12 +133,15 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     // ---- Command 550 ----
     CadTables = new QGroupBox(Ressources::Texte(4727), this);
     auto* tab = new QGridLayout(CadTables);
-    auto* libLat = new QLabel(Ressources::Texte(1683) + QStringLiteral(" (") + (Ressources::Texte(4226) + u'.').toLower() +
-                                  Ressources::Texte(2492) + u')' + kDeuxPoints, CadTables);
+    auto* libLat =
+        new QLabel(Ressources::Texte(1683) + QStringLiteral(" (") + (Ressources::Texte(4226) + u'.').toLower() +
+                       Ressources::Texte(2492) + u')' + kDeuxPoints,
+                   CadTables);
     tab->addWidget(libLat, 0, 0);
     const ReglagesEph::Reglages reglages = ReglagesEph::LireReglages();
     TxtLat = new QLineEdit(reglages.derniereLatitude, CadTables);
-    TxtLat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d{0,2}([.,]\\d{0,2})?")), TxtLat));
+    TxtLat->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d{0,2}([.,]\\d{0,2})?")), TxtLat));
     tab->addWidget(TxtLat, 0, 1);
     ChkAffMin = new QCheckBox(Ressources::Texte(4743), CadTables);
     ChkAffMin->setChecked(reglages.minutes != 0);
@@ -239,7 +243,9 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
             TxtSideral->setText(CANEW::GetAyanamsaTexte(tag == 0 ? 1 : tag));
             TxtSideral->setEnabled(tag == 1);
         });
-    connect(ChxDeltaT[0], &QRadioButton::toggled, this, [this](bool c) { if (c) TxtDeltaT->setText(QStringLiteral("0")); });
+    connect(ChxDeltaT[0], &QRadioButton::toggled, this, [this](bool c) {
+        if (c) TxtDeltaT->setText(QStringLiteral("0"));
+    });
     for (auto* b : ChxDeltaT)
         connect(b, &QRadioButton::toggled, this, [this] { TxtDeltaT->setEnabled(ChxDeltaT[2]->isChecked()); });
     // A latitude beyond the limit of the chosen system is refused as the box is left for another
@@ -256,7 +262,8 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     // obliquity of the table's year and the latitude limit of its system.
     connect(TxtAnnee[0], &QLineEdit::textChanged, this, [this](const QString& t) {
         ChkCalend->setVisible(t.toInt() > 1582);
-        TxtDeltaT->setText(QString::number(std::nearbyint(DELTAT::CalculerDeltaT(static_cast<float>(t.toInt()))), 'f', 0));
+        TxtDeltaT->setText(
+            QString::number(std::nearbyint(DELTAT::CalculerDeltaT(static_cast<float>(t.toInt()))), 'f', 0));
     });
     connect(TxtAnnee[1], &QLineEdit::textChanged, this, [this](const QString& t) {
         EpGenTable::Table table;
@@ -321,10 +328,11 @@ void EpGenererEph::AideFocus(QObject* objet, bool entree)
         return;
     }
     if (dans(ChxDeltaT))
-        TxtComment->setText(cadDeltaT->title() + QStringLiteral(" : ") + Ressources::Texte(4754) + QStringLiteral("\nDelta T = TDT - UT"));
+        TxtComment->setText(cadDeltaT->title() + QStringLiteral(" : ") + Ressources::Texte(4754) +
+                            QStringLiteral("\nDelta T = TDT - UT"));
     else if (dans(ChxSid))
-        TxtComment->setText(CadSideral->title() + QStringLiteral(" : ") + Ressources::Texte(4753) + QStringLiteral(" '") +
-                            ChxSid[0]->text() + u'\'');
+        TxtComment->setText(CadSideral->title() + QStringLiteral(" : ") + Ressources::Texte(4753) +
+                            QStringLiteral(" '") + ChxSid[0]->text() + u'\'');
     else if (dans(ChxSys))
         TxtComment->setText(Ressources::Texte(4749));
     else if (dans(Chx66))

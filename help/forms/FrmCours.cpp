@@ -158,7 +158,8 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     // The credited courses open their own help page, the other lessons the lessons window's.
     setProperty("HelpContextID", type == 392 || type == 469 ? int(type) : 4160);
     if (m_definition.texteLegende)
-        setWindowTitle(Ressources::TexteParametres(m_definition.texteLegende, {QStringLiteral("|1"), QString()}).trimmed());
+        setWindowTitle(
+            Ressources::TexteParametres(m_definition.texteLegende, {QStringLiteral("|1"), QString()}).trimmed());
     else
         setWindowTitle(SansEsperluetteCours(Ressources::Texte(3491)));
 
@@ -293,7 +294,8 @@ FrmCours::FrmCours(int16_t type, QWidget* parent) : QWidget(parent, Qt::Window)
     ChargerTitres();
     for (const Cours::ArticleLecon& a : m_menu.articles) {
         const int place = a.place;
-        connect(m_menuLecons->addAction(a.legende), &QAction::triggered, this, [this, place] { ChoisirLecon(2 + place); });
+        connect(m_menuLecons->addAction(a.legende), &QAction::triggered, this,
+                [this, place] { ChoisirLecon(2 + place); });
     }
     m_navigation = Cours::Navigation(m_menu.nombreLecons);
     m_barreLecon->setRange(1, m_navigation.Nombre());
@@ -448,8 +450,8 @@ void FrmCours::ChargerTitres()
                                                   double(n) / nombre);
             bool trouve = false;
             const QString rtf = GestionRTF::LireEnteteRtf(index, module) +
-                                GestionRTF::LireTexteParClef(index, module,
-                                                             Cours::CleLecon(Ressources::Texte(4184), n, false), trouve) +
+                                GestionRTF::LireTexteParClef(
+                                    index, module, Cours::CleLecon(Ressources::Texte(4184), n, false), trouve) +
                                 GestionRTF::FinRtf();
             textes.push_back(trouve ? GestionRTF::RtfVersTextePlain(rtf) : QString());
         }
@@ -654,7 +656,8 @@ void FrmCours::ChargerFiches()
     // The Telmane course draws its cards from its chart file, the family resemblances from the
     // file the statistics wrote; the other sets have none.
     if (m_definition.type == 392)
-        m_cheminFiches = Dossiers::CheminSansCasse(DossierProgramme, Ressources::Texte(7940).trimmed() + QStringLiteral(".gam"));
+        m_cheminFiches =
+            Dossiers::CheminSansCasse(DossierProgramme, Ressources::Texte(7940).trimmed() + QStringLiteral(".gam"));
     else if (m_definition.type == 454)
         m_cheminFiches = Dossiers::CheminSansCasse(DossierLocal, QStringLiteral("Concordances.gam"));
     if (m_cheminFiches.isEmpty()) return;
@@ -752,7 +755,8 @@ bool FrmCours::TracerFiche(int16_t commande, int annee)
     const int16_t modeAvant = ModeAffichage;
     // (saved by the caller before the card's line was loaded).
     const bool sauver = !DossierTemp.isEmpty() && modeAvant != 12;
-    const auto commandes = std::array<int16_t, 4>{CommandeCourante, CommandeCarte, CommandePrecedente, CommandeSecondaire};
+    const auto commandes =
+        std::array<int16_t, 4>{CommandeCourante, CommandeCarte, CommandePrecedente, CommandeSecondaire};
     const auto optInt = OptInt;
     const auto optInt2 = OptInt2;
     const auto optStr = OptStr;
@@ -798,7 +802,8 @@ bool FrmCours::TracerFiche(int16_t commande, int annee)
         D2::PreselectionnerRecherche(OptStr[30], QStringLiteral("0"));
         const auto& recherche = Symboliques::ServicesStatistiquesInstalles();
         if (recherche.RechercherDates) recherche.RechercherDates();
-        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates) ServicesDispatch.AfficherResultatsDates();
+        if (FC::TestInterruption() && ServicesDispatch.AfficherResultatsDates)
+            ServicesDispatch.AfficherResultatsDates();
         TT::BasculerOptionsTexte(paire, false);
         DecalageEcran = decalage;
         m_longitudesFiche.assign(LongitudePoint[0].begin(), LongitudePoint[0].end());
@@ -876,8 +881,9 @@ QString FrmCours::CheminSchema(const QString& base)
     // A picture of the course's folders only: a name that would lead elsewhere is none.
     if (base.isEmpty() || base.contains(u'/') || base.contains(u'\\') || base.contains(QStringLiteral(".."))) return {};
     const QString nom = base + QStringLiteral(".Bmp");
-    for (const QString& dossier : {DossierProgramme, Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Files9")) +
-                                                         QStringLiteral("/FilesTlm")}) {
+    for (const QString& dossier :
+         {DossierProgramme,
+          Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Files9")) + QStringLiteral("/FilesTlm")}) {
         const QString c = Dossiers::CheminSansCasse(dossier, nom);
         if (QFileInfo(c).isFile()) return c;
         const QString d = Dossiers::CheminSansCasse(Dossiers::TerminerParBarre(dossier), nom);
@@ -921,7 +927,9 @@ QString FrmCours::ActiverMotGras(QTextEdit* boite)
 
 namespace {
 
-int16_t BoutonFiche(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+int16_t BoutonFiche(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
 
 int16_t BoutonsTenusFiche(Qt::MouseButtons b)
 {
@@ -1093,6 +1101,7 @@ void FenetreSchema::mouseDoubleClickEvent(QMouseEvent*)
         f->show();
         f->raise();
         f->activateWindow();
-        if (g_ongletClique >= 0 && g_ongletClique < f->Onglets()->count()) f->Onglets()->setCurrentIndex(g_ongletClique);
+        if (g_ongletClique >= 0 && g_ongletClique < f->Onglets()->count())
+            f->Onglets()->setCurrentIndex(g_ongletClique);
     }
 }

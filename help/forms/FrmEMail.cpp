@@ -154,7 +154,8 @@ void FrmEMail::reject()
 void FrmEMail::FromEnabled()
 {
     const bool ouvert = ChkFrom->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{EMailAdr[0], TxtPass, LibAdFrom, LibPass, ChkPass}) w->setEnabled(ouvert);
+    for (QWidget* w : std::initializer_list<QWidget*>{EMailAdr[0], TxtPass, LibAdFrom, LibPass, ChkPass})
+        w->setEnabled(ouvert);
 }
 
 void FrmEMail::SmtpEnabled()
@@ -228,7 +229,8 @@ void FrmEMail::Valider()
     if (m_modifie) {
         EMail::EcrireCompte({EMailAdr[0]->text().trimmed(), TxtSMTP->text().trimmed(), TxtPort->text().trimmed()});
         QString raison;
-        if (EMail::Coffre.Ecrire) EMail::Coffre.Ecrire(EMailAdr[0]->text().trimmed(), TxtPass->text().trimmed(), raison);
+        if (EMail::Coffre.Ecrire)
+            EMail::Coffre.Ecrire(EMailAdr[0]->text().trimmed(), TxtPass->text().trimmed(), raison);
         m_modifie = false;
     }
     DialogueAnnule = false;
@@ -279,7 +281,10 @@ QString LireInstal(const QString& nom)
 
 }  // namespace
 
-Compte LireCompte() { return {LireInstal(QStringLiteral("Mail1")), LireInstal(QStringLiteral("Smtp1")), LireInstal(QStringLiteral("Port1"))}; }
+Compte LireCompte() {
+    return {LireInstal(QStringLiteral("Mail1")), LireInstal(QStringLiteral("Smtp1")),
+            LireInstal(QStringLiteral("Port1"))};
+}
 
 void EcrireCompte(const Compte& c)
 {
@@ -292,9 +297,11 @@ void EcrireCompte(const Compte& c)
 
 bool EnvoyerParBureau(const QString& chemin, const QString& destinataire, const QString& sujet, const QString& message)
 {
-    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), sujet.simplified(), QStringLiteral("--body"), message};
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), sujet.simplified(),
+                          QStringLiteral("--body"), message};
     if (QFileInfo(chemin).isFile()) {
-        const QString dossier = (DossierTemp.isEmpty() ? QDir::tempPath() + u'/' : DossierTemp) + QStringLiteral("courriel/");
+        const QString dossier =
+            (DossierTemp.isEmpty() ? QDir::tempPath() + u'/' : DossierTemp) + QStringLiteral("courriel/");
         QDir().mkpath(dossier);
         const QString copie = dossier + Courriel::NomPieceJointe(QFileInfo(chemin).fileName());
         QFile::remove(copie);
@@ -311,7 +318,8 @@ void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
 {
     const QFileInfo fichier(chemin);
     if (fichier.isFile() && fichier.size() > Courriel::kTailleAvertissement) {
-        if (Messages::Afficher(T(5473), QStringLiteral("Olvanta-PC"), Messages::Boutons::OkAnnuler) == Messages::Reponse::Annuler) {
+        if (Messages::Afficher(T(5473), QStringLiteral("Olvanta-PC"), Messages::Boutons::OkAnnuler) ==
+            Messages::Reponse::Annuler) {
             DialogueAnnule = false;
             return;
         }
@@ -335,7 +343,9 @@ void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
                 RegKeys::SupprimerValeur(RegKeys::kCleInstal, QStringLiteral("Pass1"));
                 Messages::Afficher(T(7873));
                 break;
-            case EcritureCoffre::Echec: Messages::Afficher(Ressources::TexteParametres(7874, {QStringLiteral("|1"), raison})); break;
+            case EcritureCoffre::Echec:
+                Messages::Afficher(Ressources::TexteParametres(7874, {QStringLiteral("|1"), raison}));
+                break;
             }
         }
     }
@@ -372,7 +382,8 @@ void EnvoyerParEmail(const QString& chemin, QString& message, bool direct)
 
     // The message carries a copy of the file made for it, under a clean name; that copy alone
     // is removed afterwards (the caller's file, and any other, is left alone).
-    QTemporaryDir copie(QDir(DossierTemp.isEmpty() ? QDir::tempPath() : DossierTemp).filePath(QStringLiteral("courriel-XXXXXX")));
+    QTemporaryDir copie(
+        QDir(DossierTemp.isEmpty() ? QDir::tempPath() : DossierTemp).filePath(QStringLiteral("courriel-XXXXXX")));
     QString piece;
     if (fichier.isFile() && copie.isValid()) {
         piece = copie.filePath(Courriel::NomPieceJointe(fichier.fileName()));

@@ -81,8 +81,8 @@ Compte LireCompte();
 void EcrireCompte(const Compte& c);
 
 // Sends the file `chemin` (written by the caller) as the attachment of an e-mail. `direct`: with
-// the stored settings, without the dialog (with none stored, through the desktop's mail program). `message`: the body offered, and on return the body
-// as the user left it.
+// the stored settings, without the dialog (with none stored, through the desktop's mail program). `message`: the body
+// offered, and on return the body as the user left it.
 void EnvoyerParEmail(const QString& chemin, QString& message, bool direct);
 
 // The desktop's mail program (xdg-email) with the message, a copy of the file attached and the

@@ -117,7 +117,8 @@ void FrmOptMAJ::InitMajInt(bool actif)
 void FrmOptMAJ::MettreAJourEte()
 {
     const QString question = T(4049) + QStringLiteral("\n\n") + T(1563);
-    if (Messages::Afficher(question, CmdMaj[1]->text().remove(u'&'), Messages::Boutons::OuiNon) == Messages::Reponse::Oui) {
+    if (Messages::Afficher(question, CmdMaj[1]->text().remove(u'&'), Messages::Boutons::OuiNon) ==
+        Messages::Reponse::Oui) {
         InitMajInt(true);
         S0A::VerifierBaseEte(true);
         NiveauxSaisie.NiveauSaisieCourant = 0;

@@ -100,7 +100,8 @@ void AfficherAideFichier(int32_t texteFichier, int32_t contexte, bool aideEte, b
     const QString fichier = Ressources::Texte(texteFichier);
     const QString page = AIDEWIN::Sujets().PageOuDefaut(contexte, aideEte);
     const QString chemin = AIDEWIN::CheminPage(DossierProgramme, fichier, page);
-    if (navigateur && !chemin.isEmpty() && ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin)) return;
+    if (navigateur && !chemin.isEmpty() && ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin))
+        return;
     const QString index = AIDEWIN::CheminPage(DossierProgramme, fichier, AIDEWIN::kPageIndex);
     QString manque = Ressources::Texte(index.isEmpty() ? 8967 : 8966);
     manque.replace(QStringLiteral("|1"), QString::number(contexte));
@@ -201,7 +202,8 @@ void Installer()
     // Web pages (https only) in the desktop's browser; a document of the program's folder with the
     // desktop's program for it.
     ServicesDispatch.OuvrirPageWeb = [](const QString& adresse) {
-        if (adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive)) return QDesktopServices::openUrl(QUrl(adresse));
+        if (adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+            return QDesktopServices::openUrl(QUrl(adresse));
         if (adresse.contains(QStringLiteral("://"))) return false;
         const QString chemin = QDir::isAbsolutePath(adresse) ? adresse : QDir(DossierProgramme).filePath(adresse);
         return QFileInfo(chemin).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));

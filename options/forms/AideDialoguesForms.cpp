@@ -43,7 +43,8 @@ void Bouton(QWidget* form, const QString& nom, int32_t texte, int role)
         b->setAutoDefault(true);
     }
     if (role == 2) {
-        if (auto* d = qobject_cast<QDialog*>(form)) QObject::connect(b, &QPushButton::clicked, d, &QDialog::reject, Qt::UniqueConnection);
+        if (auto* d = qobject_cast<QDialog*>(form))
+            QObject::connect(b, &QPushButton::clicked, d, &QDialog::reject, Qt::UniqueConnection);
     }
 }
 
@@ -118,7 +119,8 @@ void InitDialogueOptions(QWidget* form, bool polices, bool apercu)
     if (apercu) {
         QPushButton* go = Controle<QPushButton>(form, QStringLiteral("CmdGo"));
         if (go) {   // a form without the closing button has no preview
-            if (QPushButton* ok = Controle<QPushButton>(form, Element(QStringLiteral("CmdOP"), 0))) ok->setText(Ressources::Texte(4970));
+            if (QPushButton* ok = Controle<QPushButton>(form, Element(QStringLiteral("CmdOP"), 0)))
+                ok->setText(Ressources::Texte(4970));
             go->setVisible(true);
             go->setText(Ressources::Texte(1076));
             if (!ApercuCarteActif) go->setProperty("Tag", QStringLiteral("OK"));

@@ -52,7 +52,8 @@ QColor Couleur(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 void Colorer(QLabel* l, int32_t texte, int32_t fond)
 {
     l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(Couleur(texte).name(), Couleur(fond).name()));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background-color: %2;").arg(Couleur(texte).name(), Couleur(fond).name()));
 }
 
 // The loop's next dialog once this one closes.
@@ -268,7 +269,8 @@ OrbAutre::OrbAutre(const QString& orbeBase, const QString& exemple, QWidget* par
 
 void OrbAutre::MajExemple()
 {
-    const GestionOptions::ExempleOrbAutre e = GestionOptions::MajExempleOrbAutre(record, static_cast<int16_t>(HScroll1->value()));
+    const GestionOptions::ExempleOrbAutre e =
+        GestionOptions::MajExempleOrbAutre(record, static_cast<int16_t>(HScroll1->value()));
     LibApp->setText(e.libApp);
     Label1->setText(e.label1);
     Label2->setText(e.label2);
@@ -288,8 +290,8 @@ void OrbAutre::Annuler() { GestionOptions::AnnulerOrbAutre(record); }
 
 // ---------------------------------------------------------------------------- FrmEtoilesAsp
 
-FrmEtoilesAsp::FrmEtoilesAsp(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOptions::OuvrirEtoilesAspects())
-{
+FrmEtoilesAsp::FrmEtoilesAsp(QWidget* parent)
+    : DialogueOrbesBase(parent), record(GestionOptions::OuvrirEtoilesAspects()) {
     setWindowTitle(record.legende);
     setProperty("HelpContextID", 2350);
     auto* g = new QGridLayout(m_zone);
@@ -400,8 +402,9 @@ frmOpt3::frmOpt3(QWidget* parent) : DialogueOrbesBase(parent)
     const int colonnesEntete[3] = {0, 1, 3};
     for (int i = 0; i < 3; ++i)
         if (entetes[static_cast<size_t>(i)]->visible)
-            g->addWidget(EtiquetteEnteteOrbes(*entetes[static_cast<size_t>(i)], QString::fromLatin1(kNomsEntetes[i]), cadOrb), 0,
-                         colonnesEntete[i] * 2, 1, 2);
+            g->addWidget(
+                EtiquetteEnteteOrbes(*entetes[static_cast<size_t>(i)], QString::fromLatin1(kNomsEntetes[i]), cadOrb), 0,
+                colonnesEntete[i] * 2, 1, 2);
     std::array<int, 4> rangees{};
     for (const auto& l : record.table.lignes) {
         const size_t r = static_cast<size_t>(l.rang);
@@ -530,7 +533,8 @@ OrbTab3::OrbTab3(QWidget* parent) : DialogueOrbesBase(parent), record(GestionOpt
         VG[k]->setValue(-record.coefficients[k].valeur);
         TxtOrb[k]->setEnabled(record.coefficients[k].editable);
         VG[k]->setVisible(record.coefficients[k].editable);
-        for (QWidget* w : {static_cast<QWidget*>(ChxGlo[k]), static_cast<QWidget*>(TxtOrb[k]), static_cast<QWidget*>(VG[k])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(ChxGlo[k]), static_cast<QWidget*>(TxtOrb[k]), static_cast<QWidget*>(VG[k])})
             w->setVisible(record.coefficients[k].visible && (w != VG[k] || record.coefficients[k].editable));
         gg->addWidget(ChxGlo[k], i, 0);
         gg->addWidget(TxtOrb[k], i, 1);
@@ -765,7 +769,8 @@ ImpressionOrbes OrbTab3::PageImpression() const
     for (QRadioButton* b : CasOrb)
         if (b && b->isChecked()) page.regle = b->text();
     if (auto* autres = findChild<QPushButton*>(QStringLiteral("CmdAutres"))) page.autres = autres->text();
-    const int hauteur = Grid1 && Grid1->rowCount() > 0 ? Grid1->rowHeight(0) : Grid1->verticalHeader()->defaultSectionSize();
+    const int hauteur =
+        Grid1 && Grid1->rowCount() > 0 ? Grid1->rowHeight(0) : Grid1->verticalHeader()->defaultSectionSize();
     page.hauteurLigne = static_cast<float>(hauteur * 1440.0 / std::max(1, logicalDpiY()));
     return page;
 }

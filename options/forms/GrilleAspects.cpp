@@ -50,9 +50,11 @@ void AfficherPageCouleurs(QWidget* form, QChar lettre)
 {
     if (!form) return;
     const QAction* entree = form->findChild<QAction*>(Element(QStringLiteral("MenOpt"), IndexMenuOptionsOrbes));
-    const GestionOptions::PagesCouleurs p = GestionOptions::PagesCouleursPourLettre(lettre, entree && entree->isVisible());
-    const std::pair<const char*, bool> cadres[] = {{"CadPla", p.CadPla}, {"CadCoPl", p.CadCoPl}, {"CadZod", p.CadZod},
-                                                   {"CadDiv", p.CadDiv}, {"CadAsp", p.CadAsp}, {"CadAspTraits", p.CadAspTraits}};
+    const GestionOptions::PagesCouleurs p =
+        GestionOptions::PagesCouleursPourLettre(lettre, entree && entree->isVisible());
+    const std::pair<const char*, bool> cadres[] = {{"CadPla", p.CadPla}, {"CadCoPl", p.CadCoPl},
+                                                   {"CadZod", p.CadZod}, {"CadDiv", p.CadDiv},
+                                                   {"CadAsp", p.CadAsp}, {"CadAspTraits", p.CadAspTraits}};
     for (const auto& [nom, visible] : cadres)
         if (QWidget* w = Controle<QWidget>(form, QString::fromLatin1(nom))) w->setVisible(visible);
 }

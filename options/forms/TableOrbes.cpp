@@ -16,7 +16,12 @@ using namespace ControlesOptions;
 
 namespace {
 
-QString Couleur(int32_t c) { return QStringLiteral("#%1%2%3").arg(c & 0xFF, 2, 16, QChar(u'0')).arg((c >> 8) & 0xFF, 2, 16, QChar(u'0')).arg((c >> 16) & 0xFF, 2, 16, QChar(u'0')); }
+QString Couleur(int32_t c) {
+    return QStringLiteral("#%1%2%3")
+        .arg(c & 0xFF, 2, 16, QChar(u'0'))
+        .arg((c >> 8) & 0xFF, 2, 16, QChar(u'0'))
+        .arg((c >> 16) & 0xFF, 2, 16, QChar(u'0'));
+}
 
 void Habiller(QLabel* l, const GestionOptions::LigneTableOrbes& e)
 {
@@ -42,8 +47,9 @@ double RemplirTableOrbes(QWidget* form, bool premierDialogue, double& gauche, in
     QLabel* lib0 = Controle<QLabel>(form, Element(QStringLiteral("LibAsp"), 0));
     if (!oa0 || !lib0) return 0;
     QLabel* maj = Controle<QLabel>(form, QStringLiteral("LibMAJ"));
-    const GestionOptions::TableOrbes t = GestionOptions::RemplirTableOrbes(
-        premierDialogue, gauche, largeurLibelle, EnTwips(oa0->height()), EnTwips(oa0->width()), maj ? EnTwips(maj->y()) : -1);
+    const GestionOptions::TableOrbes t =
+        GestionOptions::RemplirTableOrbes(premierDialogue, gauche, largeurLibelle, EnTwips(oa0->height()),
+                                          EnTwips(oa0->width()), maj ? EnTwips(maj->y()) : -1);
     QWidget* precedent = oa0;
     for (const GestionOptions::LigneTableOrbes& e : t.lignes) {
         QLineEdit* oa = e.rang == 0 ? oa0 : Controle<QLineEdit>(form, Element(QStringLiteral("OA"), e.rang));
@@ -82,7 +88,8 @@ double RemplirTableOrbes(QWidget* form, bool premierDialogue, double& gauche, in
         l->setVisible(true);
         l->setGeometry(EnPixels(e->left), e->top >= 0 ? EnPixels(e->top) : l->y(), EnPixels(e->width), l->height());
     }
-    if (QPushButton* b = Controle<QPushButton>(form, QStringLiteral("CmdMin")); b && t.boutonMineurs) b->setVisible(true);
+    if (QPushButton* b = Controle<QPushButton>(form, QStringLiteral("CmdMin")); b && t.boutonMineurs)
+        b->setVisible(true);
     return t.largeur;
 }
 

@@ -25,7 +25,8 @@ namespace CommunPalettes {
 
 void ActiverBoutons(std::span<QPushButton* const> boutons, std::span<const int16_t> commandes)
 {
-    const std::vector<bool> etats = GestionRevaru::EtatsBoutonsPalette(std::vector<int16_t>(commandes.begin(), commandes.end()));
+    const std::vector<bool> etats =
+        GestionRevaru::EtatsBoutonsPalette(std::vector<int16_t>(commandes.begin(), commandes.end()));
     for (size_t b = 0; b < boutons.size() && b < etats.size(); ++b) boutons[b]->setEnabled(etats[b]);
 }
 
@@ -37,7 +38,10 @@ void AfficherLignes(std::span<QLabel* const> libDat, std::span<QLabel* const> li
         const QVariant fond = libDat[i]->property("fond");
         const int32_t c = fond.isValid() ? fond.toInt() : -1;
         libDat[i]->setStyleSheet(int(i) == ChampPalette ? QStringLiteral("background:black;color:white;")
-                                 : c >= 0 ? QStringLiteral("background-color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF)
+                                 : c >= 0               ? QStringLiteral("background-color: rgb(%1,%2,%3);")
+                                                .arg(c & 0xFF)
+                                                .arg((c >> 8) & 0xFF)
+                                                .arg((c >> 16) & 0xFF)
                                           : QString());
     }
     for (size_t i = 0; i < libNSEW.size(); ++i) libNSEW[i]->setText(Palette.LibNSEW[i]);
@@ -82,7 +86,8 @@ ResultatBouton AppuyerBouton(int16_t commande, const QMouseEvent* souris)
         return ResultatBouton::Menu;
     }
     const bool shift = souris->modifiers() & Qt::ShiftModifier;
-    return GestionRevaru::AppuyerCommandePalette(commande, droit, shift) ? ResultatBouton::Commande : ResultatBouton::Ignore;
+    return GestionRevaru::AppuyerCommandePalette(commande, droit, shift) ? ResultatBouton::Commande
+                                                                         : ResultatBouton::Ignore;
 }
 
 } // namespace CommunPalettes

@@ -59,14 +59,19 @@ namespace {
 
 constexpr int kTwipsParPixel = 15;
 int Px(int twips) { return twips / kTwipsParPixel; }
-QRect EnPixels(const GestionRevaruNew::Rect& r) { return QRect(Px(r.gauche), Px(r.haut), Px(r.largeur), Px(r.hauteur)); }
+QRect EnPixels(const GestionRevaruNew::Rect& r) {
+    return QRect(Px(r.gauche), Px(r.haut), Px(r.largeur), Px(r.hauteur));
+}
 
 // The help topic of a control, which F1 opens while it has the focus.
 constexpr const char* kAide = "HelpContextID";
 
 QString Fond(int32_t bgr)
 {
-    return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(bgr & 0xFF).arg((bgr >> 8) & 0xFF).arg((bgr >> 16) & 0xFF);
+    return QStringLiteral("background-color: rgb(%1,%2,%3);")
+        .arg(bgr & 0xFF)
+        .arg((bgr >> 8) & 0xFF)
+        .arg((bgr >> 16) & 0xFF);
 }
 
 // The text colour of a style sheet; -1 leaves the system's.
@@ -146,8 +151,9 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         LibDatTit[size_t(n)] = new QLabel(GestionOptions::TitreCarte(int16_t(n)) + QStringLiteral(" >"), p1);
         LibDatTit[size_t(n)]->setGeometry(EnPixels(g.titres[size_t(n)]));
         LibDatTit[size_t(n)]->setObjectName(QStringLiteral("LibDatTit%1").arg(n));
-        LibDatTit[size_t(n)]->setToolTip(windowTitle() + QStringLiteral(" : ") +
-                                         Ressources::TexteParametres(4488, {QStringLiteral("|1"), Ressources::Texte(4487)}));
+        LibDatTit[size_t(n)]->setToolTip(
+            windowTitle() + QStringLiteral(" : ") +
+            Ressources::TexteParametres(4488, {QStringLiteral("|1"), Ressources::Texte(4487)}));
         LibDatTit[size_t(n)]->installEventFilter(this);
     }
     for (int i = 0; i < 33; ++i) {
@@ -272,7 +278,8 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         Cmd123[size_t(i)]->hide();
         connect(Cmd123[size_t(i)], &QPushButton::clicked, this, [this, i] {
             QPushButton* b = Cmd123[size_t(i)];
-            const int16_t n = GestionRevaru::ChoisirSlotAspects(int16_t(i), int16_t(b->text().toInt()), NombreNiveauxFenetre);
+            const int16_t n =
+                GestionRevaru::ChoisirSlotAspects(int16_t(i), int16_t(b->text().toInt()), NombreNiveauxFenetre);
             b->setText(QString::number(n));
         });
     }
@@ -293,7 +300,8 @@ FrmRevaruNew::FrmRevaruNew(QWidget* parent) : QWidget(parent)
         CommandeAide = 4300;
         GestionOptions::AfficherOptions(500);
     });
-    CmdChgeOutil = new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
+    CmdChgeOutil =
+        new QPushButton(Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("1")}), this);
     CmdChgeOutil->setObjectName(QStringLiteral("CmdChgeOutil"));
     // The two buttons below the pages fit their captions as the pages' buttons do.
     for (QPushButton* b : {CmdOptions, CmdChgeOutil}) b->setProperty("legende", b->text());
@@ -427,7 +435,8 @@ void FrmRevaruNew::ConstruirePalette()
                     const int largeurSelecteur = 300;
                     const int gauche0 = W - 90 - largeurSelecteur - 30;
                     Cmd123[0]->setGeometry(Px(gauche0), Px(r.haut), Px(largeurSelecteur), Px(270));
-                    Cmd123[1]->setGeometry(Px(gauche0 - largeurSelecteur - 15), Px(r.haut), Px(largeurSelecteur), Px(270));
+                    Cmd123[1]->setGeometry(Px(gauche0 - largeurSelecteur - 15), Px(r.haut), Px(largeurSelecteur),
+                                           Px(270));
                     // As wide as its text and one letter more, from the page's left margin.
                     l->setGeometry(Px(90), Px(r.haut), l->fontMetrics().horizontalAdvance(texte + u'X'), Px(r.hauteur));
                 } else {
@@ -470,7 +479,9 @@ void FrmRevaruNew::ConstruirePalette()
                     continue;
                 }
                 const int largeur = int(sc->facteur * GestionRevaruNew::kLargeurBouton);
-                const int gauche = c == sc->premier ? 45 : int(std::nearbyint(W - 225 - sc->facteur * GestionRevaruNew::kLargeurBouton));
+                const int gauche = c == sc->premier
+                                       ? 45
+                                       : int(std::nearbyint(W - 225 - sc->facteur * GestionRevaruNew::kLargeurBouton));
                 bouton->setParent(sc->cadre);
                 bouton->setGeometry(Px(gauche), Px(sc->haut), Px(largeur), Px(300));
                 bouton->show();
@@ -519,7 +530,8 @@ int FrmRevaruNew::BasPage(int page) const
     int bas = 0;
     for (QObject* o : CadTab[size_t(page)]->children())
         // The explanation fills what the page leaves: it does not make the page taller.
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden() && w != LibExplain) bas = std::max(bas, (w->geometry().bottom() + 1) * kTwipsParPixel);
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden() && w != LibExplain)
+            bas = std::max(bas, (w->geometry().bottom() + 1) * kTwipsParPixel);
     return bas;
 }
 
@@ -539,7 +551,8 @@ void FrmRevaruNew::DisposerFenetre(int H)
     const int haut = 3 * 250 + 250;
     for (int p = 1; p <= 3; ++p) CadTab[size_t(p)]->setGeometry(0, Px(haut), Px(W), Px(indicateur - 350 - haut));
     const int hautExplication = LibExplain->property("Tag").toInt();
-    LibExplain->setGeometry(Px(90), Px(hautExplication), Px(W - 180), std::max(0, CadTab[1]->height() - Px(hautExplication)));
+    LibExplain->setGeometry(Px(90), Px(hautExplication), Px(W - 180),
+                            std::max(0, CadTab[1]->height() - Px(hautExplication)));
 }
 
 void FrmRevaruNew::ActiverBoutonsPalette()
@@ -566,7 +579,8 @@ void FrmRevaruNew::SelectionnerOnglet(int page)
 
 void FrmRevaruNew::Colorer(int page)
 {
-    const int16_t s = GestionRevaruNew::StyleBorne(int16_t(page), OptCouleur[size_t(GestionRevaruNew::IndexStyle(int16_t(page)))]);
+    const int16_t s =
+        GestionRevaruNew::StyleBorne(int16_t(page), OptCouleur[size_t(GestionRevaruNew::IndexStyle(int16_t(page)))]);
     GestionCouleurs::InitCouleurFond();
     // The tint of the window background; the scheme style builds on a shade of it.
     const int32_t teinte = CouleurFond;
@@ -612,7 +626,8 @@ void FrmRevaruNew::Colorer(int page)
         for (const auto& [w, couleur] : sousCadres) {
             const int32_t c = s == 0 ? couleur : s == 2 ? base : fond;
             w->setStyleSheet(QStringLiteral("%1#%2 {%3%4}")
-                                 .arg(QLatin1String(w->metaObject()->className()), w->objectName(), Fond(c), Encre(textes.legendes)));
+                                 .arg(QLatin1String(w->metaObject()->className()), w->objectName(), Fond(c),
+                                      Encre(textes.legendes)));
         }
         for (QLabel* l : {LabAvceTps, LibAspPla, LibAspAsp}) l->setStyleSheet(Encre(textes.legendes));
         for (QPushButton* b : CmdJMA) b->setStyleSheet(Fond(s == 0 ? 0xFF78FF : s == 2 ? base : fond));
@@ -623,7 +638,8 @@ void FrmRevaruNew::Colorer(int page)
     for (size_t b = 0; b < commandes.size(); ++b) commandes[b] = CommandeBouton[b] != 0 ? CommandeBouton[b] : modele[b];
     const std::array<int32_t, 4> departs{s == 0 ? 0xFFBE78 : fond, s == 0 ? 0xFF78FF : fond, s == 0 ? 0xAA78FF : fond,
                                          s == 0 ? 0x94FF94 : fond};
-    const std::array<int32_t, 87> couleurs = GestionRevaruNew::CouleursBoutons(int16_t(page), s, commandes, teinte, departs);
+    const std::array<int32_t, 87> couleurs =
+        GestionRevaruNew::CouleursBoutons(int16_t(page), s, commandes, teinte, departs);
     for (int16_t b = 0; b < 87; ++b)
         if (GestionRevaruNew::PageCouleurBouton(b) == page && ButO[size_t(b)])
             ButO[size_t(b)]->setStyleSheet(couleurs[size_t(b)] >= 0 ? Fond(couleurs[size_t(b)]) : QString());
@@ -653,9 +669,12 @@ void FrmRevaruNew::InitCadreCartesDivisionnelles()
 {
     const QString mode = Fichiers[82];
     CadDC->setVisible(GestionRevaruNew::CadreDivisionnelVisible(mode, TypeDessinCarte, CommandeCarte));
-    if (mode == QLatin1String("3")) CadDC->setTitle(Ressources::Texte(5262) + QStringLiteral(" (") + Ressources::TextePartie(1357, 2) + u')');
+    if (mode == QLatin1String("3"))
+        CadDC->setTitle(Ressources::Texte(5262) + QStringLiteral(" (") + Ressources::TextePartie(1357, 2) + u')');
     else if (mode == QLatin1String("1")) CadDC->setTitle(Ressources::Texte(4771) + SeparateurDeuxPoints);
-    else CadDC->setTitle(Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) + QStringLiteral(")") + SeparateurDeuxPoints);
+    else
+        CadDC->setTitle(Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) + QStringLiteral(")") +
+                        SeparateurDeuxPoints);
     const bool indien = mode == QLatin1String("1");
     for (int k = 0; k < 21; ++k) {
         QPushButton* b = ButDC[size_t(k)];
@@ -678,8 +697,9 @@ void FrmRevaruNew::CliquerBoutonDC(int k)
     case GestionRevaruNew::ActionDC::Bip: ModelePalette::Instance().AnnoncerBip(); return;
     case GestionRevaruNew::ActionDC::Reafficher: AS::Reafficher(0, false); break;
     case GestionRevaruNew::ActionDC::MessageSystemeMaisons:
-        QMessageBox::information(this, windowTitle(),
-                                 Ressources::TexteParametres(5278, {QStringLiteral("|1"), GestionOptions::NomSystemeMaisons(21, false)}));
+        QMessageBox::information(
+            this, windowTitle(),
+            Ressources::TexteParametres(5278, {QStringLiteral("|1"), GestionOptions::NomSystemeMaisons(21, false)}));
         return;
     case GestionRevaruNew::ActionDC::Dispatcher: AS::ApresDispatch(); break;
     case GestionRevaruNew::ActionDC::DirectionsSymboliques: AS::AfficherCommandeAvecNatal(89); break;
@@ -723,12 +743,15 @@ void FrmRevaruNew::MajBoutonsAspectsPalette()
     };
     for (int b = 0; b < 87; ++b) {
         const int16_t c = CommandeBouton[size_t(b)];
-        if (c == 38 || c == 45) appliquer(ButO[size_t(b)], GestionRevaru::LegendePointVoisin(c == 38 ? 1 : -1), 12, true);
-        if (c == 320 || c == 321) appliquer(ButO[size_t(b)], GestionRevaru::LegendeAspectVoisin(c == 320 ? 1 : -1), 12, true);
+        if (c == 38 || c == 45)
+            appliquer(ButO[size_t(b)], GestionRevaru::LegendePointVoisin(c == 38 ? 1 : -1), 12, true);
+        if (c == 320 || c == 321)
+            appliquer(ButO[size_t(b)], GestionRevaru::LegendeAspectVoisin(c == 320 ? 1 : -1), 12, true);
     }
     appliquer(LibAspPla, GestionRevaru::LegendePointCourant(), 14, false);
     appliquer(LibAspAsp, GestionRevaru::LegendeAspectCourant(), 12, false);
-    LibAspTous->setText(GestionOptions::NomNiveauCarte(SlotsAspects[0]) + u'-' + GestionOptions::NomNiveauCarte(SlotsAspects[1]));
+    LibAspTous->setText(GestionOptions::NomNiveauCarte(SlotsAspects[0]) + u'-' +
+                        GestionOptions::NomNiveauCarte(SlotsAspects[1]));
 }
 
 void FrmRevaruNew::DisposerChampsDate()
@@ -737,7 +760,8 @@ void FrmRevaruNew::DisposerChampsDate()
     for (int n = 0; n < 3; ++n) {
         // The three places of the date labels, left to right, as the grid gave them.
         std::array<QRect, 3> places;
-        const GestionRevaruNew::GrilleLignes g = GestionRevaruNew::DisposerLignesCartes(2, GestionRevaruNew::kLargeurPalette, 300);
+        const GestionRevaruNew::GrilleLignes g =
+            GestionRevaruNew::DisposerLignesCartes(2, GestionRevaruNew::kLargeurPalette, 300);
         for (int f = 0; f < 3; ++f) places[size_t(f)] = EnPixels(g.champs[size_t(n * 11 + f)]);
         // Each field takes the place of its rank, its width its own.
         int x = places[0].left();
@@ -870,7 +894,8 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
     if (evenement->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objet, evenement);
     auto* souris = static_cast<QMouseEvent*>(evenement);
     if (objet == LibReaf) {
-        if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher) ServicesMenus.Afficher(MenuContextuel::Fond);
+        if (Visual::RemplirMenuFond(Visual::ContexteCourant()) && ServicesMenus.Afficher)
+            ServicesMenus.Afficher(MenuContextuel::Fond);
         return true;
     }
     if (objet == CmdReaff && souris->button() == Qt::RightButton) {
@@ -907,7 +932,8 @@ bool FrmRevaruNew::eventFilter(QObject* objet, QEvent* evenement)
         }
     for (int i = 0; i < 5; ++i)
         if (objet == CmdJMA[size_t(i)]) {
-            const auto b = souris->button() == Qt::RightButton ? GestionRevaru::BoutonSouris::Droit : GestionRevaru::BoutonSouris::Gauche;
+            const auto b = souris->button() == Qt::RightButton ? GestionRevaru::BoutonSouris::Droit
+                                                               : GestionRevaru::BoutonSouris::Gauche;
             if (GestionRevaru::PasserChampDate(b, int16_t(i))) {
                 GroupeMenu = 0;
                 CommandeCourante = 127;

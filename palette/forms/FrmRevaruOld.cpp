@@ -84,8 +84,10 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
     PicTU = new QWidget(this);
     PicTU->setMinimumHeight(PxAncien(1850));
     const bool anglais = LangueCourante == 2;
-    auto* libNat = new QLabel(Ressources::Texte(2203) + (anglais ? u' ' + Ressources::Texte(4616) : SeparateurDeuxPoints), PicTU);
-    auto* libEtu = new QLabel(Ressources::Texte(2204) + (anglais ? u' ' + Ressources::Texte(4616) : SeparateurDeuxPoints), PicTU);
+    auto* libNat =
+        new QLabel(Ressources::Texte(2203) + (anglais ? u' ' + Ressources::Texte(4616) : SeparateurDeuxPoints), PicTU);
+    auto* libEtu =
+        new QLabel(Ressources::Texte(2204) + (anglais ? u' ' + Ressources::Texte(4616) : SeparateurDeuxPoints), PicTU);
     libNat->setGeometry(PxAncien(45), 0, PxAncien(2000), PxAncien(240));
     libEtu->setGeometry(PxAncien(45), PxAncien(720), PxAncien(2000), PxAncien(240));
     static const int gauches[11] = {45, 300, 555, 1100, 1355, 1610, 45, 450, 0, 1100, 1505};
@@ -137,7 +139,8 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
         Pages->addWidget(page);
     }
     for (const CadreGroupe& c : kCadres) {
-        auto* cadre = new QGroupBox(c.texte ? Ressources::Texte(c.texte) + SeparateurDeuxPoints : QString(), Pages->widget(c.page));
+        auto* cadre = new QGroupBox(c.texte ? Ressources::Texte(c.texte) + SeparateurDeuxPoints : QString(),
+                                    Pages->widget(c.page));
         cadre->setObjectName(QStringLiteral("Groupe%1").arg(c.groupe));
         static_cast<QVBoxLayout*>(Pages->widget(c.page)->layout())->addWidget(cadre);
         Cadres[c.groupe] = cadre;
@@ -182,7 +185,8 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
     Cmd123->resize(PxAncien(300), PxAncien(300));
     Cmd123->hide();
     connect(Cmd123, &QPushButton::clicked, this, [this] {
-        Cmd123->setText(QString::number(GestionRevaru::ChoisirSlotAspects(0, int16_t(Cmd123->text().toInt()), NombreNiveauxFenetre)));
+        Cmd123->setText(QString::number(
+            GestionRevaru::ChoisirSlotAspects(0, int16_t(Cmd123->text().toInt()), NombreNiveauxFenetre)));
     });
 
     // The time advance in its frame.
@@ -250,8 +254,10 @@ void FrmRevaruOld::ConstruirePalette()
         if (offert && LangueCourante != 6 && GestionFontes::AjusterLegende) GestionFontes::AjusterLegende(bouton);
     }
     PaletteEnConstruction = false;
-    const GestionRevaruOld::DispositionAncienne d = GestionRevaruOld::DisposerBoutonsPalette(liste, GestionRevaru::GetCommandeDisponible(false, 42));
-    for (const GestionRevaruOld::PlaceAncienne& p : d.places) ButO[size_t(p.index)]->move(PxAncien(p.gauche), PxAncien(p.haut));
+    const GestionRevaruOld::DispositionAncienne d =
+        GestionRevaruOld::DisposerBoutonsPalette(liste, GestionRevaru::GetCommandeDisponible(false, 42));
+    for (const GestionRevaruOld::PlaceAncienne& p : d.places)
+        ButO[size_t(p.index)]->move(PxAncien(p.gauche), PxAncien(p.haut));
     // The groups that keep their design places: two a row.
     std::map<int16_t, int> rangs;
     for (const auto& b : liste) {
@@ -264,12 +270,14 @@ void FrmRevaruOld::ConstruirePalette()
     // The time buttons beside the step box.
     int t = 0;
     for (const auto& b : liste)
-        if (b.groupe == 0) ButO[size_t(b.index)]->setGeometry(PxAncien(45), PxAncien(205 + 300 * t++), PxAncien(1100), PxAncien(300));
+        if (b.groupe == 0)
+            ButO[size_t(b.index)]->setGeometry(PxAncien(45), PxAncien(205 + 300 * t++), PxAncien(1100), PxAncien(300));
     // Each frame as tall as its buttons, shown when its group has any.
     for (auto& [groupe, cadre] : Cadres) {
         int basMax = 0;
         for (QObject* o : cadre->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) basMax = std::max(basMax, w->geometry().bottom());
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden())
+                basMax = std::max(basMax, w->geometry().bottom());
         cadre->setMinimumHeight(basMax + 8);
     }
     // The browsing bars below the buttons of the lists and maps frame, when their commands can run.
@@ -365,10 +373,12 @@ void FrmRevaruOld::MajInfoBullesPalette(int16_t seulement)
             const QString debut = Ressources::Texte(texte).section(u'|', 0, 0);
             return bulle.startsWith(debut) ? bulle.mid(debut.size()) : bulle;
         };
-        LibScrollAsp[0]->setToolTip(Ressources::Texte(3406).replace(u'|', u'+') + nom(GestionRevaru::LegendeAspectVoisin(1).bulle, 3406) +
-                                    QStringLiteral(" / -") + nom(GestionRevaru::LegendeAspectVoisin(-1).bulle, 3406));
-        LibScrollAsp[1]->setToolTip(Ressources::Texte(3405).replace(u'|', u'+') + nom(GestionRevaru::LegendePointVoisin(1).bulle, 3405) +
-                                    QStringLiteral(" / -") + nom(GestionRevaru::LegendePointVoisin(-1).bulle, 3405));
+        LibScrollAsp[0]->setToolTip(Ressources::Texte(3406).replace(u'|', u'+') +
+                                    nom(GestionRevaru::LegendeAspectVoisin(1).bulle, 3406) + QStringLiteral(" / -") +
+                                    nom(GestionRevaru::LegendeAspectVoisin(-1).bulle, 3406));
+        LibScrollAsp[1]->setToolTip(Ressources::Texte(3405).replace(u'|', u'+') +
+                                    nom(GestionRevaru::LegendePointVoisin(1).bulle, 3405) + QStringLiteral(" / -") +
+                                    nom(GestionRevaru::LegendePointVoisin(-1).bulle, 3405));
         // The aspect pairs' bar tells the two levels whose aspects are shown.
         LibScrollAsp[2]->setToolTip(GestionOptions::NomNiveauCarte(SlotsAspects[0]) + u'-' +
                                     GestionOptions::NomNiveauCarte(SlotsAspects[1]));
@@ -383,7 +393,9 @@ void FrmRevaruOld::DefilerAspects(int index, int valeur)
 {
     if (!DefilementChampActif || valeur == 0) return;
     // The upper arrow (a value below 0) the next, the lower arrow the previous.
-    const int16_t c = index == 0 ? (valeur < 0 ? 320 : 321) : index == 1 ? (valeur < 0 ? 38 : 45) : (valeur < 0 ? 77 : 76);
+    const int16_t c = index == 0   ? (valeur < 0 ? 320 : 321)
+                      : index == 1 ? (valeur < 0 ? 38 : 45)
+                                   : (valeur < 0 ? 77 : 76);
     GroupeMenu = 0;
     CommandeCourante = c;
     CommandeAide = c;
@@ -425,12 +437,14 @@ void FrmRevaruOld::DefilerChamp(int valeur)
     if (!DefilementChampActif) return;
     const int d = valeur - ValeurChampSelection;
     DefilementChampActif = false;
-    ValeurChampSelection = int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(std::clamp<int>(ChampPalette, 0, 21))]));
+    ValeurChampSelection =
+        int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(std::clamp<int>(ChampPalette, 0, 21))]));
     ScrollLibDat->setValue(ValeurChampSelection);
     DefilementChampActif = true;
     // The upper arrow lowers the bar's value: a step up.
     GestionRevaru::AppliquerChampPalette(false, d < 0 ? 1 : -1);
-    ValeurChampSelection = int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(std::clamp<int>(ChampPalette, 0, 21))]));
+    ValeurChampSelection =
+        int16_t(GestionRevaru::ValeurLibelle(Palette.LibDat[size_t(std::clamp<int>(ChampPalette, 0, 21))]));
     DefilementChampActif = false;
     ScrollLibDat->setValue(ValeurChampSelection);
     DefilementChampActif = true;

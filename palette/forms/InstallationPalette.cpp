@@ -186,7 +186,9 @@ void Installer()
     };
     ServicesPalette.MontrerPalette = [](bool onglets) { Montrer(onglets); };
     ServicesPalette.AppliquerTamponPalette = [] { return GestionRevaru::RepartirDateSaisie(); };
-    ServicesPalette.AfficherDonneesPalette = [](int16_t ligne, int16_t slot) { GestionRevaru::AfficherDonneesPalette(ligne, slot); };
+    ServicesPalette.AfficherDonneesPalette = [](int16_t ligne, int16_t slot) {
+        GestionRevaru::AfficherDonneesPalette(ligne, slot);
+    };
     // The date boxes of the date-search settings show the moment typed on their slot's line.
     DialoguesDates::AfficherDonneesPalette = &GestionRevaru::AfficherDonneesPalette;
     ServicesPalette.MemoriserPasAvance = [](const QString& pas) {
@@ -203,7 +205,9 @@ void Installer()
     };
 
     // The dispatch, the chart parameters and the calculation refresh the lines.
-    ServicesParametres.AfficherDonneesPalette = [](int16_t slot, int16_t ligne) { GestionRevaru::AfficherDonneesPalette(ligne, slot); };
+    ServicesParametres.AfficherDonneesPalette = [](int16_t slot, int16_t ligne) {
+        GestionRevaru::AfficherDonneesPalette(ligne, slot);
+    };
     ServicesParametres.MajPaletteCartes = &GestionRevaru::MajPaletteCartes;
     ServicesParametres.RestaurerDatesCartes = &GestionRevaru::RestaurerDatesCartes;
     ServicesParametres.AppliquerPasCartes = &GestionRevaru::AppliquerPasCartes;
@@ -232,8 +236,10 @@ void Installer()
     // The data transfers between the chart levels and the recent charts of the line menus; the
     // previous and next chart of a level's chart file (the browsing then computes and shows it).
     ServicesDispatch.ExecuterAutre = [suivant = ServicesDispatch.ExecuterAutre](int16_t commande) {
-        if (GestionRevaru::TransfererDonneesNiveaux(commande) || GestionRevaru::ChargerCarteVoisine(commande)) Rafraichir();
-        else if (suivant) suivant(commande);
+        if (GestionRevaru::TransfererDonneesNiveaux(commande) || GestionRevaru::ChargerCarteVoisine(commande))
+            Rafraichir();
+        else if (suivant)
+            suivant(commande);
     };
     // The clock chart and the slow planets are computed and drawn a step at a time.
     ServicesDispatch.DessinerFigure = [suivant = ServicesDispatch.DessinerFigure](int16_t commande) {
@@ -290,7 +296,9 @@ void Installer()
     // The chart windows.
     GestionCarte::ServicesFenetres.AvanceTempsActive = &HOR::AvanceAutomatique;
     GestionCarte::ServicesFenetres.MajMenusPalette = [] { Rafraichir(); };
-    Visual::ServicesSouris.CommandeDisponible = [](int16_t c) { return GestionRevaru::GetCommandeDisponible(false, c); };
+    Visual::ServicesSouris.CommandeDisponible = [](int16_t c) {
+        return GestionRevaru::GetCommandeDisponible(false, c);
+    };
     // The chart bars ask the same rules as a panel.
     Metro::ServicesDisponibilite.CommandeDisponible = [](int16_t c, bool& offerte, bool& active) {
         const GestionRevaru::Disponibilite d = GestionRevaru::DisponibiliteCommande(true, c);

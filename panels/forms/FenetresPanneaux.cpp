@@ -125,7 +125,8 @@ namespace {
 void DisponibiliteBarre(int16_t commande, bool& offerte, bool& active)
 {
     offerte = active = AS1FO::TitreCommande(commande) && AS::EstCommandeConstruite(commande);
-    if (offerte && ServicesDisponibilite.CommandeDisponible) ServicesDisponibilite.CommandeDisponible(commande, offerte, active);
+    if (offerte && ServicesDisponibilite.CommandeDisponible)
+        ServicesDisponibilite.CommandeDisponible(commande, offerte, active);
 }
 
 }  // namespace
@@ -200,7 +201,9 @@ QString GetLegendeCommande(int32_t commande)
 
 // ---- The help pop-up ----
 
-QString FichierAideEcran() { return DossierProgramme + QStringLiteral("Metro1") + CodeLangueTexte + QStringLiteral(".rtf"); }
+QString FichierAideEcran() {
+    return DossierProgramme + QStringLiteral("Metro1") + CodeLangueTexte + QStringLiteral(".rtf");
+}
 
 void AfficherAideSurvol(QWidget* bouton)
 {
@@ -227,7 +230,8 @@ void AfficherAideSurvol(QWidget* bouton)
     QPoint pos = bouton ? bouton->mapToGlobal(QPoint(EnPixels(2760), EnPixels(1430))) : QPoint(0, 0);
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect ecran = s->availableGeometry();
-        if (pos.x() + taille.width() > ecran.right() && bouton) pos.setX(bouton->mapToGlobal(QPoint(0, 0)).x() - taille.width());
+        if (pos.x() + taille.width() > ecran.right() && bouton)
+            pos.setX(bouton->mapToGlobal(QPoint(0, 0)).x() - taille.width());
         if (pos.y() + taille.height() > ecran.bottom() - EnPixels(650) && bouton)
             pos.setY(bouton->mapToGlobal(QPoint(0, 0)).y() - taille.height() + EnPixels(650));
     }
@@ -398,7 +402,8 @@ void FrmMetro1::ConstruirePanneau(bool montrer)
         if (auto* m = qobject_cast<QMainWindow*>(principale); m && m->menuBar()) {
             // The bar may not be laid out yet: its wanted height counts then.
             const QMenuBar* barre = m->menuBar();
-            const int basMenus = m->mapToGlobal(QPoint(0, barre->y() + std::max(barre->height(), barre->sizeHint().height()))).y();
+            const int basMenus =
+                m->mapToGlobal(QPoint(0, barre->y() + std::max(barre->height(), barre->sizeHint().height()))).y();
             const int titre = std::max(30, isVisible() ? geometry().top() - frameGeometry().top() : 0);
             if (g.top() - titre < basMenus) g.setTop(basMenus + titre);
         }
@@ -446,7 +451,8 @@ void FrmMetro1::Synchroniser()
         b->couleurFond = t.couleurFond;
         b->marqueEdition = 0;
         b->survole = false;
-        b->setGeometry(EnPixels(g.Gauche(t.place.colonne)), EnPixels(g.Haut(t.place.ligne)), EnPixels(2300), EnPixels(650));
+        b->setGeometry(EnPixels(g.Gauche(t.place.colonne)), EnPixels(g.Haut(t.place.ligne)), EnPixels(2300),
+                       EnPixels(650));
         b->show();
         b->raise();
         b->update();
@@ -510,7 +516,8 @@ void FrmMetro1::MontrerTuilesEntieres()
             r.setLeft(r.right() + 1 - finColonnes(c));
             break;
         }
-    if (bas > r.height()) r.setHeight(std::max(r.height(), std::min(bas, zone.bottom() - cadre.bottom() + 1 - r.top())));
+    if (bas > r.height())
+        r.setHeight(std::max(r.height(), std::min(bas, zone.bottom() - cadre.bottom() + 1 - r.top())));
     if (r != geometry()) setGeometry(r);
 }
 
@@ -560,7 +567,8 @@ void FrmMetro1::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::Keyb
 void FrmMetro1::Defiler(int x0, int x)
 {
     const float gauche = EnTwips(Pic1->x());
-    Pic1->move(EnPixels(gauche + DecalageDefilement(gauche, EnTwips(x - x0), m_modele->Fichier().derniereColonne)), Pic1->y());
+    Pic1->move(EnPixels(gauche + DecalageDefilement(gauche, EnTwips(x - x0), m_modele->Fichier().derniereColonne)),
+               Pic1->y());
 }
 
 bool FrmMetro1::eventFilter(QObject* o, QEvent* e)
@@ -615,7 +623,8 @@ void OuvrirEcranFonctions(bool reinitialiser)
     TracerEcran(QStringLiteral("@2 : Métro Début"));
     g_ecran->ConstruirePanneau();
     TracerEcran(QStringLiteral("@2 : Métro Fin"));
-    RegKeys::EcrireOption(QStringLiteral("Metr1Idx"), QStringLiteral("%1").arg(PanneauFonctions, 2, 10, QLatin1Char('0')));
+    RegKeys::EcrireOption(QStringLiteral("Metr1Idx"),
+                          QStringLiteral("%1").arg(PanneauFonctions, 2, 10, QLatin1Char('0')));
 }
 
 void AfficherEcranFonctions()
@@ -706,7 +715,8 @@ void FrmMetroCart::Synchroniser()
         b->couleurFond = t.couleurFond;
         b->marqueEdition = 0;
         b->survole = false;
-        b->setGeometry(EnPixels(g.Gauche(t.place.colonne)), EnPixels(g.Haut(t.place.ligne)), EnPixels(1500), EnPixels(400));
+        b->setGeometry(EnPixels(g.Gauche(t.place.colonne)), EnPixels(g.Haut(t.place.ligne)), EnPixels(1500),
+                       EnPixels(400));
     }
     for (size_t i = tuiles.size(); i < CmdMetro.size(); ++i) {
         CmdMetro[i]->commande = 0;
@@ -800,7 +810,8 @@ void FrmMetroCart::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::K
         } else if (c == 269 || (c >= 901 && c <= 999)) {
             // The option set chosen as from the Options menu; the chart is drawn again with it.
             QString tableau;
-            if (const auto* a = ArticleDe(c, &tableau); a && tableau == QLatin1String("Men6")) A2::CliquerMenu(tableau, a->index);
+            if (const auto* a = ArticleDe(c, &tableau); a && tableau == QLatin1String("Men6"))
+                A2::CliquerMenu(tableau, a->index);
             MajBarresCartes();
         } else if (const int16_t onglet = AS::OngletDeCommande(c); onglet >= 0) {
             // A table of the palette's strip (asteroids, stars, parts ...): its points on the chart.
@@ -870,7 +881,8 @@ void ActiverBarresBoutons(bool force)
     const int16_t type = CommandeFenetre;
     if (type == 0 || type == 254 || type == 490) return;
     FrmCarte* carte = GestionCarte::FenetreCourante();
-    if (!carte || carte->Tag() < 0 || carte->Tag() >= EtatFenetresCarte.size() || EtatFenetresCarte[carte->Tag()] != u'1')
+    if (!carte || carte->Tag() < 0 || carte->Tag() >= EtatFenetresCarte.size() ||
+        EtatFenetresCarte[carte->Tag()] != u'1')
         return;
     if (carte->CmdApercu[0] && carte->CmdApercu[0]->isVisible()) return;
     if (g_ecran && g_ecran->isActiveWindow()) g_ecran->lower();

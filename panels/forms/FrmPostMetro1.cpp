@@ -407,7 +407,8 @@ void FrmPostMetro1::Rafraichir()
             if (b->isCheckable()) {
                 f.setPointSizeF(font().pointSizeF());
                 const int place = b->width() - 24;
-                while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > place) f.setPointSizeF(f.pointSizeF() - 0.5);
+                while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > place)
+                    f.setPointSizeF(f.pointSizeF() - 0.5);
             } else if (c.Echelle != 1.0) {
                 f.setPointSizeF(font().pointSizeF() * c.Echelle);
             }
@@ -430,30 +431,36 @@ void FrmPostMetro1::Rafraichir()
     // The text boxes inside their frames.
     for (auto [e, cadre] : {std::pair{TxtHor, &m.CadHor}, std::pair{TxtTxt, &m.CadTxt}}) {
         const QSignalBlocker bloque(e);
-        e->setGeometry(Metro::EnPixels(90), Metro::EnPixels(330), Metro::EnPixels(float(std::max(600, cadre->Width - 180))),
-                       Metro::EnPixels(330));
+        e->setGeometry(Metro::EnPixels(90), Metro::EnPixels(330),
+                       Metro::EnPixels(float(std::max(600, cadre->Width - 180))), Metro::EnPixels(330));
         e->setVisible(cadre->Visible && !(cadre == &m.CadTxt && !m.TxtTxt.Enabled));
     }
     NoteTxt->setVisible(m.CadTxt.Visible && !m.TxtTxt.Enabled);
     NoteTxt->setText(m.TxtTxt.Texte);
-    NoteTxt->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(float(std::max(600, m.CadTxt.Width - 180))),
+    NoteTxt->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300),
+                         Metro::EnPixels(float(std::max(600, m.CadTxt.Width - 180))),
                          Metro::EnPixels(float(std::max(330, m.CadTxt.Height - 330))));
     if (CmdCmd) CmdCmd->setEnabled(m.CmdCmd.Enabled && m.CadCmd.Enabled && m.CmdCmdDisponible());
     // The age frame's row: the box, the label and the number of days.
     if (CadAge && m.AgeUtilise) {
         for (QWidget* w : CadAge->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w == ChkAge) w->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(3500), Metro::EnPixels(300));
-            else if (w == TxtAge) w->setGeometry(Metro::EnPixels(2600), Metro::EnPixels(620), Metro::EnPixels(900), Metro::EnPixels(330));
+            if (w == ChkAge)
+                w->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(3500), Metro::EnPixels(300));
+            else if (w == TxtAge)
+                w->setGeometry(Metro::EnPixels(2600), Metro::EnPixels(620), Metro::EnPixels(900), Metro::EnPixels(330));
             else w->setGeometry(Metro::EnPixels(90), Metro::EnPixels(640), Metro::EnPixels(2400), Metro::EnPixels(300));
         }
     }
-    if (ComDC) ComDC->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(3400), Metro::EnPixels(315));
-    if (CmdCmd) CmdCmd->setGeometry(Metro::EnPixels(90), Metro::EnPixels(330), Metro::EnPixels(float(std::max(600, m.CmdCmd.Width))),
-                                    Metro::EnPixels(400));
+    if (ComDC)
+        ComDC->setGeometry(Metro::EnPixels(90), Metro::EnPixels(300), Metro::EnPixels(3400), Metro::EnPixels(315));
+    if (CmdCmd)
+        CmdCmd->setGeometry(Metro::EnPixels(90), Metro::EnPixels(330),
+                            Metro::EnPixels(float(std::max(600, m.CmdCmd.Width))), Metro::EnPixels(400));
     for (size_t i = 0; i < CmdMetro.size(); ++i) {
         const bool visible = i >= m.BoutonVisible.size() || m.BoutonVisible[i];
         if (i < m.PositionsBoutons.size())
-            CmdMetro[i]->move(Metro::EnPixels(float(m.PositionsBoutons[i][0])), Metro::EnPixels(float(m.PositionsBoutons[i][1])));
+            CmdMetro[i]->move(Metro::EnPixels(float(m.PositionsBoutons[i][0])),
+                              Metro::EnPixels(float(m.PositionsBoutons[i][1])));
         CmdMetro[i]->setVisible(visible);
         CmdMetro[i]->raise();
     }

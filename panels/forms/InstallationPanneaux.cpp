@@ -78,7 +78,8 @@ void AjouterBoutonBarre(int16_t commande)
     }
     FrmCarte* carte = GestionCarte::FenetreCourante();
     if (!carte || CommandeFenetre == 0 || CommandeFenetre == 254) return;
-    Metro::FichierBoutons f(Metro::NomFichierBoutons(DossierDocuments, false, CommandeFenetre), Metro::Grille::Barre(0));
+    Metro::FichierBoutons f(Metro::NomFichierBoutons(DossierDocuments, false, CommandeFenetre),
+                            Metro::Grille::Barre(0));
     if (!f.Charger()) return;
     Metro::BarreCarte modele(std::move(f), Metro::SourcesProgramme(), CommandeFenetre);
     const auto g = Metro::CalculerGrilleBarre(Metro::EnTwips(carte->width()), Metro::EnTwips(carte->height()), 0);
@@ -101,7 +102,8 @@ void SetCouleurBouton(QPushButton* bouton, int16_t role)
     QPalette p = bouton->palette();
     // The system's face colour (a value with the high bit, as the platform names its colours)
     // leaves the button as the style draws it.
-    p.setColor(QPalette::Button, (c & 0x80000000) != 0 ? QApplication::palette().color(QPalette::Button) : EnQColorPanneau(c));
+    p.setColor(QPalette::Button,
+               (c & 0x80000000) != 0 ? QApplication::palette().color(QPalette::Button) : EnQColorPanneau(c));
     bouton->setPalette(p);
     bouton->setAutoFillBackground(true);
 }
@@ -131,7 +133,8 @@ void SetEtatControle(QWidget* controle, bool actif)
 
 void InstallerApparenceDialogues()
 {
-    DialoguesDates::ServicesApparence.AppliquerApparence = [](QWidget* dialogue, const std::array<QPushButton*, 4>& boutons) {
+    DialoguesDates::ServicesApparence.AppliquerApparence = [](QWidget* dialogue,
+                                                              const std::array<QPushButton*, 4>& boutons) {
         if (dialogue && Metro::LancementParPanneau) {
             QPalette p = dialogue->palette();
             p.setColor(QPalette::Window, EnQColorPanneau(Metro::GetCouleurPalette(10)));

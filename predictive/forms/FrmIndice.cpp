@@ -99,7 +99,8 @@ FrmIndice::FrmIndice(QWidget* parent) : DialogueBoucleOptions(parent)
     connect(CasDbl, &QCheckBox::toggled, this, [this](bool b) { modele.gras = b; });
     DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan,
                                             [this] { CmdOk_Click(); });
-    DialoguesDates::AppliquerApparence(this, {CmdOk, CmdCan, findChild<QPushButton*>(QStringLiteral("CmdAid")), nullptr});
+    DialoguesDates::AppliquerApparence(this,
+                                       {CmdOk, CmdCan, findChild<QPushButton*>(QStringLiteral("CmdAid")), nullptr});
     DialoguesDates::VerifierEnSortie(TxtDat, CmdCan, [this]() -> std::optional<QString> {
         if (const auto r = modele.VerifierDate()) return r->message;
         return std::nullopt;

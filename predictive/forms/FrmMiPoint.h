@@ -1,7 +1,8 @@
 #pragma once
 // FrmMiPoint, the pairs of points whose midpoints are drawn: a thin window over
 // PairesMiPoints::Modele, one ticked item a pair, with the preset menu. OK writes the pairs,
-// Cancel nothing; the close box keeps the pairs as OK does. Afficher() returns true when accepted. Opened from the graphic cycles page.
+// Cancel nothing; the close box keeps the pairs as OK does. Afficher() returns true when accepted. Opened from the
+// graphic cycles page.
 
 #include "predictive/PairesMiPoints.h"
 

@@ -694,8 +694,8 @@ void frmOpt5::Rafraichir()
         ChxPres[1]->setEnabled(modele.listeDeuxDatesActive);
     }
     for (const auto& [b, activation] : CasesPresentation)
-        b->setEnabled(activation == ActivationCase::Toujours
-                      || (activation == ActivationCase::Listes ? modele.CasesListesActives() : modele.NumeroMoisActif()));
+        b->setEnabled(activation == ActivationCase::Toujours ||
+                      (activation == ActivationCase::Listes ? modele.CasesListesActives() : modele.NumeroMoisActif()));
 }
 
 QWidget* frmOpt5::ControleNomme(const QString& nom) const

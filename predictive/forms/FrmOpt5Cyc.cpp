@@ -50,8 +50,8 @@ std::vector<QCheckBox*> BoitesPoints(QGroupBox* cadre, std::vector<CyclesGraphiq
 
 }  // namespace
 
-frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget* parent) : DialogueBoucleOptions(parent)
-{
+frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget* parent)
+    : DialogueBoucleOptions(parent) {
     setModal(true);
     setObjectName(QStringLiteral("frmOpt5Cyc"));
     modele.Charger(CommandeCarte, CodeDemarrage, contexte.legende);
@@ -236,9 +236,11 @@ frmOpt5Cyc::frmOpt5Cyc(const GestionOptions::ContexteDialogue& contexte, QWidget
         modele.affAsp = b;
         Rafraichir();
     });
-    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan,
-                                            [this] { CmdOk_Click(); }, CyclesGraphiques::ContexteAide(CommandeCourante));
-    DialoguesDates::AppliquerApparence(this, {CmdOk, CmdCan, findChild<QPushButton*>(QStringLiteral("CmdAid")), nullptr});
+    DialoguesDates::AjouterBoutonsOkAnnuler(
+        this, l, Texte(2079), Texte(1074), CmdOk, CmdCan, [this] { CmdOk_Click(); },
+        CyclesGraphiques::ContexteAide(CommandeCourante));
+    DialoguesDates::AppliquerApparence(this,
+                                       {CmdOk, CmdCan, findChild<QPushButton*>(QStringLiteral("CmdAid")), nullptr});
     DialoguesDates::VerifierEnSortie(TxtDat, CmdCan, [this]() -> std::optional<QString> {
         if (GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), modele.date).isEmpty())
             return Texte(1548);
@@ -268,9 +270,11 @@ void frmOpt5Cyc::Rafraichir()
     ChkTtesPla->setVisible(modele.NatalsVisible());
     CadPlaNat->setVisible(modele.NatalsVisible());
     DialoguesDates::EtatControle(CadPlaNat, modele.ttesPla);
-    for (size_t j = 0; j < ChkPla.size(); ++j) DialoguesDates::EtatControle(ChkPla[j], modele.ttesPla && modele.natals[j].actif);
+    for (size_t j = 0; j < ChkPla.size(); ++j)
+        DialoguesDates::EtatControle(ChkPla[j], modele.ttesPla && modele.natals[j].actif);
     DialoguesDates::EtatControle(CadAsp, modele.affAsp);
-    for (size_t k = 0; k < ChkAsp.size(); ++k) DialoguesDates::EtatControle(ChkAsp[k], modele.AspectActif(modele.aspects[k].code));
+    for (size_t k = 0; k < ChkAsp.size(); ++k)
+        DialoguesDates::EtatControle(ChkAsp[k], modele.AspectActif(modele.aspects[k].code));
 }
 
 void frmOpt5Cyc::CmdOk_Click()

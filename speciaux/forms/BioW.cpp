@@ -148,8 +148,8 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
     page->addLayout(haut);
 
     auto* cases = new QHBoxLayout;
-    const QString libellesCases[4] = {T(4104), T(3061), T(4796),
-                                      Ressources::TexteParametres(1156, {QStringLiteral("|1"), QStringLiteral("Velmor")})};
+    const QString libellesCases[4] = {
+        T(4104), T(3061), T(4796), Ressources::TexteParametres(1156, {QStringLiteral("|1"), QStringLiteral("Velmor")})};
     for (int i = 0; i < 4; ++i) {
         TlmChk[size_t(i)] = new QCheckBox(libellesCases[i], this);
         TlmChk[size_t(i)]->setObjectName(QStringLiteral("TlmChk(%1)").arg(i));
@@ -184,7 +184,8 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
     CmdWordPad->setObjectName(QStringLiteral("CmdWordPad"));
     CmdWordPad->setVisible(!CheminWordPad.isEmpty());
     // The help file of the window, in the text language, when the program folder holds one.
-    const QString aide = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("BioHelp") + CodeLangueTexte + QStringLiteral(".rtf"));
+    const QString aide = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("BioHelp") + CodeLangueTexte +
+                                                                         QStringLiteral(".rtf"));
     auto* cmdAid = new QPushButton(T(1201), this);
     cmdAid->setObjectName(QStringLiteral("CmdAid"));
     cmdAid->setVisible(QFile::exists(aide));
@@ -216,7 +217,8 @@ BioW::BioW(QWidget* parent) : QDialog(parent)
         const QString module = ModuleBiorythmes();
         if (module.isEmpty()) return;
         const QString copie = GestionShowTextes::CopierModuleUtilisateur(module);
-        if (!copie.isEmpty()) QProcess::startDetached(CheminWordPad, {copie}, GestionShowTextes::DossierRtfUtilisateur());
+        if (!copie.isEmpty())
+            QProcess::startDetached(CheminWordPad, {copie}, GestionShowTextes::DossierRtfUtilisateur());
     });
 
     for (int i = 0; i < 7; ++i) {

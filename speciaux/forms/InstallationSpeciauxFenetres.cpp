@@ -36,7 +36,8 @@ void FormaterDonneesKarmiques()
     b.setLeftMargin(f->TwipsEnPixels(200));
     b.setRightMargin(f->TwipsEnPixels(200));
     QList<QTextOption::Tab> taquets;
-    for (int t : {0, 1400, 2600, 3400, 4200, 7000}) taquets << QTextOption::Tab(f->TwipsEnPixels(t), QTextOption::LeftTab);
+    for (int t : {0, 1400, 2600, 3400, 4200, 7000})
+        taquets << QTextOption::Tab(f->TwipsEnPixels(t), QTextOption::LeftTab);
     b.setTabPositions(taquets);
     c.mergeBlockFormat(b);
     QPalette p = f->rtfTexte->palette();

@@ -71,7 +71,8 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
     auto* bas = new QHBoxLayout;
     principal->addLayout(bas);
     if (m_modele.coteEtPhase) {
-        const auto cadre = [this, bas](std::array<QRadioButton*, 3>& boutons, const QStringList& textes, int16_t choix) {
+        const auto cadre = [this, bas](std::array<QRadioButton*, 3>& boutons, const QStringList& textes,
+                                       int16_t choix) {
             auto* g = new QGroupBox(Texte(1281), this);
             auto* l = new QVBoxLayout(g);
             for (int i = 0; i < 3; ++i) {

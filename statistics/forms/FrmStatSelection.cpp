@@ -81,7 +81,8 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
         case 27: return Texte(1103);
         case 28: return Texte(4217);
         default: {
-            static const int32_t textes[] = {0, 0, 0, 2298, 2297, 3358, 2296, 2295, 2294, 2293, 2292, 2291, 2290, 2289, 2288, 2287, 2286};
+            static const int32_t textes[] = {0,    0,    0,    2298, 2297, 3358, 2296, 2295, 2294,
+                                             2293, 2292, 2291, 2290, 2289, 2288, 2287, 2286};
             return k < 17 ? Texte(textes[k]) : QString();
         }
         }
@@ -275,7 +276,8 @@ void FrmStatSelection::Fermer(bool annule)
     }
     const QString& op = GENSTT::OperateurConditionStat;
     if (op == QLatin1String("+") || op == QLatin1String("&")) {
-        GENSTT::LibelleConditionStat = GENSTT::LibelleConditionStatPrecedent + u' ' + op + u' ' + GENSTT::LibelleConditionStat;
+        GENSTT::LibelleConditionStat =
+            GENSTT::LibelleConditionStatPrecedent + u' ' + op + u' ' + GENSTT::LibelleConditionStat;
         GENSTT::ConditionStat = GENSTT::ConditionStatPrecedente + op + GENSTT::ConditionStat;
     }
 }

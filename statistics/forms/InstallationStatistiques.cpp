@@ -187,7 +187,8 @@ void EcrireSignificateur()
 void Installer()
 {
     // The condition and the beneficiary of a criterion of the personal strengths.
-    GrilleForces::ServicesStatistiquesGrille.ChoisirCondition = [](const QString& invite, QString& requete, QString& texte) {
+    GrilleForces::ServicesStatistiquesGrille.ChoisirCondition = [](const QString& invite, QString& requete,
+                                                                   QString& texte) {
         const int16_t commande = CommandeCourante;
         CommandeCourante = 264;
         FrmStatSelection f;
@@ -199,7 +200,8 @@ void Installer()
         texte = GENSTT::LibelleConditionStat;
         return true;
     };
-    GrilleForces::ServicesStatistiquesGrille.ChoisirBeneficiaire = [](const QString& invite, QString& point, QString& texte) {
+    GrilleForces::ServicesStatistiquesGrille.ChoisirBeneficiaire = [](const QString& invite, QString& point,
+                                                                      QString& texte) {
         const int16_t genre = OptInt2[278];
         OptInt2[278] = 999;
         bool choisi = false;

@@ -27,7 +27,8 @@ ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
     const int pixel = TwipsParPixelX > 0 ? TwipsParPixelX : 15;
     s.largeurs.assign(static_cast<size_t>(std::max(g.nbColonnes(), 0)), 0);
     for (int c = 0; c < g.nbColonnes() && c < fenetre.Modele().columnCount(); ++c)
-        if (!fenetre.Grid1->isColumnHidden(c)) s.largeurs[static_cast<size_t>(c)] = fenetre.Grid1->columnWidth(c) * pixel;
+        if (!fenetre.Grid1->isColumnHidden(c))
+            s.largeurs[static_cast<size_t>(c)] = fenetre.Grid1->columnWidth(c) * pixel;
     const QFont& police = fenetre.Modele().polices().texte;
     s.policeTexte = police.family();
     if (police.pointSizeF() > 0) s.tailleTexte = police.pointSizeF();
@@ -71,7 +72,8 @@ bool EcrireFichier(const QString& chemin, const QByteArray& octets, QString& mes
 {
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
-        message = Ressources::TexteParametres(8201, {QStringLiteral("|1"), chemin, QStringLiteral("|2"), f.errorString()});
+        message =
+            Ressources::TexteParametres(8201, {QStringLiteral("|1"), chemin, QStringLiteral("|2"), f.errorString()});
         return false;
     }
     return true;

@@ -172,14 +172,17 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
             CopierDateHeure(i.row() + 1, i.column());
             return true;
         }
-        m_ligneGlissee = e->button() == Qt::LeftButton && GlisserLignes(e->modifiers()) && i.isValid() ? i.row() + 1 : -1;
+        m_ligneGlissee =
+            e->button() == Qt::LeftButton && GlisserLignes(e->modifiers()) && i.isValid() ? i.row() + 1 : -1;
         // The clicked cell described in words as the grid's tooltip (unless the settings turn the
         // descriptions off).
         if (e->button() == Qt::LeftButton && i.isValid() && !OptionsVoisins::InfoContextuelleCoupee())
             Grid1->setToolTip(DecrireCellule(0, i.row() + 1, i.column()));
         // A plain click highlights every cell equal to the clicked one (an empty cell clears).
-        if (e->button() == Qt::LeftButton && m_ligneGlissee < 0 && i.isValid()) m_modele.surligner(i.row() + 1, i.column());
-        if (e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && i.isValid() && FenetresTableau::SurClicLigne) {
+        if (e->button() == Qt::LeftButton && m_ligneGlissee < 0 && i.isValid())
+            m_modele.surligner(i.row() + 1, i.column());
+        if (e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && i.isValid() &&
+            FenetresTableau::SurClicLigne) {
             Grid1->setCurrentIndex(i);
             FenetresTableau::SurClicLigne();
         }
@@ -285,7 +288,8 @@ void FrmDonne::MontrerMenuGrille()
     auto& e = Menu(MenuContextuel::Gri).Entrees;
     if (e.size() < 17) return;
     const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(static_cast<int16_t>(Tag.toInt()));
-    const QString titre = parentWidget() && parentWidget()->windowTitle().size() ? parentWidget()->windowTitle() : windowTitle();
+    const QString titre =
+        parentWidget() && parentWidget()->windowTitle().size() ? parentWidget()->windowTitle() : windowTitle();
     e[0].Caption = titre.isEmpty() ? QStringLiteral("@") : titre;
     for (int r : {2, 3, 4}) e[static_cast<size_t>(r)].Visible = true;
     const bool balises = (d.genre == 618 || d.commandeOrigine == 618) && CodeDemarrage == 366;
@@ -294,8 +298,8 @@ void FrmDonne::MontrerMenuGrille()
     // module of the language is installed. Offered for a selection of more than one character.
     const bool uranien = Uranian::EstTableauMiPoints(d.genre) &&
                          !QDir(DossierProgramme)
-                              .entryList({QStringLiteral("HlvTx?") + GestionShowTextes::CodeLangueModule(LangueCourante) +
-                                          QStringLiteral(".*")},
+                              .entryList({QStringLiteral("HlvTx?") +
+                                          GestionShowTextes::CodeLangueModule(LangueCourante) + QStringLiteral(".*")},
                                          QDir::Files)
                               .isEmpty();
     const bool texteUnique = d.genre == 506 || d.genre == 507;
@@ -340,7 +344,8 @@ void FrmDonne::CopierScriptsInterpretation()
     const QStringList scripts =
         dossier.isEmpty() ? QStringList() : GestionListe::ListerFichiersDossier(50, dossier, QStringLiteral("*.int"));
     if (!scripts.isEmpty() && QDir().mkpath(cible))
-        for (const QString& source : scripts) GestFichiers::CopierSiAbsent(source, cible + QFileInfo(source).fileName());
+        for (const QString& source : scripts)
+            GestFichiers::CopierSiAbsent(source, cible + QFileInfo(source).fileName());
     Messages::Afficher(QStringLiteral(".INT : ") + Ressources::Texte(3344));
 }
 
@@ -370,7 +375,8 @@ bool FrmDonne::InsererLigne(int ligne)
 
 QString FrmDonne::DecrireCellule(int16_t mode, int ligne, int colonne) const
 {
-    QString texte = m_modele.grille().texte(static_cast<size_t>(std::max(ligne, 0)), static_cast<size_t>(std::max(colonne, 0)));
+    QString texte =
+        m_modele.grille().texte(static_cast<size_t>(std::max(ligne, 0)), static_cast<size_t>(std::max(colonne, 0)));
     return LectureCellules::TexteCellule(m_modele.grille(), mode, ligne, colonne, texte).trimmed();
 }
 
@@ -501,7 +507,8 @@ int FrmDonne::DisposerEnTete()
     };
     m_enTete = DispositionTableau::DisposerEnTete(e);
     if (m_enTete.logoChange && m_enTete.logoVisible)
-        ImgQorLogo->setGeometry(Px(m_enTete.gaucheLogo), 0, ImgQorLogo->sizeHint().width(), ImgQorLogo->sizeHint().height());
+        ImgQorLogo->setGeometry(Px(m_enTete.gaucheLogo), 0, ImgQorLogo->sizeHint().width(),
+                                ImgQorLogo->sizeHint().height());
     for (size_t i = 0; i < LibData.size(); ++i) {
         LibData[i]->setFont(police(m_enTete.taille));
         LibData[i]->setGeometry(0, Px(m_enTete.hauts[i]), std::max(Px(m_enTete.largeurEtiquettes), 1),

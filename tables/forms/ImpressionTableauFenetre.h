@@ -22,7 +22,8 @@ namespace ImpressionTableauFenetre {
 ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre);
 
 // Prints the window on its own pages on the device; false when the device cannot be drawn on
-// (the user is asked whether the printer is ready, text 1581) or the table is empty of rows. `pages` receives the number of pages.
+// (the user is asked whether the printer is ready, text 1581) or the table is empty of rows. `pages` receives the
+// number of pages.
 bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages = nullptr);
 bool ImprimerVersPdf(const FrmDonne& fenetre, const QString& chemin, int* pages = nullptr);
 

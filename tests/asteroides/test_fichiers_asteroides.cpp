@@ -143,9 +143,11 @@ TEST_F(FichiersCourts, HeadersCodesAndYears)
     for (int m = 0; m < 121; ++m) {
         EXPECT_EQ(CodesAsteroidesFichier[static_cast<std::size_t>(m)], 220 + m);
         EXPECT_EQ(CodesAsteroides[static_cast<std::size_t>(m)], 220 + m);
-        EXPECT_EQ(NomsAsteroides[static_cast<std::size_t>(m)].toStdString(), (*s_elements)[static_cast<std::size_t>(m)].nom);
+        EXPECT_EQ(NomsAsteroides[static_cast<std::size_t>(m)].toStdString(),
+                  (*s_elements)[static_cast<std::size_t>(m)].nom);
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(EnteteEphemerides.Corps[c][m + 10].Pas, static_cast<float>((*s_tables)[static_cast<std::size_t>(m)].pas));
+            EXPECT_EQ(EnteteEphemerides.Corps[c][m + 10].Pas,
+                      static_cast<float>((*s_tables)[static_cast<std::size_t>(m)].pas));
     }
     EXPECT_EQ(CANEW::GetAnneeMinPoint(10), 1990);
     EXPECT_EQ(CANEW::GetAnneeMaxPoint(10), 2039);

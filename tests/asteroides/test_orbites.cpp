@@ -48,7 +48,8 @@ const Elements& Corps(const std::string& nom)
 
 // Bodies that span the kinds of orbits of the files: main belt, a near-Earth orbit, an eccentric
 // Jupiter crosser, centaurs, a Trojan and distant, eccentric trans-Neptunian objects.
-const char* const kCorpsTypes[] = {"Ceres", "Pallas", "Eros", "Hidalgo", "Chiron", "Pholus", "Achilles", "Eris", "Sedna"};
+const char* const kCorpsTypes[] = {"Ceres",  "Pallas",   "Eros", "Hidalgo", "Chiron",
+                                   "Pholus", "Achilles", "Eris", "Sedna"};
 
 }  // namespace
 
@@ -276,14 +277,18 @@ TEST(Elements, MalformedFilesAreRefusedWithTheLine)
     struct Cas { const char* quoi; std::string texte; const char* message; };
     const Cas cas[] = {
         {"no header", ceres, "header"},
-        {"codes out of order", entete + ceres + "222\t2\tPallas\t2459800.5\t2.77\t0.23\t34.9\t172.9\t310.8\t315.1\tMBA\n", "line 3"},
+        {"codes out of order",
+         entete + ceres + "222\t2\tPallas\t2459800.5\t2.77\t0.23\t34.9\t172.9\t310.8\t315.1\tMBA\n", "line 3"},
         {"hyperbola", entete + "220\t1\tX\t2459800.5\t2.77\t1.2\t10\t80\t73\t334\tMBA\n", "ellipse"},
         {"negative axis", entete + "220\t1\tX\t2459800.5\t-2.77\t0.1\t10\t80\t73\t334\tMBA\n", "ellipse"},
         {"text for a number", entete + "220\t1\tX\t2459800.5\tdeux\t0.1\t10\t80\t73\t334\tMBA\n", "field 5"},
         {"short line", entete + "220\t1\tX\t2459800.5\n", "10 fields"},
         {"comma in a name", entete + "220\t1\tA,B\t2459800.5\t2.77\t0.1\t10\t80\t73\t334\tMBA\n", "name"},
         // UTF-8 would not read back through the Windows-1252 name file.
-        {"accented name", entete + "220\t1\tL\xc3\xa9" "a\t2459800.5\t2.77\t0.1\t10\t80\t73\t334\tMBA\n", "ASCII"},
+        {"accented name",
+         entete + "220\t1\tL\xc3\xa9"
+                  "a\t2459800.5\t2.77\t0.1\t10\t80\t73\t334\tMBA\n",
+         "ASCII"},
         {"empty", entete, "no body"},
     };
     QTemporaryDir dossier;

@@ -201,7 +201,8 @@ TEST_F(Analytique, ElementsAtTheSameDateGiveTheSameBitsAgain)
     int16_t code = 0;
     double omega = 0;
     bool dispo = true;
-    const QString texte = QStringLiteral("HG,2415020.5,40.99837,0.00460,1.0833,129.8325,1.396,171.4333,0,163.7409,137.13640");
+    const QString texte =
+        QStringLiteral("HG,2415020.5,40.99837,0.00460,1.0833,129.8325,1.396,171.4333,0,163.7409,137.13640");
     auto calculer = [&](double jour, const QString& t) {
         code = 0;
         CANEW::CalculerPlaneteAnalytique(jour, 0, 0, code, omega, dispo);   // the Earth's vectors of the day
@@ -243,8 +244,13 @@ TEST_F(Analytique, ElementTextsFollowKeplersEquationAtEveryEccentricity)
     };
     for (const Cas& c : cas) {
         const QString texte = QStringLiteral("HH,2451545,%1,%2,%3,%4,0,%5,0,%6,%7")
-                                  .arg(c.a, 0, 'g', 12).arg(c.e, 0, 'g', 12).arg(c.i, 0, 'g', 12).arg(c.noeud, 0, 'g', 12)
-                                  .arg(c.perihelie, 0, 'g', 12).arg(c.anomalie, 0, 'g', 12).arg(c.mouvement, 0, 'g', 12);
+                                  .arg(c.a, 0, 'g', 12)
+                                  .arg(c.e, 0, 'g', 12)
+                                  .arg(c.i, 0, 'g', 12)
+                                  .arg(c.noeud, 0, 'g', 12)
+                                  .arg(c.perihelie, 0, 'g', 12)
+                                  .arg(c.anomalie, 0, 'g', 12)
+                                  .arg(c.mouvement, 0, 'g', 12);
         for (const double jour : {-36525.0, -2636.5, 0.0, 18262.25}) {
             SCOPED_TRACE(qPrintable(texte + QStringLiteral(" day %1").arg(jour)));
             int16_t code = 0;
@@ -257,7 +263,8 @@ TEST_F(Analytique, ElementTextsFollowKeplersEquationAtEveryEccentricity)
             const double M = std::remainder((c.anomalie + c.mouvement * t) * kDeg, 2 * M_PI);
             double E = M;
             for (int k = 0; k < 100; ++k) E -= (E - c.e * std::sin(E) - M) / (1 - c.e * std::cos(E));
-            const double nu = 2 * std::atan2(std::sqrt(1 + c.e) * std::sin(E / 2), std::sqrt(1 - c.e) * std::cos(E / 2));
+            const double nu =
+                2 * std::atan2(std::sqrt(1 + c.e) * std::sin(E / 2), std::sqrt(1 - c.e) * std::cos(E / 2));
             const double r = c.a * (1 - c.e * std::cos(E));
             const double u = nu + c.perihelie * kDeg, O = c.noeud * kDeg, i = c.i * kDeg;
             const double x = r * (std::cos(O) * std::cos(u) - std::sin(O) * std::sin(u) * std::cos(i));
@@ -266,7 +273,8 @@ TEST_F(Analytique, ElementTextsFollowKeplersEquationAtEveryEccentricity)
             EXPECT_NEAR(PositionCorps[0], x, 1e-10 * c.a);
             EXPECT_NEAR(PositionCorps[1], y, 1e-10 * c.a);
             EXPECT_NEAR(PositionCorps[2], z, 1e-10 * c.a);
-            EXPECT_NEAR(EcartDegres(Degres(LongitudeHeliocentriquePoint[23]), Degres(std::atan2(y, x))), 0, 3e-5);   // kept as a float
+            EXPECT_NEAR(EcartDegres(Degres(LongitudeHeliocentriquePoint[23]), Degres(std::atan2(y, x))), 0,
+                        3e-5); // kept as a float
         }
     }
 }

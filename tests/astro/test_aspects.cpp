@@ -58,7 +58,9 @@ protected:
     }
     void TearDown() override { FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0); }
 
-    static void Orbe(int16_t code, double degres) { OptInt2[17 + code] = static_cast<int16_t>(std::lround(degres * 10)); }
+    static void Orbe(int16_t code, double degres) {
+        OptInt2[17 + code] = static_cast<int16_t>(std::lround(degres * 10));
+    }
     static void ClassicOrbs()
     {
         Orbe(1, 8); Orbe(7, 8); Orbe(5, 6); Orbe(4, 6); Orbe(3, 4);
@@ -76,8 +78,9 @@ protected:
 TEST(CodesAspects, AngleToCode)
 {
     OptReel.fill(0);
-    struct { float angle; int16_t code; } cas[] = {
-        {210, 6}, {51.45f, 21}, {51.3f, 0}, {0, 1}, {30, 2}, {135, 20}, {225, 20}, {102.9f, 22}, {154.3f, 23}, {100, 0}};
+    struct { float angle; int16_t code;
+    } cas[] = {{210, 6},  {51.45f, 21}, {51.3f, 0},   {0, 1},       {30, 2},
+               {135, 20}, {225, 20},    {102.9f, 22}, {154.3f, 23}, {100, 0}};
     for (const auto& c : cas) EXPECT_EQ(ASP::GetAspectAngle(c.angle), c.code) << c.angle;
     OptReel[73 + 3] = 51.3;   // programmable aspect 3 is code 28
     EXPECT_EQ(ASP::GetAspectAngle(51.3f), 28);

@@ -77,7 +77,9 @@ protected:
         FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
     }
 
-    static void Orbe(int16_t code, double degres) { OptInt2[17 + code] = static_cast<int16_t>(std::lround(degres * 10)); }
+    static void Orbe(int16_t code, double degres) {
+        OptInt2[17 + code] = static_cast<int16_t>(std::lround(degres * 10));
+    }
 
     // Places a point (longitude in degrees, both zodiacs) and returns its position in radians.
     static double Placer(int16_t slot, int16_t point, double longitude, double latitude = 0)
@@ -191,8 +193,8 @@ TEST_F(ReglesAspects, AuthorStudyRecordsOnlyItsPairs)
     CommandeCarte = CommandeCourante = 529;
     CommandePrecedente = 468;
     std::vector<std::pair<int16_t, int16_t>> evenements;
-    ASP::ServicesVoisinsAspects.EnregistrerEvenement =
-        [&](int16_t, const QString&, double, double, double, int16_t p1, int16_t p2) { evenements.emplace_back(p1, p2); };
+    ASP::ServicesVoisinsAspects.EnregistrerEvenement = [&](int16_t, const QString&, double, double, double, int16_t p1,
+                                                           int16_t p2) { evenements.emplace_back(p1, p2); };
     for (const Cas& c : cas) {
         ChoixProgressions1 = c.progressions1;
         ChoixProgressions2 = c.progressions2;

@@ -60,7 +60,8 @@ protected:
         // The files cover a few weeks of 2000 only: the chart of 1879 is computed by the series,
         // with the elements of Pldat.dat that come with the files.
         ASSERT_TRUE(EphemGen::CalculerTables(eph, 2451545 + 60, 2451545 + 100, 2, lon, lat, dis));
-        ASSERT_TRUE(EphemGen::EcrireFichiers(s_dossier->path().toStdString() + "/", lon, lat, dis, moyens, osculateurs));
+        ASSERT_TRUE(
+            EphemGen::EcrireFichiers(s_dossier->path().toStdString() + "/", lon, lat, dis, moyens, osculateurs));
     }
     static void TearDownTestSuite()
     {

@@ -44,7 +44,8 @@ TEST_F(CalculTest, EveryPointComputedWithSpeeds)
         EXPECT_GE(LongitudePoint[0][p], 0) << p;
         EXPECT_LT(LongitudePoint[0][p], 2 * M_PI) << p;
     }
-    for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13}) EXPECT_NE(VitessePoint[0][p], static_cast<float>(kSansValeur)) << p;
+    for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13})
+        EXPECT_NE(VitessePoint[0][p], static_cast<float>(kSansValeur)) << p;
     // The Sun moves about a degree a day, the Moon 11 to 15.
     EXPECT_NEAR(Degres(VitessePoint[0][0]), 1.0, 0.05);
     EXPECT_GT(Degres(VitessePoint[0][1]), 11.0);
@@ -76,7 +77,8 @@ TEST_F(CalculTest, ChartWithoutHourHasNoAngles)
 TEST_F(CalculTest, PartOfFortuneFromTheSameRun)
 {
     CalculerNatal();
-    const double attendu = Degres(CuspesTropicalesSlot[0][12] + LongitudeTropicalePoint[0][1] - LongitudeTropicalePoint[0][0]);
+    const double attendu =
+        Degres(CuspesTropicalesSlot[0][12] + LongitudeTropicalePoint[0][1] - LongitudeTropicalePoint[0][0]);
     EXPECT_NEAR(EcartMinutes(LongitudeTropicalePoint[0][16], attendu), 0, 1e-6);
     EXPECT_EQ(JourNuitSlot[0], 0);
 }

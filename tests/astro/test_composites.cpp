@@ -207,7 +207,8 @@ TEST_F(Composites, LifeTimeScale)
     EXPECT_NEAR(1000 - conception, 280, 0.01);
     EXPECT_NEAR(ASTHEME::GetArcTempsLogarithmique(conception + 10 * (1000 - conception)), 120, 1e-6);
     EXPECT_NEAR(ASTHEME::GetArcTempsLogarithmique(conception + 100 * (1000 - conception)), 240, 1e-6);
-    EXPECT_NEAR(ASTHEME::GetArcTempsLogarithmique(conception + 0.5 * (1000 - conception)), 120 * std::log10(5.0) - 120, 1e-6);
+    EXPECT_NEAR(ASTHEME::GetArcTempsLogarithmique(conception + 0.5 * (1000 - conception)), 120 * std::log10(5.0) - 120,
+                1e-6);
     EXPECT_EQ(ASTHEME::GetArcTempsLogarithmique(conception), 0);
     EXPECT_EQ(ASTHEME::GetArcTempsLogarithmique(conception - 100), 0);
     // Rate at birth: 64.45769... degrees a year, in radians; no rate before conception.

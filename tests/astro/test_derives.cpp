@@ -58,7 +58,8 @@ protected:
         LongitudePoint[0][21] = LongitudeTropicalePoint[0][21] = FC::NormaliserDeuxPi(LongitudePoint[0][19] + kPi);
         LongitudePoint[0][22] = LongitudeTropicalePoint[0][22] = FC::NormaliserDeuxPi(LongitudePoint[0][20] + kPi);
         LongitudePoint[0][13] = LongitudeTropicalePoint[0][13] = FC::NormaliserDeuxPi(LongitudePoint[0][12] + kPi);
-        for (int k = 0; k < 14; ++k) CuspesSlot[0][k] = CuspesTropicalesSlot[0][k] = std::fmod(30.0 * k + 5, 360) * kDeg;
+        for (int k = 0; k < 14; ++k)
+            CuspesSlot[0][k] = CuspesTropicalesSlot[0][k] = std::fmod(30.0 * k + 5, 360) * kDeg;
         SystemeMaisonsSlot[0] = 7;
         SlotCourant = 2;
     }
@@ -87,7 +88,9 @@ TEST_F(Derives, SolarArcMovesEveryPointByTheSameArc)
     Symboliques::CalculerThemeDirige(arc);
     for (int p = 0; p < 47; ++p) {
         if (!Compare(p)) continue;
-        EXPECT_NEAR(EcartDegres(Degres(LongitudeTropicalePoint[2][p]), Degres(LongitudeTropicalePoint[0][p]) + 37.25), 0, 1e-9) << p;
+        EXPECT_NEAR(EcartDegres(Degres(LongitudeTropicalePoint[2][p]), Degres(LongitudeTropicalePoint[0][p]) + 37.25),
+                    0, 1e-9)
+            << p;
         EXPECT_NEAR(LongitudePoint[2][p], LongitudeTropicalePoint[2][p], 1e-12) << p;
         EXPECT_EQ(EtatPointSlot[2][p], EtatPointSlot[0][p]) << p;
         if (p >= 19) continue;   // the opposite angles are completed without latitude
@@ -95,7 +98,9 @@ TEST_F(Derives, SolarArcMovesEveryPointByTheSameArc)
         EXPECT_EQ(DistancePoint[2][p], DistancePoint[0][p]) << p;
     }
     for (int k = 0; k < 14; ++k) {
-        EXPECT_NEAR(EcartDegres(Degres(CuspesTropicalesSlot[2][k]), Degres(CuspesTropicalesSlot[0][k]) + 37.25), 0, 1e-9) << k;
+        EXPECT_NEAR(EcartDegres(Degres(CuspesTropicalesSlot[2][k]), Degres(CuspesTropicalesSlot[0][k]) + 37.25), 0,
+                    1e-9)
+            << k;
         EXPECT_NEAR(EcartDegres(Degres(CuspesSlot[2][k]), Degres(CuspesSlot[0][k]) + 37.25), 0, 1e-9) << k;
     }
     EXPECT_EQ(SystemeMaisonsSlot[2], 7);
@@ -168,9 +173,11 @@ TEST_F(Derives, RetrogradeRuleFollowsTheLevelCommand)
         CommandesNiveaux[2] = c.commandeNiveau;
         SlotCourant = 2;
         Symboliques::CalculerThemeDirige(3 * kDeg);
-        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][5]), c.attendu), 0, 1e-9) << c.commande << " " << c.commandeNiveau;
+        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][5]), c.attendu), 0, 1e-9)
+            << c.commande << " " << c.commandeNiveau;
         // A point moving forward always takes the arc forward.
-        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][4]), 7.3 * 4 + 11 + 3), 0, 1e-9) << c.commande << " " << c.commandeNiveau;
+        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][4]), 7.3 * 4 + 11 + 3), 0, 1e-9)
+            << c.commande << " " << c.commandeNiveau;
     }
 }
 
@@ -237,7 +244,8 @@ TEST_F(Derives, PrimaryDirectionsInTheEquator)
         const double l = LongitudeTropicalePoint[0][p];
         const double delta = std::asin(std::sin(e) * std::sin(l));
         const double alpha = std::atan2(std::cos(e) * std::sin(l), std::cos(l)) + arc;
-        const double lambda = std::atan2(std::sin(alpha) * std::cos(e) + std::tan(delta) * std::sin(e), std::cos(alpha));
+        const double lambda =
+            std::atan2(std::sin(alpha) * std::cos(e) + std::tan(delta) * std::sin(e), std::cos(alpha));
         EXPECT_NEAR(EcartDegres(Degres(LongitudeTropicalePoint[2][p]), Degres(lambda)), 0, 1e-7) << p;
         EXPECT_NEAR(VitessePoint[2][p], kDeg, 1e-7) << p;
     }
@@ -337,8 +345,8 @@ TEST_F(Derives, ConverseSemiArcDirectionsSolveTheLatitudeUnderTheirStartCode)
             double delta = 0, alpha = 0;
             AutresCalAstronomie::ConvertirEcliptiqueEquatorial(-1, LatitudePoint[2][p], LongitudeTropicalePoint[2][p],
                                                                delta, alpha);
-            const double ecart = std::fabs(
-                FC::NormaliserPi(SphereLocale::CalculerPositionMondaine(2, alpha, delta) - PositionMondainePoint[2][p]));
+            const double ecart = std::fabs(FC::NormaliserPi(SphereLocale::CalculerPositionMondaine(2, alpha, delta) -
+                                                            PositionMondainePoint[2][p]));
             if (c.surLEcliptique) { EXPECT_EQ(LatitudePoint[2][p], 0) << p; }
             (ecart < 1e-5 ? places : ecartes) += 1;
         }

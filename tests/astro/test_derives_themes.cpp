@@ -221,7 +221,8 @@ TEST_F(ThemesDerives, CompositeChart)
     // Equal houses from the composite Ascendant.
     EXPECT_EQ(SystemeMaisonsSlot[2], 5);
     for (int k = 1; k < 12; ++k)
-        EXPECT_NEAR(EcartDegres(Degres(CuspesTropicalesSlot[2][k]), Degres(CuspesTropicalesSlot[2][0]) + 30 * k), 0, 1e-6);
+        EXPECT_NEAR(EcartDegres(Degres(CuspesTropicalesSlot[2][k]), Degres(CuspesTropicalesSlot[2][0]) + 30 * k), 0,
+                    1e-6);
     EXPECT_EQ(TempsSideralSlot[2], 0);
 }
 
@@ -336,7 +337,8 @@ TEST_F(ThemesDerives, DirectedChartsHouseWords)
             EXPECT_EQ(SystemeMaisonsSlot[2], c.mot) << commande << " " << c.option;
             EXPECT_EQ(TempsSideralSlot[2], 0);
             const double arc = commande == 41 ? 90 : 3;
-            EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][4]), Degres(LongitudePoint[0][4]) + arc), 0, 1e-6) << commande;
+            EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[2][4]), Degres(LongitudePoint[0][4]) + arc), 0, 1e-6)
+                << commande;
         }
     }
 }

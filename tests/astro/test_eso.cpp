@@ -89,7 +89,8 @@ TEST_F(EsoTable, RowsOfTheSunInLeoAndOfANode)
     EXPECT_EQ(t.Texte(1, 1), QStringLiteral("."));
     EXPECT_EQ(t.Texte(1, 2), Rayon(2));
     const QString leo = t.Texte(1, 4 + 3);
-    EXPECT_EQ(leo, Ressources::Texte(3329) + QStringLiteral(", Maitre Eso, ") + Rayon(1) + QStringLiteral(", ") + Rayon(5));
+    EXPECT_EQ(leo,
+              Ressources::Texte(3329) + QStringLiteral(", Maitre Eso, ") + Rayon(1) + QStringLiteral(", ") + Rayon(5));
     // The node: no strength cell, ray 0, and the rays 1 and 7 of Aries.
     EXPECT_TRUE(t.Texte(2, 1).isEmpty());
     EXPECT_EQ(t.Texte(2, 2), QStringLiteral("0"));

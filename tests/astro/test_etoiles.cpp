@@ -364,7 +364,8 @@ TEST_F(EtoilesTest, ShippedFilesHaveTheirLinesAndNatures)
     QFile brillantes(DossierProgramme + "StarQuenfor.dat");
     ASSERT_TRUE(brillantes.open(QIODevice::ReadOnly));
     const QByteArray b = brillantes.readAll();
-    for (const char* nom : {"\"Regulus\"", "\"Spica\"", "\"Antares\"", "\"Aldebaran\""}) EXPECT_TRUE(b.contains(nom)) << nom;
+    for (const char* nom : {"\"Regulus\"", "\"Spica\"", "\"Antares\"", "\"Aldebaran\""})
+        EXPECT_TRUE(b.contains(nom)) << nom;
     EXPECT_FALSE(b.contains("Alcyone"));
 }
 

@@ -64,7 +64,8 @@ QByteArray FichierEphemeride(const std::vector<TableCorps>& corps, bool brouille
         premier += c.nombre;
     }
     for (const TableCorps& c : corps)
-        for (int i = 0; i < c.nombre; ++i) AjouterSimple(d, static_cast<float>(c.valeur(c.debut + i * c.pas)), brouille);
+        for (int i = 0; i < c.nombre; ++i)
+            AjouterSimple(d, static_cast<float>(c.valeur(c.debut + i * c.pas)), brouille);
     return d;
 }
 
@@ -348,7 +349,9 @@ TEST_F(FichiersEphemeridesTest, SpreadOfAWindowIsTheDifferenceOfTheTabulatedValu
     // f(t) = 1 + 0.02 t - 0.0003 t^2 + 0.000004 t^3; f(t + q) - f(t - q) = 2q (0.02 - 0.0006 t
     // + 0.000004 (3 t^2 + q^2)).
     const auto f = [](double t) { return 1 + 0.02 * t - 0.0003 * t * t + 0.000004 * t * t * t; };
-    const auto ecartAttendu = [](double t, double q) { return 2 * q * (0.02 - 0.0006 * t + 0.000004 * (3 * t * t + q * q)); };
+    const auto ecartAttendu = [](double t, double q) {
+        return 2 * q * (0.02 - 0.0006 * t + 0.000004 * (3 * t * t + q * q));
+    };
     Ecrire(Chemin("Pldat.dat"), Pldat());
     Ecrire(Chemin("EphLon.dat"), FichierEphemeride({{0, 0, 2, 40, f}}, true));
     Ecrire(Chemin("EphLat.dat"), FichierEphemeride({{0, 0, 2, 40, [&](double t) { return f(t) - 1; }}}, false));

@@ -109,7 +109,8 @@ TEST_F(HeliaqueCalcul, AnAltitudeNeverReachedGivesNoDate)
     double h = 0, a = 0;
     EXPECT_EQ(AutresCalAstronomie::ChercherHeureLever(0, JourJulienSlot[0], 0, 100 * kDeg, false, h, a), kSansDate);
     // Sunrise at the horizon is found, at the target altitude.
-    const double d = AutresCalAstronomie::ChercherHeureLever(0, std::floor(JourJulienSlot[0]) - 0.25, 0, 0, false, h, a);
+    const double d =
+        AutresCalAstronomie::ChercherHeureLever(0, std::floor(JourJulienSlot[0]) - 0.25, 0, 0, false, h, a);
     ASSERT_NE(d, kSansDate);
     EXPECT_NEAR(h, 0, 0.001);
 }
@@ -160,10 +161,12 @@ TEST_F(HeliaqueCalcul, JupitersPhenomenaFallOnTheDaysOfTheReference)
         const size_t ligne = i + 1;
         SCOPED_TRACE(ligne);
         EXPECT_EQ(t.Texte(ligne, 0), Ressources::Texte(attendus[i].texte));
-        EXPECT_TRUE(t.Texte(ligne, 2).startsWith(QString::fromLatin1(attendus[i].jour))) << qPrintable(t.Texte(ligne, 2));
+        EXPECT_TRUE(t.Texte(ligne, 2).startsWith(QString::fromLatin1(attendus[i].jour)))
+            << qPrintable(t.Texte(ligne, 2));
         const QRegularExpressionMatch m = hauteur.match(t.Texte(ligne, 3));
         ASSERT_TRUE(m.hasMatch()) << qPrintable(t.Texte(ligne, 3));
-        const double soleil = (m.captured(1).isEmpty() ? 1 : -1) * (m.captured(2).toInt() + m.captured(3).toInt() / 60.0);
+        const double soleil =
+            (m.captured(1).isEmpty() ? 1 : -1) * (m.captured(2).toInt() + m.captured(3).toInt() / 60.0);
         QString av = t.Texte(ligne, 7);
         av.chop(1);   // "°"
         EXPECT_NEAR(soleil, -6 * av.toDouble() / 8, 0.06) << qPrintable(t.Texte(ligne, 3));

@@ -54,7 +54,8 @@ TEST(Nutation, AgreesWithTheIauRoutinesFrom1600To2400)
         double dpsi, deps;
         eraNut80(2451545.0, jour, &dpsi, &deps);
         EXPECT_NEAR(Nutation::GetNutationLongitude(jour), dpsi, 0.03 * kSeconde) << jour;
-        EXPECT_NEAR(Nutation::GetObliquiteVraie(jour) - Nutation::GetObliquiteMoyenne(jour), deps, 0.03 * kSeconde) << jour;
+        EXPECT_NEAR(Nutation::GetObliquiteVraie(jour) - Nutation::GetObliquiteMoyenne(jour), deps, 0.03 * kSeconde)
+            << jour;
         // Mean obliquity: Laskar's polynomial against the IAU 1980 cubic, within 0.05" here.
         EXPECT_NEAR(Nutation::GetObliquiteMoyenne(jour), eraObl80(2451545.0, jour), 0.05 * kSeconde) << jour;
     }

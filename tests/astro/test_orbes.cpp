@@ -125,7 +125,8 @@ TEST_F(Orbes, PairFileRecords)
         {4, 0, 1, 9.6f}, {3, 0, 1, 7.2f}, {2, 0, 1, 0}};
     for (const auto& c : cas) {
         AspectCourant = c.code;
-        EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, c.a, 0, c.b, 0), c.attendu) << c.code << " " << c.a << "-" << c.b;
+        EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, c.a, 0, c.b, 0), c.attendu)
+            << c.code << " " << c.a << "-" << c.b;
     }
     OptInt[92] = 23;
     EXPECT_EQ(ASP::LireOrbePlanetePlanete(0, 0, 0, 1, 0), ASP::kSansOrbe);
@@ -144,9 +145,10 @@ TEST_F(Orbes, PairFileOfTheWrongSizeIsRebuilt)
         Messages::Enregistreur enr;
         AspectCourant = 1;
         EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, 4, 0, 3, 0), 12.0f) << taille;
-        EXPECT_EQ(enr.textes, QStringList{QString::fromUtf8("Le fichier des orbes par paire de points OrbesPlaPla.dat n'a pas "
-                                                            "la bonne taille\u00a0: il est recréé avec les orbes par défaut.\n") +
-                                          chemin});
+        EXPECT_EQ(enr.textes,
+                  QStringList{QString::fromUtf8("Le fichier des orbes par paire de points OrbesPlaPla.dat n'a pas "
+                                                "la bonne taille\u00a0: il est recréé avec les orbes par défaut.\n") +
+                              chemin});
         EXPECT_EQ(QFile(chemin).size(), GestionOptions::TailleFichierOrbesPlaPla);
         EXPECT_FLOAT_EQ(ASP::LireOrbePlanetePlanete(0, 8, 0, 7, 0), 8.0f);
         EXPECT_EQ(enr.textes.size(), 1) << "no second message";

@@ -245,8 +245,10 @@ TEST_F(CalculTest, PrenatalSyzygy)
         SlotCourant = 1;
         JourJulienSlot[1] = date;
         ASTHEME::CalculerTheme(date, 0);
-        EXPECT_NEAR(EcartMinutes(LongitudeTropicalePoint[1][1] - LongitudeTropicalePoint[1][0], angle), 0, 1.0) << point;
-        EXPECT_NEAR(EcartMinutes(LongitudeTropicalePoint[0][point], Degres(LongitudeTropicalePoint[1][1])), 0, 0.1) << point;
+        EXPECT_NEAR(EcartMinutes(LongitudeTropicalePoint[1][1] - LongitudeTropicalePoint[1][0], angle), 0, 1.0)
+            << point;
+        EXPECT_NEAR(EcartMinutes(LongitudeTropicalePoint[0][point], Degres(LongitudeTropicalePoint[1][1])), 0, 0.1)
+            << point;
         SlotCourant = 0;
     }
     EXPECT_NE(nouvelle, pleine);

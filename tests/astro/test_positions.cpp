@@ -71,7 +71,8 @@ TEST_F(Positions, SiderealVernalPointAndOffsets)
     const double ayanamsa = AyanamsaSlot[0];
     EXPECT_NEAR(AyanamsaCourant, ayanamsa, 1e-7);
     for (int p : {0, 1, 4}) {
-        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[0][p]), Degres(LongitudeTropicalePoint[0][p] - ayanamsa)), 0, 1e-6);
+        EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[0][p]), Degres(LongitudeTropicalePoint[0][p] - ayanamsa)), 0,
+                    1e-6);
     }
     // Point 17: minus the offset, plus the nutation.
     EXPECT_NEAR(EcartDegres(Degres(LongitudePoint[0][17]), Degres(NutationSlot[0] - ayanamsa)), 0, 1e-6);

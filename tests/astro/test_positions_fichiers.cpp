@@ -395,7 +395,8 @@ protected:
             << erreur;
         std::vector<EphemGen::TableCorps> lon, lat, dis;
         ASSERT_TRUE(EphemGen::CalculerTables(Theories(), 2451545 + kDebut, 2451545 + kFin, 2, lon, lat, dis));
-        ASSERT_TRUE(EphemGen::EcrireFichiers(s_dossier->path().toStdString() + "/", lon, lat, dis, moyens, osculateurs));
+        ASSERT_TRUE(
+            EphemGen::EcrireFichiers(s_dossier->path().toStdString() + "/", lon, lat, dis, moyens, osculateurs));
     }
     static void TearDownTestSuite() { delete s_dossier; }
     void SetUp() override

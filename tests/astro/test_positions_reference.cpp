@@ -193,7 +193,8 @@ TEST_F(PositionsReference, ElevenBodiesStayWithinAThousandthOfASecondOfTheRefere
             ASSERT_LT(ecartLon, 0.001) << "body " << kCorps[k] << " longitude at day " << jour;
             ASSERT_LT(ecartLat, 0.001) << "body " << kCorps[k] << " latitude at day " << jour;
             ASSERT_NEAR(l.v[k][2], r[2], 1e-7 * std::max(1.0, std::abs(r[2]))) << "body " << kCorps[k] << " distance";
-            ASSERT_LT(std::abs(l.v[k][3] - r[3]) / kSecondeDegre, 0.01) << "body " << kCorps[k] << " motion at day " << jour;
+            ASSERT_LT(std::abs(l.v[k][3] - r[3]) / kSecondeDegre, 0.01)
+                << "body " << kCorps[k] << " motion at day " << jour;
         }
     }
     RecordProperty("worst_arcsec", QString::number(pire, 'g', 3).toStdString());

@@ -20,12 +20,14 @@ TEST(Precession, LongitudeRules)
     OptInt[6] = 0;
     EXPECT_EQ(Precession::CalculerPrecessionLongitude(0), 0.0);
     // One century: about 5029" (50.29" a year).
-    EXPECT_NEAR(Precession::CalculerPrecessionLongitude(36524.199) / kSeconde, 5029.0966 + 1.111971 + 0.00007732, 0.0001);
+    EXPECT_NEAR(Precession::CalculerPrecessionLongitude(36524.199) / kSeconde, 5029.0966 + 1.111971 + 0.00007732,
+                0.0001);
 
     // Beyond a thousand years the three further terms join.
     const double t1 = 365241.99;
     const double juste = Precession::CalculerPrecessionLongitude(t1 * 1.0000001);
-    const double polynome = 50290.966 * 1.0000001 + 111.1971 * std::pow(1.0000001, 2) + 0.07732 * std::pow(1.0000001, 3) - 0.235316 * std::pow(1.0000001, 4);
+    const double polynome = 50290.966 * 1.0000001 + 111.1971 * std::pow(1.0000001, 2) +
+                            0.07732 * std::pow(1.0000001, 3) - 0.235316 * std::pow(1.0000001, 4);
     EXPECT_NEAR(juste / kSeconde - polynome, -0.001617895, 1e-6);
 
     // Zodiac 9: 51" a year.

@@ -86,13 +86,16 @@ TEST_F(Sphere, InverseGivesTheCuspsOfEachSystem)
         SCOPED_TRACE(c.methode);
         Maisons(c.systeme);
         for (int j = 0; j < 12; ++j) {
-            const double l = SphereLocale::CalculerPositionEnMaison(c.methode, phi, R, static_cast<float>(j * 30 * kDegre));
-            EXPECT_NEAR(Ecart(Deg(l), Deg(CuspesTropicalesSlot[0][j])), 0, c.tolerance + 1e-4) << j;   // the position is a Single
+            const double l =
+                SphereLocale::CalculerPositionEnMaison(c.methode, phi, R, static_cast<float>(j * 30 * kDegre));
+            EXPECT_NEAR(Ecart(Deg(l), Deg(CuspesTropicalesSlot[0][j])), 0, c.tolerance + 1e-4)
+                << j; // the position is a Single
         }
     }
     // Semi-arc inverse at 0 is the Ascendant and at 270 degrees the MC.
     EXPECT_NEAR(Ecart(Deg(SphereLocale::CalculerPositionEnMaison(2, phi, R, 0)), 149.2152), 0, 0.01);
-    EXPECT_NEAR(Ecart(Deg(SphereLocale::CalculerPositionEnMaison(2, phi, R, static_cast<float>(1.5 * M_PI))), 54.0464), 0, 0.01);
+    EXPECT_NEAR(Ecart(Deg(SphereLocale::CalculerPositionEnMaison(2, phi, R, static_cast<float>(1.5 * M_PI))), 54.0464),
+                0, 0.01);
 }
 
 namespace {

@@ -26,7 +26,8 @@ protected:
         OptStr[10] = QString(10, u'2') + QString(37, u'0');
         OptStr[11] = OptStr[10];
         OptInt2[70] = OptInt2[71] = OptInt2[72] = 100;
-        for (const auto& [code, orbe] : {std::pair{1, 80}, {7, 80}, {5, 60}, {4, 60}, {3, 40}}) OptInt2[17 + code] = orbe;
+        for (const auto& [code, orbe] : {std::pair{1, 80}, {7, 80}, {5, 60}, {4, 60}, {3, 40}})
+            OptInt2[17 + code] = orbe;
         CommandeCarte = CommandeCourante = CommandePrecedente = 78;
         CommandeAuxiliaire = CommandeSecondaire = 0;
         CommandesNiveaux = {78, 345, 345, 345};

@@ -172,9 +172,11 @@ TEST_F(CarteCiel, TheCompassLettersOfTheHorizonStandAtTheirOwnPointsSouthOfTheEq
             ASSERT_TRUE(boite.isValid()) << qPrintable(lettre);
             // The box given to a text spans the font's line: its top quarter is leading, no ink.
             const double blanc = boite.height() / 4;
-            EXPECT_TRUE(image.adjusted(-blanc, -blanc, blanc, blanc).contains(boite)) << qPrintable(lettre) << " cut by the edge";
+            EXPECT_TRUE(image.adjusted(-blanc, -blanc, blanc, blanc).contains(boite))
+                << qPrintable(lettre) << " cut by the edge";
             const double y = Texte(lettre).y();
-            if (attendu + boite.height() / 2 * 180.0 / image.height() < 90) EXPECT_NEAR(y, attendu, 1.0) << qPrintable(lettre);
+            if (attendu + boite.height() / 2 * 180.0 / image.height() < 90)
+                EXPECT_NEAR(y, attendu, 1.0) << qPrintable(lettre);
             else EXPECT_NEAR(boite.top(), image.top(), blanc) << qPrintable(lettre);
         }
     }
@@ -189,9 +191,12 @@ TEST_F(CarteCiel, GridLabelsCarryTheSideLetterAndNoSign)
         QString attendu;
     };
     const Cas cas[] = {
-        {-30, true, QStringLiteral("30") + Ressources::Texte(2095)},  {30, true, QStringLiteral("30") + Ressources::Texte(3012)},
-        {45, false, QStringLiteral("45") + Ressources::Texte(3013)},  {-45, false, QStringLiteral("45") + Ressources::Texte(2096)},
-        {0, true, QStringLiteral("0")},                {-180, true, QStringLiteral("180") + Ressources::Texte(2095)},
+        {-30, true, QStringLiteral("30") + Ressources::Texte(2095)},
+        {30, true, QStringLiteral("30") + Ressources::Texte(3012)},
+        {45, false, QStringLiteral("45") + Ressources::Texte(3013)},
+        {-45, false, QStringLiteral("45") + Ressources::Texte(2096)},
+        {0, true, QStringLiteral("0")},
+        {-180, true, QStringLiteral("180") + Ressources::Texte(2095)},
     };
     for (const Cas& c : cas) EXPECT_EQ(EtiquetteGrille(c.valeur, c.longitude), c.attendu) << c.valeur;
     // The sphere's grid writes them at every 15 degrees on the parallels 45 N and 45 S.
@@ -334,7 +339,8 @@ TEST(EspaceLocal, TheAzimuthIsWrittenFromTheNorthThroughTheEastInWholeDegrees)
         {179.4, "359"},
         {-178.7, "1"},     // 1.3
     };
-    for (const Cas& c : cas) EXPECT_EQ(AZI::TexteAzimut(c.azimutSudDegres * kRad), QLatin1String(c.attendu)) << c.azimutSudDegres;
+    for (const Cas& c : cas)
+        EXPECT_EQ(AZI::TexteAzimut(c.azimutSudDegres * kRad), QLatin1String(c.attendu)) << c.azimutSudDegres;
 }
 
 TEST(EspaceLocal, CrowdedGlyphsAreSpreadApartAroundTheCircle)

@@ -132,11 +132,13 @@ TEST_F(Distances, TheMapDrawsItsGridItsBodiesAndPutsTheChartBack)
     // Jupiter at longitude 0: on the left of the Sun (angle pi), 31.2 units away, a line to it.
     bool jupiter = false;
     for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
-        if (p.debut == QPointF(0, 0) && std::fabs(p.fin.x() + 31.2) < 1e-3 && std::fabs(p.fin.y()) < 1e-3) jupiter = true;
+        if (p.debut == QPointF(0, 0) && std::fabs(p.fin.x() + 31.2) < 1e-3 && std::fabs(p.fin.y()) < 1e-3)
+            jupiter = true;
     EXPECT_TRUE(jupiter);
     // The legend writes Jupiter's distance.
     bool texte = false;
-    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) texte = texte || p.texte == QStringLiteral("5.200");
+    for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
+        texte = texte || p.texte == QStringLiteral("5.200");
     EXPECT_TRUE(texte);
     // The orbit's computations are undone.
     for (size_t p = 0; p < 10; ++p) {

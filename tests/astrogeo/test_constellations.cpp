@@ -12,6 +12,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
+#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "drawing/FixtureDessin.h"
 #include "drawing/GestionCouleurs.h"
@@ -85,7 +86,8 @@ TEST(LigneConstellationTest, TheShippedFileHoldsTheEightyEightConstellations)
     // 88 constellations, Serpens in its two parts (SCp, SCd).
     EXPECT_EQ(debuts, 89);
     EXPECT_EQ(noms.size(), 89u);
-    EXPECT_EQ(zodiaque, (std::set<QString>{"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir", "Lib", "Sco", "Sgr", "Cap", "Aqr", "Psc"}));
+    EXPECT_EQ(zodiaque,
+              (std::set<QString>{"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir", "Lib", "Sco", "Sgr", "Cap", "Aqr", "Psc"}));
     EXPECT_GT(coins, 12000);
 }
 
@@ -150,7 +152,8 @@ TEST_F(CarteEtoiles, TheBoundariesTakeTheirConstellationsColourOnlyWithTheAbbrev
     for (const auto& p : lignes)
         for (qsizetype i = 1; i < p.pointsUtilisateur.size(); ++i) {
             const QPointF a = p.pointsUtilisateur[i - 1], b = p.pointsUtilisateur[i];
-            ASSERT_TRUE(std::fabs(a.x() - b.x()) < 1.01 || std::fabs(a.y() - b.y()) < 1.01) << a.x() << " " << a.y() << " " << b.x() << " " << b.y();
+            ASSERT_TRUE(std::fabs(a.x() - b.x()) < 1.01 || std::fabs(a.y() - b.y()) < 1.01)
+                << a.x() << " " << a.y() << " " << b.x() << " " << b.y();
         }
 
     ecran->Vider();
@@ -184,23 +187,41 @@ TEST_F(CarteEtoiles, TheStarsOfTheAstronomicalCatalogueAreDrawnByClass)
     LongitudeTropicalePoint[0][0] = 0;
     for (int i = 121; i <= 124; ++i) OptInt[size_t(i)] = 1;
     OptInt[128] = 0;
+    // The symbol font's code table, as the program reads it at start-up.
+    const QString fontes = DossierFontes;
+    DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
+    GestionFontes::LireTableFonte();
+    DossierFontes = fontes;
     DessinerEtoilesFixes(false);
-    // Each star a small filled square of its class's colour.
-    const auto tous = DeGenre(*ecran, PrimitiveDessin::Genre::Boite).size();
-    EXPECT_GT(tous, 9000);
-    EXPECT_LT(tous, 9200);
+    // Each star the fixed-star glyph of the symbol font ("#" of the program's font, as the chart
+    // wheels draw a star), centred on its place, in its class's colour and size.
+    const auto etoiles = [&] {
+        QList<PrimitiveDessin> r;
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
+            if (p.texte == QString(QChar(0xF000 + '#')) && p.police.Charset == 2) r << p;
+        return r;
+    };
+    const auto tous = etoiles();
+    EXPECT_GT(tous.size(), 9000);
+    EXPECT_LT(tous.size(), 9200);
+    EXPECT_TRUE(DeGenre(*ecran, PrimitiveDessin::Genre::BoitePleine).isEmpty());
+    // Four sizes, one a class: 1.05, 0.95, 0.85 and 0.75 of the base size from the brightest down.
+    std::set<float> tailles;
+    for (const auto& p : tous) tailles.insert(p.police.Size);
+    ASSERT_EQ(tailles.size(), 4u);
+    EXPECT_NEAR(*tailles.rbegin() / *tailles.begin(), 1.05 / 0.75, 0.08);
     // The faintest class off: fewer stars, and none in its colour.
     OptInt[124] = 0;
     ecran->Vider();
     DessinerEtoilesFixes(false);
-    const auto sansFaibles = DeGenre(*ecran, PrimitiveDessin::Genre::Boite);
-    EXPECT_LT(sansFaibles.size(), tous);
+    const auto sansFaibles = etoiles();
+    EXPECT_LT(sansFaibles.size(), tous.size());
     EXPECT_GT(sansFaibles.size(), 100);
     for (const auto& p : sansFaibles) EXPECT_NE(p.couleur, OptCouleur[276]);
     // Drawn a second time from what was read the first time: the same stars.
     ecran->Vider();
     DessinerEtoilesFixes(false);
-    EXPECT_EQ(DeGenre(*ecran, PrimitiveDessin::Genre::Boite).size(), sansFaibles.size());
+    EXPECT_EQ(etoiles().size(), sansFaibles.size());
     // The figures: segments between the stars of TraceCon.000 (its lines deciphered with the
     // program's key, set at start-up).
     ASSERT_TRUE(Blowfish::InitCle(CleChiffre::TexteCle()));

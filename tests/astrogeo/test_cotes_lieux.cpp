@@ -74,7 +74,8 @@ TEST(CotesLecture, TheColourOfALineCodeAndTheFileOfASpan)
         const char* fichier;
     } etendues[] = {{10, "mwdb3.all"}, {49, "mwdb3.all"}, {50, "mwdb4.all"}, {299, "mwdb4.all"},
                     {300, "mwdb5.all"}, {360, "mwdb5.all"}};
-    for (const Etendue& e : etendues) EXPECT_EQ(FichierCotesPourEtendue(e.degres), QLatin1String(e.fichier)) << e.degres;
+    for (const Etendue& e : etendues)
+        EXPECT_EQ(FichierCotesPourEtendue(e.degres), QLatin1String(e.fichier)) << e.degres;
 }
 
 TEST(LignesLieux, PlaceLinesInTheirCommaAndTabForms)
@@ -115,7 +116,8 @@ TEST(LignesLieux, PlaceLinesInTheirCommaAndTabForms)
     }
     OptInt[99] = memo;
     // The file: Windows-1252, CR LF, lines without a comma skipped.
-    const std::vector<LieuMonde> lieux = LireLieuxMonde(QByteArray("S\xe3o Paulo - 23S3258,46W3809,0\r\n# a note\r\n\r\nOslo - 59N5440,10E4418\r\n"));
+    const std::vector<LieuMonde> lieux =
+        LireLieuxMonde(QByteArray("S\xe3o Paulo - 23S3258,46W3809,0\r\n# a note\r\n\r\nOslo - 59N5440,10E4418\r\n"));
     ASSERT_EQ(lieux.size(), 2u);
     EXPECT_EQ(lieux[0].nom, QString::fromUtf8("São Paulo"));
     EXPECT_EQ(lieux[1].nom, QStringLiteral("Oslo"));

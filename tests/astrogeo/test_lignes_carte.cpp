@@ -165,7 +165,8 @@ TEST_F(LignesCarte, TheZodiacLinesStartDrawsTheSignsInPlaceOfThePoints)
     const int32_t couleurMC = GetCouleurLigne(1);
     std::vector<double> meridiens;
     for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Segment))
-        if (p.couleur == couleurMC && std::fabs(p.debut.x() - p.fin.x()) < 1e-3 && std::fabs(p.debut.y()) < 65 * std::fabs(e.echelleY) + 1)
+        if (p.couleur == couleurMC && std::fabs(p.debut.x() - p.fin.x()) < 1e-3 &&
+            std::fabs(p.debut.y()) < 65 * std::fabs(e.echelleY) + 1)
             meridiens.push_back(p.debut.x() / e.echelleX);
     int signesTrouves = 0;
     for (int k = 0; k < 12; ++k) {

@@ -204,7 +204,8 @@ TEST(LignesPlanetes, AtEachParanBothBodiesAreOnTheirAngles)
     // a fraction of a degree apart, so the Moon's horizon lines cross the Sun's meridian where the
     // Sun itself is on the horizon: the poles' latitudes, beyond 63.75 degrees, are dropped.
     for (const Paran& p : parans)
-        if (p.point1 == 0 && p.genre1 == kLigneMC && p.point2 == 1) EXPECT_TRUE(false) << "Sun MC with Moon " << p.genre2;
+        if (p.point1 == 0 && p.genre1 == kLigneMC && p.point2 == 1)
+            EXPECT_TRUE(false) << "Sun MC with Moon " << p.genre2;
 }
 
 #endif

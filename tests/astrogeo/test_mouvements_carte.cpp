@@ -71,7 +71,8 @@ TEST(MouvementsCarte, TheCylinderIsGraduatedByItsLength)
         // Less than a day: as the long periods.
         {0.5, 6, 6, true}, {0.5, 3, 3, false},
     };
-    for (const Cas& c : cas) EXPECT_EQ(MarqueGraduation(c.duree, c.mois, c.precedent), c.marque) << c.duree << " " << c.mois;
+    for (const Cas& c : cas)
+        EXPECT_EQ(MarqueGraduation(c.duree, c.mois, c.precedent), c.marque) << c.duree << " " << c.mois;
 }
 
 }  // namespace

@@ -149,9 +149,13 @@ TEST_F(AtlasTest, ExactSearchMatchesWholeWordsOnly)
 {
     QTemporaryDir d;
     const QString dossier = d.path() + u'/';
-    EcrireAtlas(dossier, {{9076, 17, {{QStringLiteral("Pari"), 10, 1}, {QStringLiteral("Parigny"), 11, 2},
-                                      {QStringLiteral("Paris   Le Louvre"), 12, 3}, {QStringLiteral("Paris-Plage"), 13, 4},
-                                      {QStringLiteral("1000 Etangs"), 14, 5}}}});
+    EcrireAtlas(dossier, {{9076,
+                           17,
+                           {{QStringLiteral("Pari"), 10, 1},
+                            {QStringLiteral("Parigny"), 11, 2},
+                            {QStringLiteral("Paris   Le Louvre"), 12, 3},
+                            {QStringLiteral("Paris-Plage"), 13, 4},
+                            {QStringLiteral("1000 Etangs"), 14, 5}}}});
     CheminIndexAtlas = dossier + QStringLiteral("Geo11.idx");
     CheminDonneesAtlas = dossier + QStringLiteral("Geo11.dat");
     AtlasComplet = false;

@@ -25,21 +25,21 @@ protected:
         const QString chemin = petite.path() + QStringLiteral("/villes.db");
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open(QFile::encodeName(chemin).constData(), &db), SQLITE_OK);
-        const char* sql =
-            "CREATE TABLE Cities (CodePelwick INTEGER, NameND TEXT, NumRegion INTEGER, AbrevPays TEXT, Adm1 TEXT, Lon REAL, Lat REAL);"
-            "INSERT INTO Cities VALUES (9172, 'L''Abbaye', 0, 'CH', 'VD', 6.32, 46.65);"
-            "INSERT INTO Cities VALUES (9172, 'Cent%Pour', 0, 'CH', 'VD', 6.1, 46.1);"
-            "INSERT INTO Cities VALUES (9172, 'CentXPour', 0, 'CH', 'VD', 6.2, 46.2);"
-            "INSERT INTO Cities VALUES (9172, 'Sous_Bois', 0, 'CH', 'VD', 6.3, 46.3);"
-            "INSERT INTO Cities VALUES (9172, 'SousABois', 0, 'CH', 'VD', 6.4, 46.4);"
-            "INSERT INTO Cities VALUES (9172, 'Etoile*', 0, 'CH', 'VD', 6.5, 46.5);"
-            "INSERT INTO Cities VALUES (9172, 'EtoileX', 0, 'CH', 'VD', 6.6, 46.6);"
-            "INSERT INTO Cities VALUES (9172, 'Quoi?', 0, 'CH', 'VD', 6.7, 46.7);"
-            "INSERT INTO Cities VALUES (9172, 'QuoiZ', 0, 'CH', 'VD', 6.8, 46.8);"
-            "INSERT INTO Cities VALUES (9172, 'Saint Imier', 0, 'CH', 'BE', 7.0, 47.15);"
-            "INSERT INTO Cities VALUES (9172, 'St-Imier', 0, 'CH', 'BE', 7.01, 47.16);"
-            "INSERT INTO Cities VALUES (9076, 'Chalon-sur-Saone', 0, 'FR', '27', 4.85, 46.78);"
-            "INSERT INTO Cities VALUES (9076, 'L''Abbaye', 0, 'FR', '27', 5.0, 47.0);";
+        const char* sql = "CREATE TABLE Cities (CodePelwick INTEGER, NameND TEXT, NumRegion INTEGER, AbrevPays TEXT, "
+                          "Adm1 TEXT, Lon REAL, Lat REAL);"
+                          "INSERT INTO Cities VALUES (9172, 'L''Abbaye', 0, 'CH', 'VD', 6.32, 46.65);"
+                          "INSERT INTO Cities VALUES (9172, 'Cent%Pour', 0, 'CH', 'VD', 6.1, 46.1);"
+                          "INSERT INTO Cities VALUES (9172, 'CentXPour', 0, 'CH', 'VD', 6.2, 46.2);"
+                          "INSERT INTO Cities VALUES (9172, 'Sous_Bois', 0, 'CH', 'VD', 6.3, 46.3);"
+                          "INSERT INTO Cities VALUES (9172, 'SousABois', 0, 'CH', 'VD', 6.4, 46.4);"
+                          "INSERT INTO Cities VALUES (9172, 'Etoile*', 0, 'CH', 'VD', 6.5, 46.5);"
+                          "INSERT INTO Cities VALUES (9172, 'EtoileX', 0, 'CH', 'VD', 6.6, 46.6);"
+                          "INSERT INTO Cities VALUES (9172, 'Quoi?', 0, 'CH', 'VD', 6.7, 46.7);"
+                          "INSERT INTO Cities VALUES (9172, 'QuoiZ', 0, 'CH', 'VD', 6.8, 46.8);"
+                          "INSERT INTO Cities VALUES (9172, 'Saint Imier', 0, 'CH', 'BE', 7.0, 47.15);"
+                          "INSERT INTO Cities VALUES (9172, 'St-Imier', 0, 'CH', 'BE', 7.01, 47.16);"
+                          "INSERT INTO Cities VALUES (9076, 'Chalon-sur-Saone', 0, 'FR', '27', 4.85, 46.78);"
+                          "INSERT INTO Cities VALUES (9076, 'L''Abbaye', 0, 'FR', '27', 5.0, 47.0);";
         char* erreur = nullptr;
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erreur), SQLITE_OK) << (erreur ? erreur : "");
         sqlite3_free(erreur);
@@ -122,7 +122,8 @@ TEST_F(BaseVillesTest, NearestOfSeveralExactNamesIsTaken)
     // Same name in two places of the country: the one within 2' of the form's place.
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(CheminBaseVilles).constData(), &db);
-    sqlite3_exec(db, "INSERT INTO Cities VALUES (9172, 'L''Abbaye', 0, 'CH', 'ZZ', 8.0, 47.5)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO Cities VALUES (9172, 'L''Abbaye', 0, 'CH', 'ZZ', 8.0, 47.5)", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(db);
     LatitudeSaisie = 46.66;
     LongitudeSaisie = 6.33f;
@@ -253,7 +254,8 @@ TEST_F(BaseVillesTest, ParisInTheShippedDatabase)
     form.pays = QStringLiteral("FRANCE");
     EXPECT_EQ(Geo::ChercherVilleBase(true, false, false, false, false, false, QStringLiteral("Paris")), 1);
     ASSERT_EQ(form.appliquees.size(), 1);
-    EXPECT_TRUE(form.appliquees[0].startsWith(QStringLiteral("Paris - 48N5112,002E2056 {Île-de-France}"))) << form.appliquees[0].toStdString();
+    EXPECT_TRUE(form.appliquees[0].startsWith(QStringLiteral("Paris - 48N5112,002E2056 {Île-de-France}")))
+        << form.appliquees[0].toStdString();
     // Through the search of the entry forms when the database box is checked.
     form.appliquees.clear();
     EXPECT_EQ(Geo::ChercherVille(true, false, false, false, QStringLiteral("Paris"), false, false), 0);
@@ -335,7 +337,8 @@ TEST_F(BaseVillesTest, TooManyTownsAskForLeadingLetters)
     EXPECT_EQ(demandes, 1);
     ASSERT_FALSE(ListeVillesChoix.isEmpty());
     for (const QString& l : ListeVillesChoix)
-        EXPECT_TRUE(l.section(QStringLiteral(": "), 1).startsWith(QStringLiteral("Zuri"), Qt::CaseInsensitive)) << l.toStdString();
+        EXPECT_TRUE(l.section(QStringLiteral(": "), 1).startsWith(QStringLiteral("Zuri"), Qt::CaseInsensitive))
+            << l.toStdString();
     // No letters: nothing is listed and the search counts as cancelled.
     lettres.clear();
     ListeVillesChoix.clear();

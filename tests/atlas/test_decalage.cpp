@@ -59,7 +59,8 @@ TEST(HeureEteUSA, AgreesWithTheIanaData)
             const QDateTime local(d, QTime::fromMSecsSinceStartOfDay(int(h * 3600000)), ny);
             int32_t pays = 9234;
             double jour = Jour(d.year(), d.month(), d.day(), h);
-            EXPECT_EQ(Ete::HeureEteUSA(pays, jour), local.isDaylightTime() ? 1.0f : 0.0f) << d.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(Ete::HeureEteUSA(pays, jour), local.isDaylightTime() ? 1.0f : 0.0f)
+                << d.toString(Qt::ISODate).toStdString();
         }
     }
 }

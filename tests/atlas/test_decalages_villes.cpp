@@ -84,7 +84,8 @@ protected:
         return QString();
     }
 
-    // The English library (every language reads the data to their end: EteTzdata.EveryLanguageReadsTheDataPastTheYear2024).
+    // The English library (every language reads the data to their end:
+    // EteTzdata.EveryLanguageReadsTheDataPastTheYear2024).
     LangueChargee langue{2, QStringLiteral("US")};
     QString pays, ville;
 };

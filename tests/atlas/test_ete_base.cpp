@@ -60,15 +60,17 @@ struct CleEssai {
         QProcess::execute(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
                                                       QStringLiteral("ed25519"), QStringLiteral("-out"), cle});
         QProcess p;
-        p.start(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), cle, QStringLiteral("-pubout"),
-                                            QStringLiteral("-outform"), QStringLiteral("DER")});
+        p.start(QStringLiteral("openssl"),
+                {QStringLiteral("pkey"), QStringLiteral("-in"), cle, QStringLiteral("-pubout"),
+                 QStringLiteral("-outform"), QStringLiteral("DER")});
         p.waitForFinished();
         publique = p.readAllStandardOutput().right(32);
     }
     // Signs the set of `dossier` as the release process does (its own script).
     bool Signer(const QString& jeu) const
     {
-        return QProcess::execute(QStringLiteral("bash"), {QStringLiteral(VELMOR_SOURCE_DIR "/scripts/signer_ete.sh"), jeu, cle}) == 0;
+        return QProcess::execute(QStringLiteral("bash"),
+                                 {QStringLiteral(VELMOR_SOURCE_DIR "/scripts/signer_ete.sh"), jeu, cle}) == 0;
     }
     QTemporaryDir dossier;
     QString cle;
@@ -277,7 +279,9 @@ TEST_F(BaseEteTest, AnOlderListOrAnOversizedFileIsRefused)
         signer("20");
         Messages::Enregistreur boites;
         ASSERT_TRUE(BaseEte::TelechargerFichiers("https://serveur.invalid/v11/", "x", QString()));
-        EXPECT_TRUE(Lire(cible + "Manifeste.txt").startsWith("# version 20 " + QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toLatin1() + "\n"));
+        EXPECT_TRUE(Lire(cible + "Manifeste.txt")
+                        .startsWith("# version 20 " +
+                                    QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toLatin1() + "\n"));
         EXPECT_EQ(limites.value("Manifeste.txt"), 65536);
         EXPECT_EQ(limites.value("Manifeste.sig"), 64);
         EXPECT_EQ(limites.value("Ete11.dat"), BaseEte::TailleMaxFichierEte);
@@ -299,7 +303,10 @@ TEST_F(BaseEteTest, AnOlderListOrAnOversizedFileIsRefused)
     {
         QProcess p;
         p.setWorkingDirectory(serveur.path());
-        p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("sha256sum Ete11.idx Ete11.dat EteN11.idx EteN11*.dat > Manifeste.txt && openssl pkeyutl -sign -inkey ") + Cle().cle + QStringLiteral(" -rawin -in Manifeste.txt -out Manifeste.sig")});
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), QStringLiteral("sha256sum Ete11.idx Ete11.dat EteN11.idx EteN11*.dat > "
+                                                      "Manifeste.txt && openssl pkeyutl -sign -inkey ") +
+                                           Cle().cle + QStringLiteral(" -rawin -in Manifeste.txt -out Manifeste.sig")});
         ASSERT_TRUE(p.waitForFinished());
         ASSERT_EQ(p.exitCode(), 0);
     }
@@ -325,8 +332,8 @@ TEST_F(BaseEteTest, AnUpdateFromALocalHttpsServer)
     const QString cert = serveur.path() + "/../cert-" + QString::number(QCoreApplication::applicationPid()) + ".pem";
     const QString cleTls = cert + ".key";
     if (QProcess::execute(QStringLiteral("openssl"),
-                          {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost", "-addext",
-                           "subjectAltName=DNS:localhost", "-keyout", cleTls, "-out", cert}) != 0)
+                          {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
+                           "-addext", "subjectAltName=DNS:localhost", "-keyout", cleTls, "-out", cert}) != 0)
         GTEST_SKIP() << "openssl is needed";
     QProcess https;
     https.setWorkingDirectory(serveur.path());
@@ -340,7 +347,8 @@ TEST_F(BaseEteTest, AnUpdateFromALocalHttpsServer)
                  cert, cleTls});
     // A loaded machine may take seconds to start the interpreter; the wait ends at its first line.
     ASSERT_TRUE(https.waitForReadyRead(60000)) << qPrintable(QString::fromUtf8(https.readAllStandardError()));
-    const QString adresse = QStringLiteral("https://localhost:%1/").arg(QString::fromLatin1(https.readLine()).trimmed());
+    const QString adresse =
+        QStringLiteral("https://localhost:%1/").arg(QString::fromLatin1(https.readLine()).trimmed());
     BaseEte::InstallerTelechargeur({});   // the program's own transfer
     BaseEte::AutoritesSupplementaires = cert;
     QDir().mkpath(cible);
@@ -451,7 +459,8 @@ TEST_F(BaseEteTest, AgeCheckOfStartCode967)
         MiseAJourDialogue = dialogue;
         Messages::Enregistreur boites(Messages::Reponse::Oui);
         S0A::VerifierBaseEte(true);
-        EXPECT_EQ(attentes, dialogue ? QStringList{} : (QStringList{QString::fromUtf8("Téléchargement..."), QStringLiteral("closed")}));
+        EXPECT_EQ(attentes, dialogue ? QStringList{}
+                                     : (QStringList{QString::fromUtf8("Téléchargement..."), QStringLiteral("closed")}));
     }
     MiseAJourDialogue = false;
     ServicesDialogues.AfficherAttente = nullptr;

@@ -192,7 +192,8 @@ TEST_F(EteTzdata, ChaqueNumeroContreSaZone)
                 if (std::abs(t - utc) < 6 * 3600 * 1000) pres = true;
             if (pres) continue;
             // The historic rules of France and Switzerland are tested by themselves.
-            if ((numero == 9076 && jour.year() >= 1940 && jour.year() <= 1942) || (numero == 9172 && jour.year() < 1894))
+            if ((numero == 9076 && jour.year() >= 1940 && jour.year() <= 1942) ||
+                (numero == 9172 && jour.year() < 1894))
                 continue;
             ZvTemps& t = TempsEte();
             const double jj = Jour(QDateTime(jour, QTime(12, 0)));
@@ -201,8 +202,8 @@ TEST_F(EteTzdata, ChaqueNumeroContreSaZone)
             // Local mean time is the place's own (tzdata's second estimates of a town's mean time
             // are mean time too).
             const bool moyen = tz.abbreviation(local) == QStringLiteral("LMT");
-            ASSERT_NEAR(h, moyen ? lmt : local.offsetFromUtc() / 3600.0, kTolerance) << numero << " " << c[3].toStdString() << " "
-                                                                        << jour.toString(Qt::ISODate).toStdString();
+            ASSERT_NEAR(h, moyen ? lmt : local.offsetFromUtc() / 3600.0, kTolerance)
+                << numero << " " << c[3].toStdString() << " " << jour.toString(Qt::ISODate).toStdString();
             ++compares;
         }
     }

@@ -28,7 +28,8 @@ protected:
     static std::vector<VilleFixture> Villes(int n, double lat0, double lon0)
     {
         std::vector<VilleFixture> v;
-        for (int i = 0; i < n; ++i) v.push_back({QStringLiteral("V%1").arg(i, 3, 10, QChar(u'0')), lat0 + i * 0.01, lon0 + i * 0.01});
+        for (int i = 0; i < n; ++i)
+            v.push_back({QStringLiteral("V%1").arg(i, 3, 10, QChar(u'0')), lat0 + i * 0.01, lon0 + i * 0.01});
         return v;
     }
     QTemporaryDir d;

@@ -67,8 +67,9 @@ TEST(LieuSysteme, AZoneOfTheTableGivesItsCountryAndMainTownsCoordinates)
 
 TEST(LieuSysteme, AZoneTheTableDoesNotHoldOrCannotReadGivesNothing)
 {
-    const QString abimee = QStringLiteral("XX\t+9130+00000\tBad/Latitude\nYY\t4042-07400\tNo/Sign\nZZ\t+40-074\tToo/Short\n"
-                                          "WW\t+4060-07400\tBad/Minutes\n");
+    const QString abimee =
+        QStringLiteral("XX\t+9130+00000\tBad/Latitude\nYY\t4042-07400\tNo/Sign\nZZ\t+40-074\tToo/Short\n"
+                       "WW\t+4060-07400\tBad/Minutes\n");
     for (const char* zone : {"Europe/Rome", "", "Bad/Latitude", "No/Sign", "Too/Short", "Bad/Minutes"}) {
         SCOPED_TRACE(zone);
         EXPECT_FALSE(LieuSysteme::LirePositionZone(kTable + abimee, QString::fromLatin1(zone)).has_value());
@@ -120,7 +121,8 @@ TEST(LieuSysteme, TheZonesMainTownIsTheLargestTownOfTheDatabaseAroundIt)
     // A zone without a town of the database near its main town, an unknown one.
     EXPECT_FALSE(LieuSysteme::VillePrincipale(BaseVilles::CheminBaseInstallee(), 0, -160, QString()).has_value());
     EXPECT_FALSE(LieuSysteme::LieuDeZone(QStringLiteral("Nowhere/Land")).has_value());
-    EXPECT_FALSE(LieuSysteme::VillePrincipale(QStringLiteral("/nonexistent/CitiesA.db"), 40.7, -74, QString()).has_value());
+    EXPECT_FALSE(
+        LieuSysteme::VillePrincipale(QStringLiteral("/nonexistent/CitiesA.db"), 40.7, -74, QString()).has_value());
 }
 
 }  // namespace essai_lieu_systeme

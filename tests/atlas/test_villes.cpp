@@ -32,7 +32,9 @@ protected:
 
 TEST_F(VillesUtilisateur, FirstSaveCreatesTheFileAndReports)
 {
-    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Mon Chalet"), QStringLiteral("46N3000,007E1500")), 0);
+    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Mon Chalet"),
+                                    QStringLiteral("46N3000,007E1500")),
+              0);
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Mon Chalet,46N3000,007E1500")});
     ASSERT_EQ(form.messages.size(), 1);
     EXPECT_EQ(form.messages[0], QString::fromUtf8("Ville \"Mon Chalet\" enregistrée dans le fichier '") + DossierGeo +
@@ -48,9 +50,10 @@ TEST_F(VillesUtilisateur, LinesStaySortedByTheirKeys)
     Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Zermatt"), QStringLiteral("46N0100,007E4500"));
     Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Aarau"), QStringLiteral("47N2300,008E0300"));
     Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Écublens"), QStringLiteral("46N3200,006E3400"));
-    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Aarau,47N2300,008E0300"), QStringLiteral("Bex,46N1500,007E0000"),
-                                     QStringLiteral("Écublens,46N3200,006E3400"), QStringLiteral("Morges,46N3000,006E3000"),
-                                     QStringLiteral("Zermatt,46N0100,007E4500")}));
+    EXPECT_EQ(Lignes(),
+              (QStringList{QStringLiteral("Aarau,47N2300,008E0300"), QStringLiteral("Bex,46N1500,007E0000"),
+                           QStringLiteral("Écublens,46N3200,006E3400"), QStringLiteral("Morges,46N3000,006E3000"),
+                           QStringLiteral("Zermatt,46N0100,007E4500")}));
 }
 
 TEST_F(VillesUtilisateur, SameKeyAsksBeforeReplacing)
@@ -79,11 +82,13 @@ TEST_F(VillesUtilisateur, AddedTownIsFoundThenDeleted)
     Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("Autre"), QStringLiteral("46N0000,007E0000"));
     int32_t compte = 0;
     ListeVillesChoix.clear();
-    Geo::ChercherVilleGeo(QString(), false, false, false, QStringLiteral("Suisse"), QStringLiteral("MON CHALET"), compte);
+    Geo::ChercherVilleGeo(QString(), false, false, false, QStringLiteral("Suisse"), QStringLiteral("MON CHALET"),
+                          compte);
     ASSERT_EQ(ListeVillesChoix.size(), 1);
     const QString ligne = ListeVillesChoix[0];
     // The line stands twice: both go.
-    Ecrire(Cp1252::Encoder(Lignes().join(QStringLiteral("\r\n")) + QStringLiteral("\r\nMon Chalet,46N3000,007E1500\r\n")));
+    Ecrire(
+        Cp1252::Encoder(Lignes().join(QStringLiteral("\r\n")) + QStringLiteral("\r\nMon Chalet,46N3000,007E1500\r\n")));
     form.messages.clear();
     EXPECT_TRUE(Geo::SupprimerVille(QStringLiteral("Suisse"), ligne));
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Autre,46N0000,007E0000")});
@@ -95,7 +100,8 @@ TEST_F(VillesUtilisateur, AtlasTownCannotBeDeleted)
 {
     Ecrire("Autre,46N0000,007E0000\r\n");
     Messages::Enregistreur boites;
-    EXPECT_FALSE(Geo::SupprimerVille(QStringLiteral("Suisse"), QStringLiteral("Bern - 46N5654,007E2651 \u00A7 SUISSE")));
+    EXPECT_FALSE(
+        Geo::SupprimerVille(QStringLiteral("Suisse"), QStringLiteral("Bern - 46N5654,007E2651 \u00A7 SUISSE")));
     EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Il n'est pas possible d'effacer cette ville\n"
                                                         "car elle appartient au fichier standard de ce programme.")});
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Autre,46N0000,007E0000")});
@@ -108,7 +114,8 @@ TEST_F(VillesUtilisateur, UnwritableFolderLeavesTheFileAndSays)
     DossierGeo = dossierGeo.path() + QStringLiteral("/pas/");
     QDir().mkpath(DossierGeo + QStringLiteral("Suisse.geo"));
     Messages::Enregistreur boites;
-    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("X"), QStringLiteral("1N0000,001E0000")), 0);
+    EXPECT_EQ(Geo::EnregistrerVille(QStringLiteral("Suisse"), QStringLiteral("X"), QStringLiteral("1N0000,001E0000")),
+              0);
     // The file cannot even be read: the reader's reason.
     EXPECT_EQ(boites.textes,
               QStringList{QStringLiteral("Geo : ") + Chemin() + QStringLiteral("\nfile to open is a directory")});

@@ -29,7 +29,8 @@ TEST_F(CartesProtegees, AChartReadByNumberOrInTurnNamesItsCountry)
     QDir().mkpath(DossierProgramme);
     QFile f(DossierProgramme + QStringLiteral("Celebres.ga_"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(GestFichiersOctets({S0A::ChiffrerLigneProtegee(kLigneReference), S0A::ChiffrerLigneProtegee(kLigneCanberra)}));
+    f.write(
+        GestFichiersOctets({S0A::ChiffrerLigneProtegee(kLigneReference), S0A::ChiffrerLigneProtegee(kLigneCanberra)}));
     f.close();
     // The user chose the collection under its name in the chart folder.
     const QString vu = DossierCartes + QStringLiteral("Celebres.gam_");
@@ -54,7 +55,8 @@ TEST_F(CartesProtegees, OnlyAFourDigitNumberFrom9000AfterTheFourthCommaIsReplace
         QString ligne, attendu;
     };
     const Cas cas[] = {
-        {"text 9009", kLigneCanberra, QString(kLigneCanberra).replace(QStringLiteral("9009"), QStringLiteral("Australie Capitale"))},
+        {"text 9009", kLigneCanberra,
+         QString(kLigneCanberra).replace(QStringLiteral("9009"), QStringLiteral("Australie Capitale"))},
         {"a number below 9000", QString(kLigneCanberra).replace(QStringLiteral("9009"), QStringLiteral("8123")),
          QString(kLigneCanberra).replace(QStringLiteral("9009"), QStringLiteral("8123"))},
         {"three digits", QString(kLigneCanberra).replace(QStringLiteral("9009"), QStringLiteral("900")),

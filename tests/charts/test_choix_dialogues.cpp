@@ -91,7 +91,8 @@ TEST_F(ChoixDialoguesTest, ChosenNamesAreChecked)
 
 TEST_F(ChoixDialoguesTest, AWrongPictureExtensionShowsTheDialogAgain)
 {
-    reponses << QStringList{DossierCartes + QStringLiteral("carte.gif")} << QStringList{DossierCartes + QStringLiteral("carte.bmp")};
+    reponses << QStringList{DossierCartes + QStringLiteral("carte.gif")}
+             << QStringList{DossierCartes + QStringLiteral("carte.bmp")};
     AS::DialogueFichier(true, 1, false, false);
     EXPECT_FALSE(DialogueAnnule);
     EXPECT_EQ(demandes.size(), 2);

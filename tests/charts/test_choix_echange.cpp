@@ -19,7 +19,8 @@ protected:
     {
         CartesTest::SetUp();
         // Ten charts with a comment line between the second and the third.
-        const char* noms[] = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel", "India", "Juliet"};
+        const char* noms[] = {"Alpha",   "Bravo", "Charlie", "Delta", "Echo",
+                              "Foxtrot", "Golf",  "Hotel",   "India", "Juliet"};
         for (int i = 0; i < 10; ++i) {
             if (i == 2) gauche << QStringLiteral("' clients of 2020");
             gauche << Ligne(QString::fromLatin1(noms[i]), 1950 + i);
@@ -51,7 +52,8 @@ TEST_F(ChoixEchangeTest, MovingThreeChartsThenCancelRestoresBothFiles)
     EXPECT_EQ(Noms(0), (QStringList{"Alpha", "Bravo", "Delta", "Echo", "Golf", "India", "Juliet"}));
     EXPECT_EQ(Noms(1), (QStringList{"Avril", "Charlie", "Foxtrot", "Hotel", "Zulu"}));
     QStringList restantes = gauche;
-    for (const char* n : {"Charlie", "Foxtrot", "Hotel"}) restantes.removeIf([&](const QString& l) { return l.startsWith(QString::fromLatin1(n) + u','); });
+    for (const char* n : {"Charlie", "Foxtrot", "Hotel"})
+        restantes.removeIf([&](const QString& l) { return l.startsWith(QString::fromLatin1(n) + u','); });
     EXPECT_EQ(Lire(cheminGauche), GestFichiersOctets(restantes));
     EXPECT_TRUE(Lire(cheminGauche).contains("' clients of 2020"));
 

@@ -152,13 +152,15 @@ TEST_F(ChoixListesTest, ChartLineByNumberCountsLinesWithAComma)
 
 TEST_F(ChoixListesTest, NameSearchAcrossTheFolderFoldsAccentsOnBothSides)
 {
-    Ecrire(QStringLiteral("A.gam"), GestFichiersOctets({Ligne(QStringLiteral("H\u00E9l\u00E8ne Dupr\u00E9"), "19700101"),
-                                                       Ligne("Autre", "19700101", QStringLiteral("Helene-les-Bains"))}));
-    Ecrire(QStringLiteral("B.gam"), GestFichiersOctets({Ligne("Rien", "19700101"), Ligne("HELENE", "19800101"), QString(),
-                                                       QString(), Ligne("Helene apres", "19900101")}));
+    Ecrire(QStringLiteral("A.gam"),
+           GestFichiersOctets({Ligne(QStringLiteral("H\u00E9l\u00E8ne Dupr\u00E9"), "19700101"),
+                               Ligne("Autre", "19700101", QStringLiteral("Helene-les-Bains"))}));
+    Ecrire(QStringLiteral("B.gam"), GestFichiersOctets({Ligne("Rien", "19700101"), Ligne("HELENE", "19800101"),
+                                                        QString(), QString(), Ligne("Helene apres", "19900101")}));
     Ecrire(QStringLiteral("Notes.txt"), GestFichiersOctets({Ligne("Helene", "19700101")}));
     CodeDemarrage = 200;
-    const S0A::RechercheNom r = S0A::ChercherNom(false, 2, QStringLiteral(" h\u00E9l\u00E8ne "), DossierCartes + QStringLiteral("A.gam"));
+    const S0A::RechercheNom r =
+        S0A::ChercherNom(false, 2, QStringLiteral(" h\u00E9l\u00E8ne "), DossierCartes + QStringLiteral("A.gam"));
     EXPECT_EQ(r.texte, "HELENE");
     QStringList trouves;
     for (const S0A::Trouvaille& t : r.trouvailles) trouves << t.fichier + u':' + QString::number(t.ligne);
@@ -167,21 +169,23 @@ TEST_F(ChoixListesTest, NameSearchAcrossTheFolderFoldsAccentsOnBothSides)
     EXPECT_EQ(r.trouvailles[2].texte, " 1 B.gam * " + Ligne("HELENE", "19800101"));
 
     CodeDemarrage = 0;
-    const S0A::RechercheNom sansPliage = S0A::ChercherNom(false, 0, QStringLiteral("helene"), DossierCartes + QStringLiteral("A.gam"));
+    const S0A::RechercheNom sansPliage =
+        S0A::ChercherNom(false, 0, QStringLiteral("helene"), DossierCartes + QStringLiteral("A.gam"));
     ASSERT_EQ(sansPliage.trouvailles.size(), 1);
     EXPECT_EQ(sansPliage.trouvailles[0].ligne, 1);
-    const S0A::RechercheNom aucun = S0A::ChercherNom(false, 0, QStringLiteral("Zorro"), DossierCartes + QStringLiteral("A.gam"));
+    const S0A::RechercheNom aucun =
+        S0A::ChercherNom(false, 0, QStringLiteral("Zorro"), DossierCartes + QStringLiteral("A.gam"));
     EXPECT_TRUE(aucun.trouvailles.isEmpty());
     EXPECT_EQ(aucun.messageEchec, "'ZORRO' non trouv\u00E9");
 }
 
 TEST_F(ChoixListesTest, BirthdaySearchFindsTheDaysEndingOnTheReferenceDay)
 {
-    const QString chemin = Ecrire(QStringLiteral("Anniv.gam"),
-                                  GestFichiersOctets({Ligne("Le15mars", "1981031512.00"), Ligne("Le14fevrier", "19810214"),
-                                                      Ligne("Le13fevrier", "1981021308.00"), Ligne("Le16mars", "19810316"),
-                                                      Ligne("Le25decembre", "1975122500.00"),
-                                                      Ligne("Le10janvier", "1990011006.15")}));
+    const QString chemin =
+        Ecrire(QStringLiteral("Anniv.gam"),
+               GestFichiersOctets({Ligne("Le15mars", "1981031512.00"), Ligne("Le14fevrier", "19810214"),
+                                   Ligne("Le13fevrier", "1981021308.00"), Ligne("Le16mars", "19810316"),
+                                   Ligne("Le25decembre", "1975122500.00"), Ligne("Le10janvier", "1990011006.15")}));
     struct Cas { int jour, mois, jours; QStringList attendus; };
     const Cas cas[] = {
         {15, 3, 30, {"Le15mars", "Le14fevrier"}},
@@ -235,7 +239,8 @@ TEST_F(ChoixListesTest, AProtectedCollectionIsSearchedOnce)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(GestFichiersOctets({S0A::ChiffrerLigneProtegee(Ligne("Etoile", "19000101"))}));
     f.close();
-    const S0A::RechercheNom r = S0A::ChercherNom(false, 2, QStringLiteral("etoile"), DossierCartes + QStringLiteral("X.gam"));
+    const S0A::RechercheNom r =
+        S0A::ChercherNom(false, 2, QStringLiteral("etoile"), DossierCartes + QStringLiteral("X.gam"));
     DossierProgramme = ancien;
     ASSERT_EQ(r.trouvailles.size(), 1);
     EXPECT_EQ(r.trouvailles[0].contenu, Ligne("Etoile", "19000101"));
@@ -271,9 +276,9 @@ TEST_F(ChoixListesTest, TheStatisticsFileIsSavedBeforeANameSearchReadsIt)
     // A search that does not list it leaves no copy.
     S0A::ChercherDansFichiers(false, {DossierCartes + QStringLiteral("Autre.gam")}, QStringLiteral("MARTIN"), false);
     EXPECT_FALSE(QFileInfo::exists(copie));
-    const QList<S0A::Trouvaille> t =
-        S0A::ChercherDansFichiers(false, {DossierCartes + QStringLiteral("Stat.gam"), DossierCartes + QStringLiteral("Autre.gam")},
-                                  QStringLiteral("MARTIN"), false);
+    const QList<S0A::Trouvaille> t = S0A::ChercherDansFichiers(
+        false, {DossierCartes + QStringLiteral("Stat.gam"), DossierCartes + QStringLiteral("Autre.gam")},
+        QStringLiteral("MARTIN"), false);
     EXPECT_EQ(Lire(copie), stat);
     EXPECT_EQ(Lire(chemin), stat);
     ASSERT_EQ(t.size(), 2);
@@ -289,7 +294,8 @@ TEST_F(ChoixListesTest, DeletingFromTheChartListSetsTheFileSettingsLineOfTheLeve
     };
     const Cas cas[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}};
     const int16_t ancienNiveau = NiveauxSaisie.NiveauSaisieCourant;
-    const QStringList anciennes = {OptionsVoisins::Fichiers(0), OptionsVoisins::Fichiers(1), OptionsVoisins::Fichiers(2)};
+    const QStringList anciennes = {OptionsVoisins::Fichiers(0), OptionsVoisins::Fichiers(1),
+                                   OptionsVoisins::Fichiers(2)};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.niveau);
         for (int l = 0; l < 3; ++l) OptionsVoisins::DefinirFichiers(l, QStringLiteral("Avant.gam"));

@@ -69,7 +69,9 @@ TEST_F(ChoixSauvegardeTest, BackupThenRestoreIntoAnEmptyUserFolderBringsEveryKin
     EXPECT_EQ(Copier(false, fin), 8);
     EXPECT_FALSE(fin);
     EXPECT_EQ(boites->textes.last(), Ressources::Texte(3344) + QStringLiteral(" 8"));
-    EXPECT_FALSE(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("BackUp")).isEmpty());
+    EXPECT_FALSE(
+        RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("BackUp"))
+            .isEmpty());
     for (const auto& [chemin, octets] : donnees) EXPECT_EQ(Lire(base + chemin), octets) << chemin.toStdString();
 
     DossierDocuments = dossier.path() + QStringLiteral("/Nouveau/Velmor11/");
@@ -78,7 +80,8 @@ TEST_F(ChoixSauvegardeTest, BackupThenRestoreIntoAnEmptyUserFolderBringsEveryKin
     EXPECT_EQ(Copier(true, fin), 8);
     EXPECT_FALSE(fin);
     for (const auto& [chemin, octets] : donnees)
-        if (!chemin.endsWith(QStringLiteral("Fichiers.Dat"))) EXPECT_EQ(Lire(DossierDocuments + chemin), octets) << chemin.toStdString();
+        if (!chemin.endsWith(QStringLiteral("Fichiers.Dat")))
+            EXPECT_EQ(Lire(DossierDocuments + chemin), octets) << chemin.toStdString();
     QStringList repares;
     ASSERT_TRUE(GestFichiers::LireLignes(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.Dat"), repares));
     EXPECT_EQ(repares[6], DossierDocuments + QStringLiteral("Velmor_Gam/"));

@@ -140,8 +140,9 @@ TEST_F(EcritureTest, SameNameAsksAndIdenticalLineChangesNothing)
     auto r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), autre);
     EXPECT_TRUE(r.enregistre);
     EXPECT_EQ(LignesDe(Lire(chemin)), (QStringList{autre, Ligne("PAUL")}));
-    EXPECT_EQ(boites->textes, QStringList{QString::fromUtf8("Marc :\r\n\r\nNom déjà enregistré dans ce fichier, voulez-vous "
-                                                            "le remplacer ?")});
+    EXPECT_EQ(boites->textes,
+              QStringList{QString::fromUtf8("Marc :\r\n\r\nNom déjà enregistré dans ce fichier, voulez-vous "
+                                            "le remplacer ?")});
     EXPECT_EQ(boites->titres, QStringList{chemin});
     Repondre(Messages::Reponse::Non);
     r = S0A::EnregistrerLigneCarte(true, false, DossierCartes, QStringLiteral("a.gam"), Ligne("MARC"));

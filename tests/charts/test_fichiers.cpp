@@ -251,10 +251,10 @@ TEST_F(FichiersTest, TypedFoldersAndMovedFiles)
     const QString neuf = dossier.path() + QStringLiteral("/nouveau");
     EXPECT_EQ(GestFichiers::ValiderDossier(neuf, false, false), neuf + u'/');
     EXPECT_EQ(GestFichiers::ValiderDossier(neuf, true, true), QString());
-    EXPECT_EQ(boites->textes, QStringList{QString::fromUtf8("Le dossier n'existe pas !\r\n\r\nLe dossier spécifié:\r\n\r\n") +
-                                          neuf +
-                                          QString::fromUtf8("\r\n\r\nest incorrect, incomplet ou protégé en écriture. "
-                                                            "Veuillez entrer un autre dossier.")});
+    EXPECT_EQ(boites->textes,
+              QStringList{QString::fromUtf8("Le dossier n'existe pas !\r\n\r\nLe dossier spécifié:\r\n\r\n") + neuf +
+                          QString::fromUtf8("\r\n\r\nest incorrect, incomplet ou protégé en écriture. "
+                                            "Veuillez entrer un autre dossier.")});
     EXPECT_EQ(boites->titres, QStringList{QStringLiteral("Nom de dossier incorrect")});
     EXPECT_TRUE(GestFichiers::CreerArborescence(neuf + QStringLiteral("/a/b")));
     EXPECT_TRUE(QFileInfo(neuf + QStringLiteral("/a/b")).isDir());
@@ -275,13 +275,14 @@ TEST_F(FichiersTest, AFolderTypedOnAnUnreadableDriveAsksUnderTheMainWindowsCapti
     const auto legende = AS::ServicesDialoguesFichiers.LegendePrincipale;
     AS::ServicesDialoguesFichiers.LegendePrincipale = [] { return QStringLiteral("Velmor 11 - Version Française"); };
     const QString neuf = dossier.path() + QStringLiteral("/nouveau");
-    const QString r = GestFichiers::ValiderDossier(neuf, false, true,
-                                                   [](const QString&) { return QStringLiteral("Erreur d'entrée/sortie"); });
+    const QString r = GestFichiers::ValiderDossier(
+        neuf, false, true, [](const QString&) { return QStringLiteral("Erreur d'entrée/sortie"); });
     AS::ServicesDialoguesFichiers.LegendePrincipale = legende;
     EXPECT_EQ(r, QString());
     ASSERT_EQ(boites->titres.size(), 2);
     EXPECT_EQ(boites->titres[0], QStringLiteral("Velmor 11 - Version Française"));
-    EXPECT_TRUE(boites->textes[0].startsWith(QStringLiteral("Erreur d'entrée/sortie\r\n\r\nImpossible de lire le lecteur ")))
+    EXPECT_TRUE(
+        boites->textes[0].startsWith(QStringLiteral("Erreur d'entrée/sortie\r\n\r\nImpossible de lire le lecteur ")))
         << qPrintable(boites->textes[0]);
     EXPECT_EQ(boites->titres[1], QStringLiteral("Nom de dossier incorrect"));
 }
@@ -358,7 +359,8 @@ TEST_F(FichiersTest, AnUnreadableDriveAsksRetryOrCancelAndARunWithoutWindowsGive
     EXPECT_TRUE(GestFichiers::VerifierAccesLecteur(dossier.path(), QString()));
     EXPECT_TRUE(boites->textes.isEmpty());
     // A share of another machine names the path and asks for access rights (French text table).
-    EXPECT_EQ(GestFichiers::TexteAccesImpossible(QStringLiteral("/mnt/partage/Cartes"), QStringLiteral("Hôte injoignable"), true),
+    EXPECT_EQ(GestFichiers::TexteAccesImpossible(QStringLiteral("/mnt/partage/Cartes"),
+                                                 QStringLiteral("Hôte injoignable"), true),
               QString::fromUtf8("Hôte injoignable\r\n\r\nImpossible de lire le chemin réseau '/mnt/partage/Cartes'.\n\n"
                                 "Vérifiez que vous avez accès à ce chemin réseau."));
     EXPECT_FALSE(GestFichiers::EstCheminReseau(dossier.path()));

@@ -108,8 +108,9 @@ TEST_F(ImportTest, AFrenchTownIsFoundInTheDepartmentsOfFrance)
         ListeErreursImport.clear();
         EnregLigneCarte e;
         GAM::AnalyserLigneImport(e,
-                                 {QString(), QStringLiteral("Caron"), QStringLiteral("Anne"), QStringLiteral("14.07.1990"),
-                                  QStringLiteral("12:00"), QString::fromLatin1(c.pays), QString::fromLatin1(c.ville)},
+                                 {QString(), QStringLiteral("Caron"), QStringLiteral("Anne"),
+                                  QStringLiteral("14.07.1990"), QStringLiteral("12:00"), QString::fromLatin1(c.pays),
+                                  QString::fromLatin1(c.ville)},
                                  6);
         const bool trouve = *c.longitude != 0;
         EXPECT_EQ(ListeErreursImport.isEmpty(), trouve) << ListeErreursImport.toStdString();
@@ -181,7 +182,8 @@ TEST_F(ImportTest, DamagedWorkbookIsReportedNotImported)
 TEST(SortieLecteurXls, WellFormedOutputGivesItsCells)
 {
     GAM::ClasseurXls c;
-    ASSERT_TRUE(GAM::LireSortieLecteurXls("XLS 1 3 2\n0\t0\tT\tA\\tB\\\\ \\r\\n\xC3\xA9\n2\t1\tD\t0.5\n1\t0\tI\t-7\nFIN\n", c));
+    ASSERT_TRUE(
+        GAM::LireSortieLecteurXls("XLS 1 3 2\n0\t0\tT\tA\\tB\\\\ \\r\\n\xC3\xA9\n2\t1\tD\t0.5\n1\t0\tI\t-7\nFIN\n", c));
     EXPECT_EQ(c.lignes, 3u);
     EXPECT_EQ(c.colonnes, 2);
     ASSERT_NE(c.cellule(0, 0), nullptr);
@@ -306,8 +308,9 @@ TEST_F(LecteurEnPanneTest, FailingReaderLeavesTheChartFileAsItWas)
         const GAM::ResultatImportXls r = GAM::ImporterExcel(DossierCartes, QStringLiteral("naissances.xls"));
         EXPECT_LT(t.elapsed(), 20000) << c.quoi;
         EXPECT_EQ(r.nombre, 0) << c.quoi;
-        EXPECT_EQ(r.erreur, QStringLiteral("Le classeur naissances.xls n'a pas pu être lu : il est abîmé ou trop grand. "
-                                           "Aucune carte n'a été importée et le fichier de cartes n'a pas changé."))
+        EXPECT_EQ(r.erreur,
+                  QStringLiteral("Le classeur naissances.xls n'a pas pu être lu : il est abîmé ou trop grand. "
+                                 "Aucune carte n'a été importée et le fichier de cartes n'a pas changé."))
             << c.quoi;
         EXPECT_EQ(boites->textes, QStringList{r.erreur}) << c.quoi;
         EXPECT_EQ(Lire(gam), ancien) << c.quoi;
@@ -320,7 +323,8 @@ TEST_F(LecteurEnPanneTest, MissingReaderIsReportedAsAnUnreadableFile)
     const GAM::ResultatImportXls r =
         GAM::ImporterExcel(QStringLiteral(VELMOR_TEST_XLS), QStringLiteral("naissances.xls"));
     EXPECT_EQ(r.nombre, 0);
-    EXPECT_TRUE(r.erreur.startsWith(QStringLiteral("Le classeur naissances.xls n'a pas pu être lu"))) << r.erreur.toStdString();
+    EXPECT_TRUE(r.erreur.startsWith(QStringLiteral("Le classeur naissances.xls n'a pas pu être lu")))
+        << r.erreur.toStdString();
     EXPECT_FALSE(QFileInfo::exists(DossierDocuments + QStringLiteral("Velmor_Gam/Back/naissances.gam")));
 }
 

@@ -165,7 +165,8 @@ TEST(MenusSaisieTable, BrokenRowsAreSkippedWithTheirLineNumber)
     EXPECT_EQ(lignes[1].argument, 1);
     EXPECT_EQ(lignes[1].raccourci, QStringLiteral("Ctrl+K"));
     ASSERT_EQ(erreurs.size(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(erreurs[i].startsWith(QStringLiteral("line %1:").arg(i + 3))) << erreurs[i].toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(erreurs[i].startsWith(QStringLiteral("line %1:").arg(i + 3))) << erreurs[i].toStdString();
 }
 
 // ---- Captions ----------------------------------------------------------------------------------
@@ -217,10 +218,12 @@ TEST_F(MenusSaisieTest, FieldCaptionsFollowTheLanguageAndToolTipsTheSwitch)
     EXPECT_EQ(avec.value(QStringLiteral("Sx2")).legende, QStringLiteral("?"));
     EXPECT_EQ(avec.value(QStringLiteral("CmdVilSrch")).infoBulle,
               QStringLiteral("Rechercher toutes les villes contenant le texte '...' dans le pays '...' "));
-    EXPECT_EQ(avec.value(QStringLiteral("ChkBD")).infoBulle, Fr(4354).replace(QStringLiteral("|1"), QStringLiteral("3 000 000")));
+    EXPECT_EQ(avec.value(QStringLiteral("ChkBD")).infoBulle,
+              Fr(4354).replace(QStringLiteral("|1"), QStringLiteral("3 000 000")));
     EXPECT_EQ(avec.value(QStringLiteral("CmdZon")).infoBulle, Fr(4872));
     EXPECT_EQ(S0A::LibellerChampsSaisie(true, true).value(QStringLiteral("CmdZon")).infoBulle, Fr(3587));
-    EXPECT_EQ(S0A::LibellerChampsSaisie(true, true).value(QStringLiteral("LibFic")).legende, Fr(4962) + QStringLiteral(" :"));
+    EXPECT_EQ(S0A::LibellerChampsSaisie(true, true).value(QStringLiteral("LibFic")).legende,
+              Fr(4962) + QStringLiteral(" :"));
     // Tool tips off: captions stay, the check boxes and the free fields get none.
     const LibellesSaisie sans = S0A::LibellerChampsSaisie(false, false);
     for (const char* c : {"CasVil", "CasDutAuto", "CasHM", "TxtSa0", "TxtSa3", "CmdFichier"}) {
@@ -552,7 +555,9 @@ TEST_F(MenusSaisieTest, Level3ShownAgainTakesItsChartsOwnFixedTimeZone)
 TEST_F(MenusSaisieTest, SearchItemsRunOnlyWithinTheLevelsOfTheEntry)
 {
     std::vector<std::pair<int, int>> appels;
-    ServicesMenusSaisie.ChercherNom = [&](bool, int16_t portee, int16_t niveau) { appels.emplace_back(portee, niveau); };
+    ServicesMenusSaisie.ChercherNom = [&](bool, int16_t portee, int16_t niveau) {
+        appels.emplace_back(portee, niveau);
+    };
     Debuter(1);
     NiveauxSaisie.NiveauSaisieCourant = 0;
     S0A::ExecuterMenuSaisie(MenuSaisie::Rechercher, 2);
@@ -911,9 +916,10 @@ TEST_F(MenusSaisieTest, ConversionOfAnAafFileWritesTheChartFileOrSaysWhyNot)
     Ecrire(source, "#A93:Martin,Paul,m,14.3.1879g,11:30,Ulm,Germany\n#B93:*,48n24,9e59,1hE00,0\n#SRC:Registry\n");
     FormulaireSaisie.Niveaux[0].CheminFichier = source;
     S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 16);
-    EXPECT_EQ(invites, (QStringList{QStringLiteral("AAF -> Gam"),
-                                    QString::fromUtf8("Ajouter l'origine du fichier dans les Notes. Texte à introduire :"),
-                                    QStringLiteral("Conversion de fichier AAF")}));
+    EXPECT_EQ(invites,
+              (QStringList{QStringLiteral("AAF -> Gam"),
+                           QString::fromUtf8("Ajouter l'origine du fichier dans les Notes. Texte à introduire :"),
+                           QStringLiteral("Conversion de fichier AAF")}));
     QStringList lignes;
     ASSERT_TRUE(GestFichiers::LireLignes(Chemin(QStringLiteral("lot.gam")), lignes));
     ASSERT_EQ(lignes.size(), 1);

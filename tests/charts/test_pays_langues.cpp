@@ -120,7 +120,8 @@ TEST_P(PaysLangues, APlaceWrittenInAnotherLanguageIsKnown)
     const struct {
         const char* texte;
         int32_t numero;
-    } cas[] = {{"France", 9076}, {"Francia", 9076}, {"Germany", 9004}, {"USA New York", 9234}, {"Russian Federation", 9162}};
+    } cas[] = {
+        {"France", 9076}, {"Francia", 9076}, {"Germany", 9004}, {"USA New York", 9234}, {"Russian Federation", 9162}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         NiveauxSaisie.NiveauSaisieCourant = 0;

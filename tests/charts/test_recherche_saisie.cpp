@@ -119,7 +119,8 @@ TEST_F(RechercheSaisieTest, FileLabelsOfALevel)
         EXPECT_EQ(e.dossier, c.dossier);
         EXPECT_EQ(e.bulleNom, c.bulleNom);
     }
-    EXPECT_TRUE(S0A::EtiquettesFichierNiveau(QStringLiteral("/d/Documents/A.gam")).bulleDossier.endsWith(" : /d/Documents/"));
+    EXPECT_TRUE(
+        S0A::EtiquettesFichierNiveau(QStringLiteral("/d/Documents/A.gam")).bulleDossier.endsWith(" : /d/Documents/"));
 
     // The tag keeps the whole path, a protected collection in its ".gam_" form.
     S0A::AfficherFichierCarte(1, QStringLiteral("/d/Documents/Charts"), QStringLiteral("Stars.ga_"));
@@ -319,10 +320,11 @@ TEST_F(RechercheSaisieTest, SeveralFilesComeFromTheOpenDialogWithTheSearchTitle)
 TEST_F(RechercheSaisieTest, BirthdaySearchAsksTheDaysAndFindsTheAnniversariesBeforeTheLevelsDate)
 {
     const QString a = Ecrire(DossierCartes + QStringLiteral("Amis.gam"),
-                             {Ligne("Noel", "1970122508.00"), Ligne("Jour", "19900110"), Ligne("Apres", "1990011112.00"),
-                              Ligne("Loin", "1990110912.00")});
+                             {Ligne("Noel", "1970122508.00"), Ligne("Jour", "19900110"),
+                              Ligne("Apres", "1990011112.00"), Ligne("Loin", "1990110912.00")});
     Niveau0(a, QString());
-    Taper(0, QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("2024"), QStringLiteral("12"), QStringLiteral("00"));
+    Taper(0, QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("2024"), QStringLiteral("12"),
+          QStringLiteral("00"));
     ModeleInpBox vue;
     QString reponse = QStringLiteral("30");
     ServicesDialogues.AfficherInpBox = [&](ModeleInpBox& m) {
@@ -403,7 +405,8 @@ TEST_F(RechercheSaisieTest, DamagedChartFilesAreSearchedWithoutHarm)
 {
     // Broken lines, binary bytes, a lone comma and dates too short to read, then a good chart
     // after them.
-    static const char brut[] = "\x00\x01,\xff\xfe,,\r\n,\r\nDupont,19\r\nDupont,1980,x\r\nDupont,ab.cd,\r\n\x1a\x1a,\x80\r\n";
+    static const char brut[] =
+        "\x00\x01,\xff\xfe,,\r\n,\r\nDupont,19\r\nDupont,1980,x\r\nDupont,ab.cd,\r\n\x1a\x1a,\x80\r\n";
     QByteArray octets(brut, sizeof(brut) - 1);
     octets += Ligne("Dupont*Luc", "1980011012.00").toLatin1() + "\r\n";
     const QString chemin = DossierCartes + QStringLiteral("Casse.gam");
@@ -417,7 +420,8 @@ TEST_F(RechercheSaisieTest, DamagedChartFilesAreSearchedWithoutHarm)
     S0A::ChercherNom(false, 0, 0);
     EXPECT_EQ(vus.size(), 4);
     EXPECT_EQ(vus.last().contenu, Ligne("Dupont*Luc", "1980011012.00"));
-    Taper(0, QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("2024"), QStringLiteral("12"), QStringLiteral("00"));
+    Taper(0, QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("2024"), QStringLiteral("12"),
+          QStringLiteral("00"));
     ServicesDialogues.AfficherInpBox = [](ModeleInpBox& m) {
         m.texte = QStringLiteral("5");
         DialogueAnnule = false;

@@ -90,7 +90,8 @@ TEST_F(SaisieTest, ALineShortOfItsSeventhFieldIsNoChart)
         EXPECT_EQ(NomSlot[1], QStringLiteral("avant"));
     }
     // With its town's comma the line is a chart.
-    EXPECT_TRUE(SA::LigneCarteComplete(QStringLiteral("Durand*Anne,1978061210.30,004E5000,45N4500,France #Rhone,Lyon,")));
+    EXPECT_TRUE(
+        SA::LigneCarteComplete(QStringLiteral("Durand*Anne,1978061210.30,004E5000,45N4500,France #Rhone,Lyon,")));
 }
 
 TEST_F(SaisieTest, EmptyHourGivesTheNoHourLine)
@@ -199,7 +200,8 @@ TEST_F(SaisieTest, FieldsOfALevelByCommand)
     EXPECT_FALSE(e.Jour || e.Mois || e.Heure || e.Minute || e.Seconde || e.Fichier || e.Nom || e.Decalage);
     NiveauxSaisie.Niveaux[0] = S0A::InitNiveauSaisie(true);
     S0A::ChoisirChampsNiveau(0, 107, 2);
-    EXPECT_FALSE(NiveauxSaisie.Niveaux[0].Pays || NiveauxSaisie.Niveaux[0].Ville || NiveauxSaisie.Niveaux[0].Coordonnees);
+    EXPECT_FALSE(NiveauxSaisie.Niveaux[0].Pays || NiveauxSaisie.Niveaux[0].Ville ||
+                 NiveauxSaisie.Niveaux[0].Coordonnees);
 }
 
 TEST_F(SaisieTest, UsualPlaceWritesTheOptionsAndComputesNoChart)
@@ -242,17 +244,67 @@ TEST_F(SaisieTest, PresentMomentIsTheUsualPlacesLegalTimeOfTheUniversalInstant)
         std::array<const char*, 6> boites;
         const char* tag;
     };
-    auto utc = [](int a, int m, int j, int h, int mi, int s) { return QDateTime(QDate(a, m, j), QTime(h, mi, s), Qt::UTC); };
+    auto utc = [](int a, int m, int j, int h, int mi, int s) {
+        return QDateTime(QDate(a, m, j), QTime(h, mi, s), Qt::UTC);
+    };
     const Cas cas[] = {
-        {"France", "Paris", "", 48.85341, 2.3488, 1, utc(2024, 7, 1, 10, 0, 0), {"01", "07", "2024", "12", "00", "00"}, "2E0000"},
-        {"France", "Paris", "", 48.85341, 2.3488, 1, utc(2024, 1, 15, 23, 30, 15), {"16", "01", "2024", "00", "30", "15"}, "1E0000"},
+        {"France",
+         "Paris",
+         "",
+         48.85341,
+         2.3488,
+         1,
+         utc(2024, 7, 1, 10, 0, 0),
+         {"01", "07", "2024", "12", "00", "00"},
+         "2E0000"},
+        {"France",
+         "Paris",
+         "",
+         48.85341,
+         2.3488,
+         1,
+         utc(2024, 1, 15, 23, 30, 15),
+         {"16", "01", "2024", "00", "30", "15"},
+         "1E0000"},
         // The last minute of winter time and the first of summer time on 31 March 2024.
-        {"France", "Paris", "", 48.85341, 2.3488, 1, utc(2024, 3, 31, 0, 59, 0), {"31", "03", "2024", "01", "59", "00"}, "1E0000"},
-        {"France", "Paris", "", 48.85341, 2.3488, 1, utc(2024, 3, 31, 1, 30, 0), {"31", "03", "2024", "03", "30", "00"}, "2E0000"},
+        {"France",
+         "Paris",
+         "",
+         48.85341,
+         2.3488,
+         1,
+         utc(2024, 3, 31, 0, 59, 0),
+         {"31", "03", "2024", "01", "59", "00"},
+         "1E0000"},
+        {"France",
+         "Paris",
+         "",
+         48.85341,
+         2.3488,
+         1,
+         utc(2024, 3, 31, 1, 30, 0),
+         {"31", "03", "2024", "03", "30", "00"},
+         "2E0000"},
         // West of Greenwich the legal day is still the day before.
-        {"USA New York", "New York", "", 40.71427, -74.00597, -5, utc(2010, 7, 1, 3, 0, 0), {"30", "06", "2010", "23", "00", "00"}, "4W0000"},
+        {"USA New York",
+         "New York",
+         "",
+         40.71427,
+         -74.00597,
+         -5,
+         utc(2010, 7, 1, 3, 0, 0),
+         {"30", "06", "2010", "23", "00", "00"},
+         "4W0000"},
         // A default kind in universal time shows the instant itself.
-        {"France", "Paris", "UT", 48.85341, 2.3488, 1, utc(2024, 7, 1, 10, 0, 0), {"01", "07", "2024", "10", "00", "00"}, ""},
+        {"France",
+         "Paris",
+         "UT",
+         48.85341,
+         2.3488,
+         1,
+         utc(2024, 7, 1, 10, 0, 0),
+         {"01", "07", "2024", "10", "00", "00"},
+         ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.utc.toString(Qt::ISODate).toStdString() + " " + c.ville + " " + c.genre);
@@ -323,7 +375,8 @@ TEST_F(SaisieTest, TownButtonOffersTheManualTownDialog)
         {"Atlantide", true, false, false, false},  // cancelled
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.zone) + (c.confirme ? " confirmed" : " cancelled") + (c.sansEnregistrer ? " plain" : ""));
+        SCOPED_TRACE(std::string(c.zone) + (c.confirme ? " confirmed" : " cancelled") +
+                     (c.sansEnregistrer ? " plain" : ""));
         QDir(DossierGeo).removeRecursively();
         QDir().mkpath(DossierGeo);
         Debuter(1);
@@ -397,7 +450,8 @@ TEST_F(SaisieTest, SlotChartLineReadsBackIntoTheSameChart)
         PaysSlot[0] = QStringLiteral("France");
         ZoneSlot[0] = QStringLiteral("France");
         VilleSlot[0] = QStringLiteral("Paris");
-        ComplementsSlot[0] = Complements{QStringLiteral("M"), QStringLiteral("abc"), QString(), QString(), QStringLiteral("Une note")};
+        ComplementsSlot[0] =
+            Complements{QStringLiteral("M"), QStringLiteral("abc"), QString(), QString(), QStringLiteral("Une note")};
         const QString ligne = S0A::LigneCarteDepuisSlot(0);
         EXPECT_EQ(LigneCarteCourante, ligne);
         EXPECT_EQ(LigneCarte::Champ(ligne, 1), *c.prenom ? QString::fromUtf8(c.nom) + u'*' + QString::fromUtf8(c.prenom)
@@ -495,7 +549,8 @@ TEST_F(SaisieTest, BothFormsStopTheOkOnADividedCountryWithoutItsRegion)
         EXPECT_FALSE(S0A::ValiderSaisie(0));
         EXPECT_TRUE(Messages(0).contains(QString::fromUtf8("RUSSIE : Région inconnue"))) << Messages(0).toStdString();
         bool rouge = false;
-        for (const auto& m : Niv(0).Messages) rouge = rouge || (m.texte.contains(QStringLiteral("RUSSIE :")) && m.couleur == kCouleurRouge);
+        for (const auto& m : Niv(0).Messages)
+            rouge = rouge || (m.texte.contains(QStringLiteral("RUSSIE :")) && m.couleur == kCouleurRouge);
         EXPECT_TRUE(rouge);
         EXPECT_TRUE(FormulaireSaisie.Visible);
         EXPECT_EQ(JourJulienSlot[0], kSansDate);

@@ -18,8 +18,9 @@ namespace {
 // hour) replaces the one typed (3 hours).
 QString AvertissementDecalage()
 {
-    return QString::fromUtf8("Dans la Saisie Simplifiée, le recherche du décalage horaire est en mode automatique.\n\n"
-                             "Le décalage horaire avec Greenwich pour le niveau 'Natal' a été modifié de 03E00 à 01E00.");
+    return QString::fromUtf8(
+        "Dans la Saisie Simplifiée, le recherche du décalage horaire est en mode automatique.\n\n"
+        "Le décalage horaire avec Greenwich pour le niveau 'Natal' a été modifié de 03E00 à 01E00.");
 }
 
 // A hand-made offset of 3 hours in Paris in 1965 (the automatic one is 1 hour).
@@ -189,7 +190,8 @@ TEST_F(SaisieTest, DesignedPlacesOfTheControls)
     // Full form, date order day-month-year: the natal row starts at 120 twips and ends at 3924;
     // level 2's row starts at 4440 and level 3's at 8760.
     const int attendus[6] = {120, 712, 1304, 2148, 2740, 3332};
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(DispositionSaisie::CaseDate(k, 0, false, QStringLiteral("JMA")).left(), attendus[k]) << k;
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(DispositionSaisie::CaseDate(k, 0, false, QStringLiteral("JMA")).left(), attendus[k]) << k;
     EXPECT_EQ(DispositionSaisie::BarreDate(5, 0, false, QStringLiteral("JMA")).right() + 1, 3924);
     EXPECT_EQ(DispositionSaisie::CaseDate(0, 1, false, QStringLiteral("JMA")).left(), 4440);
     EXPECT_EQ(DispositionSaisie::CaseDate(0, 2, false, QStringLiteral("JMA")).left(), 8760);

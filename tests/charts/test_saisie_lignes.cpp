@@ -165,8 +165,8 @@ TEST_F(SaisieLignesTest, SexFreeFieldsAndNotes)
 
 TEST_F(SaisieLignesTest, DateBoxesFormattedWithTwoDigits)
 {
-    Niv(0).Dates = {QStringLiteral("5"), QString(), QStringLiteral("1965"), QStringLiteral("-44"), QStringLiteral("7.6"),
-                    QStringLiteral("x")};
+    Niv(0).Dates = {QStringLiteral("5"),   QString(),          QStringLiteral("1965"), QStringLiteral("-44"),
+                    QStringLiteral("7.6"), QStringLiteral("x")};
     const char* attendus[] = {"05", "00", "1965", "-44", "08", "00"};
     for (int16_t k = 0; k < 6; ++k) EXPECT_EQ(S0A::ChampDateFormate(k), QString::fromLatin1(attendus[k])) << k;
     // A year from a damaged line far beyond 32 bits keeps the bound it saturates at, sign and all.
@@ -178,7 +178,8 @@ TEST_F(SaisieLignesTest, DateBoxesFormattedWithTwoDigits)
 
 TEST_F(SaisieLignesTest, AWholeChartLineFillsTheLevelAndABrokenOneChangesNothing)
 {
-    LigneCarteCourante = QStringLiteral("Dupont*Jean,1965031514.30,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M,A1,B2,C3,notes, avec virgule");
+    LigneCarteCourante = QStringLiteral(
+        "Dupont*Jean,1965031514.30,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M,A1,B2,C3,notes, avec virgule");
     Messages::Enregistreur oui(Messages::Reponse::Oui);
     ASSERT_TRUE(S0A::AfficherLigneCarteForm(false, 4));
     EXPECT_EQ(Niv(0).Nom, QStringLiteral("Dupont"));
@@ -452,9 +453,10 @@ TEST_F(SaisieLignesTest, TheNamesOfTheLevelsFileAreListedAndThePickedChartFillsT
     EXPECT_EQ(Niv(0).Messages[0].couleur, kCouleurMagenta);
 
     const QString beta = QStringLiteral("Beta,1980060214.30,004E2100,50N5000,BELGIQUE,Bruxelles,2E00,F");
-    Niv(0).CheminFichier = Fichier(QStringLiteral("amis.gam"),
-                                   {QStringLiteral("Alpha,1970010112.00,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M"), beta,
-                                    QStringLiteral("Gamma,1990121208.15,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M")});
+    Niv(0).CheminFichier =
+        Fichier(QStringLiteral("amis.gam"),
+                {QStringLiteral("Alpha,1970010112.00,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M"), beta,
+                 QStringLiteral("Gamma,1990121208.15,004E2100,50N5000,BELGIQUE,Bruxelles,1E00,M")});
     Niv(0).Nom = QStringLiteral("gam");
     Messages::Enregistreur oui(Messages::Reponse::Oui);
     S0A::ListerNomsFichier(0);

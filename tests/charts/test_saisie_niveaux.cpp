@@ -56,7 +56,8 @@ struct LieuConnu {
 };
 LieuConnu Lieu(int16_t l)
 {
-    return {IndexPaysNiveau[size_t(l)], CodePaysAtlas[size_t(l)], PremierEnregAtlas[size_t(l)], FinEnregAtlas[size_t(l)]};
+    return {IndexPaysNiveau[size_t(l)], CodePaysAtlas[size_t(l)], PremierEnregAtlas[size_t(l)],
+            FinEnregAtlas[size_t(l)]};
 }
 void PoserLieu(int16_t l, const LieuConnu& v)
 {
@@ -240,7 +241,8 @@ TEST_F(SaisieTest, CoordinatesOutsideTheCountryAreReportedOnceOrTwiceByForm)
     struct Cas { bool simplifiee, villeActive; int refus; bool focusVille; };
     const Cas cas[] = {{false, true, 1, true}, {true, true, 2, true}, {true, false, 2, false}};
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.simplifiee ? "simplified" : "full") + (c.villeActive ? "" : ", town button disabled"));
+        SCOPED_TRACE(std::string(c.simplifiee ? "simplified" : "full") +
+                     (c.villeActive ? "" : ", town button disabled"));
         Debuter(1, c.simplifiee);
         NiveauxSaisie.NiveauSaisieCourant = 0;
         Saisie::ChangerTexteNom(0, QStringLiteral("Lefebvre"), false);
@@ -259,7 +261,8 @@ TEST_F(SaisieTest, CoordinatesOutsideTheCountryAreReportedOnceOrTwiceByForm)
             if (S0A::ValiderSaisie(0)) break;
             ++refus;
             EXPECT_TRUE(Messages(0).contains(Ressources::Texte(4876))) << Messages(0).toStdString();
-            EXPECT_EQ(FormulaireSaisie.Focus == QLatin1String("CmdVil"), c.focusVille) << FormulaireSaisie.Focus.toStdString();
+            EXPECT_EQ(FormulaireSaisie.Focus == QLatin1String("CmdVil"), c.focusVille)
+                << FormulaireSaisie.Focus.toStdString();
         }
         EXPECT_EQ(refus, c.refus);
     }
@@ -282,7 +285,8 @@ TEST_F(SaisieTest, ALevelShowsItsChartsMomentToTheNearestSecond)
         // A hand-made offset of one hour: the moment is kept in universal time.
         DecalageUTSlot[0] = 1.0f;
         TypeDecalageSlot[0] = 4;
-        JourJulienSlot[0] = GestionDate::JourJ2000(0, float(c.j), float(c.m), float(c.a)) + (c.secondesLegales - 3600.0) / 86400.0;
+        JourJulienSlot[0] =
+            GestionDate::JourJ2000(0, float(c.j), float(c.m), float(c.a)) + (c.secondesLegales - 3600.0) / 86400.0;
         NiveauxSaisie.NiveauSaisieCourant = 0;
         S0A::RemplirSaisieDepuisCarte(2, -1);
         for (size_t k = 0; k < 6; ++k) EXPECT_EQ(Niv(0).Dates[k], QString::fromLatin1(c.boites[k])) << k;

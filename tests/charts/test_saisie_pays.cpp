@@ -59,8 +59,9 @@ TEST(SaisiePays, SelectionFindsTheFirstEntryNotBelowTheText)
                {&villes, ",", "Lyon", 0}};
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.texte));
-        EXPECT_EQ(GestionSaisie::SelectionnerDansListe(*c.liste, QString::fromLatin1(c.marque), QString::fromLatin1(c.texte)),
-                  c.attendu);
+        EXPECT_EQ(
+            GestionSaisie::SelectionnerDansListe(*c.liste, QString::fromLatin1(c.marque), QString::fromLatin1(c.texte)),
+            c.attendu);
     }
 }
 
@@ -171,7 +172,8 @@ TEST_F(SaisiePaysTest, ADividedCountryOpensItsZoneListAtOnce)
     EXPECT_EQ(demandes[1].mode, 3);
     EXPECT_EQ(demandes[1].legende, QStringLiteral("Etat"));
     ASSERT_FALSE(demandes[1].elements.isEmpty());
-    for (const QString& e : demandes[1].elements) EXPECT_TRUE(e.startsWith(QStringLiteral("AUSTRALIE"))) << e.toStdString();
+    for (const QString& e : demandes[1].elements)
+        EXPECT_TRUE(e.startsWith(QStringLiteral("AUSTRALIE"))) << e.toStdString();
 }
 
 TEST_F(SaisiePaysTest, TheZoneRowEmptiesAZoneOfAnotherCountry)

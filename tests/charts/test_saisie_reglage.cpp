@@ -74,9 +74,11 @@ TEST_F(SaisieReglageTest, ThemesChoiceAndLevelButtonsFollowTheKind)
         SCOPED_TRACE(std::to_string(c.type) + (c.simplifiee ? " simplified" : " full"));
         Debuter(c.type, c.simplifiee);
         const EtatMenusSaisie& m = MenusFormSaisie;
-        for (int i = 0; i <= 16; ++i) EXPECT_EQ(m.menus[0].elements[size_t(i)].visible, c.men0[i] == '1') << "men0 " << i;
+        for (int i = 0; i <= 16; ++i)
+            EXPECT_EQ(m.menus[0].elements[size_t(i)].visible, c.men0[i] == '1') << "men0 " << i;
         for (int i = 0; i < 4; ++i) EXPECT_EQ(m.menus[size_t(i)].visible, c.menus[size_t(i)]) << "Menu " << i;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(m.menus[3].elements[size_t(i)].visible, c.men95[i] == '1') << "men95 " << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(m.menus[3].elements[size_t(i)].visible, c.men95[i] == '1') << "men95 " << i;
     }
     // Item 16 only under the start codes 140 and 825, in the full form.
     CodeDemarrage = 825;
@@ -186,7 +188,8 @@ TEST_F(SaisieReglageTest, ButtonsStandInARowForThreeLevelsAndInAColumnOtherwise)
     EXPECT_EQ(c.ok[2].top(), c.ok[0].top() + d("CmdOk0").height() + 100);
     EXPECT_EQ(c.annuler.top(), c.ok[2].top() + d("CmdOk2").height() + 100);
     EXPECT_EQ(c.troisNiveaux.top(), c.simplifiee.top() + d("CmdSimpl").height() + 100);
-    for (const QRect& b : {c.ok[0], c.ok[1], c.ok[2], c.annuler, c.aide, c.simplifiee, c.troisNiveaux}) EXPECT_EQ(b.left(), x);
+    for (const QRect& b : {c.ok[0], c.ok[1], c.ok[2], c.annuler, c.aide, c.simplifiee, c.troisNiveaux})
+        EXPECT_EQ(b.left(), x);
 }
 
 TEST_F(SaisieReglageTest, TheSimplifiedFormHidesTheBoxesOfTheLevelsEntered)
@@ -207,7 +210,8 @@ TEST_F(SaisieReglageTest, TheSimplifiedFormHidesTheBoxesOfTheLevelsEntered)
     };
     EXPECT_TRUE(demandeNom());
     EXPECT_EQ(FlecheSaisie.placee, bool(NiveauNouveau[0]));
-    if (NiveauNouveau[0]) EXPECT_EQ(FlecheSaisie.haut, DispositionSaisie::Dessin(QStringLiteral("CmdNom"), true)->top());
+    if (NiveauNouveau[0])
+        EXPECT_EQ(FlecheSaisie.haut, DispositionSaisie::Dessin(QStringLiteral("CmdNom"), true)->top());
     CommandeCarte = 78;
     Debuter(1, true);
     EXPECT_TRUE(Niv(0).CasesCachees);

@@ -22,7 +22,9 @@ protected:
         BoiteMessagesVisible.fill(false);
         OptionsVoisins::services.SauverFichiers = [this] { ++sauvegardes; };
         // The colours of hue and lightness, as the drawing layer lends them at start-up.
-        OptionsVoisins::services.CouleurDeTeinte = [](int16_t h, int16_t l) { return GestionCouleurs::CouleurDeTeinte(h, l); };
+        OptionsVoisins::services.CouleurDeTeinte = [](int16_t h, int16_t l) {
+            return GestionCouleurs::CouleurDeTeinte(h, l);
+        };
     }
     void TearDown() override
     {
@@ -41,7 +43,9 @@ protected:
 
 TEST(CouleursTeinte, HueAndLightnessGiveThePublishedColours)
 {
-    OptionsVoisins::services.CouleurDeTeinte = [](int16_t h, int16_t l) { return GestionCouleurs::CouleurDeTeinte(h, l); };
+    OptionsVoisins::services.CouleurDeTeinte = [](int16_t h, int16_t l) {
+        return GestionCouleurs::CouleurDeTeinte(h, l);
+    };
     const struct {
         int h, l, r, g, b;
     } cas[] = {{20, 60, 120, 56, 0},     {20, 180, 255, 176, 105}, {20, 207, 255, 204, 159}, {40, 60, 120, 113, 0},
@@ -151,7 +155,8 @@ TEST_F(StylesSaisieTest, ColoursBordersAndHeightsOfEachStyle)
                          .arg(QLatin1String(c.controle))
                          .arg(int(c.propriete))
                          .toStdString());
-        EXPECT_EQ(Valeur(ReglagesStyle(c.style, c.simplifiee, false), QLatin1String(c.controle), c.propriete), c.attendu);
+        EXPECT_EQ(Valeur(ReglagesStyle(c.style, c.simplifiee, false), QLatin1String(c.controle), c.propriete),
+                  c.attendu);
     }
     // A level that enters seconds has its second box coloured too.
     EXPECT_EQ(Valeur(ReglagesStyle(2, false, true), QStringLiteral("Txts5"), P::Fond), Rvb(159, 227, 255));

@@ -161,7 +161,8 @@ TEST_F(ChoixFenetresTest, SearchKeepsTheFullListAsideAndBringsItBack)
     QStringList cherches;
     d.rechercher = [&](int16_t, const QString& t) {
         cherches << t;
-        return t == QStringLiteral("an") ? QStringList{QStringLiteral("Allemagne"), QStringLiteral("France")} : QStringList{};
+        return t == QStringLiteral("an") ? QStringList{QStringLiteral("Allemagne"), QStringLiteral("France")}
+                                         : QStringList{};
     };
     S0A::ModeleChoixListe m(d);
     EXPECT_EQ(m.elements(), (QStringList{"Allemagne", "France", "Suisse"}));
@@ -452,8 +453,8 @@ TEST_F(ChoixFenetresTest, StoppingAPrintedListEndsItWhereTheStopWasAsked)
         EXPECT_EQ(ModeAffichage, 0);
         QStringList noms;
         for (const PrimitiveDessin& p : s.Primitives())
-            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.size() == 4 && p.texte.startsWith(QStringLiteral("Nom")) &&
-                p.texte[3].isDigit())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.size() == 4 &&
+                p.texte.startsWith(QStringLiteral("Nom")) && p.texte[3].isDigit())
                 noms << p.texte;
         EXPECT_EQ(noms.size(), c.imprimees);
         if (c.dernier) { EXPECT_EQ(noms.value(noms.size() - 1), QString::fromLatin1(c.dernier)); }

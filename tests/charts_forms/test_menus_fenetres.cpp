@@ -74,7 +74,9 @@ protected:
         OptionsVoisins::services.LigneFichiers = [this](int n) { return fichiers[n]; };
         OptionsVoisins::services.DefinirLigneFichiers = [this](int n, const QString& v) { fichiers[n] = v; };
         OptionsVoisins::services.SauverFichiers = [] {};
-        OptionsVoisins::services.CouleurDeTeinte = [](int16_t h, int16_t l) { return GestionCouleurs::CouleurDeTeinte(h, l); };
+        OptionsVoisins::services.CouleurDeTeinte = [](int16_t h, int16_t l) {
+            return GestionCouleurs::CouleurDeTeinte(h, l);
+        };
         Saisie::Installer();
     }
     void TearDown() override

@@ -107,7 +107,9 @@ protected:
             const QString tape = FormulaireSaisie.Niveaux[size_t(NiveauxSaisie.NiveauSaisieCourant)].Ville;
             for (const QString& l : ListeVillesChoix) {
                 QString pays;
-                if (S0A::GetNomVilleLigne(Geo::NettoyerNomVille(l, pays)).trimmed().compare(tape, Qt::CaseInsensitive) == 0)
+                if (S0A::GetNomVilleLigne(Geo::NettoyerNomVille(l, pays))
+                        .trimmed()
+                        .compare(tape, Qt::CaseInsensitive) == 0)
                     return l;
             }
             return ListeVillesChoix.value(selection);
@@ -284,7 +286,8 @@ void SuivreBarre(FenetreSaisie& f, const std::function<void(int16_t, double)>& m
         montrer(niveau, fraction);
         suivi.parts.push_back(fraction);
         const auto* barre = BarreNiveau0(f);
-        suivi.largeurs.push_back(barre && barre->isVisible() && barre->y() == f.NatalEtude[0]->y() ? barre->width() : -1);
+        suivi.largeurs.push_back(barre && barre->isVisible() && barre->y() == f.NatalEtude[0]->y() ? barre->width()
+                                                                                                   : -1);
     };
 }
 

@@ -119,7 +119,8 @@ protected:
         f->show();
         const QString images = qEnvironmentVariable("VELMOR_IMAGES_SAISIE");
         if (!images.isEmpty())
-            f->grab().save(images + QStringLiteral("/legendes-%1-%2-%3.png").arg(f->objectName()).arg(type).arg(CodeLangueTexte));
+            f->grab().save(
+                images + QStringLiteral("/legendes-%1-%2-%3.png").arg(f->objectName()).arg(type).arg(CodeLangueTexte));
         return f;
     }
 
@@ -152,7 +153,9 @@ QRect Place(QAbstractButton* b)
         return r;
     }
     const int marge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
-    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).adjusted(marge / 2, 0, -(marge - marge / 2), 0);
+    return b->style()
+        ->subElementRect(QStyle::SE_PushButtonContents, &o, b)
+        .adjusted(marge / 2, 0, -(marge - marge / 2), 0);
 }
 
 // The captions of the shown buttons, check boxes and option buttons that their control cuts off.
@@ -181,7 +184,10 @@ QStringList Coupees(QWidget* fenetre)
         if (!e->isVisible() || e->text().isEmpty() || !e->pixmap().isNull() || e->wordWrap()) continue;
         const QFontMetrics fm(e->font());
         if (fm.horizontalAdvance(e->text()) > e->contentsRect().width() + 1)
-            coupees << QStringLiteral("label '%1' %2 in %3").arg(e->text()).arg(fm.horizontalAdvance(e->text())).arg(e->contentsRect().width());
+            coupees << QStringLiteral("label '%1' %2 in %3")
+                           .arg(e->text())
+                           .arg(fm.horizontalAdvance(e->text()))
+                           .arg(e->contentsRect().width());
     }
     return coupees;
 }
@@ -222,7 +228,8 @@ TEST_F(LegendesFenetresTest, EveryCaptionFitsItsControlInFrenchAndInEnglish)
         Preparer(langue, code);
         for (bool simplifiee : {false, true})
             for (int16_t type : {-1, -2, 1}) {
-                SCOPED_TRACE(QStringLiteral("%1 simplified %2 kind %3").arg(code).arg(simplifiee).arg(type).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1 simplified %2 kind %3").arg(code).arg(simplifiee).arg(type).toStdString());
                 auto f = Montrer(type, simplifiee);
                 EXPECT_EQ(Coupees(f.get()).join(u'\n').toStdString(), "");
                 // The two captions seen cut off before: on two lines, in the designed size.
@@ -831,7 +838,11 @@ TEST(NiveauJourPlusTest, TheDayBoxOfTheLevelOrItsNeighbour)
         {true, 0, 0, tous, tous, -1},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(QStringLiteral("simplified %1 kind %2 level %3").arg(c.simplifiee).arg(c.type).arg(c.courant).toStdString());
+        SCOPED_TRACE(QStringLiteral("simplified %1 kind %2 level %3")
+                         .arg(c.simplifiee)
+                         .arg(c.type)
+                         .arg(c.courant)
+                         .toStdString());
         EXPECT_EQ(SaisieFenetres::NiveauJourPlus(c.simplifiee, c.type, c.courant, c.visible, c.actif), c.attendu);
     }
 }
@@ -844,7 +855,8 @@ TEST_F(LegendesFenetresTest, PlusNeverReachesABoxAndMovesToTheDayBox)
         std::vector<QWidget*> boites{f->TxtNom[1], f->TxtPreNom[1], f->TxtSa[4], f->TxtSa3[1], f->Txts[9]};
         if (!simplifiee) boites.push_back(f->TxtVil[1]);
         for (QWidget* b : boites) {
-            SCOPED_TRACE(QStringLiteral("simplified %1 %2").arg(simplifiee).arg(b->metaObject()->className()).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("simplified %1 %2").arg(simplifiee).arg(b->metaObject()->className()).toStdString());
             f->Txts[0]->setFocus();
             b->setFocus();
             NiveauxSaisie.NiveauSaisieCourant = 1;
@@ -898,7 +910,8 @@ TEST(LegendeDecalageCourteTest, LongTextsKeepTheirHours)
         {"Zoneh10m00sEst", "Zoneh10m00sEst"},
         {"", ""},
     };
-    for (const auto& [texte, attendu] : cas) EXPECT_EQ(DispositionSaisie::LegendeDecalageCourte(texte), attendu) << texte.toStdString();
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(DispositionSaisie::LegendeDecalageCourte(texte), attendu) << texte.toStdString();
 }
 
 TEST_F(LegendesFenetresTest, TheSimplifiedFormsLevelTwoShowsTheShortOffsetText)
@@ -922,7 +935,8 @@ TEST_F(LegendesFenetresTest, TheYearScrollBarRunsOverTheAcceptedYears)
         for (bool simplifiee : {false, true}) {
             auto f = Montrer(-2, simplifiee);
             for (size_t l = 0; l < 3; ++l) {
-                SCOPED_TRACE(QStringLiteral("code %1 simplified %2 level %3").arg(code).arg(simplifiee).arg(l).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("code %1 simplified %2 level %3").arg(code).arg(simplifiee).arg(l).toStdString());
                 EXPECT_EQ(f->BV1S[l * 6 + 2]->minimum(), -CANEW::GetAnneeMaxPoint(0));
                 EXPECT_EQ(f->BV1S[l * 6 + 2]->maximum(), -CANEW::GetAnneeMinPoint(0));
                 EXPECT_EQ(f->BV1S[l * 6]->minimum(), -31);
@@ -1013,7 +1027,8 @@ TEST_F(LegendesFenetresTest, WithToolTipsOffOnlyThePictureKeepsItsToolTip)
         std::vector<QWidget*> controles{f->CmdSimpl, f->CmdOk[0], f->CmdOk[1], f->CmdOk[2], f->CmdCan, f->TxtNom[0],
                                         f->TxtPays[1], f->TxtZon[2], f->TxtVil[0]};
         for (QLineEdit* t : f->Txts) controles.push_back(t);
-        for (QWidget* w : controles) EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString() << " " << w->toolTip().toStdString();
+        for (QWidget* w : controles)
+            EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString() << " " << w->toolTip().toStdString();
         ASSERT_NE(f->Menus, nullptr);
         EXPECT_FALSE(f->Menus->Image1->toolTip().isEmpty());
     }
@@ -1057,7 +1072,8 @@ TEST_F(LegendesFenetresTest, TheDateBoxesFilterTheirKeysAndRefuseValuesOutOfRang
         bips = 0;
         QTest::keyClicks(boite, QString::fromLatin1(c.touches));
         EXPECT_EQ(boite->text(), QString::fromLatin1(c.apres));
-        EXPECT_EQ(FormulaireSaisie.Niveaux[size_t(c.boite / 6)].Dates[size_t(c.boite % 6)], QString::fromLatin1(c.apres));
+        EXPECT_EQ(FormulaireSaisie.Niveaux[size_t(c.boite / 6)].Dates[size_t(c.boite % 6)],
+                  QString::fromLatin1(c.apres));
         EXPECT_EQ(f->focusWidget(), f->Txts[size_t(c.focus < 0 ? c.boite : c.focus)]);
         EXPECT_EQ(bips, c.bips);
     }
@@ -1096,7 +1112,8 @@ TEST_F(LegendesFenetresTest, TheHoursBoxTheSummerTimeButtonAndTheNamesDoubleClic
     f->CasHM[0]->click();
     EXPECT_TRUE(c.EnHeures);
     EXPECT_NE(f->EtiLon[0]->text(), degres);
-    EXPECT_TRUE(f->EtiLon[0]->text().contains(u'h') || f->EtiLon[0]->text().contains(u'm')) << qPrintable(f->EtiLon[0]->text());
+    EXPECT_TRUE(f->EtiLon[0]->text().contains(u'h') || f->EtiLon[0]->text().contains(u'm'))
+        << qPrintable(f->EtiLon[0]->text());
 
     QString demande;
     servicesAtlas.AideHeureEtePays = [&](const QString& pays) { demande = pays; };
@@ -1154,8 +1171,9 @@ TEST_F(LegendesFenetresTest, TheFullFormComputesTheOffsetOfEachLevelAgainAsItCom
 {
     const auto charger = [](const char* partenaire) {
         bool mauvaise = false;
-        SA::ChargerLigneCarte(true, 0, QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
-                              mauvaise);
+        SA::ChargerLigneCarte(
+            true, 0, QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
+            mauvaise);
         EXPECT_FALSE(mauvaise);
         SA::ChargerLigneCarte(true, 1, QString::fromLatin1(partenaire), mauvaise);
         EXPECT_FALSE(mauvaise) << partenaire;
@@ -1171,9 +1189,11 @@ TEST_F(LegendesFenetresTest, TheFullFormComputesTheOffsetOfEachLevelAgainAsItCom
             << f->Notes[1]->toPlainText().toStdString();
         f->CmdCan->click();
     }
-    const QString inconnu = QStringLiteral("ATLANTIDE : R\u00e9gion inconnue, aucune heure d'\u00e9t\u00e9 ni d'Aide-Et\u00e9.");
-    const QString choisir = QStringLiteral("Pays ou R\u00e9gion non trouv\u00e9 : cliquez sur le bouton 'Pays...' pour faire "
-                                           "votre s\u00e9lection dans la liste des pays disponibles.");
+    const QString inconnu =
+        QStringLiteral("ATLANTIDE : R\u00e9gion inconnue, aucune heure d'\u00e9t\u00e9 ni d'Aide-Et\u00e9.");
+    const QString choisir =
+        QStringLiteral("Pays ou R\u00e9gion non trouv\u00e9 : cliquez sur le bouton 'Pays...' pour faire "
+                       "votre s\u00e9lection dans la liste des pays disponibles.");
     struct Cas {
         const char* partenaire;
         QString dutPartenaire, utPartenaire;
@@ -1213,17 +1233,19 @@ TEST_F(LegendesFenetresTest, TheFullFormComputesTheOffsetOfEachLevelAgainAsItCom
 TEST_F(LegendesFenetresTest, UntickingTheTownSearchLeavesOnlyItsOwnExplanation)
 {
     bool mauvaise = false;
-    SA::ChargerLigneCarte(true, 0, QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
-                          mauvaise);
+    SA::ChargerLigneCarte(
+        true, 0, QStringLiteral("Lyonnais*Claire,1978061208.45,004E5100,45N4500,France #Rhone,Lyon,02E00,F.,,,,"),
+        mauvaise);
     ASSERT_FALSE(mauvaise);
     auto f = Montrer(1, false);
     ASSERT_TRUE(f->CasVil[0]->isChecked());
     ASSERT_FALSE(f->Notes[0]->toPlainText().trimmed().isEmpty());
     f->CasVil[0]->click();
-    EXPECT_EQ(f->Notes[0]->toPlainText().trimmed().split(u'\n'),
-              (QStringList{QStringLiteral("Votre choix..."),
-                           QStringLiteral("\"Rechercher automatiquement la ville\" N'EST PAS ACTIV\u00c9."),
-                           QStringLiteral("-> La longitude et la latitude ne sont pas recherch\u00e9es automatiquement.")}));
+    EXPECT_EQ(
+        f->Notes[0]->toPlainText().trimmed().split(u'\n'),
+        (QStringList{QStringLiteral("Votre choix..."),
+                     QStringLiteral("\"Rechercher automatiquement la ville\" N'EST PAS ACTIV\u00c9."),
+                     QStringLiteral("-> La longitude et la latitude ne sont pas recherch\u00e9es automatiquement.")}));
 }
 
 }  // namespace

@@ -213,9 +213,9 @@ TEST_F(SaisieLieuxFenetreTest, TheSimplifiedFormsPlaceLabelsLieBehindTheirBoxes)
             const QString bouton = Ressources::NettoyerLibelle(c.bouton->text());
             EXPECT_EQ(c.etiquette->toolTip(), QStringLiteral("Cliquez sur le bouton '%1'").arg(bouton));
             const QRect r = *DispositionSaisie::Dessin(QString::fromLatin1(c.nom), true);
-            EXPECT_EQ(c.etiquette->geometry(), QRect(DispositionSaisie::Pixels(r.left(), dpi), DispositionSaisie::Pixels(r.top(), dpi),
-                                                     DispositionSaisie::Pixels(r.width(), dpi),
-                                                     DispositionSaisie::Pixels(r.height(), dpi)));
+            EXPECT_EQ(c.etiquette->geometry(),
+                      QRect(DispositionSaisie::Pixels(r.left(), dpi), DispositionSaisie::Pixels(r.top(), dpi),
+                            DispositionSaisie::Pixels(r.width(), dpi), DispositionSaisie::Pixels(r.height(), dpi)));
         }
         // Shown with the level's place rows.
         EXPECT_TRUE(f->LblPays[size_t(l)]->isVisible());
@@ -244,7 +244,8 @@ TEST_F(SaisieLieuxFenetreTest, StartCodeFortyFiveLowersTheFullFormsControls)
                  f->Line1[0]->height(), f->Notes[0]->mapTo(f.get(), QPoint(0, f->Notes[0]->height())).y(), f->height()};
         // Nothing falls outside its column or the form.
         for (QWidget* w : f->Colonne(0)->findChildren<QWidget*>())
-            if (!w->isHidden()) EXPECT_LE(w->geometry().bottom(), f->Colonne(0)->height()) << w->objectName().toStdString();
+            if (!w->isHidden())
+                EXPECT_LE(w->geometry().bottom(), f->Colonne(0)->height()) << w->objectName().toStdString();
         EXPECT_LE(m.bas, f->height());
         return m;
     };
@@ -331,9 +332,11 @@ TEST_F(SaisieLieuxFenetreTest, TheTownChooserSearchesTheCountryAndTakesANewTown)
         c.CmdOK->click();
     });
     ASSERT_FALSE(trouvees.isEmpty());
-    for (const QString& t : trouvees) EXPECT_TRUE(t.contains(QStringLiteral("Perpignan"), Qt::CaseInsensitive)) << t.toStdString();
+    for (const QString& t : trouvees)
+        EXPECT_TRUE(t.contains(QStringLiteral("Perpignan"), Qt::CaseInsensitive)) << t.toStdString();
     ASSERT_FALSE(suivantes.isEmpty());
-    for (const QString& t : suivantes) EXPECT_TRUE(t.contains(QStringLiteral("PERPIGN"), Qt::CaseInsensitive)) << t.toStdString();
+    for (const QString& t : suivantes)
+        EXPECT_TRUE(t.contains(QStringLiteral("PERPIGN"), Qt::CaseInsensitive)) << t.toStdString();
     EXPECT_EQ(choisie, suivantes.value(0));
 
     // The new-town button: its OK-and-save hands the town back with a leading blank.

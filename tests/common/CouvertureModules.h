@@ -28,7 +28,8 @@
 namespace essai {
 
 // The four languages of the program's modules.
-inline const QStringList kLanguesModules{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")};
+inline const QStringList kLanguesModules{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"),
+                                         QStringLiteral("SP")};
 
 // A random birth in slot s between 1800 and 2100, anywhere between 60 S and 65 N, in universal
 // time; with `sexe`, a random sex too (the studies and portraits have texts by sex).
@@ -97,7 +98,8 @@ inline void NoterClefsDocument(std::set<QString>& clefs, const std::map<QString,
         for (int i = 1; i <= DocumentTexte.NbClefs[s]; ++i) {
             const QString c = DocumentTexte.Clefs[s].value(i);
             // A full section's last entry is the overflow mark, no key of the module.
-            if (!c.isEmpty() && !c.startsWith(u'~') && !c.startsWith(u'$') && !c.startsWith(QStringLiteral("End from program")))
+            if (!c.isEmpty() && !c.startsWith(u'~') && !c.startsWith(u'$') &&
+                !c.startsWith(QStringLiteral("End from program")))
                 clefs.insert(ClefEnJetons(c, table));
         }
     }
@@ -146,17 +148,22 @@ inline BilanCouverture VerifierCouverture(const QString& module, const QStringLi
     const int16_t langueTextes = LangueTextes;
     std::map<QString, QStringList> manquantes;   // key -> the languages that lack it
     for (const QString& code : langues) {
-        const QString chemin = racine + QStringLiteral("datagen/modules/sources/") + module + u'.' + code + QStringLiteral(".txt");
+        const QString chemin =
+            racine + QStringLiteral("datagen/modules/sources/") + module + u'.' + code + QStringLiteral(".txt");
         const QByteArray source = LireFichierCouverture(chemin);
         if (source.isEmpty()) {
             b.fautes << QStringLiteral("%1 has no source").arg(chemin);
             continue;
         }
-        const auto r = CompilationModule::Compiler(
-            QString::fromUtf8(source), chemin,
-            CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") + code + QStringLiteral(".txt")));
+        const auto r =
+            CompilationModule::Compiler(QString::fromUtf8(source), chemin,
+                                        CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") +
+                                                                            code + QStringLiteral(".txt")));
         if (!r.erreurs.isEmpty()) b.fautes << r.erreurs;
-        const int16_t l = int16_t(QStringList{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")}.indexOf(code) + 1);
+        const int16_t l = int16_t(
+            QStringList{QStringLiteral("FR"), QStringLiteral("US"), QStringLiteral("IT"), QStringLiteral("SP")}.indexOf(
+                code) +
+            1);
         const auto table = jetons ? TableJetonsCouverture(l) : std::map<QString, QString>();
         std::set<QString> presentes;
         for (const QString& k : r.clefs) presentes.insert(ClefEnJetons(k, table));
@@ -182,7 +189,8 @@ inline BilanCouverture VerifierCouverture(const QString& module, const QStringLi
         QString tsv = QStringLiteral("# Keys the %1 texts ask that the module lacks in at least one language.\n"
                                      "# module\tkey in tokens\treason\n")
                           .arg(module);
-        for (const auto& [k, ls] : manquantes) tsv += QStringLiteral("%1\t%2\tnot written in %3\n").arg(module, k, ls.join(u' '));
+        for (const auto& [k, ls] : manquantes)
+            tsv += QStringLiteral("%1\t%2\tnot written in %3\n").arg(module, k, ls.join(u' '));
         QSaveFile f(d + fichier);
         if (f.open(QIODevice::WriteOnly)) {
             f.write(tsv.toUtf8());
@@ -193,7 +201,8 @@ inline BilanCouverture VerifierCouverture(const QString& module, const QStringLi
         QString liste = QStringLiteral("# Every key the %1 texts ask, one a line, in the tokens of the sources;\n"
                                        "# the kinds of key are explained in Clefs.md.\n")
                             .arg(module);
-        for (const auto& [nom, clefs] : blocs) liste += QStringLiteral("\n# %1 (%2 keys)\n").arg(nom).arg(clefs.size()) + clefs.join(u'\n') + u'\n';
+        for (const auto& [nom, clefs] : blocs)
+            liste += QStringLiteral("\n# %1 (%2 keys)\n").arg(nom).arg(clefs.size()) + clefs.join(u'\n') + u'\n';
         QSaveFile g(d + QStringLiteral("Clefs%1.txt").arg(module));
         if (listeClefs && g.open(QIODevice::WriteOnly)) {
             g.write(liste.toUtf8());
@@ -202,19 +211,24 @@ inline BilanCouverture VerifierCouverture(const QString& module, const QStringLi
     }
 
     for (const auto& [k, ls] : manquantes)
-        if (!listees.contains(k)) b.fautes << QStringLiteral("%1 lacks \"%2\" in %3 (not listed in %4)").arg(module, k, ls.join(u' '), fichier);
+        if (!listees.contains(k))
+            b.fautes
+                << QStringLiteral("%1 lacks \"%2\" in %3 (not listed in %4)").arg(module, k, ls.join(u' '), fichier);
     for (const QString& k : listees) {
-        if (!demandees.count(k)) b.fautes << QStringLiteral("\"%1\" is listed in %2 but no %3 text asks it").arg(k, fichier, module);
+        if (!demandees.count(k))
+            b.fautes << QStringLiteral("\"%1\" is listed in %2 but no %3 text asks it").arg(k, fichier, module);
         else if (!manquantes.count(k))
-            b.fautes << QStringLiteral("\"%1\" is listed in %2 but is written in every language that asks it: remove it").arg(k, fichier);
+            b.fautes << QStringLiteral(
+                            "\"%1\" is listed in %2 but is written in every language that asks it: remove it")
+                            .arg(k, fichier);
     }
     return b;
 }
 
 // The same keys asked in every language.
-inline BilanCouverture VerifierCouverture(const QString& module, const QStringList& langues, const std::set<QString>& demandees,
-                                          const std::function<QString(const QString&)>& bloc, bool jetons = true)
-{
+inline BilanCouverture VerifierCouverture(const QString& module, const QStringList& langues,
+                                          const std::set<QString>& demandees,
+                                          const std::function<QString(const QString&)>& bloc, bool jetons = true) {
     std::map<QString, std::set<QString>> parLangue;
     for (const QString& l : langues) parLangue[l] = demandees;
     return VerifierCouverture(module, langues, parLangue, bloc, jetons);

@@ -12,6 +12,6 @@ inline int PagesPdf(const QString& chemin)
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QByteArray octets = f.readAll();
     if (!octets.startsWith("%PDF")) return -1;
-    return static_cast<int>(octets.count("/Type /Page\n") + octets.count("/Type /Page\r") + octets.count("/Type /Page/") +
-                            octets.count("/Type /Page "));
+    return static_cast<int>(octets.count("/Type /Page\n") + octets.count("/Type /Page\r") +
+                            octets.count("/Type /Page/") + octets.count("/Type /Page "));
 }

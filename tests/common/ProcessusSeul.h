@@ -29,7 +29,9 @@ inline bool DansUnProcessusAPart(const char* variable)
     EXPECT_EQ(seul.exitCode(), 0) << qPrintable(sortie);
     // A test skipped there is skipped here, with its reason.
     if (sortie.contains(QStringLiteral("[  SKIPPED ] 1 test"))) {
-        [&sortie] { GTEST_SKIP() << qPrintable(sortie.section(QStringLiteral("Skipped"), 1, 1).section(u'\n', 1, 1)); }();
+        [&sortie] {
+            GTEST_SKIP() << qPrintable(sortie.section(QStringLiteral("Skipped"), 1, 1).section(u'\n', 1, 1));
+        }();
         return false;
     }
     EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(sortie);

@@ -41,7 +41,8 @@ TEST(AnglesErfa, TypedLongitudesAndLatitudesGiveTheAnglesOfErfa)
     for (int d = 0; d <= 181 && ecarts < 20; ++d) {
         for (int m = 0; m < 60; m += 7) {
             for (int s = 0; s < 60; s += 13) {
-                const QString dms = QStringLiteral("%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+                const QString dms =
+                    QStringLiteral("%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
                 for (const char lettre : {'E', 'W'}) {
                     const char signe = lettre == 'E' ? '+' : '-';
                     const double attendu = DegresErfa(signe, d, m, s);
@@ -53,7 +54,8 @@ TEST(AnglesErfa, TypedLongitudesAndLatitudesGiveTheAnglesOfErfa)
                     if (std::abs(valeur - (attendu + (signe == '+' ? 1e-6 : -1e-6))) > 2e-5 || heures ||
                         accepte != (std::abs(attendu) <= 180.0)) {
                         ++ecarts;
-                        ADD_FAILURE() << qPrintable(texte) << ": " << valeur << " (" << accepte << "), ERFA " << attendu;
+                        ADD_FAILURE() << qPrintable(texte) << ": " << valeur << " (" << accepte << "), ERFA "
+                                      << attendu;
                     }
                     if (std::abs(FC::LireCoordonnee(texte) - attendu) > 1e-9) {
                         ++ecarts;
@@ -71,7 +73,8 @@ TEST(AnglesErfa, TypedLongitudesAndLatitudesGiveTheAnglesOfErfa)
                     if (std::abs(valeur - attendu) > 1e-6 + 1e-9 || accepte != (std::abs(attendu) <= 90.0) ||
                         (accepte && std::abs(valeur) > 90.0)) {
                         ++ecarts;
-                        ADD_FAILURE() << qPrintable(texte) << ": " << valeur << " (" << accepte << "), ERFA " << attendu;
+                        ADD_FAILURE() << qPrintable(texte) << ": " << valeur << " (" << accepte << "), ERFA "
+                                      << attendu;
                     }
                     if (std::abs(FC::LireCoordonnee(texte) - attendu) > 1e-9) {
                         ++ecarts;

@@ -155,7 +155,8 @@ TEST(BlowfishOctets, PaddingRules)
         {QByteArray("\x05\x05"), QByteArray()},                    // more than the string: empty
         {QByteArray(8, 8), QByteArray()},
     };
-    for (const Cas& c : cas) EXPECT_EQ(BlowfishByteFns::OterCompletion(c.entree), c.sortie) << c.entree.toHex().toStdString();
+    for (const Cas& c : cas)
+        EXPECT_EQ(BlowfishByteFns::OterCompletion(c.entree), c.sortie) << c.entree.toHex().toStdString();
 }
 
 TEST(BlowfishOctets, HexText)

@@ -25,7 +25,8 @@ TEST(CDNewRegTables, SubstitutionAlphabetIsAReorderingOfThePlainOne)
     for (QChar c : A0()) EXPECT_EQ(A0().count(c), 1) << int(c.unicode());
     // Blanks, markers and the reserved character stay out of the alphabets, and every offset
     // code 32 to 123 is one Windows-1252 character.
-    for (int i = 0; i < CleChiffre::kNombreSubstitutsBlanc; ++i) EXPECT_FALSE(A0().contains(QChar(CleChiffre::kSubstitutsBlanc[i])));
+    for (int i = 0; i < CleChiffre::kNombreSubstitutsBlanc; ++i)
+        EXPECT_FALSE(A0().contains(QChar(CleChiffre::kSubstitutsBlanc[i])));
     EXPECT_FALSE(A0().contains(QChar(CleChiffre::kCaractereReserve)));
     EXPECT_FALSE(A0().contains(QChar(CleChiffre::kMarqueurReserve)));
     EXPECT_FALSE(A0().contains(u' '));
@@ -33,7 +34,8 @@ TEST(CDNewRegTables, SubstitutionAlphabetIsAReorderingOfThePlainOne)
 
 TEST(CDNewReg, PlainLinesComeBackUnchanged)
 {
-    for (const QString& l : {QString(), QStringLiteral("x"), QStringLiteral("Paris;2.35;48.86"), QStringLiteral("Z"), QStringLiteral("ZY12")})
+    for (const QString& l : {QString(), QStringLiteral("x"), QStringLiteral("Paris;2.35;48.86"), QStringLiteral("Z"),
+                             QStringLiteral("ZY12")})
         EXPECT_EQ(CDNewReg::DechiffrerLigneAtlas(l), l);
     EXPECT_EQ(CDNewReg::DechiffrerLigneAtlas(QStringLiteral("ZZ")), QString());
     EXPECT_EQ(CDNewReg::DechiffrerLigneAtlas(QString(kPrefixe)), QString());
@@ -113,7 +115,8 @@ TEST(CDNewReg, HexDigits)
     EXPECT_EQ(CDNewReg::ChiffreHex(16), QString());
     EXPECT_EQ(CDNewReg::ChiffreHex(-1), QString());
     struct Cas { int32_t v; const char* hex; };
-    for (const Cas& c : {Cas{0, "00"}, Cas{13, "0D"}, Cas{16, "10"}, Cas{171, "AB"}, Cas{255, "FF"}, Cas{256, ""}, Cas{-1, ""}})
+    for (const Cas& c :
+         {Cas{0, "00"}, Cas{13, "0D"}, Cas{16, "10"}, Cas{171, "AB"}, Cas{255, "FF"}, Cas{256, ""}, Cas{-1, ""}})
         EXPECT_EQ(CDNewReg::OctetEnHex(c.v), QString::fromLatin1(c.hex)) << c.v;
 }
 

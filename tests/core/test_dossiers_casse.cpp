@@ -38,11 +38,13 @@ TEST(CheminSansCasse, FindsTheFileUnderItsOwnCaseAndSeesTheFilesAddedLater)
     // The user's own parts file appears after the folder was listed for it.
     QThread::msleep(20);
     Creer(dossier + QStringLiteral("/PARTSU.DAT"));
-    EXPECT_EQ(Dossiers::CheminSansCasse(dossier, QStringLiteral("PartsU.dat")), dossier + QStringLiteral("/PARTSU.DAT"));
+    EXPECT_EQ(Dossiers::CheminSansCasse(dossier, QStringLiteral("PartsU.dat")),
+              dossier + QStringLiteral("/PARTSU.DAT"));
     // And goes again.
     QThread::msleep(20);
     ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/PARTSU.DAT")));
-    EXPECT_EQ(Dossiers::CheminSansCasse(dossier, QStringLiteral("PartsU.dat")), dossier + QStringLiteral("/PartsU.dat"));
+    EXPECT_EQ(Dossiers::CheminSansCasse(dossier, QStringLiteral("PartsU.dat")),
+              dossier + QStringLiteral("/PartsU.dat"));
 }
 
 }  // namespace essai_dossiers_casse

@@ -98,7 +98,9 @@ TEST(FCTrigo, ArcTangents)
     // The signed form agrees with the library's atan2 over the whole circle.
     for (int k = -179; k <= 180; k += 7) {
         const double a = k * FC::Degre;
-        EXPECT_NEAR(FC::ArcTangente2Signee(2 * std::sin(a), 2 * std::cos(a)), std::atan2(std::sin(a), std::cos(a)), 1e-12) << k;
+        EXPECT_NEAR(FC::ArcTangente2Signee(2 * std::sin(a), 2 * std::cos(a)), std::atan2(std::sin(a), std::cos(a)),
+                    1e-12)
+            << k;
     }
 }
 

@@ -32,7 +32,8 @@ protected:
     {
         g_int.fill(0);
         g_str.fill(QString());
-        FC::InstallerTableauxOptions(g_int.data(), static_cast<int>(g_int.size()), g_str.data(), static_cast<int>(g_str.size()));
+        FC::InstallerTableauxOptions(g_int.data(), static_cast<int>(g_int.size()), g_str.data(),
+                                     static_cast<int>(g_str.size()));
         g_dependDeHeure = {16, 19, 20, 21, 22};   // Part of Fortune and the angles
         g_sansHeure = false;
         std::fill(std::begin(g_typePoint), std::end(g_typePoint), 0);

@@ -71,8 +71,10 @@ TEST(MapiTextes, FillsAndJoinsArrays)
     mapi::DecouperDansTableau(a, texte, QStringLiteral(";"));
     EXPECT_EQ(a, (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QString()}));
     EXPECT_EQ(texte, QStringLiteral("x; y ;z"));
-    EXPECT_EQ(mapi::JoindreTableau({QStringLiteral("a"), QString(), QStringLiteral("b")}, QStringLiteral(",")), QStringLiteral("a,,b"));
-    EXPECT_EQ(mapi::JoindreTableau({QString(), QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral(",")), QStringLiteral("a,b"));
+    EXPECT_EQ(mapi::JoindreTableau({QStringLiteral("a"), QString(), QStringLiteral("b")}, QStringLiteral(",")),
+              QStringLiteral("a,,b"));
+    EXPECT_EQ(mapi::JoindreTableau({QString(), QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral(",")),
+              QStringLiteral("a,b"));
     EXPECT_EQ(mapi::JoindreTableau({}, QStringLiteral(",")), QString());
 }
 
@@ -140,8 +142,9 @@ public:
             m_entrees.push_back({n, static_cast<uint32_t>(m_textes.size()), static_cast<uint32_t>(t.size())});
             for (QChar c : t) m_textes.push_back(c.unicode());
         }
-        m_table = {kSignatureTableLangue, kVersionTableLangue, {'F', 'R', 0, 0}, static_cast<uint32_t>(m_entrees.size()),
-                   m_entrees.data(), m_textes.data()};
+        m_table = {kSignatureTableLangue, kVersionTableLangue,
+                   {'F', 'R', 0, 0},      static_cast<uint32_t>(m_entrees.size()),
+                   m_entrees.data(),      m_textes.data()};
         TextesLangue = std::make_unique<QorRes1>(&m_table);
         LangueCourante = 1;
     }
@@ -163,7 +166,8 @@ TEST(MessageMenu, SentenceNamesTheMenuAndTheCommand)
                         {1584, QStringLiteral("Dans le Menu")},
                         {3002, QString::fromUtf8("sélectionner")}});
     MESSAGE::LegendeMenu = [](int16_t m) { return m == 4 ? QStringLiteral("&Options") : QStringLiteral("&Autre"); };
-    EXPECT_EQ(MESSAGE::TexteMenuCommande(4, 1181), QString::fromUtf8("Dans le Menu 'Options', sélectionner 'Aspects et Orbes'"));
+    EXPECT_EQ(MESSAGE::TexteMenuCommande(4, 1181),
+              QString::fromUtf8("Dans le Menu 'Options', sélectionner 'Aspects et Orbes'"));
     MESSAGE::LegendeMenu = nullptr;
 }
 

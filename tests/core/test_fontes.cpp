@@ -138,7 +138,8 @@ TEST_F(Fontes, AStartInstallsBothSymbolFontsAndUsesTheChosenOne)
         SCOPED_TRACE(c.choisie);
         const QString a = QStringLiteral("DemA") + QString::fromLatin1(c.suffixe);
         const QString onze = QStringLiteral("Dem11") + QString::fromLatin1(c.suffixe);
-        Ecrire(QStringLiteral("FontA.dat"), "\"" + a.toLatin1() + "\",\"" + a.toLatin1() + ".ttf\"\r\n375,117\r\n301,65\r\n");
+        Ecrire(QStringLiteral("FontA.dat"),
+               "\"" + a.toLatin1() + "\",\"" + a.toLatin1() + ".ttf\"\r\n375,117\r\n301,65\r\n");
         Ecrire(QStringLiteral("Font11.dat"),
                "\"" + onze.toLatin1() + "\",\"" + onze.toLatin1() + ".ttf\"\r\n375,82\r\n301,97\r\n");
         Ecrire(QStringLiteral("fonts/") + a + QStringLiteral(".ttf"), "x");
@@ -253,7 +254,8 @@ TEST(FontesTables, GeneratorPlacesOfTheThirdFontFollowTheFixedTable)
         if (l.isEmpty() || l.startsWith(u'"') || l.startsWith(u'\'')) continue;
         const QStringList c = l.split(u',');
         ASSERT_EQ(c.size(), 2) << l.toStdString();
-        EXPECT_EQ(GestionFontes::CaractereSymboleFixe(static_cast<int16_t>(c[0].toInt())), c[1].toInt()) << l.toStdString();
+        EXPECT_EQ(GestionFontes::CaractereSymboleFixe(static_cast<int16_t>(c[0].toInt())), c[1].toInt())
+            << l.toStdString();
         ++lignes;
     }
     EXPECT_EQ(lignes, 191);
@@ -351,22 +353,27 @@ TEST_F(Fontes, ShippedMappingFilesDrawTheChartGlyphs)
     EXPECT_EQ(FichierFonteTable, QStringLiteral("Velmor11.ttf"));
     for (int16_t s = 0; s < 12; ++s) {
         int16_t point, signe;
-        GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, 264 + s)), point, signe);
+        GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, 264 + s)),
+                                               point, signe);
         EXPECT_EQ(signe, s);
     }
     for (int16_t p = 0; p < 10; ++p) {
         int16_t point, signe;
         const int16_t glyphe = p == 2 ? 279 : p == 3 ? 280 : static_cast<int16_t>(277 + p);
-        GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, glyphe)), point, signe);
+        GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, glyphe)),
+                                               point, signe);
         EXPECT_EQ(point, p);
     }
     int16_t point, signe;
-    GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, 276)), point, signe);
+    GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, 276)), point,
+                                           signe);
     EXPECT_EQ(signe, 9);   // the alternative Capricorn
-    GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, 308)), point, signe);
+    GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, 308)), point,
+                                           signe);
     EXPECT_EQ(point, 47);  // the Earth
     for (int16_t p = 32; p <= 38; ++p) {
-        GestionFontes::DecoderCaractereSymbole(static_cast<int16_t>(GestionFontes::CaractereSymbole(false, 349 + p - 32)), point, signe);
+        GestionFontes::DecoderCaractereSymbole(
+            static_cast<int16_t>(GestionFontes::CaractereSymbole(false, 349 + p - 32)), point, signe);
         EXPECT_EQ(point, p);
     }
     // Every mapped character is a single byte; a glyph without outline has none.
@@ -383,7 +390,8 @@ TEST_F(Fontes, ShippedMappingFilesDrawTheChartGlyphs)
         if (k < 0) continue;
         if (codeDuCaractere.contains(k)) {
             const std::pair<int, int> paire{codeDuCaractere[k], c};
-            EXPECT_TRUE(paire == std::make_pair(264, 329) || paire == std::make_pair(318, 319)) << paire.first << " " << c;
+            EXPECT_TRUE(paire == std::make_pair(264, 329) || paire == std::make_pair(318, 319))
+                << paire.first << " " << c;
         } else {
             codeDuCaractere.insert(k, c);
         }
@@ -392,8 +400,12 @@ TEST_F(Fontes, ShippedMappingFilesDrawTheChartGlyphs)
 
 TEST_F(Fontes, PointCodesOfTexts)
 {
-    GestionFontes::services.NomPoint = [](int16_t p) { return p == 1 ? QStringLiteral("Lune") : QStringLiteral("P%1").arg(p); };
-    GestionFontes::services.TexteSymbolePoint = [](int16_t p) { return p == 21 ? QStringLiteral("|") : QString(QChar(77 + p)); };
+    GestionFontes::services.NomPoint = [](int16_t p) {
+        return p == 1 ? QStringLiteral("Lune") : QStringLiteral("P%1").arg(p);
+    };
+    GestionFontes::services.TexteSymbolePoint = [](int16_t p) {
+        return p == 21 ? QStringLiteral("|") : QString(QChar(77 + p));
+    };
     AvecFonteSymboles = false;
     EXPECT_EQ(GestionFontes::RemplacerCodesSymboles(QStringLiteral("x|01y")), QStringLiteral("xLuney"));
     EXPECT_EQ(GestionFontes::RemplacerCodesSymboles(QStringLiteral("|00 et |10|")), QStringLiteral("P0 et P10P0"));

@@ -279,14 +279,17 @@ TEST_F(FontesFormes, PumpingLetsOnlyTheStopWindowAndEscapeThrough)
     } echap;
     saisie->installEventFilter(&echap);
 
-    QCoreApplication::postEvent(saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QCoreApplication::postEvent(saisie,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     QCoreApplication::postEvent(saisie, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     boutonArret->resize(80, 30);
     const QPointF centre(40, 15);
-    QCoreApplication::postEvent(boutonArret, new QMouseEvent(QEvent::MouseButtonPress, centre, boutonArret->mapToGlobal(centre),
-                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(boutonArret, new QMouseEvent(QEvent::MouseButtonRelease, centre, boutonArret->mapToGlobal(centre),
-                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(boutonArret,
+                                new QMouseEvent(QEvent::MouseButtonPress, centre, boutonArret->mapToGlobal(centre),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(boutonArret,
+                                new QMouseEvent(QEvent::MouseButtonRelease, centre, boutonArret->mapToGlobal(centre),
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     FC::DoEventsProtege();
     EXPECT_TRUE(saisie->text().isEmpty());   // the key went nowhere
     EXPECT_EQ(echappements, 1);              // Escape went through

@@ -279,7 +279,8 @@ TEST(GestionDate, CopyingTheTimeOfASlot)
 
 TEST(GestionDate, ComputerClockAndSystemDate)
 {
-    EXPECT_DOUBLE_EQ(GestionDate::JourDateSysteme(QStringLiteral("03-15-2024")), GestionDate::JourJ2000(0, 15.0f, 3.0f, 2024.0f));
+    EXPECT_DOUBLE_EQ(GestionDate::JourDateSysteme(QStringLiteral("03-15-2024")),
+                     GestionDate::JourJ2000(0, 15.0f, 3.0f, 2024.0f));
     EXPECT_DOUBLE_EQ(GestionDate::JourDateSysteme(QStringLiteral("10-04-1582")), -152385.5);   // automatic calendar
     const QDateTime avant = QDateTime::currentDateTime();
     const double maintenant = GestionDate::JourMaintenant();
@@ -301,9 +302,11 @@ TEST(GestionDate, AnHourOutsideTheDayIsLoggedWithoutABox)
 {
     static QStringList journal;
     journal.clear();
-    const QtMessageHandler precedent = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
-        if (type == QtWarningMsg && c.category) journal << QString::fromLatin1(c.category) + QStringLiteral(": ") + m;
-    });
+    const QtMessageHandler precedent =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
+            if (type == QtWarningMsg && c.category)
+                journal << QString::fromLatin1(c.category) + QStringLiteral(": ") + m;
+        });
     Messages::Enregistreur boites;
     for (double j : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
         GestionDate::GetDat0(0, -1, j);

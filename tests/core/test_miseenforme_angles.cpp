@@ -167,7 +167,8 @@ TEST(MiseEnFormeAngles, TheHundredsOfTwoReadAsTheirLastTwoDigits)
 TEST(MiseEnFormeAngles, FixedDigitIntegers)
 {
     struct Cas { double v; int16_t n; const char* attendu; };
-    for (const Cas c : {Cas{123, 2, "23"}, {7, 3, "007"}, {7.9, 2, "07"}, {12345, -1, "12345"}, {0, 0, ""}, {5, 4, "0005"}})
+    for (const Cas c :
+         {Cas{123, 2, "23"}, {7, 3, "007"}, {7.9, 2, "07"}, {12345, -1, "12345"}, {0, 0, ""}, {5, 4, "0005"}})
         EXPECT_EQ(EntierSurChiffres(c.v, c.n), QString::fromLatin1(c.attendu)) << c.v << " " << c.n;
 }
 
@@ -178,14 +179,17 @@ TEST(MiseEnFormeAngles, NorthSouthAndSuffixes)
     EXPECT_EQ(LettreNordSud(-0.0001), QStringLiteral(" "));
     EXPECT_EQ(LettreNordSud(12.0), QStringLiteral("N"));    // from text 1704 "S N"
     EXPECT_EQ(LettreNordSud(-12.0), QStringLiteral("S"));
-    MiseEnForme::services.CaractereSymbole = [](int16_t code) { return code == 369 ? QStringLiteral("x") : QStringLiteral("y"); };
+    MiseEnForme::services.CaractereSymbole = [](int16_t code) {
+        return code == 369 ? QStringLiteral("x") : QStringLiteral("y");
+    };
     textes.symboles(true, false);
     EXPECT_EQ(LettreNordSud(12.0), QStringLiteral("x"));   // the glyph of symbol code 369
     textes.symboles(true, true);
     EXPECT_EQ(LettreNordSud(-12.0), QStringLiteral("S"));  // the letter of the alternative font
 
     struct Cas { int16_t code; const char* suffixe; };
-    for (const Cas c : {Cas{0, "eh"}, {1, "eg"}, {2, "e"}, {3, "dp"}, {4, "ar"}, {5, "ao"}, {6, "az"}, {7, "e"}, {-1, "e"}})
+    for (const Cas c :
+         {Cas{0, "eh"}, {1, "eg"}, {2, "e"}, {3, "dp"}, {4, "ar"}, {5, "ao"}, {6, "az"}, {7, "e"}, {-1, "e"}})
         EXPECT_EQ(SuffixeCoordonnees(c.code), QString::fromLatin1(c.suffixe)) << c.code;
 }
 
@@ -214,7 +218,8 @@ TEST(MiseEnFormeAngles, GlyphCharactersAndTheirFallbacks)
 {
     TextesDeTest textes;
     struct Cas { int16_t code; const char* attendu; };
-    for (const Cas c : {Cas{369, "N"}, {370, "S"}, {375, "R"}, {376, "D"}, {371, "+"}, {32, " "}, {39, "'"}, {343, "?"}, {999, "?"}})
+    for (const Cas c :
+         {Cas{369, "N"}, {370, "S"}, {375, "R"}, {376, "D"}, {371, "+"}, {32, " "}, {39, "'"}, {343, "?"}, {999, "?"}})
         EXPECT_EQ(CaractereSymbole(c.code), QString::fromLatin1(c.attendu)) << c.code;
 
     // With the symbol font, the character of the mapping in use; "?" in the mapping falls back.

@@ -28,7 +28,8 @@ TEST(MiseEnFormeDates, StylesAndPrecisionsInTheUsersOrder)
     struct Cas { int16_t precision, style; const char* attendu; };
     for (const Cas c : {Cas{4, 2, "15.Mar.2024"}, {4, 4, "15 Mars 2024"}, {4, 1, "15.03.2024"}, {7, 2, "15.Mar"},
                         {6, 2, "15."}, {8, 2, "Mar.2024"}, {9, 2, "2024"}, {0, 3, "15.Mar.2024"}, {7, 4, "15 Mars "}})
-        EXPECT_EQ(FormatDate(c.precision, c.style, 0, j), QString::fromUtf8(c.attendu)) << c.precision << "/" << c.style;
+        EXPECT_EQ(FormatDate(c.precision, c.style, 0, j), QString::fromUtf8(c.attendu))
+            << c.precision << "/" << c.style;
 
     textes.optInt(224) = 1;   // months always as numbers
     EXPECT_EQ(FormatDate(4, 4, 0, j), QStringLiteral("15 03 2024"));
@@ -52,7 +53,8 @@ TEST(MiseEnFormeDates, JulianDatesAndTheNoDateValue)
     EXPECT_EQ(FormatDate(4, 1, 0, GestionDate::JourSansDate), QStringLiteral("31.12.1066"));
     // Negative and short years keep four digits.
     EXPECT_EQ(FormatDate(4, 1, 0, Jour(-44, 3, 15)), QStringLiteral("15.03.-0044"));
-    EXPECT_EQ(DateTri(GestionDate::JourJ2000(1, 15.0f, 3.0f, -44.0f)), QStringLiteral("-00440315"));   // automatic: Julian
+    EXPECT_EQ(DateTri(GestionDate::JourJ2000(1, 15.0f, 3.0f, -44.0f)),
+              QStringLiteral("-00440315")); // automatic: Julian
     EXPECT_EQ(DateTri(Jour(2024, 3, 15, 23.99)), QStringLiteral("20240315"));
 }
 
@@ -106,8 +108,14 @@ TEST(MiseEnFormeDates, TimesOfDay)
     TextesDeTest textes;
     const double h = 14.0 + 30.0 / 60 + 45.7 / 3600;
     struct Cas { int16_t style; double heures; const char* attendu; };
-    for (const Cas c : {Cas{0, h, "14h 30m 45s"}, {1, h, "14h 30m 46s"}, {2, h, "14h 30"}, {3, h, "14h"},
-                        {-2, h, "14h 30m 45.70s"}, {4, h, ""}, {1, 23.99999, "00h 00m 00s"}, {0, 23.99999, "23h 59m 59s"}})
+    for (const Cas c : {Cas{0, h, "14h 30m 45s"},
+                        {1, h, "14h 30m 46s"},
+                        {2, h, "14h 30"},
+                        {3, h, "14h"},
+                        {-2, h, "14h 30m 45.70s"},
+                        {4, h, ""},
+                        {1, 23.99999, "00h 00m 00s"},
+                        {0, 23.99999, "23h 59m 59s"}})
         EXPECT_EQ(FormatHeure(false, c.style, c.heures), QString::fromLatin1(c.attendu)) << c.style << " " << c.heures;
 
     // The 12-hour clock only when the system clock shows AM/PM.
@@ -139,10 +147,12 @@ TEST(MiseEnFormeDates, AChartTimeReadsTheSecondItWasTypedAt)
         // The offset as the chart line's reader keeps it: a millionth of an hour more.
         const double ut = local - (static_cast<double>(c.decalage) + (c.decalage >= 0 ? 1e-6 : -1e-6)) / 24.0;
         GestionDate::GetDat0(0, calendrier, ut);
-        EXPECT_EQ(FormatHeure(false, 0, HeureDat).right(3), QString::fromLatin1(c.heure).right(3)) << c.date << " in UT";
+        EXPECT_EQ(FormatHeure(false, 0, HeureDat).right(3), QString::fromLatin1(c.heure).right(3))
+            << c.date << " in UT";
         for (const int16_t precision : {int16_t(0), int16_t(-2)}) {
             GestionDate::GetDat0(precision, calendrier, ut + static_cast<double>(c.decalage) / 24.0);
-            EXPECT_EQ(FormatHeure(false, 0, HeureDat), QString::fromLatin1(c.heure)) << c.date << " precision " << precision;
+            EXPECT_EQ(FormatHeure(false, 0, HeureDat), QString::fromLatin1(c.heure))
+                << c.date << " precision " << precision;
         }
     }
 }
@@ -197,9 +207,12 @@ TEST(MiseEnFormeDates, SignedIntegersAndAges)
 TEST(MiseEnFormeDates, PeriodTexts)
 {
     TextesDeTest textes;
-    EXPECT_EQ(GestionDate::TextePeriode(Jour(2023, 3, 1), false, true, 4), QStringLiteral("du 01 Mars 2023 au 29 Février 2024"));
-    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 12, 15), false, false, 2), QStringLiteral("du 15.Déc.2024 au 14.Jan.2025"));
-    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 3, 1), false, false, 1), QStringLiteral("du 01.03.2024 au 31.03.2024"));
+    EXPECT_EQ(GestionDate::TextePeriode(Jour(2023, 3, 1), false, true, 4),
+              QStringLiteral("du 01 Mars 2023 au 29 Février 2024"));
+    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 12, 15), false, false, 2),
+              QStringLiteral("du 15.Déc.2024 au 14.Jan.2025"));
+    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 3, 1), false, false, 1),
+              QStringLiteral("du 01.03.2024 au 31.03.2024"));
 
     // Solar return: the search starts a tropical year later and aims at the natal Sun.
     textes.tableaux.LongitudePoint[0][0] = 1.25;
@@ -209,13 +222,15 @@ TEST(MiseEnFormeDates, PeriodTexts)
         cibleVue = cible;
         return Jour(2024, 4, 10, 20);
     };
-    EXPECT_EQ(GestionDate::TextePeriode(Jour(2023, 4, 11), true, true, 1), QStringLiteral("du 11.04.2023 au 09.04.2024"));
+    EXPECT_EQ(GestionDate::TextePeriode(Jour(2023, 4, 11), true, true, 1),
+              QStringLiteral("du 11.04.2023 au 09.04.2024"));
     EXPECT_DOUBLE_EQ(departVu, Jour(2023, 4, 11) + GestionDate::AnneeTropique);
     EXPECT_EQ(cibleVue, 1.25);
     EXPECT_EQ(textes.tableaux.SlotCourant, 2);
 
     TextesDeTest anglais(true);
-    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 1, 1), false, true, 4), QStringLiteral("from 01 January 2024 to 31 December 2024"));
+    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 1, 1), false, true, 4),
+              QStringLiteral("from 01 January 2024 to 31 December 2024"));
 }
 
 // The same texts read from the shipped French language library.
@@ -236,7 +251,8 @@ TEST(MiseEnFormeDates, WithTheShippedFrenchTexts)
     EXPECT_EQ(masque, QStringLiteral("JJ.MM.AAAA"));
     EXPECT_EQ(exemple, QString::fromUtf8("31.Décembre.2003"));
     EXPECT_EQ(FormatAngle(12.3456, -55), QStringLiteral("12 ans04mois04jour"));
-    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 1, 1), false, true, 1), QStringLiteral("du 01.01.2024 au 31.12.2024"));
+    EXPECT_EQ(GestionDate::TextePeriode(Jour(2024, 1, 1), false, true, 1),
+              QStringLiteral("du 01.01.2024 au 31.12.2024"));
     EXPECT_EQ(GestionDate::NomJourSemaine(2, 5), QStringLiteral("Ve."));
     EXPECT_EQ(GestionDate::NumeroMois(QStringLiteral("aout")), 8);
 

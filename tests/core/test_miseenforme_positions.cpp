@@ -73,9 +73,12 @@ TEST(MiseEnFormePositions, RetrogradeMarks)
     TextesDeTest textes;
     Signes signes(textes);
     EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, true, false, 123.456789, 0).Texte, QString::fromUtf8("03° 27'  Lion R"));
-    EXPECT_EQ(FormatPositionPoint(0, 3, 0, 4, true, false, 123.456789, 0).Texte, QString::fromUtf8("03° 27'  Lion Rétrograde"));
+    EXPECT_EQ(FormatPositionPoint(0, 3, 0, 4, true, false, 123.456789, 0).Texte,
+              QString::fromUtf8("03° 27'  Lion Rétrograde"));
 
-    MiseEnForme::services.CaractereSymbole = [](int16_t code) { return code == 343 ? QStringLiteral("r") : QStringLiteral("?"); };
+    MiseEnForme::services.CaractereSymbole = [](int16_t code) {
+        return code == 343 ? QStringLiteral("r") : QStringLiteral("?");
+    };
     Signes glyphes(textes, true);
     EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, true, false, 123.456789, 0).Texte, QString::fromUtf8("03° 27'  E r"));
     textes.symboles(true, true);   // alternative font: the sign glyph goes between the markers
@@ -114,8 +117,10 @@ TEST(MiseEnFormePositions, MarksOfZodiacOccultationAndFiles)
     MiseEnForme::services.EstRechercheDates = [](int16_t c) { return c == 98; };
     textes.optInt(276) = 1;
     CommandeTrace = 78;
-    EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, false, false, 123.456789, 0).Texte, QString::fromUtf8("03° 27'  Lion (occ.)"));
-    EXPECT_EQ(FormatPositionPoint(0, 3, 4, 0, false, false, 123.456789, 0).Texte, QString::fromUtf8(" occultation :03° 27'  Lion"));
+    EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, false, false, 123.456789, 0).Texte,
+              QString::fromUtf8("03° 27'  Lion (occ.)"));
+    EXPECT_EQ(FormatPositionPoint(0, 3, 4, 0, false, false, 123.456789, 0).Texte,
+              QString::fromUtf8(" occultation :03° 27'  Lion"));
     EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, false, false, 123.456789, 0).Couleur, 0);
     CommandeTrace = 98;   // no occultation marks on date searches
     EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, false, false, 123.456789, 0).Texte, QString::fromUtf8("03° 27'  Lion"));
@@ -147,7 +152,8 @@ TEST(MiseEnFormePositions, StartCodesAndUnequalConstellations)
     CodeDemarrage = 112;
     EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, false, false, 123.456789, 0).Texte, QStringLiteral("123.4568"));
     CodeDemarrage = 991;
-    EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, false, false, 123.456789, 0).Texte, QString::fromUtf8("03° 27' 24\" Lion"));
+    EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, false, false, 123.456789, 0).Texte,
+              QString::fromUtf8("03° 27' 24\" Lion"));
     CodeDemarrage = 0;
     MiseEnForme::services.ConstellationsInegalesActives = [] { return true; };
     EXPECT_EQ(FormatPositionPoint(0, 3, 0, 0, false, false, 123.456789, 0).Texte, QString::fromUtf8("03° 27' "));

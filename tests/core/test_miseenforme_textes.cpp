@@ -31,7 +31,8 @@ TEST(MiseEnFormeTextes, ReplacementsAndRemovals)
 {
     EXPECT_EQ(VirguleEnPoint(QStringLiteral("12,5,3")), QStringLiteral("12.5,3"));
     EXPECT_EQ(VirguleEnPoint(QStringLiteral("12.5")), QStringLiteral("12.5"));
-    EXPECT_EQ(RemplacerPremier(QStringLiteral("a-b-c"), QStringLiteral("-"), QStringLiteral("+=")), QStringLiteral("a+=b-c"));
+    EXPECT_EQ(RemplacerPremier(QStringLiteral("a-b-c"), QStringLiteral("-"), QStringLiteral("+=")),
+              QStringLiteral("a+=b-c"));
     EXPECT_EQ(RemplacerPremier(QStringLiteral("a-b"), QStringLiteral("x"), QStringLiteral("y")), QStringLiteral("a-b"));
     EXPECT_EQ(RemplacerPremier(QStringLiteral("Abc"), QStringLiteral("a"), QStringLiteral("z")), QStringLiteral("Abc"));
     EXPECT_EQ(OterSuffixe(QStringLiteral("Options.dat"), QStringLiteral(".dat")), QStringLiteral("Options"));
@@ -45,8 +46,9 @@ TEST(MiseEnFormeTextes, FoldingOfAccents)
 {
     EXPECT_EQ(SansAccents(0, QString::fromUtf8("Février")), QStringLiteral("Fevrier"));
     EXPECT_EQ(SansAccents(1, QString::fromUtf8("Élève")), QString::fromUtf8("Elève"));
-    EXPECT_EQ(SansAccents(0, QString::fromUtf8("áàâäãå ÁÀÂÃÄÅ éèêë ÉÈÊË íìîï ÍÌÎÏ óòôöõ ÓÒÔÖÕ úùûü ÚÙÛÜ ýÿ ÝŸ ç Ç ñ Ñ")),
-              QStringLiteral("aaaaaa AAAAAA eeee EEEE iiii IIII ooooo OOOOO uuuu UUUU yy YY c C n N"));
+    EXPECT_EQ(
+        SansAccents(0, QString::fromUtf8("áàâäãå ÁÀÂÃÄÅ éèêë ÉÈÊË íìîï ÍÌÎÏ óòôöõ ÓÒÔÖÕ úùûü ÚÙÛÜ ýÿ ÝŸ ç Ç ñ Ñ")),
+        QStringLiteral("aaaaaa AAAAAA eeee EEEE iiii IIII ooooo OOOOO uuuu UUUU yy YY c C n N"));
     EXPECT_EQ(SansAccents(1, QString::fromUtf8("ñÑçÇ")), QString::fromUtf8("ñNçC"));
     EXPECT_EQ(SansAccents(0, QString::fromUtf8("æøß")), QString::fromUtf8("æøß"));   // not in the table
 }
@@ -62,7 +64,8 @@ TEST(MiseEnFormeTextes, FoldingMatchesTheCapturedGroupRoutineForEveryCodeUnit)
     while (!f.atEnd()) {
         const QList<QByteArray> c = f.readLine().trimmed().split(' ');
         if (c.size() != 3 || c[0].startsWith('#')) continue;
-        reference[char16_t(c[0].toUInt(nullptr, 16))] = {char16_t(c[1].toUInt(nullptr, 16)), char16_t(c[2].toUInt(nullptr, 16))};
+        reference[char16_t(c[0].toUInt(nullptr, 16))] = {char16_t(c[1].toUInt(nullptr, 16)),
+                                                         char16_t(c[2].toUInt(nullptr, 16))};
     }
     // The sixteen groups of letters of the routine: 54 letters folded.
     ASSERT_EQ(reference.size(), 54u);
@@ -78,7 +81,8 @@ TEST(MiseEnFormeTextes, FoldingMatchesTheCapturedGroupRoutineForEveryCodeUnit)
         ASSERT_EQ(SansAccents(0, seul), QString(QChar(tous))) << std::hex << u;
         ASSERT_EQ(SansAccents(1, seul), QString(QChar(capitales))) << std::hex << u;
         ASSERT_EQ(SansAccents(0, entoure), QStringLiteral("ab") + QChar(tous) + QStringLiteral("cd")) << std::hex << u;
-        ASSERT_EQ(SansAccents(1, entoure), QStringLiteral("ab") + QChar(capitales) + QStringLiteral("cd")) << std::hex << u;
+        ASSERT_EQ(SansAccents(1, entoure), QStringLiteral("ab") + QChar(capitales) + QStringLiteral("cd"))
+            << std::hex << u;
         if (tous != c) ++changes;
     }
     EXPECT_EQ(changes, 54);

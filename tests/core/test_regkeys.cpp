@@ -22,22 +22,29 @@ protected:
 
 TEST_F(RegKeysTest, EmptyTextIsStoredAsABlank)
 {
-    EXPECT_TRUE(RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Ete"), QString()));
-    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Ete")), QStringLiteral(" "));
+    EXPECT_TRUE(RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Ete"),
+                                        QString()));
+    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Ete")),
+              QStringLiteral(" "));
 }
 
 TEST_F(RegKeysTest, MissingValuesAndKeysReadEmpty)
 {
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Nothing")), QString());
-    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, QStringLiteral("Software\\VELMOR\\Absent\\Key"), QStringLiteral("X")), QString());
+    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, QStringLiteral("Software\\VELMOR\\Absent\\Key"),
+                                    QStringLiteral("X")),
+              QString());
 }
 
 TEST_F(RegKeysTest, OptionsAndInstalAreDistinct)
 {
     RegKeys::EcrireOption(QStringLiteral("Language"), QStringLiteral("FR"));
-    RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Language"), QStringLiteral("IT"));
+    RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Language"),
+                            QStringLiteral("IT"));
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Language")), QStringLiteral("FR"));
-    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Language")), QStringLiteral("IT"));
+    EXPECT_EQ(
+        RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Language")),
+        QStringLiteral("IT"));
 }
 
 TEST_F(RegKeysTest, TooLongValuesReadEmpty)
@@ -50,11 +57,13 @@ TEST_F(RegKeysTest, TooLongValuesReadEmpty)
 
 TEST_F(RegKeysTest, MachineRootIsReadOnly)
 {
-    EXPECT_FALSE(RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_LOCAL_MACHINE, RegKeys::kCleOptions, QStringLiteral("X"), QStringLiteral("1")));
+    EXPECT_FALSE(RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_LOCAL_MACHINE, RegKeys::kCleOptions, QStringLiteral("X"),
+                                         QStringLiteral("1")));
     QSettings s(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("VELMOR"), QStringLiteral("Velmor11"));
     s.setValue(QStringLiteral("Options/Fonte"), QStringLiteral("Velmor11.ttf"));
     s.sync();
-    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_LOCAL_MACHINE, RegKeys::kCleOptions, QStringLiteral("Fonte")), QStringLiteral("Velmor11.ttf"));
+    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_LOCAL_MACHINE, RegKeys::kCleOptions, QStringLiteral("Fonte")),
+              QStringLiteral("Velmor11.ttf"));
 }
 
 TEST_F(RegKeysTest, ScreenFontPercentageIsBounded)
@@ -64,7 +73,8 @@ TEST_F(RegKeysTest, ScreenFontPercentageIsBounded)
         float p = c.entree;
         RegKeys::EcrireTaillePoliceEcran(p);
         EXPECT_EQ(p, c.attendu) << c.entree;
-        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Size Screen Font")), QString::number(static_cast<int>(c.attendu)));
+        EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Size Screen Font")),
+                  QString::number(static_cast<int>(c.attendu)));
     }
 }
 

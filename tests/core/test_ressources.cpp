@@ -36,15 +36,20 @@ TEST(Ressources, PartsRepeatCyclically)
 {
     LangueChargee l(1, QStringLiteral("FR"));
     struct Cas { int16_t n; const char* attendu; };
-    for (const Cas c : {Cas{1, "Demeure Lunaire"}, {2, "D.L."}, {3, "28 Demeures Lunaires"}, {4, "Demeure Lunaire"},
-                        {0, "Demeure Lunaire|D.L.|28 Demeures Lunaires"}, {-1, "Demeure Lunaire|D.L.|28 Demeures Lunaires"}})
+    for (const Cas c : {Cas{1, "Demeure Lunaire"},
+                        {2, "D.L."},
+                        {3, "28 Demeures Lunaires"},
+                        {4, "Demeure Lunaire"},
+                        {0, "Demeure Lunaire|D.L.|28 Demeures Lunaires"},
+                        {-1, "Demeure Lunaire|D.L.|28 Demeures Lunaires"}})
         EXPECT_EQ(Ressources::TextePartie(1253, c.n), QString::fromUtf8(c.attendu)) << c.n;
 }
 
 TEST(Ressources, Placeholders)
 {
     LangueChargee l(1, QStringLiteral("FR"));
-    EXPECT_EQ(Ressources::TexteParametres(1274, {QStringLiteral("|1"), QStringLiteral("1.1.2000"), QStringLiteral("|2"), QStringLiteral("2.2.2000")}),
+    EXPECT_EQ(Ressources::TexteParametres(1274, {QStringLiteral("|1"), QStringLiteral("1.1.2000"), QStringLiteral("|2"),
+                                                 QStringLiteral("2.2.2000")}),
               QStringLiteral("du 1.1.2000 au 2.2.2000"));
     // A last placeholder without its value takes the previous value.
     EXPECT_EQ(Ressources::TexteParametres(1274, {QStringLiteral("|1"), QStringLiteral("X"), QStringLiteral("|2")}),

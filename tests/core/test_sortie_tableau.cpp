@@ -15,7 +15,9 @@ public:
     QStringList journal;
     void Ouvrir(const QString& t) override { journal << "ouvrir " + t; }
     void Colonnes(const std::vector<int16_t>& c) override { journal << QString("colonnes %1").arg(c.size()); }
-    void Cellule(int16_t col, const TypCelluleTableau& c) override { journal << QString("%1:%2").arg(col).arg(c.Texte); }
+    void Cellule(int16_t col, const TypCelluleTableau& c) override {
+        journal << QString("%1:%2").arg(col).arg(c.Texte);
+    }
     void FinLigne() override { journal << "fin"; }
     void Terminer() override { journal << "terminer"; }
 };

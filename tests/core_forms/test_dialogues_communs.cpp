@@ -54,8 +54,10 @@ TEST(RegleInpBox, TypedKeysAndPastedText)
     struct Cas { const char* texte; const char* tag; const char* garde; };
     for (const Cas c : {Cas{"12.30", "", "12.30"}, Cas{"-1,06", "", "-1,06"}, Cas{"12.30", "FrmGrille", "1230"},
                         Cas{"+5 ans", "", "+5"}, Cas{"a1b2", "Birthday", "12"}, Cas{"\t3\n", "", "3"}})
-        EXPECT_EQ(RegleInpBox::Filtrer(QString::fromLatin1(c.texte), QLatin1String(c.tag)), QLatin1String(c.garde)) << c.texte;
-    for (char16_t k : {u'\x03', u'\x08', u'\x16', u'\x18', u'\x7f'}) EXPECT_TRUE(RegleInpBox::ToucheAcceptee(QChar(k), QString()));
+        EXPECT_EQ(RegleInpBox::Filtrer(QString::fromLatin1(c.texte), QLatin1String(c.tag)), QLatin1String(c.garde))
+            << c.texte;
+    for (char16_t k : {u'\x03', u'\x08', u'\x16', u'\x18', u'\x7f'})
+        EXPECT_TRUE(RegleInpBox::ToucheAcceptee(QChar(k), QString()));
     EXPECT_FALSE(RegleInpBox::ToucheAcceptee(QChar(u'\x01'), QString()));
 }
 

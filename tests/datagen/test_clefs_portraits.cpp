@@ -43,17 +43,20 @@ TEST(ClefsPortraits, TheKeysOfThePortraitsCompileToTheKeyLinesTheProgramReads)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.source);
-        const auto r = CompilationModule::Compiler(Source(c.famille, QString::fromUtf8(c.source) + QStringLiteral("\nx\n")),
-                                                   QStringLiteral("s.txt"), kTextes);
+        const auto r = CompilationModule::Compiler(
+            Source(c.famille, QString::fromUtf8(c.source) + QStringLiteral("\nx\n")), QStringLiteral("s.txt"), kTextes);
         ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
         EXPECT_TRUE(Cp1252::Decoder(r.contenu).contains(QString::fromUtf8(c.ligne) + QStringLiteral("x\\par\r\n")))
             << qPrintable(Cp1252::Decoder(r.contenu));
     }
     // Still refused: lower case, and in family 0 a key over 11 characters.
-    const auto minuscules = CompilationModule::Compiler(Source(7, QStringLiteral("= Dom SOL GEN\nx\n")), QStringLiteral("s.txt"), kTextes);
+    const auto minuscules =
+        CompilationModule::Compiler(Source(7, QStringLiteral("= Dom SOL GEN\nx\n")), QStringLiteral("s.txt"), kTextes);
     ASSERT_EQ(minuscules.erreurs.size(), 1);
-    EXPECT_TRUE(minuscules.erreurs.first().startsWith(QStringLiteral("s.txt:10: key \"Dom SOL GEN\" holds characters other")));
-    const auto large = CompilationModule::Compiler(Source(0, QStringLiteral("= ASCSIG=SOLSIG\nx\n")), QStringLiteral("s.txt"), kTextes);
+    EXPECT_TRUE(
+        minuscules.erreurs.first().startsWith(QStringLiteral("s.txt:10: key \"Dom SOL GEN\" holds characters other")));
+    const auto large = CompilationModule::Compiler(Source(0, QStringLiteral("= ASCSIG=SOLSIG\nx\n")),
+                                                   QStringLiteral("s.txt"), kTextes);
     ASSERT_EQ(large.erreurs.size(), 1);
     EXPECT_EQ(large.erreurs.first(), QStringLiteral("s.txt:10: key \"ASCSIG=SOLSIG\" is 13 characters wide, over 11"));
 }

@@ -41,8 +41,9 @@ TEST(CompilationModules, WritesPaddedKeyLinesParagraphsAndTheEndMarker)
 // "<page>" alone on its line is a page break; elsewhere it stays text.
 TEST(CompilationModules, APageLineIsAPageBreak)
 {
-    const auto r = CompilationModule::Compiler(Source(QStringLiteral("= SAUT PAGE\n<page>\n= FINAL\nFin <page> ici.\n")),
-                                               QStringLiteral("essai.txt"), kTextes);
+    const auto r =
+        CompilationModule::Compiler(Source(QStringLiteral("= SAUT PAGE\n<page>\n= FINAL\nFin <page> ici.\n")),
+                                    QStringLiteral("essai.txt"), kTextes);
     ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
     const QString t = Cp1252::Decoder(r.contenu);
     EXPECT_TRUE(t.contains(QStringLiteral("_SAUT PAGE           \r\n\\page\r\n_FINAL"))) << qPrintable(t);
@@ -62,9 +63,9 @@ TEST(CompilationModules, ConditionsTakeTheMarksOfTheFamilyAndQuotationMarksStayT
             Source(QStringLiteral("= K\nToujours.\n?? (@A=01+@B=01):\nSi vrai.\n"), QStringLiteral("FR"), c.famille),
             QStringLiteral("s.txt"), kTextes);
         ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
-        EXPECT_TRUE(Cp1252::Decoder(r.contenu).contains(QStringLiteral("_K").leftJustified(1 + c.largeur) + QStringLiteral("\r\nToujours.\\par\r\n") +
-                                                        QLatin1String(c.marques) +
-                                                        QStringLiteral("(@A=01+@B=01):\\par\r\nSi vrai.\\par\r\n")))
+        EXPECT_TRUE(Cp1252::Decoder(r.contenu).contains(
+            QStringLiteral("_K").leftJustified(1 + c.largeur) + QStringLiteral("\r\nToujours.\\par\r\n") +
+            QLatin1String(c.marques) + QStringLiteral("(@A=01+@B=01):\\par\r\nSi vrai.\\par\r\n")))
             << qPrintable(Cp1252::Decoder(r.contenu));
     }
     // The key tokens of a condition follow the language of the source.
@@ -73,8 +74,9 @@ TEST(CompilationModules, ConditionsTakeTheMarksOfTheFamilyAndQuotationMarksStayT
                                                           QLatin1String(langue)),
                                                    QStringLiteral("s.txt"), kTextes);
         ASSERT_TRUE(t.erreurs.isEmpty()) << qPrintable(t.erreurs.join(u'\n'));
-        EXPECT_TRUE(Cp1252::Decoder(t.contenu).contains(QStringLiteral("\\'ab\\'ab@x%1\u00b0TAU\u00b0:\\par\r\nTaureau.")
-                                                            .arg(QLatin1String(langue) == u"FR" ? "SOL" : "SUN")))
+        EXPECT_TRUE(
+            Cp1252::Decoder(t.contenu).contains(QStringLiteral("\\'ab\\'ab@x%1\u00b0TAU\u00b0:\\par\r\nTaureau.")
+                                                    .arg(QLatin1String(langue) == u"FR" ? "SOL" : "SUN")))
             << qPrintable(Cp1252::Decoder(t.contenu));
     }
     // A quotation in a family of two marks is text (its marks escaped).
@@ -140,7 +142,8 @@ TEST(CompilationModules, FaultsThatStopTheBuild)
         {Source(QStringLiteral("= {P0} {Z3}\nx\n")), QStringLiteral("s.txt:11: unknown key token {Z3}")},
         {Source(QStringLiteral("= {P47}\nx\n")), QStringLiteral("s.txt:11: unknown key token {P47}")},
         {Source(QStringLiteral("= SOL BEL\nx\n= sol bel\ny\n")),
-         QStringLiteral("s.txt:13: key \"sol bel\" holds characters other than capitals, digits, blanks and . * ! + - ^ \u00b0 : < > = /")},
+         QStringLiteral("s.txt:13: key \"sol bel\" holds characters other than capitals, digits, blanks and . * ! + - "
+                        "^ \u00b0 : < > = /")},
         {Source(QStringLiteral("= SOL BEL\nx\n= {P0} {S1}\ny\n")),
          QStringLiteral("s.txt:13: key \"SOL BEL\" repeats the key of line 11")},
         {Source(QStringLiteral("= ABCDEFGHIJKL\nx\n"), QStringLiteral("FR"), 0),
@@ -165,14 +168,17 @@ TEST(CompilationModules, FaultsThatStopTheBuild)
          QStringLiteral("s.txt:12: condition \"SOL\" is not a query (it starts with ( ) @ or |)")},
         {Source(QStringLiteral("= K\n?? (@A=01:\nx\n")),
          QStringLiteral("s.txt:12: unbalanced parentheses in condition \"(@A=01:\"")},
-        {Source(QStringLiteral("= K\n?? @A=01:\n?? @B=01:\ny\n")), QStringLiteral("s.txt:12: condition guards no text")},
+        {Source(QStringLiteral("= K\n?? @A=01:\n?? @B=01:\ny\n")),
+         QStringLiteral("s.txt:12: condition guards no text")},
         {Source(QStringLiteral("= K\nx\n?? @A=01:\n")), QStringLiteral("s.txt:13: condition guards no text")},
         {Source(QStringLiteral("= K\n<b>x\n?? @A=01:\ny</b>\n")),
          QStringLiteral("s.txt:13: a tag or brace left open across a condition")},
         {Source(QStringLiteral("= K\nun \u00ab\u00ab mot\n")),
-         QStringLiteral("s.txt:12: \"\u00ab\u00ab\" in the text would open a condition (write a condition as a line \"?? query\")")},
+         QStringLiteral("s.txt:12: \"\u00ab\u00ab\" in the text would open a condition (write a condition as a line "
+                        "\"?? query\")")},
         {Source(QStringLiteral("= K\nun \u00ab mot \u00bb\n"), QStringLiteral("FR"), 0),
-         QStringLiteral("s.txt:12: \"\u00ab\" in the text would open a condition (write a condition as a line \"?? query\")")},
+         QStringLiteral(
+             "s.txt:12: \"\u00ab\" in the text would open a condition (write a condition as a line \"?? query\")")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.erreur.toStdString());
@@ -189,9 +195,10 @@ TEST(CompilationModules, FaultsThatStopTheBuild)
 // lines; a module named but missing, or no module named, is a fault.
 TEST(CompilationModules, AStartingCopyTakesTheParagraphsItDoesNotWriteItself)
 {
-    const QString origine = QStringLiteral("# origin\n@module Origine\n@langue FR\n@court DONNEES\n@court ASPECT BIS\n"
-                                           "= {ESPACE}\n\n= DONNEES\nEn-t\u00eate du programme.\n\n"
-                                           "= ASPECT BIS\nVoir plus haut.\n\n= {P0} {S1}\n# a note\nLe Soleil en B\u00e9lier.\n\n");
+    const QString origine =
+        QStringLiteral("# origin\n@module Origine\n@langue FR\n@court DONNEES\n@court ASPECT BIS\n"
+                       "= {ESPACE}\n\n= DONNEES\nEn-t\u00eate du programme.\n\n"
+                       "= ASPECT BIS\nVoir plus haut.\n\n= {P0} {S1}\n# a note\nLe Soleil en B\u00e9lier.\n\n");
     QStringList lus;
     const auto lire = [&](const QString& m) {
         lus << m;
@@ -209,15 +216,17 @@ TEST(CompilationModules, AStartingCopyTakesTheParagraphsItDoesNotWriteItself)
     EXPECT_FALSE(copie.contains(QStringLiteral("@court DONNEES"))) << "the copy writes its header itself";
     const auto r = CompilationModule::Compiler(copie, QStringLiteral("copie.txt"), kTextes);
     ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
-    EXPECT_EQ(r.clefs, (QStringList{QStringLiteral("ESPACEPARAGRAPHE"), QStringLiteral("TITRE PARAGRAPHE"),
-                                    QStringLiteral("DONNEES"), QStringLiteral("ASPECT BIS"), QStringLiteral("SOL BEL")}));
+    EXPECT_EQ(r.clefs,
+              (QStringList{QStringLiteral("ESPACEPARAGRAPHE"), QStringLiteral("TITRE PARAGRAPHE"),
+                           QStringLiteral("DONNEES"), QStringLiteral("ASPECT BIS"), QStringLiteral("SOL BEL")}));
     EXPECT_EQ(r.textes.value(QStringLiteral("DONNEES")), QStringLiteral("En-t\u00eate de l'utilisateur."));
     EXPECT_EQ(r.textes.value(QStringLiteral("SOL BEL")), QStringLiteral("Le Soleil en B\u00e9lier."));
 
     for (const QString& directive : {QStringLiteral("@reprendre Absent\n"), QStringLiteral("@reprendre\n")}) {
         QStringList fautes;
-        CompilationModule::Reprendre(Source(QString()).replace(QStringLiteral("@forme rtf\n"), QStringLiteral("@forme rtf\n") + directive),
-                                     QStringLiteral("copie.txt"), lire, fautes);
+        CompilationModule::Reprendre(
+            Source(QString()).replace(QStringLiteral("@forme rtf\n"), QStringLiteral("@forme rtf\n") + directive),
+            QStringLiteral("copie.txt"), lire, fautes);
         ASSERT_EQ(fautes.size(), 1) << qPrintable(directive);
         EXPECT_TRUE(fautes[0].startsWith(QStringLiteral("copie.txt"))) << qPrintable(fautes[0]);
     }

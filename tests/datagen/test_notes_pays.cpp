@@ -29,7 +29,8 @@ protected:
     {
         NotesPays::FaitsZone f;
         QString erreur;
-        EXPECT_TRUE(NotesPays::LireFaitsZone(*s_source, QString::fromLatin1(zone), 2037, f, erreur)) << erreur.toStdString();
+        EXPECT_TRUE(NotesPays::LireFaitsZone(*s_source, QString::fromLatin1(zone), 2037, f, erreur))
+            << erreur.toStdString();
         return f;
     }
     static inline NotesPays::Source* s_source = nullptr;
@@ -88,9 +89,10 @@ TEST_F(NotesPaysTest, ACountryWithoutSummerTime)
     EXPECT_TRUE(f.anneesEte.isEmpty());
     EXPECT_TRUE(f.jourDebut.isEmpty());
     QStringList nombres;
-    EXPECT_EQ(NotesPays::NoteZone(f, 3, nombres),
-              QString::fromUtf8("Asia/Kabul: hora media local hasta 1890; hora estándar TU+4h30 desde 1945; sin horario "
-                                "de verano."));
+    EXPECT_EQ(
+        NotesPays::NoteZone(f, 3, nombres),
+        QString::fromUtf8("Asia/Kabul: hora media local hasta 1890; hora estándar TU+4h30 desde 1945; sin horario "
+                          "de verano."));
     EXPECT_EQ(nombres, (QStringList{"1890", "4", "30", "1945"}));
 }
 
@@ -138,7 +140,8 @@ TEST(NotesPaysFichiers, TheCountryNotesOfTheBuild)
     if (us.isEmpty()) GTEST_SKIP() << "no note files in this build";
     ASSERT_GT(us.size(), 400);
     // 9212 (Georgia) shows note 100: New York's zone.
-    EXPECT_TRUE(us[99].startsWith(QStringLiteral("0100 America/New_York: local mean time until 1883"))) << us[99].toStdString();
+    EXPECT_TRUE(us[99].startsWith(QStringLiteral("0100 America/New_York: local mean time until 1883")))
+        << us[99].toStdString();
     // 9050 (Saskatchewan) shows note 76: no summer time now.
     EXPECT_TRUE(us[75].startsWith(QStringLiteral("0076 America/Regina: "))) << us[75].toStdString();
     EXPECT_TRUE(us[75].contains(QStringLiteral("none since"))) << us[75].toStdString();

@@ -58,8 +58,9 @@ TEST(PortesModules, LengthOfTheContentParagraphs)
         SCOPED_TRACE(c.mots);
         const auto r = CompilationModule::Compiler(Source(QStringLiteral("= K\n") + Mots(c.mots, u'a') + u'\n'),
                                                    QStringLiteral("s.txt"), kTextes);
-        EXPECT_EQ(r.erreurs.contains(QStringLiteral("s.txt:11: paragraph \"K\" has %1 words, outside 60..140").arg(c.mots)),
-                  c.refuse)
+        EXPECT_EQ(
+            r.erreurs.contains(QStringLiteral("s.txt:11: paragraph \"K\" has %1 words, outside 60..140").arg(c.mots)),
+            c.refuse)
             << qPrintable(Message(r));
         EXPECT_EQ(r.erreurs.isEmpty(), !c.refuse) << qPrintable(Message(r));
         // The same paragraph in a module that is not a content module, or as a framework key.
@@ -74,9 +75,9 @@ TEST(PortesModules, LengthOfTheContentParagraphs)
     // What counts as a word: markup and conditions are not words; an elided article and its word,
     // a hyphenated word, are one word each, as the writers' checker counts them.
     const QString cinquanteHuit = Mots(58, u'b');
-    const auto r = CompilationModule::Compiler(
-        Source(QStringLiteral("= K\n<b>") + cinquanteHuit + QStringLiteral("</b>\n?? @A=01:\nl'\u00e9lan peut-\u00eatre\n")),
-        QStringLiteral("s.txt"), kTextes);
+    const auto r = CompilationModule::Compiler(Source(QStringLiteral("= K\n<b>") + cinquanteHuit +
+                                                      QStringLiteral("</b>\n?? @A=01:\nl'\u00e9lan peut-\u00eatre\n")),
+                                               QStringLiteral("s.txt"), kTextes);
     EXPECT_TRUE(r.erreurs.isEmpty()) << qPrintable(Message(r));
     EXPECT_EQ(CompilationModule::Mots(QStringLiteral("L\u2019\u00e9lan, <d\u00e9j\u00e0> peut-\u00eatre : 12 fois !")),
               QStringList({QStringLiteral("l\u2019\u00e9lan"), QStringLiteral("d\u00e9j\u00e0"),
@@ -84,7 +85,8 @@ TEST(PortesModules, LengthOfTheContentParagraphs)
     // A framework key named by @court must be a key of the source.
     const auto t = CompilationModule::Compiler(Source(QString(), true, QStringLiteral("@court ASPECT BIS\n")),
                                                QStringLiteral("s.txt"), kTextes);
-    EXPECT_TRUE(t.erreurs.contains(QStringLiteral("s.txt:12: @court names the key \"ASPECT BIS\" that the source lacks")))
+    EXPECT_TRUE(
+        t.erreurs.contains(QStringLiteral("s.txt:12: @court names the key \"ASPECT BIS\" that the source lacks")))
         << qPrintable(Message(t));
 }
 
@@ -119,36 +121,40 @@ TEST(PortesModules, NearDuplicatesInsideOneModule)
             Source(QStringLiteral("= {P0} {S1}\n") + base.join(u' ') + QStringLiteral("\n\n= {P0} {S2}\n") +
                    copie.join(u' ') + u'\n'),
             QStringLiteral("s.txt"), kTextes);
-        const QString attendu = QStringLiteral("s.txt:14: paragraph \"SOL TAU\" repeats \"SOL BEL\" of line 11 with a few "
-                                               "words changed (shared 5-word sequences %1, limit 0.25)")
-                                    .arg(c.jaccard, 0, 'f', 2);
+        const QString attendu =
+            QStringLiteral("s.txt:14: paragraph \"SOL TAU\" repeats \"SOL BEL\" of line 11 with a few "
+                           "words changed (shared 5-word sequences %1, limit 0.25)")
+                .arg(c.jaccard, 0, 'f', 2);
         EXPECT_EQ(r.erreurs.contains(attendu), c.refuse) << qPrintable(Message(r));
         EXPECT_EQ(r.erreurs.isEmpty(), !c.refuse) << qPrintable(Message(r));
         // Outside content modules and between framework keys, the copies are allowed.
-        EXPECT_TRUE(CompilationModule::Compiler(Source(QStringLiteral("= A\n") + base.join(u' ') + QStringLiteral("\n= B\n") +
-                                                           copie.join(u' ') + u'\n',
+        EXPECT_TRUE(CompilationModule::Compiler(Source(QStringLiteral("= A\n") + base.join(u' ') +
+                                                           QStringLiteral("\n= B\n") + copie.join(u' ') + u'\n',
                                                        false),
                                                 QStringLiteral("s.txt"), kTextes)
                         .erreurs.isEmpty());
     }
     // A third paragraph apart from the two: only the pair is named, once.
-    const auto r = CompilationModule::Compiler(
-        Source(QStringLiteral("= A\n") + Mots(70, u'x') + QStringLiteral("\n= B\n") + Mots(70, u'y') + QStringLiteral("\n= C\n") +
-               Mots(70, u'x') + u'\n'),
-        QStringLiteral("s.txt"), kTextes);
+    const auto r =
+        CompilationModule::Compiler(Source(QStringLiteral("= A\n") + Mots(70, u'x') + QStringLiteral("\n= B\n") +
+                                           Mots(70, u'y') + QStringLiteral("\n= C\n") + Mots(70, u'x') + u'\n'),
+                                    QStringLiteral("s.txt"), kTextes);
     EXPECT_EQ(r.erreurs,
               QStringList(QStringLiteral("s.txt:15: paragraph \"C\" repeats \"A\" of line 11 with a few words changed "
                                          "(shared 5-word sequences 1.00, limit 0.25)")));
     // Three copies: each later one is named once, with the first it repeats.
-    const auto t = CompilationModule::Compiler(
-        Source(QStringLiteral("= A\n") + Mots(70, u'x') + QStringLiteral("\n= B\n") + Mots(70, u'x') + QStringLiteral("\n= C\n") +
-               Mots(70, u'x') + u'\n'),
-        QStringLiteral("s.txt"), kTextes);
-    EXPECT_EQ(t.erreurs, QStringList({QStringLiteral("s.txt:13: paragraph \"B\" repeats \"A\" of line 11 with a few words changed "
-                                                     "(shared 5-word sequences 1.00, limit 0.25)"),
-                                      QStringLiteral("s.txt:15: paragraph \"C\" repeats \"A\" of line 11 with a few words changed "
-                                                     "(shared 5-word sequences 1.00, limit 0.25)")}));
-    EXPECT_DOUBLE_EQ(CompilationModule::Similarite(QStringLiteral("un deux trois quatre"), QStringLiteral("un deux trois quatre")), 0.0);
+    const auto t =
+        CompilationModule::Compiler(Source(QStringLiteral("= A\n") + Mots(70, u'x') + QStringLiteral("\n= B\n") +
+                                           Mots(70, u'x') + QStringLiteral("\n= C\n") + Mots(70, u'x') + u'\n'),
+                                    QStringLiteral("s.txt"), kTextes);
+    EXPECT_EQ(t.erreurs,
+              QStringList({QStringLiteral("s.txt:13: paragraph \"B\" repeats \"A\" of line 11 with a few words changed "
+                                          "(shared 5-word sequences 1.00, limit 0.25)"),
+                           QStringLiteral("s.txt:15: paragraph \"C\" repeats \"A\" of line 11 with a few words changed "
+                                          "(shared 5-word sequences 1.00, limit 0.25)")}));
+    EXPECT_DOUBLE_EQ(
+        CompilationModule::Similarite(QStringLiteral("un deux trois quatre"), QStringLiteral("un deux trois quatre")),
+        0.0);
     // A girl's and a boy's paragraph of one key may share their wording; a girl's paragraph and
     // the paragraph for either, read one after the other, may not.
     const struct {
@@ -173,7 +179,8 @@ TEST(PortesModules, NearDuplicatesInsideOneModule)
 TEST(PortesModules, BannedPhrasesOnWholeWordsCaseAndAccentsFolded)
 {
     const QStringList bannis =
-        CompilationModule::LireBannis(QByteArray("# commentaire\n\nmort\nd\xc3\xa9""c\xc3\xa8s\n  vous allez gagner  \naccident\n"));
+        CompilationModule::LireBannis(QByteArray("# commentaire\n\nmort\nd\xc3\xa9"
+                                                 "c\xc3\xa8s\n  vous allez gagner  \naccident\n"));
     ASSERT_EQ(bannis, QStringList({QStringLiteral("mort"), QStringLiteral("d\u00e9c\u00e8s"),
                                    QStringLiteral("vous allez gagner"), QStringLiteral("accident")}));
     struct Cas {
@@ -212,7 +219,8 @@ TEST(PortesModules, KeysPendingAndTheCompiledParagraphs)
     const QByteArray tsv("# module\tkey\treason\r\nEssai\t{P0} {S1}\tnot written\r\nEssai\t{P0} {S2}\tnot written\r\n"
                          "Autre\t{P0} {S3}\tnot written\r\nEssai\t{P99}\tbad token\r\nligne sans tabulation\r\n");
     const QStringList attente = CompilationModule::LireAttente(tsv, QStringLiteral("Essai"));
-    EXPECT_EQ(attente, QStringList({QStringLiteral("{P0} {S1}"), QStringLiteral("{P0} {S2}"), QStringLiteral("{P99}")}));
+    EXPECT_EQ(attente,
+              QStringList({QStringLiteral("{P0} {S1}"), QStringLiteral("{P0} {S2}"), QStringLiteral("{P99}")}));
     CompilationModule::Regles regles;
     regles.attente = attente;
     const auto r = CompilationModule::Compiler(
@@ -221,7 +229,8 @@ TEST(PortesModules, KeysPendingAndTheCompiledParagraphs)
     ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(Message(r));
     // The Sun in Aries is written; the Sun in Taurus and the unknown token are still pending.
     EXPECT_EQ(r.enAttente, 2);
-    EXPECT_EQ(r.clefs, QStringList({QStringLiteral("ESPACEPARAGRAPHE"), QStringLiteral("TITRE PARAGRAPHE"), QStringLiteral("SOL BEL")}));
+    EXPECT_EQ(r.clefs, QStringList({QStringLiteral("ESPACEPARAGRAPHE"), QStringLiteral("TITRE PARAGRAPHE"),
+                                    QStringLiteral("SOL BEL")}));
     EXPECT_EQ(r.textes.value(QStringLiteral("SOL BEL")), QStringLiteral("Gras et MA|LG\nSi vrai."));
     // The symbol markup takes the module's symbol font, and the RTF is the module file's.
     const QString rtf = r.rtf.value(QStringLiteral("SOL BEL"));
@@ -245,26 +254,29 @@ TEST(PortesModules, TheShippedGuidesAndNatalSourcesPassTheGates)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.langue);
         const QString langue = QLatin1String(c.langue);
-        const QStringList bannis = CompilationModule::LireBannis(LireFichier(racine + QStringLiteral("guide/Bannis.") + langue +
-                                                                             QStringLiteral(".txt")));
+        const QStringList bannis = CompilationModule::LireBannis(
+            LireFichier(racine + QStringLiteral("guide/Bannis.") + langue + QStringLiteral(".txt")));
         ASSERT_GE(bannis.size(), 15);
         QString t = QString::fromUtf16(c.texte);
         // Each of the three words is refused on its own.
-        for (const QString& mot : t.split(QStringLiteral(", "))) EXPECT_FALSE(CompilationModule::PhraseBannie(mot, bannis).isEmpty()) << qPrintable(mot);
+        for (const QString& mot : t.split(QStringLiteral(", ")))
+            EXPECT_FALSE(CompilationModule::PhraseBannie(mot, bannis).isEmpty()) << qPrintable(mot);
         for (const QString& g : {QStringLiteral("Glossaire."), QStringLiteral("Style.")})
             EXPECT_GT(LireFichier(racine + QStringLiteral("guide/") + g + langue + QStringLiteral(".md")).size(), 2000);
         CompilationModule::Regles regles;
         regles.bannis = bannis;
         regles.attente = CompilationModule::LireAttente(attente, QStringLiteral("NatalVelmor"));
         const QString chemin = racine + QStringLiteral("sources/NatalVelmor.") + langue + QStringLiteral(".txt");
-        const auto r = CompilationModule::Compiler(QString::fromUtf8(LireFichier(chemin)), chemin,
-                                                   CompilationModule::LireTextesLangue(QStringLiteral(VELMOR_SOURCE_DIR "/langlib/texts/") +
-                                                                                       langue + QStringLiteral(".txt")),
-                                                   regles);
+        const auto r = CompilationModule::Compiler(
+            QString::fromUtf8(LireFichier(chemin)), chemin,
+            CompilationModule::LireTextesLangue(QStringLiteral(VELMOR_SOURCE_DIR "/langlib/texts/") + langue +
+                                                QStringLiteral(".txt")),
+            regles);
         EXPECT_TRUE(r.erreurs.isEmpty()) << qPrintable(Message(r));
         EXPECT_TRUE(r.contenuModule);
         // The framework keys the program asks of the natal module.
-        for (const char* k : {"DONNEES", "ASPECT BIS", "SYMBOLESIG", "SYMBOLEMAI", "TITRE PARAGRAPHE", "ESPACEPARAGRAPHE"})
+        for (const char* k :
+             {"DONNEES", "ASPECT BIS", "SYMBOLESIG", "SYMBOLEMAI", "TITRE PARAGRAPHE", "ESPACEPARAGRAPHE"})
             EXPECT_TRUE(r.clefs.contains(QLatin1String(k))) << k;
     }
 }
@@ -296,12 +308,14 @@ TEST(PortesModules, TheBuildStepPrintsItsSummaryAndStopsOnAGateFault)
     const QByteArray tete("@module Essai\n@langue FR\n@famille 1\n@entete {\\rtf1\\ansi\n@contenu oui\n"
                           "= {ESPACE}\n\n= {TITRE}\n<b>|TI</b>\n\n= {P0} {S1}\n");
     ecrire(d + QStringLiteral("Essai.FR.txt"), tete + paragraphe.toUtf8() + '\n');
-    ecrire(d + QStringLiteral("Faute.FR.txt"), QByteArray(tete).replace("@module Essai", "@module Faute") + paragraphe.toUtf8() + "la mort\n");
+    ecrire(d + QStringLiteral("Faute.FR.txt"),
+           QByteArray(tete).replace("@module Essai", "@module Faute") + paragraphe.toUtf8() + "la mort\n");
     const auto lancer = [&](const QString& source, QString& sortie, QString& erreurs) {
         QProcess p;
         p.start(QStringLiteral(VELMOR_COMPILATEUR_MODULES),
-                {d + QStringLiteral("sortie"), d + QStringLiteral("textes"), QStringLiteral("--guide"), d + QStringLiteral("guide"),
-                 QStringLiteral("--attente"), d + QStringLiteral("attente.tsv"), d + source});
+                {d + QStringLiteral("sortie"), d + QStringLiteral("textes"), QStringLiteral("--guide"),
+                 d + QStringLiteral("guide"), QStringLiteral("--attente"), d + QStringLiteral("attente.tsv"),
+                 d + source});
         EXPECT_TRUE(p.waitForFinished(30000));
         sortie = QString::fromUtf8(p.readAllStandardOutput());
         erreurs = QString::fromUtf8(p.readAllStandardError());
@@ -314,7 +328,8 @@ TEST(PortesModules, TheBuildStepPrintsItsSummaryAndStopsOnAGateFault)
     EXPECT_TRUE(QFile::exists(d + QStringLiteral("sortie/EssaiFR.rtf")));
     // A banned word: the fault with its line, exit status 1, no module file written.
     EXPECT_EQ(lancer(QStringLiteral("Faute.FR.txt"), sortie, erreurs), 1);
-    EXPECT_EQ(erreurs.toStdString(), (d + QStringLiteral("Faute.FR.txt:12: banned phrase \"mort\" in paragraph \"SOL BEL\"\n")).toStdString());
+    EXPECT_EQ(erreurs.toStdString(),
+              (d + QStringLiteral("Faute.FR.txt:12: banned phrase \"mort\" in paragraph \"SOL BEL\"\n")).toStdString());
     EXPECT_FALSE(QFile::exists(d + QStringLiteral("sortie/FauteFR.rtf")));
 }
 
@@ -330,25 +345,36 @@ TEST(PortesModules, TheGlossariesAndTheNatalModuleUseTheTeamsNames)
         const char* langue;
         const char16_t* noms;
     } cas[] = {
-        {"FR", u"Soleil|Lune|Mercure|V\u00e9nus|Mars|Jupiter|Saturne|Uranus|Neptune|Pluton|Chiron|C\u00e9r\u00e8s|N\u0153ud Nord|"
-               u"N\u0153ud Sud|Lune Noire|Part de Fortune|Milieu du Ciel|Ascendant|B\u00e9lier|Taureau|G\u00e9meaux|Cancer|Lion|"
-               u"Vierge|Balance|Scorpion|Sagittaire|Capricorne|Verseau|Poissons|conjonction|sextile|trigone|carr\u00e9|opposition"},
-        {"US", u"Sun|Moon|Mercury|Venus|Mars|Jupiter|Saturn|Uranus|Neptune|Pluto|Chiron|Ceres|North Node|South Node|Black Moon|"
-               u"Part of Fortune|Midheaven|Ascendant|Aries|Taurus|Gemini|Cancer|Leo|Virgo|Libra|Scorpio|Sagittarius|Capricorn|"
+        {"FR", u"Soleil|Lune|Mercure|V\u00e9nus|Mars|Jupiter|Saturne|Uranus|Neptune|Pluton|Chiron|C\u00e9r\u00e8s|"
+               u"N\u0153ud Nord|"
+               u"N\u0153ud Sud|Lune Noire|Part de Fortune|Milieu du "
+               u"Ciel|Ascendant|B\u00e9lier|Taureau|G\u00e9meaux|Cancer|Lion|"
+               u"Vierge|Balance|Scorpion|Sagittaire|Capricorne|Verseau|Poissons|conjonction|sextile|trigone|carr\u00e9|"
+               u"opposition"},
+        {"US", u"Sun|Moon|Mercury|Venus|Mars|Jupiter|Saturn|Uranus|Neptune|Pluto|Chiron|Ceres|North Node|South "
+               u"Node|Black Moon|"
+               u"Part of "
+               u"Fortune|Midheaven|Ascendant|Aries|Taurus|Gemini|Cancer|Leo|Virgo|Libra|Scorpio|Sagittarius|Capricorn|"
                u"Aquarius|Pisces|conjunction|sextile|trine|square|opposition"},
-        {"IT", u"Sole|Luna|Mercurio|Venere|Marte|Giove|Saturno|Urano|Nettuno|Plutone|Chirone|Cerere|Nodo Nord|Nodo Sud|Luna Nera|"
-               u"Parte di Fortuna|Medio Cielo|Ascendente|Ariete|Toro|Gemelli|Cancro|Leone|Vergine|Bilancia|Scorpione|Sagittario|"
+        {"IT", u"Sole|Luna|Mercurio|Venere|Marte|Giove|Saturno|Urano|Nettuno|Plutone|Chirone|Cerere|Nodo Nord|Nodo "
+               u"Sud|Luna Nera|"
+               u"Parte di Fortuna|Medio "
+               u"Cielo|Ascendente|Ariete|Toro|Gemelli|Cancro|Leone|Vergine|Bilancia|Scorpione|Sagittario|"
                u"Capricorno|Acquario|Pesci|congiunzione|sestile|trigono|quadrato|opposizione"},
-        {"SP", u"Sol|Luna|Mercurio|Venus|Marte|J\u00fapiter|Saturno|Urano|Neptuno|Plut\u00f3n|Quir\u00f3n|Ceres|Nodo Norte|Nodo Sur|"
-               u"Luna Negra|Parte de la Fortuna|Medio Cielo|Ascendente|Aries|Tauro|G\u00e9minis|C\u00e1ncer|Leo|Virgo|Libra|Escorpio|"
+        {"SP", u"Sol|Luna|Mercurio|Venus|Marte|J\u00fapiter|Saturno|Urano|Neptuno|Plut\u00f3n|Quir\u00f3n|Ceres|Nodo "
+               u"Norte|Nodo Sur|"
+               u"Luna Negra|Parte de la Fortuna|Medio "
+               u"Cielo|Ascendente|Aries|Tauro|G\u00e9minis|C\u00e1ncer|Leo|Virgo|Libra|Escorpio|"
                u"Sagitario|Capricornio|Acuario|Piscis|conjunci\u00f3n|sextil|tr\u00edgono|cuadratura|oposici\u00f3n"},
     };
     const QString racine = QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/");
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.langue);
         const QString langue = QLatin1String(c.langue);
-        const QString glossaire = QString::fromUtf8(LireFichier(racine + QStringLiteral("guide/Glossaire.") + langue + QStringLiteral(".md")));
-        const QString module = QString::fromUtf8(LireFichier(racine + QStringLiteral("sources/NatalVelmor.") + langue + QStringLiteral(".txt")));
+        const QString glossaire = QString::fromUtf8(
+            LireFichier(racine + QStringLiteral("guide/Glossaire.") + langue + QStringLiteral(".md")));
+        const QString module = QString::fromUtf8(
+            LireFichier(racine + QStringLiteral("sources/NatalVelmor.") + langue + QStringLiteral(".txt")));
         const QStringList noms = QString::fromUtf16(c.noms).split(u'|');
         ASSERT_EQ(noms.size(), 35);
         for (const QString& nom : noms) {

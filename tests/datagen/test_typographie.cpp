@@ -61,12 +61,15 @@ TEST(Typographie, TheCheckerCatchesEachRuleAndLeavesKeysTagsAndTimesAlone)
         {"FR", false, QStringLiteral("Vous aimez l\u2019élan."), false},
         {"FR", false, QStringLiteral("Une chose : la suite."), true},
         {"FR", false, QStringLiteral("Une chose") + nbsp + QStringLiteral(": la suite ; et puis") + nbsp + u'?', true},
-        {"FR", false, QStringLiteral("Une chose") + nbsp + QStringLiteral(": la suite") + nbsp + QStringLiteral("; et puis") +
-                          nbsp + u'?', false},
+        {"FR", false,
+         QStringLiteral("Une chose") + nbsp + QStringLiteral(": la suite") + nbsp + QStringLiteral("; et puis") + nbsp +
+             u'?',
+         false},
         {"FR", false, QStringLiteral("Née à 14:30 à Lyon."), false},
         {"FR", false, QStringLiteral("Il dit « oui »."), true},
         {"FR", false, QStringLiteral("Il dit \u201Coui\u201D."), true},
-        {"FR", false, QStringLiteral("Il dit \u00AB") + nbsp + QStringLiteral("oui") + nbsp + QStringLiteral("\u00BB."), false},
+        {"FR", false, QStringLiteral("Il dit \u00AB") + nbsp + QStringLiteral("oui") + nbsp + QStringLiteral("\u00BB."),
+         false},
         {"FR", false, QStringLiteral("= CLEF D'ESSAI : A"), false},
         {"FR", false, QStringLiteral("?? (@A=01):"), false},
         {"FR", true, QStringLiteral("Page\t<p>Voyez <a href='x.htm'>l\u2019aide</a>.</p>"), false},

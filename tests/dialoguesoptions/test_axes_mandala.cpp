@@ -48,7 +48,8 @@ TEST_F(AxesMandalaClassement, DistantPointsScoreTheirOwnPairsAndSortByDialPositi
 {
     // The planets spread on the dial: Uranian index u at 22.5 x (u mod 16) degrees plus its own
     // offset, the angles 17, 19, 20 and 12 at 0.
-    const double decalages[20] = {3, 6, 9, 12, 15, 18, 21, 4.5, 7.5, 10.5, 13.5, 16.5, 19.5, 1.5, 5.25, 8.25, 11.25, 14.25, 0, 0};
+    const double decalages[20] = {3,    6,    9,    12,  15,   18,   21,    4.5,   7.5, 10.5,
+                                  13.5, 16.5, 19.5, 1.5, 5.25, 8.25, 11.25, 14.25, 0,   0};
     for (int u = 0; u < 18; ++u) {
         const int p = u < 10 ? u : u + 29;
         LongitudePoint[0][size_t(p)] = (22.5 * (u % 16) + decalages[u]) * kDeg;

@@ -61,7 +61,8 @@ TEST_F(ChoixMethodeEssai, EachCallerIsOfferedItsMethods)
     EXPECT_EQ(e.methodes[0].legende, QStringLiteral("Déclinaison Héliocentrique montante ou descendante (eh)"));
     EXPECT_EQ(e.methodes[2].legende, QStringLiteral("Quartes saisonnières (6h <= AR <= 18h) (e)"));
     EXPECT_EQ(e.methodes[6].legende, QStringLiteral("Azimut (az)"));
-    EXPECT_EQ(e.methodes[0].info, QStringLiteral("Suivant sens de la Déclinaison Héliocentrique montante ou descendante"));
+    EXPECT_EQ(e.methodes[0].info,
+              QStringLiteral("Suivant sens de la Déclinaison Héliocentrique montante ou descendante"));
     EXPECT_TRUE(e.methodes[2].souligne);
     EXPECT_EQ(ChoixMethode::Ouvrir(501, 83).methodes[3].legende, Ressources::Texte(5464));
 }

@@ -65,7 +65,8 @@ TEST(EcolesTable, TheShippedFileIsReadWhole)
 {
     Ecoles::Table t;
     QString erreur;
-    ASSERT_TRUE(Ecoles::LireTable(Lignes(QStringLiteral(VELMOR_DATA_DIR "Ecoles.tsv")), t, &erreur)) << qPrintable(erreur);
+    ASSERT_TRUE(Ecoles::LireTable(Lignes(QStringLiteral(VELMOR_DATA_DIR "Ecoles.tsv")), t, &erreur))
+        << qPrintable(erreur);
     EXPECT_EQ(t.liste.size(), 27u);
     EXPECT_GT(t.regles.size(), 300u);
 }
@@ -109,7 +110,8 @@ TEST(EcolesTable, AFaultyLineIsRefusedWithItsNumberAndNothingIsKept)
 
 TEST(EcolesSection, ValuesAreReadByCommasAndLineEndsUpToTheNextKey)
 {
-    const QStringList config = QString::fromLatin1("ZZZ:\n9\nHEINDELX:\n1\nHEINDEL:\n1,2,3\n4\n, 5 ,6\nAUTRE:\n7\n").split(u'\n');
+    const QStringList config =
+        QString::fromLatin1("ZZZ:\n9\nHEINDELX:\n1\nHEINDEL:\n1,2,3\n4\n, 5 ,6\nAUTRE:\n7\n").split(u'\n');
     std::vector<int16_t> v;
     bool trouvee = false;
     ASSERT_TRUE(Ecoles::LireSection(config, QStringLiteral("HEINDEL"), v, trouvee));
@@ -169,7 +171,8 @@ protected:
 TEST_F(Ecole, TheListAndTheOrbStylesFollowTheSchools)
 {
     CodeDemarrage = 0;
-    EXPECT_EQ(Ecoles::ListeEcoles(), QStringLiteral("01|-1|07|00|05|16|02|08|04|03|06|15|09|10|11|12|13|14|17|18|19|20|21|22|23|25|26|"));
+    EXPECT_EQ(Ecoles::ListeEcoles(),
+              QStringLiteral("01|-1|07|00|05|16|02|08|04|03|06|15|09|10|11|12|13|14|17|18|19|20|21|22|23|25|26|"));
     CodeDemarrage = -1;
     EXPECT_TRUE(Ecoles::ListeEcoles().endsWith(QStringLiteral("26|24|")));
     const std::pair<int16_t, int16_t> styles[] = {{0, 1},  {2, 1},  {5, 1},  {7, 1},  {10, 1}, {13, 1}, {21, 1},
@@ -184,13 +187,15 @@ TEST_F(Ecole, TheListAndTheOrbStylesFollowTheSchools)
     const InstantaneOptions avant = InstantaneOptions::Prendre();
     EXPECT_FALSE(Ecoles::AppliquerEcole(1));
     ASSERT_EQ(messages.textes.size(), 1);
-    EXPECT_TRUE(messages.textes[0].startsWith(Ressources::Texte(8832).section(u'(', 0, 0))) << qPrintable(messages.textes[0]);
+    EXPECT_TRUE(messages.textes[0].startsWith(Ressources::Texte(8832).section(u'(', 0, 0)))
+        << qPrintable(messages.textes[0]);
     EXPECT_TRUE(InstantaneOptions::Prendre() == avant);
 }
 
 TEST_F(Ecole, SchoolMinusOneSelectsTheSevenPlanetsAndKeepsPointsNotOffered)
 {
-    EcrireConfig2(Config2({{QStringLiteral("DIRUZUZE"), Valeurs(1, 80)}, {QStringLiteral("BONATTI"), Valeurs(101, 80)}}));
+    EcrireConfig2(
+        Config2({{QStringLiteral("DIRUZUZE"), Valeurs(1, 80)}, {QStringLiteral("BONATTI"), Valeurs(101, 80)}}));
     Messages::Enregistreur messages;
     ASSERT_TRUE(Ecoles::AppliquerEcole(-1)) << qPrintable(messages.textes.join(u'\n'));
     EXPECT_TRUE(messages.textes.isEmpty());
@@ -244,7 +249,8 @@ TEST_F(Ecole, TheMeanNodeAndTheBlackMoonFollowTheLanguage)
 TEST_F(Ecole, ASchoolWithoutSettingsGetsTheDefaultsAndAShortSectionEndsAtHundredPercent)
 {
     // 55 values: OptInt2(0..49) = 1..50, OptInt2(80..84) = 51..55, the other factors 100.
-    EcrireConfig2(Config2({{QStringLiteral("DIRUZUZE"), Valeurs(1, 55)}, {QStringLiteral("NOIRBLANC"), {QStringLiteral("0")}}}));
+    EcrireConfig2(
+        Config2({{QStringLiteral("DIRUZUZE"), Valeurs(1, 55)}, {QStringLiteral("NOIRBLANC"), {QStringLiteral("0")}}}));
     OptInt[11] = 1;
     OptInt[6] = 4;
     OptInt[2] = 150;
@@ -278,11 +284,13 @@ TEST_F(Ecole, AMissingOrDamagedSectionAppliesNothing)
          QStringLiteral("HEINDEL : ") + chemin},
         {Config2({{QStringLiteral("HEINDEL"), Valeurs(1, 80)}}), 0, Ressources::Texte(1593),
          QStringLiteral("DIRUZUZE : ") + chemin},
-        {Config2({{QStringLiteral("DIRUZUZE"), {QStringLiteral("1,2,x3")}}, {QStringLiteral("HEINDEL"), Valeurs(1, 80)}}), 0,
+        {Config2(
+             {{QStringLiteral("DIRUZUZE"), {QStringLiteral("1,2,x3")}}, {QStringLiteral("HEINDEL"), Valeurs(1, 80)}}),
+         0,
          Ressources::TexteParametres(8833, {QStringLiteral("|1"), QStringLiteral("x3"), QStringLiteral("|2"),
                                             QStringLiteral("DIRUZUZE"), QStringLiteral("|3"), chemin}),
          QString()},
-        {QByteArray(), 1, Ressources::Texte(1574), chemin},   // no Config2.dat at all
+        {QByteArray(), 1, Ressources::Texte(1574), chemin}, // no Config2.dat at all
     };
     for (const Cas& c : cas) {
         QFile::remove(chemin);
@@ -308,9 +316,10 @@ TEST_F(Ecole, SchoolTwentyFiveMatchesWholeFormulasAndAppendsNothingTheSecondTime
     ASSERT_TRUE(Ecoles::AppliquerEcole(25));
     const QByteArray apres = Lire(parts);
     EXPECT_EQ(QString::fromLatin1(apres),
-              QStringLiteral("Ma part,ASC,SOL,-LUN,SOL,-LUN,JUP\r\n' une remarque\r\nde Profession,ASC,JUP,-MAR\r\n"
-                             "de G\u00e9nie,ASC,SOL,-LUN\r\nImpersonnelle,M07,LUN,-SOL\r\nde Territorialit\u00e9,MAR,JUP,-M07\r\n"
-                             "de Durabilit\u00e9,ASC,SOL,-LUN,SOL,-LUN\r\n"));
+              QStringLiteral(
+                  "Ma part,ASC,SOL,-LUN,SOL,-LUN,JUP\r\n' une remarque\r\nde Profession,ASC,JUP,-MAR\r\n"
+                  "de G\u00e9nie,ASC,SOL,-LUN\r\nImpersonnelle,M07,LUN,-SOL\r\nde Territorialit\u00e9,MAR,JUP,-M07\r\n"
+                  "de Durabilit\u00e9,ASC,SOL,-LUN,SOL,-LUN\r\n"));
     // Each part point names its line; the characters of the parts in the natal string.
     const struct {
         int point, ligne;
@@ -345,8 +354,9 @@ TEST_F(Ecole, SchoolTwentySevenAsksBeforeRebuildingThePairOrbTableAndKeepsACopy)
         const InstantaneOptions avant = InstantaneOptions::Prendre();
         EXPECT_FALSE(Ecoles::AppliquerEcole(27));
         ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_EQ(messages.textes[0], Ressources::TexteParametres(8831, {QStringLiteral("|1"), table, QStringLiteral("|2"),
-                                                                         table + QStringLiteral(".sav")}));
+        EXPECT_EQ(messages.textes[0],
+                  Ressources::TexteParametres(
+                      8831, {QStringLiteral("|1"), table, QStringLiteral("|2"), table + QStringLiteral(".sav")}));
         EXPECT_TRUE(InstantaneOptions::Prendre() == avant);
         EXPECT_EQ(Lire(table), utilisateur);
         EXPECT_FALSE(QFileInfo::exists(table + QStringLiteral(".sav")));
@@ -361,7 +371,8 @@ TEST_F(Ecole, SchoolTwentySevenAsksBeforeRebuildingThePairOrbTableAndKeepsACopy)
 
 TEST_F(Ecole, TheUranianSchoolSetsItsDialAndItsHypotheticalPlanets)
 {
-    EcrireConfig2(Config2({{QStringLiteral("DIRUZUZE"), Valeurs(1, 80)}, {QStringLiteral("URANIAN"), Valeurs(201, 80)}}));
+    EcrireConfig2(
+        Config2({{QStringLiteral("DIRUZUZE"), Valeurs(1, 80)}, {QStringLiteral("URANIAN"), Valeurs(201, 80)}}));
     CodeDemarrage = 0;
     ASSERT_TRUE(Ecoles::AppliquerEcole(19));
     EXPECT_EQ(OptInt[29], 13);

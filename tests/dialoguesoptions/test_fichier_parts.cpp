@@ -44,21 +44,21 @@ TEST(FichierParts, LinesAreReadAndWrittenBackInTheCodeForm)
         {"!Esprit,ASC,$SOL,-$LUN", false, "!Esprit,ASC,$SOL,-$LUN"},
         {"Monde,In Mundo ASC,^M10", false, "Monde,In Mundo ASC,^M10"},
         {"Degré,ASC,#12.5", false, "Degré,ASC,#12.5"},
-        {"Trou,ASC,,LUN", false, "Trou,ASC,LUN"},                 // a gap moves the next factor up
-        {"Premier,$ASC,GHO", false, "Premier,ASC,GHO"},             // "$" never on the first factor
-        {"Second,ASC,In Mundo LUN,PNL", false, "Second,ASC,LUN,PNL"},  // In Mundo only on the first
-        {"Inconnu,XYZ,ESP", false, "Inconnu,XYZ,ESP"},              // a code not known is kept
+        {"Trou,ASC,,LUN", false, "Trou,ASC,LUN"}, // a gap moves the next factor up
+        {"Premier,$ASC,GHO", false, "Premier,ASC,GHO"}, // "$" never on the first factor
+        {"Second,ASC,In Mundo LUN,PNL", false, "Second,ASC,LUN,PNL"}, // In Mundo only on the first
+        {"Inconnu,XYZ,ESP", false, "Inconnu,XYZ,ESP"}, // a code not known is kept
         // Older numeric form: the third and fifth factors subtracted unless marked "-", a last
         // digit of the name dropped, the scripts' numbering converted.
         {"Fortune3,12,1,0", true, "Fortune,ASC,LUN,-SOL"},
         {"Part5,12,1,-0,101,1", true, "Part,ASC,LUN,SOL,M01,-LUN"},
         {"Monde3,In Mundo 12,$^1,0", true, "Monde,In Mundo ASC,$^LUN,-SOL"},
-        {"Rien,12,300", true, "Rien,ASC"},                          // a number naming nothing
+        {"Rien,12,300", true, "Rien,ASC"}, // a number naming nothing
         {"Deg,12,#30", true, "Deg,ASC,#30"},
-        {"Vide,,,", false, "Vide,"},                                // still a part when read again
+        {"Vide,,,", false, "Vide,"}, // still a part when read again
         {"Esprit1,200", true, "Esprit,ESP"},
-        {"7,12", true, "7,ASC"},                                    // a digit alone stays the name                        // the Part of Spirit
-        {"Courage,101,$201,$4", true, "Courage,M01,$P16,-$P04"},    // the Part of Fortune, point 16
+        {"7,12", true, "7,ASC"}, // a digit alone stays the name                        // the Part of Spirit
+        {"Courage,101,$201,$4", true, "Courage,M01,$P16,-$P04"}, // the Part of Fortune, point 16
         // Numbers beyond any point or house ("d" is an exponent, as in "12d90") name nothing.
         {"Grand,12,12d90,-1d99", true, "Grand,ASC"},
     };
@@ -113,7 +113,8 @@ TEST(FichierParts, TheUserFileIsWrittenWholeOrNotAtAll)
     const QString ancien = DossierDocuments;
     DossierDocuments = dossier.path() + u'/';
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
-    FichierParts::Fichier f = FichierParts::Lire({QStringLiteral("' kept"), QStringLiteral("Fortune,ASC,LUN,-SOL")}, false, Dico());
+    FichierParts::Fichier f =
+        FichierParts::Lire({QStringLiteral("' kept"), QStringLiteral("Fortune,ASC,LUN,-SOL")}, false, Dico());
     QString erreur;
     ASSERT_TRUE(FichierParts::Enregistrer(false, f, &erreur)) << erreur.toStdString();
     QFile fichier(FichierParts::CheminUtilisateur(false));

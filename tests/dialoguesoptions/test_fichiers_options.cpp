@@ -53,7 +53,8 @@ TEST_F(Fichiers, ADamagedFileIsNotCopiedOverTheCurrentOptions)
     const QByteArray fichierAvant = Contenu(courant);
     const auto memoire = InstantaneOptions::Prendre();
 
-    const FichiersOptions::Issue refus = FichiersOptions::Copier(abime, Options(), QStringLiteral("Options.dat"), Oui());
+    const FichiersOptions::Issue refus =
+        FichiersOptions::Copier(abime, Options(), QStringLiteral("Options.dat"), Oui());
     EXPECT_FALSE(refus.fait);
     EXPECT_FALSE(refus.refus.isEmpty());
     EXPECT_TRUE(InstantaneOptions::Prendre() == memoire);

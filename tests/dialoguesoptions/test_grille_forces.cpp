@@ -57,8 +57,9 @@ TEST_F(GrilleForces_, AddGivesTheBonusToEveryRulerThatHasAColumn)
 TEST_F(GrilleForces_, DeleteMovesTheFollowingCriteriaUpAndRefusesTheHeadingRow)
 {
     FORCES::PoidsForcesU p;
-    for (int r = 0; r < 3; ++r) p.criteres[size_t(r)] = {QStringLiteral("Q%1").arg(r), QStringLiteral("0"),
-                                                         QStringLiteral("C%1").arg(r), QStringLiteral("Sol"), QStringLiteral("5")};
+    for (int r = 0; r < 3; ++r)
+        p.criteres[size_t(r)] = {QStringLiteral("Q%1").arg(r), QStringLiteral("0"), QStringLiteral("C%1").arg(r),
+                                 QStringLiteral("Sol"), QStringLiteral("5")};
     EXPECT_FALSE(GrilleForces::SupprimerCritere(p, 0));     // the headings
     EXPECT_FALSE(GrilleForces::SupprimerCritere(p, 101));
     EXPECT_EQ(p.criteres[0][0], QStringLiteral("Q0"));

@@ -62,7 +62,8 @@ TEST_F(OptionsTextesEssai, TheFieldLeftShowsHundredthsAndRefusesAboveThree)
         const char* tape;
         const char* montre;   // nullptr: refused
     } cas[] = {
-        {"2.567", "2.57"}, {"3.004", "3"}, {"3.5", nullptr}, {"-1.2", "1.2"}, {"0,95", "0.95"}, {"abc", "0"}, {"3", "3"},
+        {"2.567", "2.57"}, {"3.004", "3"}, {"3.5", nullptr}, {"-1.2", "1.2"},
+        {"0,95", "0.95"},  {"abc", "0"},   {"3", "3"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.tape);

@@ -197,16 +197,24 @@ TEST_F(Graphisme, AcceptingWritesWhatTheUserChanged)
         std::function<bool()> verifier;
     };
     const Cas cas[] = {
-        {"data in the corners checked stores 0", [](auto& e) { e.donneesAngles = true; }, [] { return OptInt[158] == 0; }},
+        {"data in the corners checked stores 0", [](auto& e) { e.donneesAngles = true; },
+         [] { return OptInt[158] == 0; }},
         {"drawing type", [](auto& e) { e.typeDessin = 6; }, [] { return OptInt[29] == 6; }},
         {"orientation", [](auto& e) { e.orientation = 4; }, [] { return OptInt[188] == 4; }},
         {"cursor set: the first option is 3", [](auto& e) { e.souris = 0; }, [] { return OptInt[231] == 3; }},
         {"zodiac size typed and never confirmed", [](auto& e) { e.tailles[1] = QStringLiteral("151"); },
          [] { return OptInt[7] == 150; }},
-        {"sidereal zodiac: the third option stores 2", [](auto& e) { e.zodiaqueSideral = 2; }, [] { return OptInt[77] == 2; }},
-        {"threshold as typed", [](auto& e) { e.seuilStation = QStringLiteral("2.75"); }, [] { return OptReel[71] == 2.75; }},
+        {"sidereal zodiac: the third option stores 2", [](auto& e) { e.zodiaqueSideral = 2; },
+         [] { return OptInt[77] == 2; }},
+        {"threshold as typed", [](auto& e) { e.seuilStation = QStringLiteral("2.75"); },
+         [] { return OptReel[71] == 2.75; }},
         {"false aspects", [](auto& e) { e.fauxAspects = true; }, [] { return OptInt2[2] == 1; }},
-        {"a dial with the Halvek dial", [](auto& e) { e.typeDessin = 13; e.cadran = 1; }, [] { return OptInt[155] == 1; }},
+        {"a dial with the Halvek dial",
+         [](auto& e) {
+             e.typeDessin = 13;
+             e.cadran = 1;
+         },
+         [] { return OptInt[155] == 1; }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);

@@ -162,7 +162,8 @@ TEST_F(PointProgrammableEssai, TheStarListCountsTheStarLinesAsTheChartDoesAndFin
                                   "\"Arcturus\",0,Alpha BOO,14.15397,-1.1571,19.10567\r\n");
     const PP::Liste l = PP::ListeEtoiles(chemin, 2);
     EXPECT_TRUE(l.trie);
-    EXPECT_EQ(Textes(l), (QStringList{QStringLiteral("Arcturus"), QStringLiteral("Canopus"), QStringLiteral("Sirius")}));
+    EXPECT_EQ(Textes(l),
+              (QStringList{QStringLiteral("Arcturus"), QStringLiteral("Canopus"), QStringLiteral("Sirius")}));
     ASSERT_EQ(l.selection, 1);
     EXPECT_EQ(l.items[size_t(l.selection)].donnee, 1);   // entry 2, 0-based in the list
     EXPECT_EQ(l.items[0].donnee, 2);                        // Arcturus is the third star line
@@ -181,10 +182,12 @@ TEST_F(PointProgrammableEssai, ThePartsListReadsTheDataLinesAndDropsAProgramName
                                "Mariage,ASC,DSC,VEN\r\n";
     const QString chemin = Ecrire(d, "Parts.dat", contenu);
     const PP::Liste programme = PP::ListeParts(chemin, true, 2);
-    EXPECT_EQ(Textes(programme), (QStringList{QStringLiteral("Fortune"), QStringLiteral("Esprit"), QStringLiteral("Mariage")}));
+    EXPECT_EQ(Textes(programme),
+              (QStringList{QStringLiteral("Fortune"), QStringLiteral("Esprit"), QStringLiteral("Mariage")}));
     EXPECT_EQ(programme.selection, 1);
     const PP::Liste utilisateur = PP::ListeParts(chemin, false, 3);
-    EXPECT_EQ(Textes(utilisateur), (QStringList{QStringLiteral("Fortune1"), QStringLiteral("Esprit2"), QStringLiteral("Mariage")}));
+    EXPECT_EQ(Textes(utilisateur),
+              (QStringList{QStringLiteral("Fortune1"), QStringLiteral("Esprit2"), QStringLiteral("Mariage")}));
     EXPECT_EQ(utilisateur.selection, 2);
     EXPECT_EQ(PP::ListeParts(chemin, false, 4).selection, -1);
     EXPECT_TRUE(PP::ListeParts(d.filePath(QStringLiteral("absent.dat")), false, 1).items.empty());
@@ -403,7 +406,8 @@ TEST_F(DialogueChoixPoints, UnderStartCode87TheSpecialPointsAreListedInCodeOrder
     ASSERT_FALSE(d.ComboPoints[0]->isHidden());
     const std::vector<int16_t> codes = PP::CodesPointsSpeciaux();
     ASSERT_EQ(d.ComboPoints[0]->count(), int(codes.size()));
-    for (int i = 0; i < d.ComboPoints[0]->count(); ++i) EXPECT_EQ(d.ComboPoints[0]->itemData(i).toInt(), codes[size_t(i)]);
+    for (int i = 0; i < d.ComboPoints[0]->count(); ++i)
+        EXPECT_EQ(d.ComboPoints[0]->itemData(i).toInt(), codes[size_t(i)]);
     const int i = d.ComboPoints[0]->findData(57);
     d.ComboPoints[0]->setCurrentIndex(i);
     d.ComboPoints[0]->activated(i);

@@ -226,7 +226,8 @@ TEST_F(GraphiqueDates, PagesOnScreenAndOnThePrinter)
     ASSERT_GE(un.pages, 2);
     ASSERT_EQ(un.legendesPages.size(), size_t(un.pages));
     // Rows in date order: the Sun's first event (2 January) opens page 1.
-    EXPECT_TRUE(un.legendesPages.front().startsWith(QStringLiteral("Soleil: 02"))) << un.legendesPages.front().toStdString();
+    EXPECT_TRUE(un.legendesPages.front().startsWith(QStringLiteral("Soleil: 02")))
+        << un.legendesPages.front().toStdString();
     EXPECT_TRUE(un.legendesPages.front().contains(QStringLiteral(" - ")));
     EXPECT_FALSE(un.legendesPages.front().endsWith(QStringLiteral(" - ")));
     EXPECT_TRUE(un.legendesPages.back().endsWith(QStringLiteral(" - ")));
@@ -413,7 +414,8 @@ TEST_F(GraphiqueDates, TheRowsAndBarsNameTheirPointsInWordsOrInGlyphs)
             int32_t couleurBarre = -1;
             for (const PrimitiveDessin& p : DeGenre(*ecran, G::Texte)) {
                 if (std::abs(p.debut.y() - haut) > 5) continue;
-                const QString lu = c.glyphes && p.police.Name == QLatin1String("Velmor11") ? glyphes(p).join(u',') : p.texte;
+                const QString lu =
+                    c.glyphes && p.police.Name == QLatin1String("Velmor11") ? glyphes(p).join(u',') : p.texte;
                 if (p.debut.x() < 108) libelle = lu;
                 else if (p.debut.x() >= gauche - 30) { barre = lu; couleurBarre = p.couleur; }
             }

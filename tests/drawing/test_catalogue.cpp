@@ -110,7 +110,8 @@ TEST_F(Catalogue, AStarsNatureShowsTheGlyphsOfItsPoints)
     for (const int16_t langue : {int16_t(1), int16_t(2)}) {
         LangueCourante = langue;
         CatalogueSymboles::InitNumerosSymboles();
-        for (const Cas c : {Cas{37, 38, 354, 355}, Cas{38, 37, 355, 354}, Cas{21, -1, 326, -1}, Cas{19, 21, 324, 326}}) {
+        for (const Cas c :
+             {Cas{37, 38, 354, 355}, Cas{38, 37, 355, 354}, Cas{21, -1, 326, -1}, Cas{19, 21, 324, 326}}) {
             SCOPED_TRACE(testing::Message() << "language " << langue << ", points " << c.code2 << " " << c.code3);
             r.Code2 = c.code2;
             r.Code3 = c.code3;

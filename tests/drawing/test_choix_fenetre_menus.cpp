@@ -97,7 +97,8 @@ TEST(TablesMenusCarte, ApplyingATableShowsExactlyTheRowsWhoseConditionHolds)
     menu.Entrees.resize(3);
     menu.Entrees[2].Caption = QStringLiteral("kept");
     const auto lignes = Visual::LireTableMenu("0\ta\t0\n2\tb\t0\n5\ta\t0\n");
-    const int n = Visual::AppliquerTableMenu(menu, lignes, [](const Visual::LigneMenuCarte& l) { return l.condition == "a"; }, true);
+    const int n = Visual::AppliquerTableMenu(
+        menu, lignes, [](const Visual::LigneMenuCarte& l) { return l.condition == "a"; }, true);
     EXPECT_EQ(n, 2);
     ASSERT_EQ(menu.Entrees.size(), 6u);
     EXPECT_TRUE(menu.Entrees[0].Visible);

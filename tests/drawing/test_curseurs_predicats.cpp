@@ -79,7 +79,8 @@ TEST(Curseurs, TheProgramsSetsGiveTheirPicturesAndHotSpots)
     DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
     for (int16_t jeu : {int16_t(2), int16_t(3)}) {
         SCOPED_TRACE(jeu);
-        for (Visual::Curseur c : {Visual::Curseur::Occupe, Visual::Curseur::Croix, Visual::Curseur::Deplacer, Visual::Curseur::Fleche}) {
+        for (Visual::Curseur c :
+             {Visual::Curseur::Occupe, Visual::Curseur::Croix, Visual::Curseur::Deplacer, Visual::Curseur::Fleche}) {
             QFile f(DossierProgramme + Visual::FichierCurseur(c, jeu));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
             QImage image;

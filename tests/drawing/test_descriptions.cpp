@@ -312,7 +312,8 @@ TEST_F(Descriptions, TheStripTitleBlockAndMarkerHaveTheirTexts)
     EXPECT_EQ(Decrire(ZonePoint, -2, false), T(5238));
     CodeDemarrage = 369;
     ServicesDescriptions.EvaluerSignifications = [] { return QStringLiteral("Sig"); };
-    EXPECT_EQ(Decrire(ZonePoint, -2, false), T(5238) + QStringLiteral("SIGNIFICATEURS") + SeparateurDeuxPoints + QStringLiteral("\nSig"));
+    EXPECT_EQ(Decrire(ZonePoint, -2, false),
+              T(5238) + QStringLiteral("SIGNIFICATEURS") + SeparateurDeuxPoints + QStringLiteral("\nSig"));
 }
 
 TEST_F(Descriptions, IndexesOutsideTheirKindGiveNothing)

@@ -440,9 +440,15 @@ TEST_F(DessinAspects, PlanetaryPatternIsShadedOverItsGroupsWithItsLines)
     for (const auto& s : lignes) {
         const QPointF a = s.debut, b = s.fin;
         const double angleA = std::atan2(-a.y(), a.x()) / kDeg, angleB = std::atan2(-b.y(), b.x()) / kDeg;
-        const auto sur = [](double angle, double cible) { return std::abs(std::remainder(angle - cible, 360.0)) < 0.01; };
-        if ((std::hypot(a.x(), a.y()) < 1e-3 || sur(angleA, 200)) && (std::hypot(b.x(), b.y()) < 1e-3 || sur(angleB, 200))) ++mars;
-        if ((std::hypot(a.x(), a.y()) < 1e-3 || sur(angleA, 80)) && (std::hypot(b.x(), b.y()) < 1e-3 || sur(angleB, 80))) ++milieu;
+        const auto sur = [](double angle, double cible) {
+            return std::abs(std::remainder(angle - cible, 360.0)) < 0.01;
+        };
+        if ((std::hypot(a.x(), a.y()) < 1e-3 || sur(angleA, 200)) &&
+            (std::hypot(b.x(), b.y()) < 1e-3 || sur(angleB, 200)))
+            ++mars;
+        if ((std::hypot(a.x(), a.y()) < 1e-3 || sur(angleA, 80)) &&
+            (std::hypot(b.x(), b.y()) < 1e-3 || sur(angleB, 80)))
+            ++milieu;
     }
     EXPECT_EQ(mars, 1);
     EXPECT_GT(milieu, 3);

@@ -62,9 +62,9 @@ TEST(ExportImage, TheExtensionNamesTheFormat) {
         const char* nom;
         const char* format;
     };
-    for (const Cas& c : {Cas{"carte.jpg", "JPG"}, Cas{"Carte.JPG", "JPG"}, Cas{"carte.jpeg", "JPG"}, Cas{"carte.bmp", "BMP"},
-                         Cas{"carte", "BMP"}, Cas{"carte.gif", "GIF"}, Cas{"CARTE.GIF", "GIF"}, Cas{"carte.png", "PNG"},
-                         Cas{"carte.txt", ""}, Cas{"dossier.gif/carte.jpg", "JPG"}}) {
+    for (const Cas& c : {Cas{"carte.jpg", "JPG"}, Cas{"Carte.JPG", "JPG"}, Cas{"carte.jpeg", "JPG"},
+                         Cas{"carte.bmp", "BMP"}, Cas{"carte", "BMP"}, Cas{"carte.gif", "GIF"}, Cas{"CARTE.GIF", "GIF"},
+                         Cas{"carte.png", "PNG"}, Cas{"carte.txt", ""}, Cas{"dossier.gif/carte.jpg", "JPG"}}) {
         EXPECT_EQ(GestionCarte::FormatImagePourNom(QString::fromLatin1(c.nom)), QString::fromLatin1(c.format)) << c.nom;
     }
 }
@@ -125,7 +125,8 @@ TEST(ExportImage, AFailedSaveShowsThePathAndLeavesNoTemporaryFile) {
         SCOPED_TRACE(c.nom);
         const QString chemin = dossier.filePath(QString::fromLatin1(c.nom));
         if (c.creerDossierDuNom) ASSERT_TRUE(QDir().mkpath(chemin));
-        const QStringList avant = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList avant =
+            QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         Messages::Enregistreur messages;
         EXPECT_FALSE(GestionCarte::EcrireImageOuSignaler(Image(), chemin));
         const QString raison = c.raison ? QString::fromLatin1(c.raison) : QStringLiteral("no folder ") + absent;

@@ -131,7 +131,8 @@ TEST(Gif, FileStartsWithTheHeaderScreenAndImageDescriptor) {
     const qsizetype d = 13 + 768;
     EXPECT_EQ(octet(d), 0x2C);
     const std::array<int, 8> descripteur{0, 0, 0, 0, 300 & 0xFF, 300 >> 8, 2, 0};
-    for (size_t k = 0; k < descripteur.size(); ++k) EXPECT_EQ(octet(d + 1 + static_cast<qsizetype>(k)), descripteur[k]) << k;
+    for (size_t k = 0; k < descripteur.size(); ++k)
+        EXPECT_EQ(octet(d + 1 + static_cast<qsizetype>(k)), descripteur[k]) << k;
     EXPECT_EQ(octet(d + 9), 0x07);
     EXPECT_EQ(octet(d + 10), 8);
     EXPECT_EQ(octet(gif.size() - 2), 0x00);

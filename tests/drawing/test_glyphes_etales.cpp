@@ -46,7 +46,8 @@ TEST(GlyphesEtales, PiledBoxesAreMovedApartAndFreeOnesStay)
             places.push_back(c.boites[i].translated(m[i]));
         }
         for (size_t i = 0; i < places.size(); ++i)
-            for (size_t j = i + 1; j < places.size(); ++j) EXPECT_FALSE(Couvrent(places[i], places[j], marge - 1e-6)) << i << " " << j;
+            for (size_t j = i + 1; j < places.size(); ++j)
+                EXPECT_FALSE(Couvrent(places[i], places[j], marge - 1e-6)) << i << " " << j;
     }
 }
 

@@ -190,7 +190,9 @@ TEST_F(MenusCarte, LogoEntriesStepTheDisplayAndRedrawTheWindowsChart) {
 
     // Entry 3 shows the description with the caption "Velmor", no redraw.
     QString titre, texte;
-    ServicesMenusCartes.TexteZone = [] { return QStringLiteral("a ") + Ressources::Texte(5351) + QStringLiteral(" b"); };
+    ServicesMenusCartes.TexteZone = [] {
+        return QStringLiteral("a ") + Ressources::Texte(5351) + QStringLiteral(" b");
+    };
     ServicesMenusCartes.AfficherPopUpTexte = [&](const QString& t, const QString& x) {
         titre = t;
         texte = x;

@@ -771,9 +771,9 @@ TEST_F(Roue, TheConstellationBandOfTheTripleZodiacHasTheConstellationWidthsOnATr
 
 // The triple zodiac as the user sees it: every glyph (the signs of the three bands, the points of
 // the ring inside them) keeps its ink between two of the wheel's circles, so that no glyph is
-// cut by a band's border or stands over the next band, and no glyph of the ring covers another. Before, the signs were drawn at a size
-// set for the single crown, about 40 px on bands of 35 to 45 px, and each sign glyph crossed
-// into its neighbour band. The band limits are those of the crown (37 % and 72 % of it).
+// cut by a band's border or stands over the next band, and no glyph of the ring covers another. Before, the signs were
+// drawn at a size set for the single crown, about 40 px on bands of 35 to 45 px, and each sign glyph crossed into its
+// neighbour band. The band limits are those of the crown (37 % and 72 % of it).
 TEST_F(Roue, EveryGlyphOfTheTripleZodiacStaysBetweenTwoOfItsCircles)
 {
     const struct {
@@ -1090,7 +1090,8 @@ TEST_F(Roue, AnEsotericZodiacShowsItsSenseOfReadingWithAnArrow)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.variante);
         const auto t = traits(c.variante);
-        const auto arc = std::find_if(t.begin(), t.end(), [](const PrimitiveDessin& p) { return p.genre == PrimitiveDessin::Genre::Arc; });
+        const auto arc = std::find_if(t.begin(), t.end(),
+                                      [](const PrimitiveDessin& p) { return p.genre == PrimitiveDessin::Genre::Arc; });
         ASSERT_NE(arc, t.end());
         EXPECT_NEAR(arc->debut.x(), 0, 1e-3);
         EXPECT_NEAR(arc->debut.y(), 0, 1e-3);
@@ -1098,7 +1099,8 @@ TEST_F(Roue, AnEsotericZodiacShowsItsSenseOfReadingWithAnArrow)
         EXPECT_NEAR(arc->angleFin / kDeg, c.finVu, 1e-3);
         // The head: strokes of 20 units about it, one of them ending along the head's direction.
         const QPointF bout = tete + QPointF(20 * std::cos(c.pointe * kDeg), 20 * std::sin(c.pointe * kDeg));
-        const auto segments = std::count_if(t.begin(), t.end(), [](const PrimitiveDessin& p) { return p.genre == PrimitiveDessin::Genre::Segment; });
+        const auto segments = std::count_if(
+            t.begin(), t.end(), [](const PrimitiveDessin& p) { return p.genre == PrimitiveDessin::Genre::Segment; });
         EXPECT_GE(segments, 3);
         EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const PrimitiveDessin& s) {
             return s.genre == PrimitiveDessin::Genre::Segment &&
@@ -1274,7 +1276,8 @@ TEST_F(Roue, TheDisplayByEquivalentDeclinationListsTheBodiesItCannotPlace)
     const double lieu = 180 - std::asin(std::sin(2 * e - d) / std::sin(e)) / kDeg;
     EXPECT_NEAR(lieu, 125.76, 0.05);
     const int minutes = int(std::lround((lieu - 120) * 60));
-    const QString attendu = QStringLiteral("%1°%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+    const QString attendu =
+        QStringLiteral("%1°%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
     bool valeur = false;
     for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
         if (p.texte.startsWith(attendu) && p.debut.x() < -0.35 * LargeurEchelleCarte) valeur = true;
@@ -1545,8 +1548,8 @@ TEST_F(Roue, TheLunarHousesNumeralsFollowTheWidthOfTheChartWindow)
     // The width at which the factor is exactly the upper bound.
     const float haut = 0.7f / (12 * E / 10) * 20490;
     struct Cas { float largeur; float facteur; };
-    for (const Cas c : {Cas{40980, 0.7f}, Cas{haut, 0.7f}, Cas{haut * 0.6f / 0.7f, 0.6f}, Cas{haut * 0.55f / 0.7f, 0.55f},
-                        Cas{haut * 0.5f / 0.7f, 0.5f}, Cas{3000, 0.5f}}) {
+    for (const Cas c : {Cas{40980, 0.7f}, Cas{haut, 0.7f}, Cas{haut * 0.6f / 0.7f, 0.6f},
+                        Cas{haut * 0.55f / 0.7f, 0.55f}, Cas{haut * 0.5f / 0.7f, 0.5f}, Cas{3000, 0.5f}}) {
         SCOPED_TRACE(c.largeur);
         EXPECT_NEAR(taille(c.largeur) / reference, c.facteur / 0.7f, 0.03);
     }

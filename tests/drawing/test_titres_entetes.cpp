@@ -34,7 +34,8 @@ TEST_F(EnTetesTitres, ChartWindowHeadingNamesTheTechniqueAndThePerson)
     ServicesDesTitres.TexteEclipsesThemes = [] { return QStringLiteral("Eclipse"); };
     TI::AfficherTitreCarte(78);
     EXPECT_EQ(S(TitresFenetreCarte.legende), S(QStringLiteral("Thème Natal  Jean Raroza")));
-    EXPECT_EQ(S(TitresFenetreCarte.libelles[0]), S(TI::GetLigneDateCommande(78, false, 2) + QStringLiteral(", Eclipse")));
+    EXPECT_EQ(S(TitresFenetreCarte.libelles[0]),
+              S(TI::GetLigneDateCommande(78, false, 2) + QStringLiteral(", Eclipse")));
     // A synastry is titled "Synastrie" whatever its description says.
     TI::AfficherTitreCarte(85);
     EXPECT_TRUE(TitresFenetreCarte.legende.startsWith(T(1349)));
@@ -419,7 +420,8 @@ TEST_F(EnTetesTitres, LegendLineOfTheOptions)
     const QString tropical = GestionCarte::GetLegendeOptions(78);
     EXPECT_TRUE(tropical.startsWith(T(1469) + u' ')) << tropical.toStdString();
     EXPECT_FALSE(tropical.contains(u','));
-    EXPECT_EQ(S(GestionCarte::GetLegendeOptions(393)), S(QStringLiteral("[") + GestionOptions::NomSystemeDirections(OptInt[2]).left(1) + u']'));
+    EXPECT_EQ(S(GestionCarte::GetLegendeOptions(393)),
+              S(QStringLiteral("[") + GestionOptions::NomSystemeDirections(OptInt[2]).left(1) + u']'));
     CodeDemarrage = 5;
     EXPECT_TRUE(GestionCarte::GetLegendeOptions(78).endsWith(QStringLiteral(", key=5")));
     CodeDemarrage = 0;

@@ -15,9 +15,11 @@ TEST_F(LignesTitres, NamesOfASlotInTheirStoredAndShownForms)
     EXPECT_EQ(S(TI::GetNomSansPrenom(0)), S(QStringLiteral("Raroza")));
     EXPECT_EQ(S(TI::GetPrenomCarte(0)), S(QStringLiteral("Jean")));
     EXPECT_EQ(S(TI::GetNomFichierCarte()), S(QStringLiteral("Raroza")));
-    EXPECT_EQ(S(TI::JoindreNomPrenom(QStringLiteral("Raroza"), QStringLiteral("Jean"))), S(QStringLiteral("Jean Raroza")));
+    EXPECT_EQ(S(TI::JoindreNomPrenom(QStringLiteral("Raroza"), QStringLiteral("Jean"))),
+              S(QStringLiteral("Jean Raroza")));
     EXPECT_EQ(S(TI::ComposerNomEtoile(QStringLiteral("Raroza"), QString())), S(QStringLiteral("Raroza")));
-    EXPECT_EQ(S(TI::ComposerNomEtoile(QStringLiteral("Raroza"), QStringLiteral("Jean"))), S(QStringLiteral("Raroza*Jean")));
+    EXPECT_EQ(S(TI::ComposerNomEtoile(QStringLiteral("Raroza"), QStringLiteral("Jean"))),
+              S(QStringLiteral("Raroza*Jean")));
     QString nom, prenom;
     TI::SeparerNomPrenom(QStringLiteral("Raroza*Jean"), nom, prenom);
     EXPECT_EQ(S(nom), S(QStringLiteral("Raroza")));
@@ -38,7 +40,8 @@ TEST_F(LignesTitres, DataLineOfAKnownChartInTheFourLanguages)
         const char* code;
         const char* samedi;
     };
-    for (const Cas& c : {Cas{1, "FR", "Samedi"}, Cas{2, "US", "Saturday"}, Cas{3, "IT", "Sabato"}, Cas{4, "SP", "Sábado"}}) {
+    for (const Cas& c :
+         {Cas{1, "FR", "Samedi"}, Cas{2, "US", "Saturday"}, Cas{3, "IT", "Sabato"}, Cas{4, "SP", "Sábado"}}) {
         SCOPED_TRACE(c.code);
         Langue(c.langue, c.code);
         const QString ut = T(1212);
@@ -97,7 +100,8 @@ TEST_F(LignesTitres, OffsetKindAndCalendarChangeTheDataLine)
         DecalageUTSlot[0] = c.decalage;
         TypeDecalageSlot[0] = c.genre;
         CalendrierSlot[0] = c.calendrier;
-        EXPECT_EQ(S(TI::GetLigneDateHeureLieu(QString(), false, 0, 2, true, 0, true, false, false)), S(QString::fromUtf8(c.attendu)));
+        EXPECT_EQ(S(TI::GetLigneDateHeureLieu(QString(), false, 0, 2, true, 0, true, false, false)),
+                  S(QString::fromUtf8(c.attendu)));
     }
 }
 

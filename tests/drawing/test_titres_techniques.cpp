@@ -26,15 +26,15 @@ TEST_F(TechniquesTitres, DescriptionsOfTheMainTechniques)
         bool date;
         const char* attendu;
     };
-    for (const Cas& c : {Cas{"natal", 0, 78, false, "Thème Natal"},
-                         Cas{"transits", 2, 74, false, "Thème de Transits"},
-                         Cas{"solar return", 2, 83, false, "Révolution Solaire"},
-                         Cas{"secondary progressions", 2, 71, true, "Dir.Secondaires+Prog.Angles  pour le 01.06.2030"},
-                         Cas{"progressions without their date", 2, 71, false, "Dir.Secondaires+Prog.Angles"},
-                         Cas{"symbolic directions", 2, 89, false, "x360 Directions Symboliques 1°/an"},
-                         Cas{"primary directions", 2, 112, false,
-                             "Directions Primaires Placidus Directes, Latitude=Aucune latitude, Zodiacales, 4 mn = 1 an"},
-                         Cas{"composite", 2, 117, false, "Thème Composite (mi-points)"}}) {
+    for (const Cas& c :
+         {Cas{"natal", 0, 78, false, "Thème Natal"}, Cas{"transits", 2, 74, false, "Thème de Transits"},
+          Cas{"solar return", 2, 83, false, "Révolution Solaire"},
+          Cas{"secondary progressions", 2, 71, true, "Dir.Secondaires+Prog.Angles  pour le 01.06.2030"},
+          Cas{"progressions without their date", 2, 71, false, "Dir.Secondaires+Prog.Angles"},
+          Cas{"symbolic directions", 2, 89, false, "x360 Directions Symboliques 1°/an"},
+          Cas{"primary directions", 2, 112, false,
+              "Directions Primaires Placidus Directes, Latitude=Aucune latitude, Zodiacales, 4 mn = 1 an"},
+          Cas{"composite", 2, 117, false, "Thème Composite (mi-points)"}}) {
         SCOPED_TRACE(c.technique);
         OptInt[45] = 2;   // Placidus
         EXPECT_EQ(S(Description(c.slot, c.commande, c.date)), S(QString::fromUtf8(c.attendu)));

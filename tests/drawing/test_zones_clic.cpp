@@ -173,7 +173,8 @@ TEST_F(ZonesClicTest, EveryPointSignAndHouseZoneIsAtTheCentreOfADrawnGlyph)
     // A glyph is a text of the symbol font (its box's centre) or a vector glyph (the point set at
     // its centre before its strokes).
     std::vector<QPointF> centres;
-    for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte)) centres.push_back(ecran->DepuisPixels(t.rectPixels.center()));
+    for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
+        centres.push_back(ecran->DepuisPixels(t.rectPixels.center()));
     for (const auto& t : DeGenre(*ecran, PrimitiveDessin::Genre::Point)) centres.push_back(t.debut);
     ASSERT_FALSE(centres.empty());
     auto plusProche = [&](int16_t x, int16_t y) {

@@ -16,7 +16,8 @@ public:
     {
         EXPECT_TRUE(m_dossier.isValid());
         for (const QFileInfo& e : QDir(m_installe).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            EXPECT_TRUE(QFile::link(e.absoluteFilePath(), m_dossier.filePath(e.fileName()))) << qPrintable(e.fileName());
+            EXPECT_TRUE(QFile::link(e.absoluteFilePath(), m_dossier.filePath(e.fileName())))
+                << qPrintable(e.fileName());
         DossierProgramme = Dossiers::TerminerParBarre(m_dossier.path());
     }
     ~DossierProgrammeLie() { DossierProgramme = m_installe; }

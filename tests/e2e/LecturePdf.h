@@ -12,8 +12,9 @@ namespace essai {
 // The program is looked for in the system's folders: the run's PATH is empty.
 inline QString Pdftotext()
 {
-    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
-                                                                        QStringLiteral("/usr/local/bin")});
+    return QStandardPaths::findExecutable(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("/usr/bin"), QStringLiteral("/bin"), QStringLiteral("/usr/local/bin")});
 }
 
 // The text of each page of the file, laid out as printed; empty when it cannot be read.

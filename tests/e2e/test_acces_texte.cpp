@@ -197,7 +197,8 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
         EcrireModule();
         DossierProgrammeLie programme;
         programme.Ecrire(QStringLiteral("HlvLexFR.txt"),
-                         Cp1252::Encoder(QStringLiteral("' Lexique des synonymes\r\namour, tendresse|passion\r\ntravail|emploi\r\n")));
+                         Cp1252::Encoder(QStringLiteral(
+                             "' Lexique des synonymes\r\namour, tendresse|passion\r\ntravail|emploi\r\n")));
         const QString lexique = DossierProgramme + QStringLiteral("HlvLexFR.txt");
         auto lignesFichier = [&lexique] {
             QFile f(lexique);
@@ -250,8 +251,8 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
         EXPECT_EQ(libelleAjout, QStringLiteral("Texte :"));
         EXPECT_FALSE(aideAjout);
         EXPECT_EQ(apres, (QStringList{"amour, tendresse|passion", "humeur|confiance", "travail|emploi"}));
-        EXPECT_EQ(lignesFichier(),
-                  (QStringList{"' Lexique des synonymes", "amour, tendresse|passion", "humeur|confiance", "travail|emploi"}));
+        EXPECT_EQ(lignesFichier(), (QStringList{"' Lexique des synonymes", "amour, tendresse|passion",
+                                                "humeur|confiance", "travail|emploi"}));
         EXPECT_EQ(w->TxtRech->text(), QStringLiteral("humeur|confiance"));
 
         // Each word of the line is searched: two rows, one per paragraph holding one of them.
@@ -286,7 +287,8 @@ TEST_F(AccesTexteProgramme, TheSynonymsChooserAddsALineInNameOrderAndItsWordsAre
                                }}});
         w->CmdSyn->click();
         EXPECT_TRUE(suppression.fini()) << qPrintable(suppression.autres.join(u'\n'));
-        EXPECT_TRUE(question.startsWith(QStringLiteral("Supprimer cette ligne de synonymes :"))) << qPrintable(question);
+        EXPECT_TRUE(question.startsWith(QStringLiteral("Supprimer cette ligne de synonymes :")))
+            << qPrintable(question);
         EXPECT_TRUE(question.endsWith(QStringLiteral("amour, tendresse|passion"))) << qPrintable(question);
         EXPECT_EQ(reste, (QStringList{"humeur|confiance", "travail|emploi"}));
         EXPECT_EQ(lignesFichier(), (QStringList{"' Lexique des synonymes", "humeur|confiance", "travail|emploi"}));

@@ -122,7 +122,8 @@ TEST_F(AideUtilisateur, F1InTheNatalParametersDialogOpensTheNatalPageInTheChosen
              });
     ASSERT_TRUE(dialogueVu);
     EXPECT_TRUE(source.endsWith(QStringLiteral("/aiuto/html/Natal.htm"))) << qPrintable(source);
-    EXPECT_TRUE(texte.contains(QStringLiteral("Il Tema Natale \u00e8 il punto di partenza"))) << qPrintable(texte.left(200));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Il Tema Natale \u00e8 il punto di partenza")))
+        << qPrintable(texte.left(200));
     EXPECT_EQ(message, QString());
 }
 
@@ -149,12 +150,14 @@ TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTh
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isVisible());
         const QString dossier = AIDEWIN::NomDossierAide(Ressources::Texte(1008));
-        EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/Sommaire.htm")));
+        EXPECT_TRUE(
+            a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/Sommaire.htm")));
         EXPECT_FALSE(a->Message()->isVisible());
         // F1 in the help window is the help on the help (292, never a menu item): the help's own
         // page on using the help.
         QTest::keyClick(a->Navigateur(), Qt::Key_F1);
-        EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/CarAide.htm")));
+        EXPECT_TRUE(
+            a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/CarAide.htm")));
         EXPECT_EQ(a->Navigateur()->documentTitle(), QStringLiteral("Aide sur l'Aide"));
         EXPECT_FALSE(a->Message()->isVisible());
         // A number whose page is not shipped: the contents, and a message naming the topic.
@@ -188,10 +191,12 @@ TEST_F(AideUtilisateur, TheRightButtonOfAHelpButtonShowsThePageInTheWebBrowser)
         Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
                                 QPushButton* aide = nullptr;
                                 for (QPushButton* b : w->findChildren<QPushButton*>())
-                                    if (QString(b->text()).remove(u'&') == QStringLiteral("Aide") && b->isVisible()) aide = b;
+                                    if (QString(b->text()).remove(u'&') == QStringLiteral("Aide") && b->isVisible())
+                                        aide = b;
                                 if (aide) {
                                     QTest::mouseClick(aide, Qt::RightButton);
-                                    if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) fenetreAide = QStringLiteral("right");
+                                    if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible())
+                                        fenetreAide = QStringLiteral("right");
                                     QTest::mouseClick(aide, Qt::LeftButton);
                                     if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) {
                                         fenetreAide += a->Navigateur()->source().toLocalFile();
@@ -385,7 +390,8 @@ TEST_F(AideUtilisateur, TheHelpMenuListsTheTechniqueDocumentsOfTheProgramFolderA
         const QDir source(installe);
         for (const QString& n : source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
             ASSERT_TRUE(QFile::link(source.filePath(n), d.filePath(n))) << qPrintable(n);
-        const QString document = d.filePath(QStringLiteral("HarmoniquesFenrow") + CodeLangueTexte + QStringLiteral(".pdf"));
+        const QString document =
+            d.filePath(QStringLiteral("HarmoniquesFenrow") + CodeLangueTexte + QStringLiteral(".pdf"));
         {
             QFile f(document);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -517,7 +523,8 @@ TEST_F(AideUtilisateur, TheLessonsOfTheUranianAndStudiesModulesOpenFromTheHelpMe
             ASSERT_TRUE(f->isVisible());
             // The window opens on the tab shown last (the lessons of the first set): the
             // presentation is read on its own tab.
-            if (c.commande == 570) EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Leçons"));
+            if (c.commande == 570)
+                EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Leçons"));
             f->Onglets()->setCurrentIndex(0);
             EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(c.presentation))
                 << qPrintable(f->Texte(u'A')->toPlainText().left(80));
@@ -602,7 +609,8 @@ void EcrireCours(const QString& dossier)
 // The mouse moved over a widget with no button held, as the window system delivers it.
 void BougerSouris(QWidget* w, QPoint p)
 {
-    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(w, &e);
     QApplication::processEvents();
 }
@@ -750,7 +758,8 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         ASSERT_EQ(pages.size(), 2);
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Ouvrez le thème de Vestal"))) << qPrintable(pages[0]);
         // The diagram's page carries its number, counted on from the lesson's page.
-        EXPECT_TRUE(pages[1].simplified().startsWith(QStringLiteral("Page 2 Schéma 3 : un mi-point"))) << qPrintable(pages[1]);
+        EXPECT_TRUE(pages[1].simplified().startsWith(QStringLiteral("Page 2 Schéma 3 : un mi-point")))
+            << qPrintable(pages[1]);
         // The Charts tab prints the card drawn last.
         f->Onglets()->setCurrentIndex(2);
         QPrinter carte(QPrinter::HighResolution);
@@ -805,7 +814,8 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             // Over its Sun the chart window describes it.
             const QPointF zoneNatale(Visual::ZonesClic.pointsX[3][0][0], Visual::ZonesClic.pointsY[3][0][0]);
             BougerSouris(carte->Pic[0], carte->Pic[0]->Surface().VersPixels(zoneNatale).toPoint());
-            EXPECT_TRUE(carte->Pic[0]->toolTip().startsWith(QStringLiteral("SOLEIL 24°"))) << qPrintable(carte->Pic[0]->toolTip());
+            EXPECT_TRUE(carte->Pic[0]->toolTip().startsWith(QStringLiteral("SOLEIL 24°")))
+                << qPrintable(carte->Pic[0]->toolTip());
 
             const QString installe = DossierProgramme;
             for (const QFileInfo& e : QDir(installe).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
@@ -910,7 +920,10 @@ TEST_F(AideUtilisateur, TheMouseOnTheLessonPictureWorksOnTheCardAndTheChartWindo
             EXPECT_FALSE(SauvegardeLecon[0]);
             EXPECT_DOUBLE_EQ(LongitudePoint[0][0], soleilNatal);
         },
-        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+        [] {
+            ThemeDuDemarrage(
+                QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+        });
 }
 
 }  // namespace essai_aide

@@ -65,7 +65,8 @@ TEST_F(AngesEtHeures, TheAngelsAndRulersOfABirthAndOfADay)
         const MA::Anges a = MA::CalculerAnges();
         EXPECT_NEAR(a.soleilNatal, 84.1494, 0.003);
         EXPECT_EQ(a.angeNatal, 17);
-        EXPECT_EQ(MA::LireAnge(a.angeNatal), QStringLiteral("17 Lauviah, régit 20°-25° Gémeaux, sert de 05h20 à 05h40"));
+        EXPECT_EQ(MA::LireAnge(a.angeNatal),
+                  QStringLiteral("17 Lauviah, régit 20°-25° Gémeaux, sert de 05h20 à 05h40"));
         // Friday 15 June 1990, 12:39 local mean time in Paris (2°21' east): the thirteenth hour.
         EXPECT_EQ(a.jourSemaine, 5);
         EXPECT_EQ(MA::PointDuJour(a.maitreJour), 3);   // Venus
@@ -168,14 +169,16 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
         // The rulers of Friday's thirteenth hour; the angels; the periods of references_anges.mjs to
         // the minute (UT).
         for (const char* attendu :
-             {"Vénus", "Mars", "52 Imamiah", "régit 15°-20° Sagittaire", "sert de 17h00 à 17h20", "du 07.Aou.2023 22h 07",
-              " au 08 23h 10 tu", "du 20.Oct.2023 19h 34", " au 21 19h 42 tu", "du 31.Déc.2023 03h 02",
-              " au 01 02h 36 tu", "du 11.Mar.2024 05h 53", " au 12 05h 55 tu", "du 23.Mai.2024 19h 37",
-              " au 24 20h 36 tu"})
-            EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu << "\n" << qPrintable(textes.join(u'\n'));
+             {"Vénus", "Mars", "52 Imamiah", "régit 15°-20° Sagittaire", "sert de 17h00 à 17h20",
+              "du 07.Aou.2023 22h 07", " au 08 23h 10 tu", "du 20.Oct.2023 19h 34", " au 21 19h 42 tu",
+              "du 31.Déc.2023 03h 02", " au 01 02h 36 tu", "du 11.Mar.2024 05h 53", " au 12 05h 55 tu",
+              "du 23.Mai.2024 19h 37", " au 24 20h 36 tu"})
+            EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu << "\n"
+                                                                     << qPrintable(textes.join(u'\n'));
         EXPECT_TRUE(textes.contains(QStringLiteral(" = 17 Lauviah, régit 20°-25° Gémeaux, sert de 05h20 à 05h40")))
             << qPrintable(textes.join(u'\n'));
-        EXPECT_TRUE(textes.contains(QStringLiteral("Ange servant = 38 Haamiah, régit 5°-10° Balance, sert de 12h20 à 12h40")))
+        EXPECT_TRUE(
+            textes.contains(QStringLiteral("Ange servant = 38 Haamiah, régit 5°-10° Balance, sert de 12h20 à 12h40")))
             << qPrintable(textes.join(u'\n'));
         EXPECT_TRUE(textes.contains(QStringLiteral("Maîtrise (natale) "))) << qPrintable(textes.join(u'\n'));
         // Under start code 185 the line goes on with the angel of the natal Sun's whole degree: 84
@@ -190,12 +193,14 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
                 if (p.genre == PrimitiveDessin::Genre::Texte) textes185 << p.texte;
             bool trouve = false;
             for (const QString& t : textes185)
-                trouve = trouve || (t.startsWith(QStringLiteral("Ange servant = 38 Haamiah")) && t.contains(QStringLiteral("; Ange du jour = 13 Iezalel")));
+                trouve = trouve || (t.startsWith(QStringLiteral("Ange servant = 38 Haamiah")) &&
+                                    t.contains(QStringLiteral("; Ange du jour = 13 Iezalel")));
             EXPECT_TRUE(trouve) << qPrintable(textes185.join(u'\n'));
         }
         // The star: five lines on the inner radius between the middles of the periods.
         int segments = 0;
-        for (const PrimitiveDessin& p : enregistreuse.Primitives()) segments += p.genre == PrimitiveDessin::Genre::Segment;
+        for (const PrimitiveDessin& p : enregistreuse.Primitives())
+            segments += p.genre == PrimitiveDessin::Genre::Segment;
         EXPECT_GE(segments, 15);
         EXPECT_EQ(JourJulienSlot[0], natal);
     });

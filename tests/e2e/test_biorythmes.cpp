@@ -138,7 +138,8 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
             ASSERT_FALSE(pages.isEmpty());
             EXPECT_TRUE(pages.first().contains(QStringLiteral("Biorythmes Essai"))) << qPrintable(pages.first());
             EXPECT_TRUE(pages.first().contains(QStringLiteral("Les biorythmes"))) << qPrintable(pages.first());
-            EXPECT_TRUE(pages.join(u'\n').contains(QStringLiteral("Le corps récupère"))) << qPrintable(pages.join(u'\n'));
+            EXPECT_TRUE(pages.join(u'\n').contains(QStringLiteral("Le corps récupère")))
+                << qPrintable(pages.join(u'\n'));
         }
 
         // 30 February: refused at the birth day box, the text unchanged.

@@ -177,7 +177,8 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         EXPECT_EQ(g->texte(0, 2), QStringLiteral("Planète"));
         EXPECT_EQ(g->texte(0, 3), QStringLiteral("Latitude"));
         EXPECT_EQ(g->texte(0, 4), QStringLiteral("Longitude"));
-        const QRegularExpression latitude(QStringLiteral("^\\d+[NS](\\d\\d)$")), longitude(QStringLiteral("^\\d+[EW](\\d\\d)$"));
+        const QRegularExpression latitude(QStringLiteral("^\\d+[NS](\\d\\d)$")),
+            longitude(QStringLiteral("^\\d+[EW](\\d\\d)$"));
         const QString soleilMC = GestionOptions::NomPoint(0) + u'.' + GestionOptions::NomPoint(19);
         bool soleil = false;
         for (size_t l = 1; l < g->lignes.size(); ++l) {
@@ -203,7 +204,8 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         ASSERT_NE(gg, nullptr);
         EXPECT_TRUE(gg->avecSymboles);
         EXPECT_EQ(gg->lignes.size() - 1, ASTROGEO::ParansCarte.size());
-        const QString soleilMCGlyphes = GR1::GetSymbolePoint(0).Texte + QStringLiteral("  ") + GR1::GetSymbolePoint(19).Texte;
+        const QString soleilMCGlyphes =
+            GR1::GetSymbolePoint(0).Texte + QStringLiteral("  ") + GR1::GetSymbolePoint(19).Texte;
         ASSERT_FALSE(GR1::GetSymbolePoint(0).Texte.isEmpty());
         bool glypheSoleil = false;
         for (size_t l = 1; l < gg->lignes.size(); ++l) {
@@ -258,7 +260,8 @@ TEST_F(CarteAstroGeo, TheMapOfANatalChartShowsTheCoastlinesTheLinesAndTheParans)
         EXPECT_TRUE(ASTROGEO::CarteZoomee);
         QStringList etiquettes;
         for (const PrimitiveDessin& q : zoom.Primitives())
-            if (q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^-?\\d+[NSEW]$"))))
+            if (q.genre == PrimitiveDessin::Genre::Texte &&
+                q.texte.contains(QRegularExpression(QStringLiteral("^-?\\d+[NSEW]$"))))
                 etiquettes << q.texte;
         EXPECT_TRUE(etiquettes.contains(QStringLiteral("30E"))) << qPrintable(etiquettes.join(u' '));
         EXPECT_TRUE(etiquettes.contains(QStringLiteral("20W"))) << qPrintable(etiquettes.join(u' '));
@@ -546,7 +549,8 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
                     ++boutonsEssayes;
                     break;
                 }
-            const QPoint p = f->Pic[0]->Surface().VersPixels(QPointF(lonTokyo * 60 / 22, -latTokyo * 60 / 11)).toPoint();
+            const QPoint p =
+                f->Pic[0]->Surface().VersPixels(QPointF(lonTokyo * 60 / 22, -latTokyo * 60 / 11)).toPoint();
             QTest::mouseMove(f->Pic[0], p + QPoint(2, 2));
             QTest::mouseMove(f->Pic[0], p);
             legende = f->LabelData[0]->text();
@@ -568,7 +572,8 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
         // The globe button is there and works; its tip says what it does.
         EXPECT_TRUE(vues[0].boutonVu);
         EXPECT_TRUE(vues[0].boutonActif);
-        EXPECT_EQ(vues[0].infobulle, QStringLiteral("Choisir le lieu d'un clic sur la carte du monde (Echap : renoncer)"));
+        EXPECT_EQ(vues[0].infobulle,
+                  QStringLiteral("Choisir le lieu d'un clic sur la carte du monde (Echap : renoncer)"));
         // While the map waited, the menus waited too; the mouse's place was shown on the map.
         EXPECT_TRUE(menusAttente);
         EXPECT_EQ(boutonsEssayes, 1);
@@ -576,7 +581,8 @@ TEST_F(CarteAstroGeo, TheEntryFormPicksItsPlaceWithAClickOnTheWorldMap)
         EXPECT_TRUE(legendeLue);
         // Before the mouse moves, the map's caption says what to do.
         EXPECT_EQ(legendeAvant, QStringLiteral("Choisir le lieu d'un clic sur la carte du monde (Echap : renoncer)"));
-        EXPECT_TRUE(legende.contains(QStringLiteral("E")) && legende.contains(QStringLiteral("N"))) << qPrintable(legende);
+        EXPECT_TRUE(legende.contains(QStringLiteral("E")) && legende.contains(QStringLiteral("N")))
+            << qPrintable(legende);
         // The form came back with what was typed and the place clicked: one pixel of this map is
         // about 22 arc minutes across and 11 down.
         EXPECT_EQ(vues[1].nom, QStringLiteral("Essai Carte"));

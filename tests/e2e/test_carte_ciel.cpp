@@ -235,7 +235,8 @@ TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
         const std::vector<AZI::PointEspaceLocal> points = AZI::PointsEspaceLocal();
         for (const Reference& r : refs) {
             SCOPED_TRACE(r.point);
-            const auto it = std::find_if(points.begin(), points.end(), [&](const auto& e) { return e.point == r.point; });
+            const auto it =
+                std::find_if(points.begin(), points.end(), [&](const auto& e) { return e.point == r.point; });
             ASSERT_NE(it, points.end());
             const double nord = std::fmod(it->azimut * 180 / M_PI + 180 + 360, 360);
             EXPECT_NEAR(nord, r.azimut, 0.05);
@@ -272,8 +273,9 @@ TEST_F(CarteCielE2e, TheStarMapFromItsDialogShowsTheConstellationsAndTheChosenCa
             // and the four classes of stars.
             d->ChxFi[0]->click();
             for (QCheckBox* c : d->ChxAstroGeo)
-                c->setChecked(c->text().startsWith(Ressources::Texte(3454)) || c->text().startsWith(Ressources::Texte(3456))
-                              || c->text().startsWith(Ressources::Texte(2013)));
+                c->setChecked(c->text().startsWith(Ressources::Texte(3454)) ||
+                              c->text().startsWith(Ressources::Texte(3456)) ||
+                              c->text().startsWith(Ressources::Texte(2013)));
             CapturerCiel(d, "FrmAstroGeo301");
             d->CmdOP[0]->click();
         });
@@ -298,7 +300,8 @@ TEST_F(CarteCielE2e, TheStarMapFromItsDialogShowsTheConstellationsAndTheChosenCa
         CapturerCiel(GestionCarte::FenetreCourante(), "Etoiles301");
         const QList<PrimitiveDessin> p = essai::FigureEnregistree(301);
         int etoiles = 0;
-        for (const PrimitiveDessin& q : p) etoiles += q.genre == PrimitiveDessin::Genre::Boite;
+        for (const PrimitiveDessin& q : p)   // the fixed-star glyph of the symbol font
+            etoiles += q.genre == PrimitiveDessin::Genre::Texte && q.texte == QString(QChar(0xF000 + '#'));
         EXPECT_GT(etoiles, 9000);
         // The abbreviations of the 88 constellations (Serpens in two parts).
         const QStringList textes = Textes(p);
@@ -425,8 +428,9 @@ TEST_F(CarteCielE2e, TheSpecialStartModesAddTheirLayersToTheCelestialMap)
         const double x = (170 - LongitudeLieuSlot[1]) * 1000 / 360, y = -52.5 * 1000 / 180;
         bool coin = false;
         for (const PrimitiveDessin& q : p82)
-            coin = coin || (q.genre == PrimitiveDessin::Genre::Segment
-                            && (std::hypot(q.debut.x() - x, q.debut.y() - y) < 0.5 || std::hypot(q.fin.x() - x, q.fin.y() - y) < 0.5));
+            coin = coin ||
+                   (q.genre == PrimitiveDessin::Genre::Segment && (std::hypot(q.debut.x() - x, q.debut.y() - y) < 0.5 ||
+                                                                   std::hypot(q.fin.x() - x, q.fin.y() - y) < 0.5));
         EXPECT_TRUE(coin);
     });
 }
@@ -456,7 +460,8 @@ TEST_F(CarteCielE2e, TheAzimuthMapPlacesThePlanetsInTheSkyOfTheChartsPlace)
             int16_t point;
             double azimut, hauteur;
         };
-        const Reference refs[] = {{0, 208.118, 35.415}, {1, 44.152, -13.756}, {4, 32.254, -26.876}, {5, 128.597, 49.280}};
+        const Reference refs[] = {
+            {0, 208.118, 35.415}, {1, 44.152, -13.756}, {4, 32.254, -26.876}, {5, 128.597, 49.280}};
         for (const Reference& r : refs) {
             SCOPED_TRACE(r.point);
             double a = (r.azimut - 180) * M_PI / 180;
@@ -502,8 +507,10 @@ TEST_F(CarteCielE2e, TheLocalSpaceMapDrawsThePointsAzimuthLinesAndLeavesTheChart
             // from the nadir to the zenith both ways (two halves of about 45 segments each).
             int segmentsSoleil = 0, glyphesSoleil = 0;
             for (const PrimitiveDessin& q : p) {
-                segmentsSoleil += q.genre == PrimitiveDessin::Genre::Segment && q.couleur == GestionCouleurs::CouleurPoint(0);
-                glyphesSoleil += q.genre == PrimitiveDessin::Genre::Texte && q.couleur == GestionCouleurs::CouleurPoint(0);
+                segmentsSoleil +=
+                    q.genre == PrimitiveDessin::Genre::Segment && q.couleur == GestionCouleurs::CouleurPoint(0);
+                glyphesSoleil +=
+                    q.genre == PrimitiveDessin::Genre::Texte && q.couleur == GestionCouleurs::CouleurPoint(0);
             }
             EXPECT_GE(glyphesSoleil, 1);
             if (c == 393) EXPECT_GE(segmentsSoleil, 60);
@@ -550,7 +557,8 @@ TEST_F(CarteCielE2e, ATwelveMonthTemporalCylinderIsGraduatedAtEachMonth)
         EXPECT_EQ(b.graduations, 12);
         std::map<QString, int> textes;
         for (const PrimitiveDessin& q : p)
-            if (q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d{4}$"))))
+            if (q.genre == PrimitiveDessin::Genre::Texte &&
+                q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d{4}$"))))
                 ++textes[q.texte];
         EXPECT_EQ(textes.size(), 12u);
         for (const auto& [texte, fois] : textes) EXPECT_EQ(fois, 2) << qPrintable(texte);
@@ -670,7 +678,8 @@ TEST_F(CarteCielE2e, TheMapDialogsDataButtonEntersTheNatalChartOrTheStartOfTheCy
             ASSERT_EQ(CommandeFenetre, 404);
             std::set<QString> mois;
             for (const PrimitiveDessin& q : essai::FigureEnregistree(404))
-                if (q.genre == PrimitiveDessin::Genre::Texte && q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d{4}$"))))
+                if (q.genre == PrimitiveDessin::Genre::Texte &&
+                    q.texte.contains(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d{4}$"))))
                     mois.insert(q.texte);
             ASSERT_EQ(mois.size(), 12u);
             EXPECT_TRUE(mois.count(QStringLiteral("07.2025")));
@@ -745,7 +754,8 @@ TEST_F(CarteCielE2e, ThePlanetsMotionDatesEachMarkThatFindsItsPlace)
             static const QRegularExpression date(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
             std::vector<QDate> r;
             for (const PrimitiveDessin& q : p)
-                if (const auto m = date.match(q.texte.trimmed()); q.genre == PrimitiveDessin::Genre::Texte && m.hasMatch())
+                if (const auto m = date.match(q.texte.trimmed());
+                    q.genre == PrimitiveDessin::Genre::Texte && m.hasMatch())
                     r.emplace_back(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
             return r;
         };

@@ -72,7 +72,8 @@ TEST_F(CartesDivisionnelles, TheNavamsaFactorGivesTheVargasOfTheChartAndEqualHou
             // Ketu's nakshatra, whose subs from Ketu last 7/9, 20/9, 6/9, 10/9, 7/9 and 18/9 degrees:
             // 5.556 to 7.556 is Rahu's.
             ASSERT_TRUE(Visual::ServicesDescriptions.MaisonLunaire);
-            EXPECT_EQ(Visual::ServicesDescriptions.MaisonLunaire(1, 0), QStringLiteral("Magha (Noeud Sud/Noeud Lune Vrai)"));
+            EXPECT_EQ(Visual::ServicesDescriptions.MaisonLunaire(1, 0),
+                      QStringLiteral("Magha (Noeud Sud/Noeud Lune Vrai)"));
 
             const auto calculer = [](float facteur) {
                 FacteurDivisionnel = facteur;
@@ -99,8 +100,10 @@ TEST_F(CartesDivisionnelles, TheNavamsaFactorGivesTheVargasOfTheChartAndEqualHou
             // Equal houses from the navamsa Ascendant.
             EXPECT_NEAR(Ecart(Degres(CuspesTropicalesSlot[0][0]), Degres(LongitudeTropicalePoint[0][20])), 0, 1e-9);
             for (size_t m = 1; m < 12; ++m)
-                EXPECT_NEAR(Ecart(Degres(CuspesTropicalesSlot[0][m]), Degres(CuspesTropicalesSlot[0][0]) + 30.0 * double(m)),
-                            0, 1e-6) << m;
+                EXPECT_NEAR(
+                    Ecart(Degres(CuspesTropicalesSlot[0][m]), Degres(CuspesTropicalesSlot[0][0]) + 30.0 * double(m)), 0,
+                    1e-6)
+                    << m;
 
             // The Indian table of that chart: the chart itself, the factor given back.
             QAction* inde = ActionDuMenu(fenetre, 90);

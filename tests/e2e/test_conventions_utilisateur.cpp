@@ -159,7 +159,8 @@ TEST_P(ConventionsUtilisateur, DatesAndClockFollowTheLanguageWhereTheComputerSet
             const int premier = cadre == 0 ? 4 : 0;
             std::vector<std::pair<int, QChar>> places;
             for (int k = 0; k < 3; ++k)
-                places.emplace_back(bio->Txts[size_t(premier + k)]->mapTo(bio, QPoint(0, 0)).x(), QStringLiteral("JMA").at(k));
+                places.emplace_back(bio->Txts[size_t(premier + k)]->mapTo(bio, QPoint(0, 0)).x(),
+                                    QStringLiteral("JMA").at(k));
             std::sort(places.begin(), places.end());
             QString ordre;
             for (const auto& [x, lettre] : places) ordre += lettre;
@@ -169,7 +170,8 @@ TEST_P(ConventionsUtilisateur, DatesAndClockFollowTheLanguageWhereTheComputerSet
                 auto* l = bio->findChild<QLabel*>(QStringLiteral("EtiS(%1)").arg(premier + k));
                 ASSERT_NE(l, nullptr);
                 EXPECT_EQ(l->text(), Ressources::Texte(k == 0 ? 2199 : k == 1 ? 1820 : 2202));
-                EXPECT_NEAR(l->mapTo(bio, QPoint(0, 0)).x(), bio->Txts[size_t(premier + k)]->mapTo(bio, QPoint(0, 0)).x(), 20);
+                EXPECT_NEAR(l->mapTo(bio, QPoint(0, 0)).x(),
+                            bio->Txts[size_t(premier + k)]->mapTo(bio, QPoint(0, 0)).x(), 20);
             }
         }
         bio->close();

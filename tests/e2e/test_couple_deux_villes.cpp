@@ -88,10 +88,11 @@ double Degres(double radians)
 // study's text; -1 when there is none.
 double LongitudeLue(const QString& texte, qsizetype depuis, const QString& libelle)
 {
-    static const QStringList signes{QStringLiteral("B\u00e9lier"), QStringLiteral("Taureau"), QStringLiteral("G\u00e9meaux"),
-                                    QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
-                                    QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
-                                    QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    static const QStringList signes{
+        QStringLiteral("B\u00e9lier"), QStringLiteral("Taureau"),  QStringLiteral("G\u00e9meaux"),
+        QStringLiteral("Cancer"),      QStringLiteral("Lion"),     QStringLiteral("Vierge"),
+        QStringLiteral("Balance"),     QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+        QStringLiteral("Capricorne"),  QStringLiteral("Verseau"),  QStringLiteral("Poissons")};
     const qsizetype i = texte.indexOf(libelle, depuis);
     if (i < 0) return -1;
     const QString ligne = texte.mid(i + libelle.size()).section(u'\n', 0, 0).trimmed();
@@ -220,7 +221,8 @@ TEST_F(CoupleDeuxVilles, ThePartnerChosenFromTheChartFileIsCastAtHisOwnTown)
             EXPECT_NEAR(lu, p.reference, 1.5 / 60) << p.libelle << (p.depuis == partenaire ? "partner" : "client");
         }
         // The partner's name after "de" is elided before its vowel.
-        EXPECT_TRUE(texte.contains(QStringLiteral("de vue de Claire Lyonnais et d'Ettore Romain"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("de vue de Claire Lyonnais et d'Ettore Romain")))
+            << qPrintable(texte);
         EXPECT_FALSE(texte.contains(QStringLiteral("de Ettore"))) << qPrintable(texte);
         EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         t->close();
@@ -265,7 +267,9 @@ TEST_F(CoupleDeuxVilles, TheSolarReturnAfterTheCoupleStudyProposesTodayAtTheBirt
         ASSERT_TRUE(formeVue) << qPrintable(veilleur.vus.join(u'\n'));
         EXPECT_EQ(annee, QString::number(QDate::currentDate().year()));
         EXPECT_EQ(ville, QStringLiteral("Lyon"));
-        EXPECT_TRUE(note.contains(QStringLiteral("Date propos\u00e9e : aujourd'hui ; lieu propos\u00e9 : le lieu de naissance (Lyon)."))) << qPrintable(note);
+        EXPECT_TRUE(note.contains(
+            QStringLiteral("Date propos\u00e9e : aujourd'hui ; lieu propos\u00e9 : le lieu de naissance (Lyon).")))
+            << qPrintable(note);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
     });
 }

@@ -58,7 +58,8 @@ TEST_F(CourbesForces, TheScoresOfADayEveryQuarterOfAnHour)
             if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
             segments += p.genre == PrimitiveDessin::Genre::Segment;
         }
-        for (const char* h : {"13h", "00h", "12h"}) EXPECT_TRUE(textes.contains(QString::fromLatin1(h))) << h << qPrintable(textes.join(u' '));
+        for (const char* h : {"13h", "00h", "12h"})
+            EXPECT_TRUE(textes.contains(QString::fromLatin1(h))) << h << qPrintable(textes.join(u' '));
         EXPECT_GT(segments, 96 * 5);
         EXPECT_EQ(JourJulienSlot[0], natal);
         EXPECT_EQ(LongitudePoint[0], positions);

@@ -45,8 +45,9 @@ const QStringList& kLangues = essai::kLanguesModules;
 // The creation in memory and no window: what the run changes is put back at its end.
 class SansFenetre {
 public:
-    SansFenetre() : m_afficher(GestionShowTextes::ServicesCreation.AfficherTexteGenere), m_local(DossierLocal), m_langue(LangueTextes)
-    {
+    SansFenetre()
+        : m_afficher(GestionShowTextes::ServicesCreation.AfficherTexteGenere), m_local(DossierLocal),
+          m_langue(LangueTextes) {
         GestionShowTextes::ServicesCreation.AfficherTexteGenere = nullptr;
         if (m_memoire.isValid()) DossierLocal = m_memoire.path() + u'/';
     }
@@ -100,7 +101,8 @@ std::set<QString> ClefsAleatoires(int16_t commande, int n, const std::function<v
 void EquiMaisons(size_t slot, double ascendant)
 {
     SystemeMaisonsSlot[slot] = 0;
-    for (size_t h = 0; h < 12; ++h) CuspesSlot[slot][h] = std::fmod(ascendant + 30.0 * double(h) + 720.0, 360.0) * kDegre;
+    for (size_t h = 0; h < 12; ++h)
+        CuspesSlot[slot][h] = std::fmod(ascendant + 30.0 * double(h) + 720.0, 360.0) * kDegre;
 }
 
 QString BlocComparaison(const QString& k)
@@ -116,9 +118,12 @@ QString BlocComparaison(const QString& k)
 QString BlocRevolution(const QString& k)
 {
     static const QRegularExpression maisonNatale(QStringLiteral("^\\{M\\d+\\}\\^\\{M\\d+\\}°$")),
-        maisonSigne(QStringLiteral("^\\{M\\d+\\}\\^\\{S\\d+\\}$")), pointNatal(QStringLiteral("^\\{P\\d+\\}\\^\\{M\\d+\\}°$")),
-        pointRetour(QStringLiteral("^\\{P\\d+\\}\\^\\{M\\d+\\}\\^$")), pointSigne(QStringLiteral("^\\{P\\d+\\}\\^\\{S\\d+\\}$")),
-        aspectNatal(QStringLiteral("^\\{P\\d+\\}\\^\\{P\\d+\\}°")), aspectRetour(QStringLiteral("^\\{P\\d+\\}\\^\\{P\\d+\\}\\^"));
+        maisonSigne(QStringLiteral("^\\{M\\d+\\}\\^\\{S\\d+\\}$")),
+        pointNatal(QStringLiteral("^\\{P\\d+\\}\\^\\{M\\d+\\}°$")),
+        pointRetour(QStringLiteral("^\\{P\\d+\\}\\^\\{M\\d+\\}\\^$")),
+        pointSigne(QStringLiteral("^\\{P\\d+\\}\\^\\{S\\d+\\}$")),
+        aspectNatal(QStringLiteral("^\\{P\\d+\\}\\^\\{P\\d+\\}°")),
+        aspectRetour(QStringLiteral("^\\{P\\d+\\}\\^\\{P\\d+\\}\\^"));
     if (maisonNatale.match(k).hasMatch()) return QStringLiteral("2 return house cusp in a natal house");
     if (maisonSigne.match(k).hasMatch()) return QStringLiteral("3 return house cusp in a sign");
     if (pointNatal.match(k).hasMatch()) return QStringLiteral("4 return point in a natal house");
@@ -133,7 +138,10 @@ void Rapporter(const QString& module, const essai::BilanCouverture& b, size_t de
 {
     QString ligne = module + QStringLiteral(": %1 keys asked").arg(demandees);
     for (const QString& l : kLangues)
-        ligne += QStringLiteral(", %1 %2 present %3 missing").arg(l).arg(b.presentes.count(l) ? b.presentes.at(l) : 0).arg(b.manquantes.count(l) ? b.manquantes.at(l) : 0);
+        ligne += QStringLiteral(", %1 %2 present %3 missing")
+                     .arg(l)
+                     .arg(b.presentes.count(l) ? b.presentes.at(l) : 0)
+                     .arg(b.manquantes.count(l) ? b.manquantes.at(l) : 0);
     ligne += QStringLiteral(", %1 listed as pending").arg(b.listees);
     std::printf("%s\n", qPrintable(ligne));
 }
@@ -166,7 +174,8 @@ TEST_F(CouvertureCartes, EveryKeyOfTheComparisonHasItsParagraphOrIsListedAsPendi
     QStringList manques;
     for (const QString& k : aleatoires)
         if (!etats.count(k) && k.contains(QChar(0x00b0))) manques << k;
-    EXPECT_TRUE(manques.isEmpty()) << "aspect keys of the random births the chart states miss: " << qPrintable(manques.join(u'|'));
+    EXPECT_TRUE(manques.isEmpty()) << "aspect keys of the random births the chart states miss: "
+                                   << qPrintable(manques.join(u'|'));
     // Reference: the Sun and the Moon of the two charts, the four endings of the comparison.
     for (const char* k : {"{P0}^{P0}°000", "{P0}^{P1}°+++", "{P1}^{P0}°090", "{P1}^{P1}°180"})
         EXPECT_TRUE(etats.count(QString::fromUtf8(k))) << k;
@@ -238,7 +247,8 @@ TEST_F(CouvertureCartes, EveryKeyOfTheSolarReturnHasItsParagraphOrIsListedAsPend
     QStringList manques;
     for (const QString& k : aleatoires)
         if (!etats.count(k) && BlocRevolution(k) != QStringLiteral("1 framework")) manques << k;
-    EXPECT_TRUE(manques.isEmpty()) << "keys of the random returns the chart states miss: " << qPrintable(manques.join(u'|'));
+    EXPECT_TRUE(manques.isEmpty()) << "keys of the random returns the chart states miss: "
+                                   << qPrintable(manques.join(u'|'));
     std::map<QString, int> parBloc;
     for (const QString& k : etats) ++parBloc[BlocRevolution(k)];
     // 12 cusps x 12 natal houses, 12 cusps x 12 signs; for every point 12 natal houses, 12 return
@@ -249,8 +259,8 @@ TEST_F(CouvertureCartes, EveryKeyOfTheSolarReturnHasItsParagraphOrIsListedAsPend
     EXPECT_GE(points, 12) << "the planets, the node and the Moon's apogee at least";
     EXPECT_EQ(parBloc[QStringLiteral("4 return point in a natal house")], 12 * points);
     EXPECT_EQ(parBloc[QStringLiteral("5 return point in a return house")] % 12, 0);
-    for (const char* k : {"{M1}^{M4}°", "{M1}^{S1}", "{P0}^{M4}°", "{P0}^{M1}^", "{P0}^{S1}", "{P0}^{P0}°000", "{P0}^{P1}°+++",
-                          "{P0}^{P4}°---", "{P0}^{P4}^---", "{P0}^{P1}^000", "{P1}^{P2}^+++"})
+    for (const char* k : {"{M1}^{M4}°", "{M1}^{S1}", "{P0}^{M4}°", "{P0}^{M1}^", "{P0}^{S1}", "{P0}^{P0}°000",
+                          "{P0}^{P1}°+++", "{P0}^{P4}°---", "{P0}^{P4}^---", "{P0}^{P1}^000", "{P1}^{P2}^+++"})
         EXPECT_TRUE(etats.count(QString::fromUtf8(k))) << k;
 
     std::set<QString> demandees = etats;

@@ -85,7 +85,10 @@ void Rapporter(const QString& module, const essai::BilanCouverture& b, size_t de
 {
     QString ligne = module + QStringLiteral(": %1 keys asked").arg(demandees);
     for (const QString& l : kLangues)
-        ligne += QStringLiteral(", %1 %2 present %3 missing").arg(l).arg(b.presentes.count(l) ? b.presentes.at(l) : 0).arg(b.manquantes.count(l) ? b.manquantes.at(l) : 0);
+        ligne += QStringLiteral(", %1 %2 present %3 missing")
+                     .arg(l)
+                     .arg(b.presentes.count(l) ? b.presentes.at(l) : 0)
+                     .arg(b.manquantes.count(l) ? b.manquantes.at(l) : 0);
     ligne += QStringLiteral(", %1 listed as pending").arg(b.listees);
     std::printf("%s\n", qPrintable(ligne));
 }
@@ -110,10 +113,13 @@ TEST_F(CouvertureEtudes, EveryKeyOfTheNatalStudyHasItsParagraphOrIsListedAsPendi
         EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoNat"));
     });
     // Reference keys: a dominant, the Sun in a sign, the introductions of the study's sections.
-    for (const char* k : {"INTRO DOM", "INTRO ASPECTS", "INTRO ASC", "INTRO MC."}) EXPECT_TRUE(clefs.count(QLatin1String(k))) << k;
+    for (const char* k : {"INTRO DOM", "INTRO ASPECTS", "INTRO ASC", "INTRO MC."})
+        EXPECT_TRUE(clefs.count(QLatin1String(k))) << k;
     int soleils = 0;
     for (const QString& k : clefs)
-        if (QRegularExpression(QStringLiteral("^SOL [A-Z]{3}$")).match(k).hasMatch() && !k.endsWith(QStringLiteral("DOM"))) ++soleils;
+        if (QRegularExpression(QStringLiteral("^SOL [A-Z]{3}$")).match(k).hasMatch() &&
+            !k.endsWith(QStringLiteral("DOM")))
+            ++soleils;
     EXPECT_EQ(soleils, 12) << "the Sun in each of the twelve signs over the random births";
     // The complete study's titles: the Sun and rising signs, the Moon and Midheaven signs, given
     // to one paragraph each as tags.
@@ -141,7 +147,8 @@ TEST_F(CouvertureEtudes, EveryKeyOfTheDatedForecastHasItsParagraphOrIsListedAsPe
     Executer([&](FrmPelwick&) {
         std::mt19937 alea(437);
         // The four modes (the month, one day, 31 days, the year), the three domains together.
-        for (const char* ligne : {"00111", "01111", "02111", "03111"}) Etudes(clefs, 437, QString::fromLatin1(ligne), 14, ligne[1] == '2' ? 30 : 150, alea);
+        for (const char* ligne : {"00111", "01111", "02111", "03111"})
+            Etudes(clefs, 437, QString::fromLatin1(ligne), 14, ligne[1] == '2' ? 30 : 150, alea);
         EXPECT_EQ(NomModuleTexte, QStringLiteral("VzoDat"));
     });
     for (const char* k : {"AMOUR", "PROFE", "SANTE"}) EXPECT_TRUE(clefs.count(QLatin1String(k))) << k;
@@ -149,13 +156,16 @@ TEST_F(CouvertureEtudes, EveryKeyOfTheDatedForecastHasItsParagraphOrIsListedAsPe
     // natal point in the study's codes, the grade, and the variant number from 01 to the number
     // of variants the study gives that transit (the "no transit" text has four). The random
     // forecasts ask no other transit key.
-    static const char* const kPoints[] = {"SOL", "LUN", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP", "PLU", "ASC", "MC."};
+    static const char* const kPoints[] = {"SOL", "LUN", "MER", "VEN", "MAR", "JUP",
+                                          "SAT", "URA", "NEP", "PLU", "ASC", "MC."};
     std::set<QString> variantes;
     for (const char* domaine : {"AMO", "SAN", "PRO"})
         for (const char* a : kPoints)
             for (const char* b : kPoints)
                 for (const char* grade : {"+++", "---"}) {
-                    const QString k = QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(domaine), QLatin1String(a), QLatin1String(b), QLatin1String(grade));
+                    const QString k =
+                        QStringLiteral("%1 %2 %3 %4")
+                            .arg(QLatin1String(domaine), QLatin1String(a), QLatin1String(b), QLatin1String(grade));
                     for (int v = 1; v <= ZvFiche::GetDatesVariantesMax(u'_' + k); ++v)
                         variantes.insert(k + u' ' + QString::number(v).rightJustified(2, u'0'));
                 }
@@ -165,8 +175,9 @@ TEST_F(CouvertureEtudes, EveryKeyOfTheDatedForecastHasItsParagraphOrIsListedAsPe
     EXPECT_GT(variantes.size(), 1000u);
     QStringList horsTables;
     for (const QString& k : clefs)
-        if ((k.startsWith(QStringLiteral("AMO ")) || k.startsWith(QStringLiteral("SAN ")) || k.startsWith(QStringLiteral("PRO ")) ||
-             k.startsWith(QStringLiteral("AUCUNTEXTE"))) && !variantes.count(k))
+        if ((k.startsWith(QStringLiteral("AMO ")) || k.startsWith(QStringLiteral("SAN ")) ||
+             k.startsWith(QStringLiteral("PRO ")) || k.startsWith(QStringLiteral("AUCUNTEXTE"))) &&
+            !variantes.count(k))
             horsTables << k;
     EXPECT_TRUE(horsTables.isEmpty()) << qPrintable(horsTables.join(u'|'));
     clefs.insert(variantes.begin(), variantes.end());

@@ -42,8 +42,8 @@ std::set<QString> ClefsNatales()
         essai::LireFichierCouverture(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/couverture/ClefsPldTxt.txt"));
     for (const QByteArray& l : f.split('\n')) {
         const QString k = QString::fromUtf8(l).trimmed();
-        if (!k.isEmpty() && !k.startsWith(u'#') && !k.startsWith(QStringLiteral("PRV ")) && !k.startsWith(QStringLiteral("DIR ")) &&
-            k != QStringLiteral("DONNEES"))
+        if (!k.isEmpty() && !k.startsWith(u'#') && !k.startsWith(QStringLiteral("PRV ")) &&
+            !k.startsWith(QStringLiteral("DIR ")) && k != QStringLiteral("DONNEES"))
             r.insert(k);
     }
     return r;
@@ -74,7 +74,8 @@ void Previsions(std::set<QString>& clefs, int16_t langue, int n, std::mt19937& a
         std::set<QString> document;
         essai::NoterClefsDocument(document, table, true);
         for (const QString& k : document)
-            if ((k.startsWith(QStringLiteral("PRV ")) || k.startsWith(QStringLiteral("DIR "))) && !k.contains(QStringLiteral(" NLU INT")))
+            if ((k.startsWith(QStringLiteral("PRV ")) || k.startsWith(QStringLiteral("DIR "))) &&
+                !k.contains(QStringLiteral(" NLU INT")))
                 clefs.insert(k);
     }
 }
@@ -109,15 +110,17 @@ TEST_F(CouvertureKarmique, EveryKeyOfTheKarmicStudyHasItsParagraphOrIsListedAsPe
     });
     // The progressions reach the nodes and the directions start from them: both kinds are met.
     const auto compter = [&](const char* debut) {
-        return std::count_if(evenements.begin(), evenements.end(), [&](const QString& k) { return k.startsWith(QLatin1String(debut)); });
+        return std::count_if(evenements.begin(), evenements.end(),
+                             [&](const QString& k) { return k.startsWith(QLatin1String(debut)); });
     };
     EXPECT_GT(compter("PRV "), 10);
     EXPECT_GT(compter("DIR "), 5);
     // With VELMOR_COUVERTURE_MODULES=<folder> the run writes the forecast's keys there for the
     // writers (ClefsPldTxtPrevision.txt) beside the pending list; the natal list is the study's own.
     if (const QByteArray dossier = qgetenv("VELMOR_COUVERTURE_MODULES"); !dossier.isEmpty()) {
-        QString liste = QStringLiteral("# The forecast's event keys of the PldTxt texts met on the seeded births of the coverage test,\n"
-                                       "# one a line, in the tokens of the sources; the kinds are explained in Clefs.md.\n\n");
+        QString liste = QStringLiteral(
+            "# The forecast's event keys of the PldTxt texts met on the seeded births of the coverage test,\n"
+            "# one a line, in the tokens of the sources; the kinds are explained in Clefs.md.\n\n");
         for (const QString& k : evenements) liste += k + u'\n';
         QSaveFile f(QString::fromLocal8Bit(dossier) + QStringLiteral("/ClefsPldTxtPrevision.txt"));
         if (f.open(QIODevice::WriteOnly)) {
@@ -128,7 +131,10 @@ TEST_F(CouvertureKarmique, EveryKeyOfTheKarmicStudyHasItsParagraphOrIsListedAsPe
     const auto b = essai::VerifierCouverture(QStringLiteral("PldTxt"), kLangues, demandees, Bloc, true, false);
     QString ligne = QStringLiteral("PldTxt: %1 forecast keys").arg(evenements.size());
     for (const QString& l : kLangues)
-        ligne += QStringLiteral(", %1 %2 present %3 missing").arg(l).arg(b.presentes.count(l) ? b.presentes.at(l) : 0).arg(b.manquantes.count(l) ? b.manquantes.at(l) : 0);
+        ligne += QStringLiteral(", %1 %2 present %3 missing")
+                     .arg(l)
+                     .arg(b.presentes.count(l) ? b.presentes.at(l) : 0)
+                     .arg(b.manquantes.count(l) ? b.manquantes.at(l) : 0);
     std::printf("%s, %d listed as pending\n", qPrintable(ligne), b.listees);
     EXPECT_TRUE(b.fautes.isEmpty()) << b.fautes.size() << " faults:\n" << qPrintable(b.fautes.mid(0, 40).join(u'\n'));
 }

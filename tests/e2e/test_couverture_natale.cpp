@@ -266,15 +266,17 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
     // The builder asks the same keys in every language, and the chart states reach every key the
     // random births reached.
     ASSERT_EQ(c.demandeesLangue.size(), 4u);
-    for (const auto& [l, clefs] : c.demandeesLangue) EXPECT_EQ(clefs, c.demandeesLangue.at(QStringLiteral("FR"))) << qPrintable(l);
+    for (const auto& [l, clefs] : c.demandeesLangue)
+        EXPECT_EQ(clefs, c.demandeesLangue.at(QStringLiteral("FR"))) << qPrintable(l);
     QStringList manques;
     for (const QString& k : c.aleatoires)
         if (!c.etats.count(k)) manques << k;
-    EXPECT_TRUE(manques.isEmpty()) << "keys of the random births the chart states miss: " << qPrintable(manques.join(u'|'));
+    EXPECT_TRUE(manques.isEmpty()) << "keys of the random births the chart states miss: "
+                                   << qPrintable(manques.join(u'|'));
     EXPECT_GT(c.etats.size(), c.aleatoires.size());
     // Keys every natal text asks, whatever the chart (reference: the builder's groups).
-    for (const char* k : {"INTRO NATAL", "INTRO {P0}", "INTRO {P0} {P1}", "INTRO {P0} {P20}", "INTRO {P20}", "INTRO {P19}",
-                          "SYMBOLESIG", "SYMBOLEMAI", "ASPECT BIS"})
+    for (const char* k : {"INTRO NATAL", "INTRO {P0}", "INTRO {P0} {P1}", "INTRO {P0} {P20}", "INTRO {P20}",
+                          "INTRO {P19}", "SYMBOLESIG", "SYMBOLEMAI", "ASPECT BIS"})
         EXPECT_TRUE(c.aleatoires.count(QLatin1String(k))) << k;
     // 12 x 12 Sun and rising-sign pairs, 12 signs and 12 houses of the Sun.
     int blends = 0, signesSoleil = 0, maisonsSoleil = 0;
@@ -291,10 +293,12 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
     const QString racine = QStringLiteral(VELMOR_SOURCE_DIR "/");
     for (int16_t l = 1; l <= 4; ++l) {
         const QString code = QLatin1String(kLangues[l - 1]);
-        const QString chemin = racine + QStringLiteral("datagen/modules/sources/NatalVelmor.") + code + QStringLiteral(".txt");
-        const auto r = CompilationModule::Compiler(
-            QString::fromUtf8(LireFichier(chemin)), chemin,
-            CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") + code + QStringLiteral(".txt")));
+        const QString chemin =
+            racine + QStringLiteral("datagen/modules/sources/NatalVelmor.") + code + QStringLiteral(".txt");
+        const auto r =
+            CompilationModule::Compiler(QString::fromUtf8(LireFichier(chemin)), chemin,
+                                        CompilationModule::LireTextesLangue(racine + QStringLiteral("langlib/texts/") +
+                                                                            code + QStringLiteral(".txt")));
         ASSERT_TRUE(r.erreurs.isEmpty()) << qPrintable(r.erreurs.join(u'\n'));
         const auto table = TableJetons(l);
         for (const QString& k : r.clefs) c.presentes[code].insert(EnJetons(k, table));
@@ -306,12 +310,14 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
     for (const QString& k : c.demandees)
         for (const char* l : kLangues)
             if (!c.presentes[QLatin1String(l)].count(k)) manquantes[k] << QLatin1String(l);
-    const QStringList listees = CompilationModule::LireAttente(
-        LireFichier(racine + QStringLiteral("datagen/modules/couverture/EnAttente.tsv")), QStringLiteral("NatalVelmor"));
+    const QStringList listees =
+        CompilationModule::LireAttente(LireFichier(racine + QStringLiteral("datagen/modules/couverture/EnAttente.tsv")),
+                                       QStringLiteral("NatalVelmor"));
 
     if (const QByteArray sortie = qgetenv("VELMOR_COUVERTURE_SORTIE"); !sortie.isEmpty()) {
-        QString tsv = QStringLiteral("# Keys the natal text asks that the natal module lacks in at least one language.\n"
-                                     "# module\tkey in tokens\treason\n");
+        QString tsv =
+            QStringLiteral("# Keys the natal text asks that the natal module lacks in at least one language.\n"
+                           "# module\tkey in tokens\treason\n");
         for (const auto& [k, langues] : manquantes)
             tsv += QStringLiteral("NatalVelmor\t%1\tnot written in %2\n").arg(k, langues.join(u' '));
         QSaveFile f(QString::fromLocal8Bit(sortie));
@@ -330,11 +336,16 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
     // or never asked: the list must be brought up to date.
     QStringList fautes;
     for (const auto& [k, langues] : manquantes)
-        if (!listees.contains(k)) fautes << QStringLiteral("NatalVelmor lacks \"%1\" in %2 (not listed in EnAttente.tsv)").arg(k, langues.join(u' '));
+        if (!listees.contains(k))
+            fautes << QStringLiteral("NatalVelmor lacks \"%1\" in %2 (not listed in EnAttente.tsv)")
+                          .arg(k, langues.join(u' '));
     for (const QString& k : listees) {
-        if (!c.demandees.count(k)) fautes << QStringLiteral("\"%1\" is listed in EnAttente.tsv but no natal text asks it").arg(k);
+        if (!c.demandees.count(k))
+            fautes << QStringLiteral("\"%1\" is listed in EnAttente.tsv but no natal text asks it").arg(k);
         else if (!manquantes.count(k))
-            fautes << QStringLiteral("\"%1\" is listed in EnAttente.tsv but is written in the four languages: remove it").arg(k);
+            fautes << QStringLiteral(
+                          "\"%1\" is listed in EnAttente.tsv but is written in the four languages: remove it")
+                          .arg(k);
     }
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " faults:\n" << qPrintable(fautes.mid(0, 40).join(u'\n'));
     // Every paragraph of the modules answers a key a natal text can ask: the keys above, and the
@@ -351,14 +362,16 @@ TEST_F(CouvertureNatale, EveryKeyTheNatalTextAsksHasItsParagraphOrIsListedAsPend
     for (size_t i = 0; i < points.size(); ++i)
         for (size_t j = i + 1; j < points.size(); ++j)
             for (const char* classe : {"000", "+++", "---"})
-                possibles.insert(QStringLiteral("{P%1} {P%2} %3").arg(points[i]).arg(points[j]).arg(QLatin1String(classe)));
+                possibles.insert(
+                    QStringLiteral("{P%1} {P%2} %3").arg(points[i]).arg(points[j]).arg(QLatin1String(classe)));
     QStringList mortes;
     for (const auto& [l, clefs] : c.presentes)
         for (const QString& k : clefs)
             if (!possibles.count(k) && k != u"ESPACEPARAGRAPHE" && k != u"TITRE PARAGRAPHE") mortes << l + u' ' + k;
     EXPECT_TRUE(mortes.isEmpty()) << "paragraphs no natal text asks: " << qPrintable(mortes.join(u'|'));
     // The framework keys are never pending.
-    for (const char* k : {"DONNEES", "SYMBOLESIG", "SYMBOLEMAI", "ASPECT BIS"}) EXPECT_FALSE(manquantes.count(QLatin1String(k))) << k;
+    for (const char* k : {"DONNEES", "SYMBOLESIG", "SYMBOLEMAI", "ASPECT BIS"})
+        EXPECT_FALSE(manquantes.count(QLatin1String(k))) << k;
 }
 
 }  // namespace essai_couverture_natale

@@ -86,13 +86,15 @@ constexpr double kDegre = 3.14159265358979323846 / 180.0;
 
 void Placer(size_t slot, int16_t premier, int16_t dernier, double degres)
 {
-    for (int16_t p = premier; p <= dernier; ++p) LongitudePoint[slot][size_t(p)] = std::fmod(degres + 720.0, 360.0) * kDegre;
+    for (int16_t p = premier; p <= dernier; ++p)
+        LongitudePoint[slot][size_t(p)] = std::fmod(degres + 720.0, 360.0) * kDegre;
 }
 
 void EquiMaisons(size_t slot, double ascendant)
 {
     SystemeMaisonsSlot[slot] = 0;
-    for (size_t h = 0; h < 12; ++h) CuspesSlot[slot][h] = std::fmod(ascendant + 30.0 * double(h) + 720.0, 360.0) * kDegre;
+    for (size_t h = 0; h < 12; ++h)
+        CuspesSlot[slot][h] = std::fmod(ascendant + 30.0 * double(h) + 720.0, 360.0) * kDegre;
 }
 
 // The author portrait's builders on chart states of the test, in French: for each natal section
@@ -138,7 +140,8 @@ std::set<QString> EtatsPortraitAuteur()
             TelmaneForvic::ServicesPortrait.ForcesSelonMethode = [fort](int16_t) {
                 TelmaneForvic::ForcesPlanetes f;
                 f.fill(TelmaneForvic::kSansForce);
-                for (int16_t p = 0; p <= 9; ++p) f[size_t(p)] = float((p - fort + 10) % 10 == 0 ? 30 : (p - fort + 10) % 10 == 1 ? 20 : 1);
+                for (int16_t p = 0; p <= 9; ++p)
+                    f[size_t(p)] = float((p - fort + 10) % 10 == 0 ? 30 : (p - fort + 10) % 10 == 1 ? 20 : 1);
                 return f;
             };
             EquiMaisons(0, 0.0);
@@ -182,7 +185,10 @@ void Rapporter(const QString& module, const essai::BilanCouverture& b, size_t de
 {
     QString ligne = module + QStringLiteral(": %1 keys asked").arg(demandees);
     for (const QString& l : kLangues)
-        ligne += QStringLiteral(", %1 %2 present %3 missing").arg(l).arg(b.presentes.count(l) ? b.presentes.at(l) : 0).arg(b.manquantes.count(l) ? b.manquantes.at(l) : 0);
+        ligne += QStringLiteral(", %1 %2 present %3 missing")
+                     .arg(l)
+                     .arg(b.presentes.count(l) ? b.presentes.at(l) : 0)
+                     .arg(b.manquantes.count(l) ? b.manquantes.at(l) : 0);
     ligne += QStringLiteral(", %1 listed as pending").arg(b.listees);
     std::printf("%s\n", qPrintable(ligne));
 }
@@ -216,13 +222,14 @@ TEST_F(CouverturePortraits, EveryKeyOfTheAuthorPortraitHasItsParagraphOrIsListed
     QStringList manques;
     for (const QString& k : parLangue[QStringLiteral("FR")])
         if (!etats.count(k) && k != QStringLiteral("SEP<CR>")) manques << k;
-    EXPECT_TRUE(manques.isEmpty()) << "keys of the random births the chart states miss: " << qPrintable(manques.join(u'|'));
+    EXPECT_TRUE(manques.isEmpty()) << "keys of the random births the chart states miss: "
+                                   << qPrintable(manques.join(u'|'));
     EXPECT_GT(etats.size(), parLangue[QStringLiteral("FR")].size());
     for (auto& [l, c] : parLangue) c.insert(etats.begin(), etats.end());
     std::set<QString>& clefs = parLangue[QStringLiteral("FR")];
     // Keys of every section (references: the portrait's sections as its builder writes them).
-    for (const char* k : {"INT DOMIN1", "INT DOMIN2", "INTRO {P20}", "SEP<CR>", "INTRO {P0}", "INTRO {P1}", "INTRO PLA", "INTRO MAI",
-                          "INTRO SIG", "INTRO ASP", "RS:INTRO", "RS:{P0}^{M10}^"})
+    for (const char* k : {"INT DOMIN1", "INT DOMIN2", "INTRO {P20}", "SEP<CR>", "INTRO {P0}", "INTRO {P1}", "INTRO PLA",
+                          "INTRO MAI", "INTRO SIG", "INTRO ASP", "RS:INTRO", "RS:{P0}^{M10}^"})
         EXPECT_TRUE(clefs.count(QString::fromUtf8(k))) << k;
     int signesSoleil = 0, transits = 0, couple = 0;
     for (const QString& k : clefs) {
@@ -235,7 +242,8 @@ TEST_F(CouverturePortraits, EveryKeyOfTheAuthorPortraitHasItsParagraphOrIsListed
     EXPECT_GT(couple, 50) << "the couple section's aspects";
     // The frame keys the rich text reads: the header of each kind, shown and printed, and the
     // forecast without transits.
-    for (const char* k : {"NATAL", "PREVISION", "COMPAR", "REVSOL", "NATPRINT", "PREVPRINT", "COMPPRINT", "NOTEXTE", "INTRO"})
+    for (const char* k :
+         {"NATAL", "PREVISION", "COMPAR", "REVSOL", "NATPRINT", "PREVPRINT", "COMPPRINT", "NOTEXTE", "INTRO"})
         for (auto& [l, c] : parLangue) c.insert(QLatin1String(k));
     Verifier(QStringLiteral("TlmTxt"), parLangue);
 }

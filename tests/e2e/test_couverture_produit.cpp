@@ -103,11 +103,13 @@ std::vector<Bloc> ClefsAttendues()
 {
     std::vector<Bloc> b;
     const auto cadre = [](const QString& code) {
-        return QStringList{QStringLiteral("ENTETE ") + code, code + QStringLiteral(" DONNEES"), code + QStringLiteral(" FINALE")};
+        return QStringList{QStringLiteral("ENTETE ") + code, code + QStringLiteral(" DONNEES"),
+                           code + QStringLiteral(" FINALE")};
     };
     b.push_back({QStringLiteral("layout: every study"),
-                 {QStringLiteral("IMAGE ETUDE"), QStringLiteral("IMAGE"), QStringLiteral("UNE LIGNE"), QStringLiteral("TITRE 18"),
-                  QStringLiteral("TITRE BLEU"), QStringLiteral("TITRE 12"), QStringLiteral("PHRASE"), QStringLiteral("FINALE")}});
+                 {QStringLiteral("IMAGE ETUDE"), QStringLiteral("IMAGE"), QStringLiteral("UNE LIGNE"),
+                  QStringLiteral("TITRE 18"), QStringLiteral("TITRE BLEU"), QStringLiteral("TITRE 12"),
+                  QStringLiteral("PHRASE"), QStringLiteral("FINALE")}});
     {
         QStringList l = cadre(QStringLiteral("FICH"));
         Cartes(l, QStringLiteral("FICH"), 1, 23, 2);
@@ -117,7 +119,8 @@ std::vector<Bloc> ClefsAttendues()
         Cartes(l, QStringLiteral("FICH MAI "), 133, 252);
         l << QStringLiteral("FICH INTRO ASP");
         Aspects(l, QStringLiteral("FICH"), false);
-        b.push_back({QStringLiteral("FICH natal study (its aspect keys also serve the couple study's Venus aspects)"), l});
+        b.push_back(
+            {QStringLiteral("FICH natal study (its aspect keys also serve the couple study's Venus aspects)"), l});
     }
     {
         QStringList l;
@@ -263,7 +266,8 @@ TEST_F(CouvertureProduit, TheKeyListOfTheProductModuleIsTheStudiesKeySpace)
 TEST_F(CouvertureProduit, TheStudiesAskOnlyListedKeys)
 {
     Executer([](FrmPelwick&) {
-        const std::set<QString> liste = LireListe(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/couverture/ClefsOrvane.txt"));
+        const std::set<QString> liste =
+            LireListe(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/couverture/ClefsOrvane.txt"));
         ASSERT_GT(liste.size(), 900u);
         const std::map<QString, QString> table = essai::TableJetonsCouverture(1);
         std::mt19937 alea(47);
@@ -322,10 +326,12 @@ namespace essai_couverture_produit {
 // French whatever the language), or the key is listed in EnAttente.Orvane.tsv.
 TEST(CouvertureProduitModule, EveryListedKeyHasItsParagraphInTheModule)
 {
-    const std::set<QString> liste = LireListe(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/couverture/ClefsOrvane.txt"));
+    const std::set<QString> liste =
+        LireListe(QStringLiteral(VELMOR_SOURCE_DIR "/datagen/modules/couverture/ClefsOrvane.txt"));
     ASSERT_GT(liste.size(), 900u);
-    const auto b = essai::VerifierCouverture(QStringLiteral("Orvane"), {QStringLiteral("FR")}, {{QStringLiteral("FR"), liste}},
-                                             [](const QString& k) { return essai::FormeClef(k); }, true, false);
+    const auto b = essai::VerifierCouverture(
+        QStringLiteral("Orvane"), {QStringLiteral("FR")}, {{QStringLiteral("FR"), liste}},
+        [](const QString& k) { return essai::FormeClef(k); }, true, false);
     EXPECT_EQ(b.presentes.count(QStringLiteral("FR")) ? b.presentes.at(QStringLiteral("FR")) : 0, int(liste.size()));
     EXPECT_TRUE(b.fautes.isEmpty()) << b.fautes.size() << " faults:\n" << qPrintable(b.fautes.mid(0, 40).join(u'\n'));
 }

@@ -323,7 +323,8 @@ TEST_F(CrochetsCommandes, TheGraphicCyclesTakeTheirPenWidthFromTheirOptions)
             OptInt[193] = c.doubler;
             OptInt[78] = c.impression;
             ModeAffichage = c.mode;
-            EXPECT_EQ(ServicesDuDessin.GetNombreBandes(), c.largeur) << c.doubler << ' ' << c.impression << ' ' << c.mode;
+            EXPECT_EQ(ServicesDuDessin.GetNombreBandes(), c.largeur)
+                << c.doubler << ' ' << c.impression << ' ' << c.mode;
         }
         OptInt[193] = doubler;
         OptInt[78] = impression;

@@ -86,7 +86,8 @@ TEST_F(CyclesGraphiques, TheTransitsOfAYearAreDrawnInTheChartWindowAtTheirLongit
         OptInt[172] = 0;
         OptStr[21] = QString(47, u'0');
         for (const int c : {0, 1, 4}) OptStr[21][c] = u'2';
-        Veilleur veilleur({{QStringLiteral("frmOpt5Cyc"), [](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
+        Veilleur veilleur(
+            {{QStringLiteral("frmOpt5Cyc"), [](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
         cycles->trigger();
         for (int i = 0; i < 250 && GraphicEphemeris::DernierGraphique().courbes.empty(); ++i) QTest::qWait(20);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
@@ -257,7 +258,8 @@ TEST_F(CyclesGraphiques, TheHeliocentricCyclesFollowTheLongitudesSeenFromTheSun)
             for (size_t i = 0; i < 4; ++i) {
                 const double v = ValeurLue(*g, g->courbes[i], r[0], 360);
                 // Mercury moves 6 degrees a day at its perihelion, sampled 1.2 days apart.
-                EXPECT_LT(Ecart(v, r[1 + i]), i == 1 ? 0.15 : 0.02) << g->courbes[i].point << " at " << r[0] << ": " << v;
+                EXPECT_LT(Ecart(v, r[1 + i]), i == 1 ? 0.15 : 0.02)
+                    << g->courbes[i].point << " at " << r[0] << ": " << v;
             }
         // The run leaves the centre rules as the command set them: the natal and the moving charts
         // seen from the Sun.

@@ -54,7 +54,8 @@ TEST_F(CyclesSignes, TheMouseOverASignGlyphOfTheAxisNamesTheSign)
         OptStr[21] = QString(47, u'0');
         OptStr[21][0] = u'2';
         OptStr[30] = QString(60, u'1');
-        Veilleur veilleur({{QStringLiteral("frmOpt5Cyc"), [](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
+        Veilleur veilleur(
+            {{QStringLiteral("frmOpt5Cyc"), [](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
         cycles->trigger();
         for (int i = 0; i < 250 && CommandeCarte != 81; ++i) QTest::qWait(20);
         QTest::qWait(50);

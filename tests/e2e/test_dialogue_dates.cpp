@@ -115,8 +115,10 @@ TEST_F(DialogueDatesProgramme, TheTransitsTabStatesItsOrbRule)
         Lancer(106, QStringLiteral("Transits"));
         EXPECT_TRUE(r.fini());
     });
-    EXPECT_EQ(vu.usine.toStdString(), "Orbe retenue : 100 % de l'orbe natal (un trigone de 07\u00b000 devient 07\u00b000).");
-    EXPECT_EQ(vu.moitie.toStdString(), "Orbe retenue : 50 % de l'orbe natal (un trigone de 07\u00b000 devient 03\u00b030).");
+    EXPECT_EQ(vu.usine.toStdString(),
+              "Orbe retenue : 100 % de l'orbe natal (un trigone de 07\u00b000 devient 07\u00b000).");
+    EXPECT_EQ(vu.moitie.toStdString(),
+              "Orbe retenue : 50 % de l'orbe natal (un trigone de 07\u00b000 devient 03\u00b030).");
     EXPECT_TRUE(vu.fixes.isEmpty()) << qPrintable(vu.fixes);
     EXPECT_GT(vu.lignes, 0);
     EXPECT_GE(vu.hauteur, vu.lignes);
@@ -282,7 +284,8 @@ TEST_F(DialogueDatesProgramme, TheFixedOrbsNameThePointsInTheirColoursAndSelectF
                          for (size_t i = 0; i < d->modele.lignes.size(); ++i) {
                              const auto* l = d->findChild<QLabel*>(QStringLiteral("LibAsp(%1)").arg(i));
                              if (!l) continue;
-                             vues.emplace_back(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window));
+                             vues.emplace_back(l->palette().color(QPalette::WindowText),
+                                               l->palette().color(QPalette::Window));
                              const int32_t c = Voisin::CouleurPoint(d->modele.lignes[i].cle), fond = OptCouleur[241];
                              attendues.emplace_back(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF),
                                                     QColor(fond & 0xFF, (fond >> 8) & 0xFF, (fond >> 16) & 0xFF));
@@ -705,7 +708,8 @@ TEST_F(DialogueDatesProgramme, TheTechniqueFramesNameTheSearchesOfTheirTab)
             // The multiple search asks its choice of searches first (the one stored is kept).
             std::vector<Reponses::Etape> etapes;
             if (c.commande == 296)
-                etapes.push_back({QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }});
+                etapes.push_back(
+                    {QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }});
             etapes.push_back({QStringLiteral("frmOpt5"), options});
             Reponses r(std::move(etapes));
             Lancer(c.commande, QString::fromUtf8(c.libelle));

@@ -39,8 +39,10 @@ class DonneesKarmiques : public TableauxListes {};
 
 QString JourAffiche(double jour)
 {
-    const QDateTime ut = QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC).addMSecs(qint64(std::llround(jour * 86400000.0)));
-    static const char* const kMois[12] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun", "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
+    const QDateTime ut =
+        QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC).addMSecs(qint64(std::llround(jour * 86400000.0)));
+    static const char* const kMois[12] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun",
+                                          "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
     return QStringLiteral("%1.%2.%3")
         .arg(ut.date().day(), 2, 10, QChar(u'0'))
         .arg(QString::fromUtf8(kMois[ut.date().month() - 1]))
@@ -131,9 +133,10 @@ TEST_F(DonneesKarmiques, TheThreeSectionsOfTheKarmicDataOfANatalChart)
                 QStringList c;
                 for (size_t k = 0; k < 8; ++k) c << g->texte(size_t(l), k);
                 const qsizetype lune = c.indexOf(QStringLiteral("Lune"));
-                trouvee = lune >= 0 && c.indexOf(r.planete, lune + 1) > lune &&
-                          !c.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(JourAffiche(r.jour))))
-                               .isEmpty();
+                trouvee =
+                    lune >= 0 && c.indexOf(r.planete, lune + 1) > lune &&
+                    !c.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(JourAffiche(r.jour))))
+                         .isEmpty();
             }
             EXPECT_TRUE(trouvee) << qPrintable(JourAffiche(r.jour)) << "\n" << qPrintable(vue);
         }
@@ -193,7 +196,8 @@ TEST_F(DonneesKarmiques, UnderItsStartCodeTheKarmicDataAreTextInThePopUpWindow)
         FrmShowPopUp* f = FrmShowPopUp::Courante();
         ASSERT_NE(f, nullptr);
         const QString texte = f->rtfTexte->toPlainText();
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("Données karmiques (méthode Pellador)")) << qPrintable(f->windowTitle());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Données karmiques (méthode Pellador)"))
+            << qPrintable(f->windowTitle());
         const qsizetype t1 = texte.indexOf(QStringLiteral("Aspects Noeuds Lunaires"));
         const qsizetype t2 = texte.indexOf(QStringLiteral("Phase Psycho-Sociale"));
         const qsizetype t3 = texte.indexOf(QStringLiteral("Recherches dates Secondaires"));

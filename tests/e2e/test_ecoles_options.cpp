@@ -302,7 +302,8 @@ TEST_F(EcolesOptions, SchoolTwentyTwoWritesItsThreeZodiacVariantsOnce)
         OptionsVoisins::services.SaisirTexte = [](const QString&, const QString&, QString&) { return true; };
         auto titres = [&] {
             QStringList r;
-            for (const QString& f : QDir(dossier).entryList({QStringLiteral("Options*.opt")}, QDir::Files, QDir::Name)) {
+            for (const QString& f :
+                 QDir(dossier).entryList({QStringLiteral("Options*.opt")}, QDir::Files, QDir::Name)) {
                 QFile fichier(dossier + f);
                 if (fichier.open(QIODevice::ReadOnly))
                     r << QString::fromLatin1(fichier.readLine()).trimmed().remove(u'"');

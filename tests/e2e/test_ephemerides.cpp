@@ -75,7 +75,8 @@ TEST_F(Ephemerides, AYearOfDeclinationTablesAndTheTablesOfHouses)
             d->CmdOk[1]->click();
             QApplication::processEvents();
             ASSERT_EQ(veilleur.vus.size(), 1);
-            EXPECT_TRUE(veilleur.vus[0].endsWith(QStringLiteral("Les latitudes doivent être comprises entre -66.33 et 66.33.")))
+            EXPECT_TRUE(
+                veilleur.vus[0].endsWith(QStringLiteral("Les latitudes doivent être comprises entre -66.33 et 66.33.")))
                 << qPrintable(veilleur.vus[0]);
             d->ChxSys[0]->click();   // Placidus
             d->CmdOk[1]->click();

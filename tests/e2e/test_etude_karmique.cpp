@@ -109,17 +109,26 @@ TEST_F(EtudeKarmiqueProgramme, TheMenuItemWritesTheStudyOfTheNodesAndTheBoxesCho
         FrmShowTextes* f = FrmShowTextes::Fenetre(6, false);
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->isVisible());
-        EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Anne Martin - Astrologie "))) << f->windowTitle().toStdString();
+        EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Anne Martin - Astrologie ")))
+            << f->windowTitle().toStdString();
         // The study's charts and searches changed options; they are the user's again.
         const InstantaneOptions apres = InstantaneOptions::Prendre();
         EXPECT_TRUE(apres.Str == avant.Str);
         EXPECT_TRUE(apres.Int == avant.Int);
         ASSERT_EQ(f->QorChk.size(), 16u);
-        const char* libelles[] = {"En-t\u00eate", "Introduction de l'Auteur", "Note de l'Editeur", "Titre Noeuds Natals",
-                                  "La m\u00e9thode d'interpr\u00e9tation", "Noeuds en signes et Maisons",
-                                  "Les R\u00e9gents Karmiques", "Aspects R\u00e9gents/Noeuds", "Maisons des r\u00e9gents",
-                                  "Titre Noeuds en Pr\u00e9visions", "La m\u00e9thode pr\u00e9visionnelle",
-                                  "Transits Noeuds/plan\u00e8tes", "Transits plan\u00e8tes lentes/Noeuds",
+        const char* libelles[] = {"En-t\u00eate",
+                                  "Introduction de l'Auteur",
+                                  "Note de l'Editeur",
+                                  "Titre Noeuds Natals",
+                                  "La m\u00e9thode d'interpr\u00e9tation",
+                                  "Noeuds en signes et Maisons",
+                                  "Les R\u00e9gents Karmiques",
+                                  "Aspects R\u00e9gents/Noeuds",
+                                  "Maisons des r\u00e9gents",
+                                  "Titre Noeuds en Pr\u00e9visions",
+                                  "La m\u00e9thode pr\u00e9visionnelle",
+                                  "Transits Noeuds/plan\u00e8tes",
+                                  "Transits plan\u00e8tes lentes/Noeuds",
                                   "Directions plan\u00e8tes rapides"};
         for (int i = 0; i <= 13; ++i) {
             EXPECT_EQ(f->QorChk[size_t(i)]->text().toStdString(), libelles[i]);
@@ -153,7 +162,8 @@ TEST_F(EtudeKarmiqueProgramme, TheMenuItemWritesTheStudyOfTheNodesAndTheBoxesCho
         EXPECT_GT(fin, regents) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Lion"))) << texte.toStdString();
 
-        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_KARMIQUE")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_KARMIQUE"));
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_KARMIQUE"))
+            f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_KARMIQUE"));
 
         // The nodes' signs unticked: OK writes the study without them and keeps the choice.
         f->QorChk[5]->click();
@@ -201,9 +211,11 @@ TEST_F(EtudeKarmiqueProgramme, ThePrintedStudyOpensWithItsCoverPage)
     });
     const QStringList pages = essai::PagesPdf(pdf);
     ASSERT_GE(pages.size(), 2) << "the cover page on a page of its own";
-    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin")))
+        << pages.first().toStdString();
     EXPECT_FALSE(pages.first().contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.first().toStdString();
-    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.join(u'\n').toStdString();
+    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau")))
+        << pages.join(u'\n').toStdString();
 }
 
 }  // namespace essai_etude_karmique
@@ -265,7 +277,8 @@ TEST_F(EtudeKarmiqueProgramme, TheForecastOfTheShippedModuleNamesTheContactsOfTh
         EXPECT_FALSE(texte.contains(QStringLiteral("|DA"))) << texte.toStdString();
         const qsizetype uranus = texte.indexOf(QStringLiteral(", du 08 F\u00e9vrier 2027 au 15 Septembre 2027\n"));
         const qsizetype fin = texte.indexOf(QStringLiteral("Cette \u00e9tude s\u2019ach\u00e8ve ici"));
-        EXPECT_GT(uranus, texte.indexOf(QStringLiteral("du 17.D\u00e9c.2026 au 17.D\u00e9c.2027"))) << texte.toStdString();
+        EXPECT_GT(uranus, texte.indexOf(QStringLiteral("du 17.D\u00e9c.2026 au 17.D\u00e9c.2027")))
+            << texte.toStdString();
         EXPECT_GT(fin, uranus);
         EXPECT_EQ(texte.indexOf(QStringLiteral("Cette \u00e9tude lit votre th\u00e8me natal")),
                   texte.lastIndexOf(QStringLiteral("Cette \u00e9tude lit votre th\u00e8me natal")));
@@ -276,7 +289,8 @@ TEST_F(EtudeKarmiqueProgramme, TheForecastOfTheShippedModuleNamesTheContactsOfTh
             c.setPosition(int(uranus));
             f->TxtLib->setTextCursor(c);
             f->TxtLib->ensureCursorVisible();
-            f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_KARMIQUE").replace(QStringLiteral(".png"), QStringLiteral("-prevision.png")));
+            f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_KARMIQUE")
+                               .replace(QStringLiteral(".png"), QStringLiteral("-prevision.png")));
         }
         f->close();
     });
@@ -308,7 +322,8 @@ TEST_F(EtudeKarmiqueProgramme, TheStudyLeavesTheWindowOnlyOnPaper)
             ASSERT_TRUE(cry);
             EXPECT_FALSE(cry->isVisible());
             // No fixed orbs for the study (a dated transit text's menu).
-            if (auto* orbes = f->findChild<QMenu*>(QStringLiteral("MenOrb1"))) EXPECT_FALSE(orbes->menuAction()->isVisible());
+            if (auto* orbes = f->findChild<QMenu*>(QStringLiteral("MenOrb1")))
+                EXPECT_FALSE(orbes->menuAction()->isVisible());
             ASSERT_FALSE(f->TxtLib->toPlainText().isEmpty());
             f->TxtLib->setFocus();
             QTest::keyClick(f->TxtLib, Qt::Key_A, Qt::ControlModifier);
@@ -338,9 +353,9 @@ TEST_F(EtudeKarmiqueProgramme, TheMaintenanceMenuWritesTheProtectedFormOfTheSour
         QTemporaryDir dossier;
         DossierProgramme = dossier.path() + u'/';
         QDir().mkpath(DossierProgramme + QStringLiteral("Pellador"));
-        const QString source = QStringLiteral(
-            "{\\rtf1\\ansi\\deff0\r\n_COMMENTAIRE\r\n_NLN VER\r\nLe Noeud Nord en Verseau, le chemin du groupe.\\par\r\n"
-            "_END\r\n}\r\n");
+        const QString source = QStringLiteral("{\\rtf1\\ansi\\deff0\r\n_COMMENTAIRE\r\n_NLN VER\r\nLe Noeud Nord en "
+                                              "Verseau, le chemin du groupe.\\par\r\n"
+                                              "_END\r\n}\r\n");
         for (const char* nom : {"PldTxtFR.rtf", "OLDPldTxtFR.rtf"}) {
             QFile fichier(DossierProgramme + QStringLiteral("Pellador/") + QString::fromLatin1(nom));
             ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));

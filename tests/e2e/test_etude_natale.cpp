@@ -99,7 +99,8 @@ TEST_F(EtudeNataleProgramme, TheShownNatalStudyReadsTheStudyModule)
         ASSERT_FALSE(paragraphe("SOL TAU").isEmpty());
         EXPECT_TRUE(texte.contains(paragraphe("SOL TAU"))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Votre Dominante"))) << qPrintable(texte);
-        EXPECT_TRUE(texte.contains(paragraphe("INTRO DOM"))) << qPrintable(paragraphe("INTRO DOM")) << "\n---\n" << qPrintable(texte.left(3000));
+        EXPECT_TRUE(texte.contains(paragraphe("INTRO DOM"))) << qPrintable(paragraphe("INTRO DOM")) << "\n---\n"
+                                                             << qPrintable(texte.left(3000));
         EXPECT_TRUE(texte.contains(QStringLiteral("Soleil en Taureau :")));
         EXPECT_FALSE(texte.contains(paragraphe("SOL BEL")));
         // The glyph codes of the study texts are converted with the study engine's numbering:
@@ -163,7 +164,8 @@ TEST_F(EtudeNataleProgramme, TheStudyFollowsTheLanguageOfTheTexts)
         LangueTextes = langue;
         // The keys are the study's fixed codes; the paragraphs come from the English module.
         for (const char* clef : {"SOL TAU", "INTRO DOM"}) {
-            const QString p = essai::PremiereLigneSource(QStringLiteral("VzoNat"), QStringLiteral("US"), QLatin1String(clef));
+            const QString p =
+                essai::PremiereLigneSource(QStringLiteral("VzoNat"), QStringLiteral("US"), QLatin1String(clef));
             ASSERT_FALSE(p.isEmpty()) << clef;
             EXPECT_TRUE(texte.contains(p)) << clef << qPrintable(texte);
         }
@@ -208,8 +210,8 @@ TEST_F(EtudeNataleProgramme, TheStudiesHeadingsAndNamesFollowTheLanguageOfTheTex
             EXPECT_TRUE(couple.contains(QString::fromUtf8(c.couple))) << qPrintable(couple);
             EXPECT_TRUE(couple.contains(QString::fromUtf8(c.vues))) << qPrintable(couple);
             for (const QString& texte : {natal, couple})
-                for (const char* francais : {"Soleil", "Vos plan\u00e8tes", "Les Aspects de cet Astre", "Du point de vue",
-                                             "harmonique", "Maison ", " avec ", "d'Anne"})
+                for (const char* francais : {"Soleil", "Vos plan\u00e8tes", "Les Aspects de cet Astre",
+                                             "Du point de vue", "harmonique", "Maison ", " avec ", "d'Anne"})
                     EXPECT_FALSE(texte.contains(QString::fromUtf8(francais))) << francais << "\n" << qPrintable(texte);
         }
         LangueTextes = langue;
@@ -267,12 +269,14 @@ TEST_F(EtudeNataleProgramme, TheRomanticCoupleStudyOfTwoCharts)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString texte = GestionRTF::RtfVersTextePlain(Cp1252::Decoder(f.readAll()));
         // The study's headings with the two names put in, and the module's paragraphs.
-        EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance"))) << qPrintable(texte);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance")))
+            << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Anne"))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("Paul"))) << qPrintable(texte);
         // The study's opening and conclusion, read from the couple module.
         for (const char* clef : {"INTRO CAL", "FINAL"}) {
-            const QString p = essai::PremiereLigneSource(QStringLiteral("VzoCmp"), QStringLiteral("FR"), QString::fromLatin1(clef));
+            const QString p =
+                essai::PremiereLigneSource(QStringLiteral("VzoCmp"), QStringLiteral("FR"), QString::fromLatin1(clef));
             ASSERT_FALSE(p.isEmpty()) << clef;
             EXPECT_TRUE(essai::TexteAffiche(texte).contains(p)) << clef << "\n" << qPrintable(texte);
         }

@@ -160,14 +160,16 @@ TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
         ASSERT_FALSE(doc.isEmpty());
         // The header, the data block with the person's name and birth place, then the cards.
         EXPECT_EQ(doc[0], QStringLiteral("_IMAGE ETUDE"));
-        EXPECT_EQ(doc[1], QStringLiteral("_ENTETE FICH|A2|-9999").left(doc[1].indexOf(u'|') + 4) + doc[1].mid(doc[1].indexOf(u'|') + 4));
+        EXPECT_EQ(doc[1], QStringLiteral("_ENTETE FICH|A2|-9999").left(doc[1].indexOf(u'|') + 4) +
+                              doc[1].mid(doc[1].indexOf(u'|') + 4));
         EXPECT_TRUE(doc[1].startsWith(QStringLiteral("_ENTETE FICH|A2|")));
         EXPECT_TRUE(doc[2].startsWith(QStringLiteral("_FICH DONNEES|LE|"))) << qPrintable(doc[2]);
         EXPECT_TRUE(doc[2].contains(QStringLiteral("|T1|"))) << qPrintable(doc[2]);
         EXPECT_TRUE(doc[2].contains(QStringLiteral("|VI|Lyon"))) << qPrintable(doc[2]);
         const QStringList cartes = Cartes(doc);
         ASSERT_EQ(cartes.size(), 13) << qPrintable(doc.join(u'\n'));
-        EXPECT_EQ(cartes.mid(0, 3), (QStringList{QStringLiteral("_FICH375"), QStringLiteral("_FICH003"), QStringLiteral("_FICH381")}));
+        EXPECT_EQ(cartes.mid(0, 3),
+                  (QStringList{QStringLiteral("_FICH375"), QStringLiteral("_FICH003"), QStringLiteral("_FICH381")}));
         EXPECT_EQ(cartes[4], QStringLiteral("_FICH382"));
         EXPECT_EQ(cartes.mid(6),
                   (QStringList{QStringLiteral("_FICH013"), QStringLiteral("_FICH034"), QStringLiteral("_FICH038"),
@@ -197,7 +199,8 @@ TEST_F(EtudesProduitProgramme, TheNatalStudyOfTheProductWindowIsWrittenAsCards)
         // The picture lines of the signs and points, with their captions.
         EXPECT_TRUE(doc.contains(QStringLiteral("_IMAGE|IMG|OvnLune.bmp|TI|La Lune")));
         // The birth line under the Sun's sign picture: the local moment to the minute (UT + 0).
-        const qsizetype naissance = doc.indexOf(QStringLiteral("_IMAGE|IMG|OvnTAU.bmp|TI|Naissance le 15 Mai 1990 14h 30"));
+        const qsizetype naissance =
+            doc.indexOf(QStringLiteral("_IMAGE|IMG|OvnTAU.bmp|TI|Naissance le 15 Mai 1990 14h 30"));
         EXPECT_GT(naissance, 0) << qPrintable(doc.join(u'\n'));
         EXPECT_TRUE(doc.contains(QStringLiteral("_IMAGE|IMG|OvnVenus.bmp|TI|L'affectivité (Vénus)")));
         EXPECT_TRUE(doc.contains(QStringLiteral("_TITRE 18|TI|Les Dominantes")));
@@ -262,9 +265,10 @@ TEST_F(EtudesProduitProgramme, ConflictingChoicesAreWarnedOnTheDataLine)
         EXPECT_NEAR(JourJulienSlot[2], retour, 1.0);
         f->QorChk[Orvane::kImageRS]->setChecked(true);
         f->QorChk[Orvane::kCalendrier]->setChecked(true);
-        EXPECT_EQ(f->LibDonnees1->text(),
-                  QStringLiteral("Il est déconseillé de sélectionner simultanément les choix '+ Révolution Solaire' avec "
-                                 "'+ Calendrier lunaire (1 mois)'"));
+        EXPECT_EQ(
+            f->LibDonnees1->text(),
+            QStringLiteral("Il est déconseillé de sélectionner simultanément les choix '+ Révolution Solaire' avec "
+                           "'+ Calendrier lunaire (1 mois)'"));
         // Unticking the return unticks its picture; the calendar alone is no conflict.
         f->QorChk[Orvane::kRevolution]->setChecked(false);
         EXPECT_FALSE(f->QorChk[Orvane::kImageRS]->isChecked());
@@ -276,10 +280,10 @@ TEST_F(EtudesProduitProgramme, ConflictingChoicesAreWarnedOnTheDataLine)
         f->QorChk[Orvane::kImageNatale]->setChecked(true);
         f->CmdOk->click();
         QApplication::processEvents();
-        EXPECT_EQ(Document(),
-                  QStringList{QStringLiteral("_TITRE BLEU|TI|Note : Les choix 'Imprimante' permettent d'insérer dans le "
-                                             "texte les cartes du ciel sélectionnées lorsque vous cliquez sur le bouton "
-                                             "'Imprimer' ci-dessous.")});
+        EXPECT_EQ(Document(), QStringList{QStringLiteral(
+                                  "_TITRE BLEU|TI|Note : Les choix 'Imprimante' permettent d'insérer dans le "
+                                  "texte les cartes du ciel sélectionnées lorsque vous cliquez sur le bouton "
+                                  "'Imprimer' ci-dessous.")});
         // Activation hands the window's family and command over (another text window had them).
         FamilleTextes = 4;
         CommandePrecedente = 438;
@@ -323,7 +327,8 @@ TEST_F(EtudesProduitProgramme, TheTransitsOfAYearReadTheDateSearch)
         // Every event: a dated title, then the card of the mover and the natal point; the natal
         // Moon, Venus, IC and Descendant in the first part, the others in the second; movers Mars
         // to Pluto; an angle only by conjunction, its card without sign.
-        static const QRegularExpression kTitre(QStringLiteral("^_TRAN TITRE\\|A1\\|(\\S+) (\\S+)-(.+)\\|DA\\|(\\d+) (\\S+) (\\d{4})$"));
+        static const QRegularExpression kTitre(
+            QStringLiteral("^_TRAN TITRE\\|A1\\|(\\S+) (\\S+)-(.+)\\|DA\\|(\\d+) (\\S+) (\\d{4})$"));
         const QStringList mois{QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
                                QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
                                QStringLiteral("Juillet"), QStringLiteral("Août"), QStringLiteral("Septembre"),
@@ -350,7 +355,8 @@ TEST_F(EtudesProduitProgramme, TheTransitsOfAYearReadTheDateSearch)
                 EXPECT_EQ(m.captured(1), QStringLiteral("Conjonction")) << qPrintable(doc[k]);
                 EXPECT_EQ(carte.count(u' '), 2) << qPrintable(carte);
             } else {
-                EXPECT_TRUE(carte.endsWith(QStringLiteral(" +++")) || carte.endsWith(QStringLiteral(" ---"))) << qPrintable(carte);
+                EXPECT_TRUE(carte.endsWith(QStringLiteral(" +++")) || carte.endsWith(QStringLiteral(" ---")))
+                    << qPrintable(carte);
             }
             const int numeroMois = int(mois.indexOf(m.captured(5))) + 1;
             ASSERT_GT(numeroMois, 0) << qPrintable(doc[k]);
@@ -363,8 +369,10 @@ TEST_F(EtudesProduitProgramme, TheTransitsOfAYearReadTheDateSearch)
             if (d.size() != 2) return QDate();
             return d[0].addDays(d[0].daysTo(d[1]) / 2);
         };
-        EXPECT_LE(std::abs(milieu("_TRAN JUP SOL +++").daysTo(QDate(2024, 5, 2))), 3) << qPrintable(milieu("_TRAN JUP SOL +++").toString());
-        EXPECT_LE(std::abs(milieu("_TRAN JUP LUN +++").daysTo(QDate(2024, 5, 19))), 3) << qPrintable(milieu("_TRAN JUP LUN +++").toString());
+        EXPECT_LE(std::abs(milieu("_TRAN JUP SOL +++").daysTo(QDate(2024, 5, 2))), 3)
+            << qPrintable(milieu("_TRAN JUP SOL +++").toString());
+        EXPECT_LE(std::abs(milieu("_TRAN JUP LUN +++").daysTo(QDate(2024, 5, 19))), 3)
+            << qPrintable(milieu("_TRAN JUP LUN +++").toString());
         // The forecast slots are the user's again.
         EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
         // The way the user's last date search showed its results (here as a graph of states) does
@@ -444,9 +452,10 @@ TEST_F(EtudesProduitProgramme, EveryStudyInAPrintRunInItsOrder)
         QStringList chinois;
         for (const QString& c : doc)
             if (c.startsWith(QStringLiteral("_CHIN")) && !c.contains(u'|')) chinois << c;
-        EXPECT_EQ(chinois, (QStringList{QStringLiteral("_CHIN020"), QStringLiteral("_CHIN007"), QStringLiteral("_CHIN016"),
-                                        QStringLiteral("_CHIN021"), QStringLiteral("_CHIN008"), QStringLiteral("_CHIN014"),
-                                        QStringLiteral("_CHIN019"), QStringLiteral("_CHIN023")}))
+        EXPECT_EQ(chinois,
+                  (QStringList{QStringLiteral("_CHIN020"), QStringLiteral("_CHIN007"), QStringLiteral("_CHIN016"),
+                               QStringLiteral("_CHIN021"), QStringLiteral("_CHIN008"), QStringLiteral("_CHIN014"),
+                               QStringLiteral("_CHIN019"), QStringLiteral("_CHIN023")}))
             << qPrintable(chinois.join(u' '));
         EXPECT_TRUE(doc.contains(QStringLiteral("_CHIN TITRE|TI|L'AGENT MÉTAL")));
         EXPECT_TRUE(doc.contains(QStringLiteral("_CHIN TITRE|TI|L'AGENT DE L'ASCENDANT FEU")));
@@ -492,7 +501,9 @@ TEST_F(EtudesProduitProgramme, TheSynthesisRanksTheKeywordsOfItsFile)
             return QStringLiteral("Numéro : %1\nAdjectif : %2\nNuance : %3\nSOL LUN MER VEN MAR JUP SAT URA NEP PLU\n"
                                   "1 1 1 1 1 1 1 1 1 1\nBEL TAU GEM CAN LEO VIR LIB SCO SAG CAP AQU PIS\n%4\n"
                                   "Secteur associé 1 : %5\n")
-                .arg(carte).arg(QString::fromUtf8(adjectif), QString::fromUtf8(nuance), QLatin1String(signes)).arg(secteur);
+                .arg(carte)
+                .arg(QString::fromUtf8(adjectif), QString::fromUtf8(nuance), QLatin1String(signes))
+                .arg(secteur);
         };
         QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));
         QFile f(Orvane::CheminMotsClefs());
@@ -510,12 +521,14 @@ TEST_F(EtudesProduitProgramme, TheSynthesisRanksTheKeywordsOfItsFile)
         QApplication::processEvents();
         QStringList synthese;
         for (const QString& c : Document())
-            if (c.startsWith(QStringLiteral("_TITRE 12|TI|")) || (c.startsWith(QStringLiteral("_SYNT")) && !c.contains(u'|')))
+            if (c.startsWith(QStringLiteral("_TITRE 12|TI|")) ||
+                (c.startsWith(QStringLiteral("_SYNT")) && !c.contains(u'|')))
                 synthese << c;
-        EXPECT_EQ(synthese, (QStringList{QStringLiteral("_SYNT998"), QStringLiteral("_TITRE 12|TI|61 pts pour Tenace"),
-                                         QStringLiteral("_SYNT001"), QStringLiteral("_TITRE 12|TI|9 pts pour Secret"),
-                                         QStringLiteral("_SYNT502"), QStringLiteral("_TITRE 12|TI|1 pt pour Insouciant"),
-                                         QStringLiteral("_SYNT503")}))
+        EXPECT_EQ(synthese,
+                  (QStringList{QStringLiteral("_SYNT998"), QStringLiteral("_TITRE 12|TI|61 pts pour Tenace"),
+                               QStringLiteral("_SYNT001"), QStringLiteral("_TITRE 12|TI|9 pts pour Secret"),
+                               QStringLiteral("_SYNT502"), QStringLiteral("_TITRE 12|TI|1 pt pour Insouciant"),
+                               QStringLiteral("_SYNT503")}))
             << qPrintable(Document().join(u'\n'));
         FrmOrvane::Decharger();
     });
@@ -546,10 +559,11 @@ TEST_F(EtudesProduitProgramme, TheTwelveMonthCalendarOfStartCode376)
             EXPECT_EQ(doc.size(), 1000);
             EXPECT_EQ(doc.back(), GestionRTF::MarqueDebordement(1000));
         }
-        static const QStringList kMois{QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
-                                       QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
-                                       QStringLiteral("Juillet"), QStringLiteral("Août"), QStringLiteral("Septembre"),
-                                       QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
+        static const QStringList kMois{
+            QStringLiteral("Janvier"), QStringLiteral("Février"),  QStringLiteral("Mars"),
+            QStringLiteral("Avril"),   QStringLiteral("Mai"),      QStringLiteral("Juin"),
+            QStringLiteral("Juillet"), QStringLiteral("Août"),     QStringLiteral("Septembre"),
+            QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
         int mois = -1, titres = 0;
         for (const QString& c : doc) {
             if (c.startsWith(QStringLiteral("_ENTETE CALE"))) ++mois;
@@ -559,8 +573,9 @@ TEST_F(EtudesProduitProgramme, TheTwelveMonthCalendarOfStartCode376)
             const bool dansLeMois = date.endsWith(kMois.value(mois) + QStringLiteral(" 2024"));
             // The date search reaches a little past the period's end (February's section runs to
             // March 2): an event of the next month's first two days may close a month.
-            const bool premierSuivant = date == QStringLiteral("01 ") + kMois.value(mois + 1) + QStringLiteral(" 2024") ||
-                                        date == QStringLiteral("02 ") + kMois.value(mois + 1) + QStringLiteral(" 2024");
+            const bool premierSuivant =
+                date == QStringLiteral("01 ") + kMois.value(mois + 1) + QStringLiteral(" 2024") ||
+                date == QStringLiteral("02 ") + kMois.value(mois + 1) + QStringLiteral(" 2024");
             EXPECT_TRUE(dansLeMois || premierSuivant) << mois << qPrintable(c);
         }
         EXPECT_GT(titres, 3 * 20);
@@ -597,7 +612,8 @@ TEST_F(EtudesProduitProgramme, ThePrintedStudiesGoToAPdfAndTheShownTextStays)
         bool annulerOptions = true;
         QObject::connect(&repondeur, &QTimer::timeout, [&] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (d && d->isVisible() && QString::fromLatin1(d->metaObject()->className()) == QStringLiteral("FrmImprimante")) {
+            if (d && d->isVisible() &&
+                QString::fromLatin1(d->metaObject()->className()) == QStringLiteral("FrmImprimante")) {
                 ++options;
                 if (annulerOptions) d->reject();
                 else d->accept();
@@ -623,7 +639,8 @@ TEST_F(EtudesProduitProgramme, ThePrintedStudiesGoToAPdfAndTheShownTextStays)
         EXPECT_EQ(options, 1);
         const QStringList pages = essai::PagesPdf(pdf);
         ASSERT_FALSE(pages.isEmpty()) << qPrintable(pdf);
-        EXPECT_TRUE(pages.join(u'\n').contains(QStringLiteral("Le Soleil en Taureau"))) << qPrintable(pages.join(u'\n'));
+        EXPECT_TRUE(pages.join(u'\n').contains(QStringLiteral("Le Soleil en Taureau")))
+            << qPrintable(pages.join(u'\n'));
         // Every page under the product's title and its number (no cover page chosen).
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Velmor 11 / Orvane"))) << qPrintable(pages[0]);
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1"))) << qPrintable(pages[0]);
@@ -712,7 +729,8 @@ TEST_F(EtudesProduitProgramme, TheEnteredPartnerComesBackUntilTheWindowQuits)
         essai::ChargerLigne(1, essai::kLigneLyon);
         A2::CliquerProduitTextes();
         QApplication::processEvents();
-        EXPECT_TRUE(partenaire().startsWith(QStringLiteral("Claire Lyonnais : "))) << qPrintable(f->LibDonnees1->text());
+        EXPECT_TRUE(partenaire().startsWith(QStringLiteral("Claire Lyonnais : ")))
+            << qPrintable(f->LibDonnees1->text());
         EXPECT_EQ(NomSlot[1].trimmed(), QStringLiteral("Lyonnais"));
         FrmOrvane::Decharger();
     });
@@ -736,7 +754,8 @@ TEST_F(EtudesProduitProgramme, WithAForecastTheCoupleDataLineNamesThePartnerLast
         EXPECT_TRUE(ligne.mid(partenaire).contains(QStringLiteral("Rome"))) << qPrintable(ligne);
         // The couple study alone: two charts, no third part.
         f->QorChk[Orvane::kTransits]->click();
-        EXPECT_FALSE(f->LibDonnees1->text().contains(QStringLiteral("Partenaire : "))) << qPrintable(f->LibDonnees1->text());
+        EXPECT_FALSE(f->LibDonnees1->text().contains(QStringLiteral("Partenaire : ")))
+            << qPrintable(f->LibDonnees1->text());
         FrmOrvane::Decharger();
     });
 }

@@ -51,7 +51,8 @@ protected:
         GestionGrille::OuvrirTableau(QStringLiteral("Tableau %1").arg(commande));
         for (const QString& t : entete) GestionGrille::AjouterCelluleTexte(t);
         GestionGrille::FinLigneTableau();
-        for (qsizetype i = 0; i < ligne.size(); ++i) GestionGrille::AjouterCelluleTexte(ligne[i], i + 1 == ligne.size());
+        for (qsizetype i = 0; i < ligne.size(); ++i)
+            GestionGrille::AjouterCelluleTexte(ligne[i], i + 1 == ligne.size());
         GestionGrille::TerminerTableau();
         ModeAffichage = 0;
         return FenetresTableau::Fenetre(FenetresTableau::Courante());
@@ -59,10 +60,11 @@ protected:
     // A table of transits (command 106) with one event.
     static FrmDonne* TableTransits(const QString& date1, const QString& date2)
     {
-        return TableUneLigne(106, {36, 35, 32, 38, 39},
-                             {QStringLiteral("Transit"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
-                              QString::fromUtf8("Début"), QStringLiteral("Fin")},
-                             {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"), date1, date2});
+        return TableUneLigne(
+            106, {36, 35, 32, 38, 39},
+            {QStringLiteral("Transit"), QStringLiteral("Aspect"), QStringLiteral("Natal"), QString::fromUtf8("Début"),
+             QStringLiteral("Fin")},
+            {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"), date1, date2});
     }
     static void DoubleClic(FrmDonne* f, int ligne, int colonne)
     {
@@ -128,11 +130,12 @@ TEST_F(EvenementLigneChemin, ARowOfAChartFilesTransitsOpensThemForTheChartItName
             };
             for (const Cas& c : {Cas{".", 1, natal, "Raroza"}, Cas{"Autre,Nom~2", 2, -8825.21875, "Autre;Nom"}}) {
                 SCOPED_TRACE(c.carte);
-                FrmDonne* f = TableUneLigne(457, {31, 36, 35, 32, 38},
-                                            {QStringLiteral("Nom"), QStringLiteral("Transit"), QStringLiteral("Aspect"),
-                                             QStringLiteral("Natal"), QStringLiteral("Date")},
-                                            {QString::fromUtf8(c.carte), QStringLiteral("Mars"),
-                                             QStringLiteral("Opposition"), QStringLiteral("MC"), QStringLiteral("08.01.2024")});
+                FrmDonne* f =
+                    TableUneLigne(457, {31, 36, 35, 32, 38},
+                                  {QStringLiteral("Nom"), QStringLiteral("Transit"), QStringLiteral("Aspect"),
+                                   QStringLiteral("Natal"), QStringLiteral("Date")},
+                                  {QString::fromUtf8(c.carte), QStringLiteral("Mars"), QStringLiteral("Opposition"),
+                                   QStringLiteral("MC"), QStringLiteral("08.01.2024")});
                 ASSERT_NE(f, nullptr);
                 veilleur.vus.clear();
                 DoubleClic(f, 1, 4);
@@ -156,9 +159,9 @@ TEST_F(EvenementLigneChemin, ARisingOrSettingRowOpensItsMomentWithItsTime)
             MontrerThemeNatal();
             Veilleur veilleur;
             SansHeureSlot[1] = SansHeureSlot[2] = 1;
-            FrmDonne* f = TableUneLigne(310, {36, 35, 38},
-                                        {QStringLiteral("Point"), QStringLiteral("Phase"), QStringLiteral("Date")},
-                                        {QStringLiteral("Mars"), QStringLiteral("Lever"), QStringLiteral("08.01.2024 06h12")});
+            FrmDonne* f = TableUneLigne(
+                310, {36, 35, 38}, {QStringLiteral("Point"), QStringLiteral("Phase"), QStringLiteral("Date")},
+                {QStringLiteral("Mars"), QStringLiteral("Lever"), QStringLiteral("08.01.2024 06h12")});
             ASSERT_NE(f, nullptr);
             veilleur.vus.clear();
             DoubleClic(f, 1, 2);
@@ -180,9 +183,9 @@ TEST_F(EvenementLigneChemin, AHeliacalRowOpensTheSkyChartAtTheMomentClicked)
         [&](FrmPelwick&) {
             MontrerThemeNatal();
             Veilleur veilleur;
-            FrmDonne* f = TableUneLigne(572, {36, 38, 39},
-                                        {QStringLiteral("Point"), QStringLiteral("Premier"), QStringLiteral("Dernier")},
-                                        {QStringLiteral("Mars"), QStringLiteral("12.07.1990"), QStringLiteral("30.07.1990")});
+            FrmDonne* f = TableUneLigne(
+                572, {36, 38, 39}, {QStringLiteral("Point"), QStringLiteral("Premier"), QStringLiteral("Dernier")},
+                {QStringLiteral("Mars"), QStringLiteral("12.07.1990"), QStringLiteral("30.07.1990")});
             ASSERT_NE(f, nullptr);
             veilleur.vus.clear();
             DoubleClic(f, 1, 2);

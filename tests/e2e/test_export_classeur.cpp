@@ -72,7 +72,8 @@ TEST_F(ExportClasseur, TheWorkbookGoesWhereTheUserSaysUnderTheTablesAndChartsNam
         Declencher(fenetre, 467);
         ServicesBureau::OuvrirFichier = bureau;
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        EXPECT_EQ(propose, QDir::cleanPath(DossierDocuments + titre.simplified() + QStringLiteral(" - Jean Raroza.xlsx")));
+        EXPECT_EQ(propose,
+                  QDir::cleanPath(DossierDocuments + titre.simplified() + QStringLiteral(" - Jean Raroza.xlsx")));
     });
     EXPECT_EQ(ouverts, QStringList{chemin});
     ASSERT_TRUE(QFileInfo::exists(chemin));

@@ -160,7 +160,8 @@ TEST_F(FenetreEtudes, TheNatalStudyIsShownAndTheCompleteStudyPrintedWhole)
         auto* duree = f->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"));
         ASSERT_TRUE(duree);
         EXPECT_FALSE(duree->isEnabled()) << "the duration of the monthly studies only";
-        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_ETUDES")) f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_ETUDES"));
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_ETUDES"))
+            f->grab().save(qEnvironmentVariable("VELMOR_IMAGE_ETUDES"));
         auto* imprimeDates = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
         ASSERT_TRUE(imprimeDates);
         // The language of the texts, chosen in its own box of the panel.
@@ -233,7 +234,8 @@ TEST_F(FenetreEtudes, TheCoupleStudyAsksThePartnersChartThenShowsTheStudyOfBoth)
         EXPECT_EQ(Bouton(f, 2)->text().toStdString(), "Astro-Couple Professionnel");
         EXPECT_TRUE(Bouton(f, 0)->isChecked());
         const QString texte = f->TxtLib->toPlainText();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Les plan\u00e8tes dans vos ciels de naissance")))
+            << texte.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral("Anne"))) << texte.toStdString();
         // The professional study is only printed; the family study chosen: OK keeps it and names it.
         auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
@@ -416,7 +418,9 @@ TEST_F(FenetreEtudes, TheCoupleStudysEntryButtonStoresThePartnerTypedAfterASwitc
         EXPECT_EQ(*formes, 2);
         EXPECT_NEAR(JourJulienSlot[1], 2448793.5 + 7.25 / 24 - 2451545.0, 1e-6);
         const QString ligne = f->LibDonnees1->text();
-        EXPECT_TRUE(ligne.contains(QStringLiteral(" / 2me Th\u00e8me : Samedi 20.Jun.1992 09h 15, 2E21 - 48N52  Paris"))) << ligne.toStdString();
+        EXPECT_TRUE(
+            ligne.contains(QStringLiteral(" / 2me Th\u00e8me : Samedi 20.Jun.1992 09h 15, 2E21 - 48N52  Paris")))
+            << ligne.toStdString();
         f->close();
     });
 }
@@ -460,8 +464,8 @@ TEST_F(FenetreEtudes, TheLogoBandStandsHigherOnlyForTheStudyPrintedWhole)
         ImageEntetePage1.clear();
         QProcess p;
         p.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
-                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
-                           pdf, base});
+                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                           QStringLiteral("-singlefile"), pdf, base});
         if (!p.waitForFinished(60000)) return -2;
         const QImage page(base + QStringLiteral(".png"));
         for (int y = 0; y < page.height(); ++y)

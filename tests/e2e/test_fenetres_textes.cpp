@@ -128,9 +128,10 @@ TEST_F(FenetresTextesProgramme, EachFamilyHasItsWindowAndActivationHandsItsComma
                 Veilleur veilleur;
                 natal->CmdeMail->click();
                 for (int i = 0; i < 50 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
-                EXPECT_EQ(veilleur.vus.join(u'|').toStdString(),
-                          "QMessageBox \"Velmor 11\": Les symboles ne peuvent \u00eatre transmis directement dans l'Email\n"
-                          "D\u00e9sactiver le choix Afficher symboles");
+                EXPECT_EQ(
+                    veilleur.vus.join(u'|').toStdString(),
+                    "QMessageBox \"Velmor 11\": Les symboles ne peuvent \u00eatre transmis directement dans l'Email\n"
+                    "D\u00e9sactiver le choix Afficher symboles");
             }
             EXPECT_TRUE(joint.isEmpty());
             caseSymboles->setChecked(false);
@@ -217,7 +218,8 @@ TEST_F(FenetresTextesProgramme, TheNatalTextOpensAtItsBeginningWithItsGlyphsInAn
         ASSERT_TRUE(natal);
         natal->resize(900, 600);
         QApplication::processEvents();
-        EXPECT_FALSE(natal->LibDonnees1->text().contains(QStringLiteral(" / "))) << natal->LibDonnees1->text().toStdString();
+        EXPECT_FALSE(natal->LibDonnees1->text().contains(QStringLiteral(" / ")))
+            << natal->LibDonnees1->text().toStdString();
         EXPECT_EQ(natal->TxtLib->textCursor().position(), 0);
         EXPECT_EQ(natal->TxtLib->verticalScrollBar()->value(), 0);
         ASSERT_GT(natal->TxtLib->verticalScrollBar()->maximum(), 0) << "a text longer than its window";
@@ -527,8 +529,9 @@ void EcrireModuleDegres(const QString& nom, const QString& qui)
 {
     const QString dossier = DossierDocuments + QStringLiteral("Velmor_Rtf/");
     QDir().mkpath(dossier);
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\r\n"
-                                 "_COMMENTAIRE\r\n_TITRE PARAGRAPHE\r\n\\b |TI\\b0 \\par\r\n");
+    QString rtf =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\r\n"
+                       "_COMMENTAIRE\r\n_TITRE PARAGRAPHE\r\n\\b |TI\\b0 \\par\r\n");
     for (int d = 1; d <= 360; ++d)
         rtf += QStringLiteral("_%1\r\nDegr\u00e9 %1 : %2.\\par\r\n").arg(d, 3, 10, QChar(u'0')).arg(qui);
     rtf += QStringLiteral("_END\r\n}\r\n");
@@ -563,7 +566,8 @@ TEST_F(FenetresTextesProgramme, TheDegreeTextReadsEachPointsDegreeInTheModuleTic
         FrmShowTextes* f = FrmShowTextes::Fenetre(1, false);
         ASSERT_TRUE(f);
         QString texte = f->TxtLib->toPlainText();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil\nDegr\u00e9 055 : premier recueil."))) << qPrintable(texte.left(600));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil\nDegr\u00e9 055 : premier recueil.")))
+            << qPrintable(texte.left(600));
         EXPECT_FALSE(texte.contains(QStringLiteral("troisi\u00e8me recueil"))) << qPrintable(texte.left(600));
 
         const struct {
@@ -587,7 +591,8 @@ TEST_F(FenetresTextesProgramme, TheDegreeTextReadsEachPointsDegreeInTheModuleTic
         f->CmdOk->click();
         QApplication::processEvents();
         texte = f->TxtLib->toPlainText();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil\nDegr\u00e9 055 : troisi\u00e8me recueil."))) << qPrintable(texte.left(600));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Soleil\nDegr\u00e9 055 : troisi\u00e8me recueil.")))
+            << qPrintable(texte.left(600));
         EXPECT_FALSE(texte.contains(QStringLiteral("premier recueil"))) << qPrintable(texte.left(600));
         // F7 opens the degree module ticked.
         const auto demarrer = ServicesDispatch.DemarrerProgramme;

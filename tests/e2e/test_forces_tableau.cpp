@@ -61,7 +61,8 @@ constexpr CasMethode kMethodes[] = {
     {3, {"1", "3", "3", "9", "-1", "7", "5", "-1", "1", "-1"}},
     {4, {"0", "2", "4", "7", "2", "12", "2", "2", "8", "2"}},
 };
-const char* const kNoms[10] = {"Soleil", "Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
+const char* const kNoms[10] = {"Soleil",  "Lune",    "Mercure", "Vénus",   "Mars",
+                               "Jupiter", "Saturne", "Uranus",  "Neptune", "Pluton"};
 
 TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderEachMethod)
 {
@@ -85,7 +86,8 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderEachMethod)
                                               {"Eau", "68"}, {"Feu", "27"}, {"Terre", "18"}, {"Air", "0"},
                                               {"", ""}, {"Domicile", "0"}, {"Exaltation", "1"}, {"Exil", "0"}};
                 for (size_t l = 0; l < 12; ++l) {
-                    EXPECT_EQ(g->texte(l, 3), QString::fromUtf8(attendu[l][0])) << l << "\n" << Vider(*g, 6).toStdString();
+                    EXPECT_EQ(g->texte(l, 3), QString::fromUtf8(attendu[l][0])) << l << "\n"
+                                                                                << Vider(*g, 6).toStdString();
                     EXPECT_EQ(g->texte(l, 5), QString::fromUtf8(attendu[l][1])) << l;
                 }
                 EXPECT_EQ(g->texte(10, 4).trimmed(), QString::fromUtf8("Vénus"));
@@ -100,8 +102,9 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderEachMethod)
                 precedent = score.toFloat();
             }
             for (size_t p = 0; p < 10; ++p)
-                EXPECT_EQ(lus[QString::fromUtf8(kNoms[p])], QString::fromLatin1(c.scores[p])) << kNoms[p] << "\n"
-                                                                                             << Vider(*g, 3).toStdString();
+                EXPECT_EQ(lus[QString::fromUtf8(kNoms[p])], QString::fromLatin1(c.scores[p]))
+                    << kNoms[p] << "\n"
+                    << Vider(*g, 3).toStdString();
         }
         // The user's method is given back to the options.
         OptInt[38] = options.Int[38];
@@ -152,8 +155,10 @@ TEST_F(ForcesTableau, TheDomitudeMethodsTotalsStandUnderThePlanets)
         ASSERT_GT(total, angles) << Vider(*g, 12).toStdString();
         for (size_t p = 0; p < 10; ++p) {
             EXPECT_FALSE(g->texte(size_t(angles), p + 1).isEmpty()) << p;
-            EXPECT_DOUBLE_EQ(g->texte(size_t(total), p + 1).replace(u',', u'.').toDouble(), double(ForcesPlanetes[0][p]))
-                << p << "\n" << Vider(*g, 12).toStdString();
+            EXPECT_DOUBLE_EQ(g->texte(size_t(total), p + 1).replace(u',', u'.').toDouble(),
+                             double(ForcesPlanetes[0][p]))
+                << p << "\n"
+                << Vider(*g, 12).toStdString();
         }
         EXPECT_TRUE(g->texte(size_t(total), 11).isEmpty()) << Vider(*g, 12).toStdString();
     });
@@ -173,9 +178,9 @@ const char* const kCourts[10] = {"Sol", "Lun", "Mer", "Vén", "Mar", "Jup", "Sat
 // Method 18 (the Vintor dominants) from the strengths table: one row per criterion, the planets'
 // points in "Name :Npts" cells, the TOTAL row holding the scores the planets keep. The criteria
 // that need neither the star catalogue nor the term tables against references_forces.mjs
-// (astronomy-engine 2.1.19: symbolic value of the sign with Saturn in its own face, declination band, elevation and the Moon
-// ruling the 8th unequal hour of a Monday, Placidus house, mundane sector). The user's options
-// (equal houses, a sidereal zodiac) and chart are as before the run.
+// (astronomy-engine 2.1.19: symbolic value of the sign with Saturn in its own face, declination band, elevation and the
+// Moon ruling the 8th unequal hour of a Monday, Placidus house, mundane sector). The user's options (equal houses, a
+// sidereal zodiac) and chart are as before the run.
 TEST_F(ForcesTableau, TheVintorDominantsCriteriaAndTheUsersOptionsAfter)
 {
     Demarrer(kJour, [](FrmPelwick&) {
@@ -212,17 +217,19 @@ TEST_F(ForcesTableau, TheVintorDominantsCriteriaAndTheUsersOptionsAfter)
                                                           QString::number(r.points[p]) + QStringLiteral("pts"))
                     << r.titre << " " << p;
         }
-        for (const char* titre : {"C1 : Conjonction à une étoile fixe", "C3 : Maîtrise du jour et des planètes dans un signe",
-                                  "C5+C6 : Aspects des planètes dans le ciel", "C5 - Aspects Harmoniques",
-                                  "C6 - Aspects de tension", "T3 : Maîtrise des angles et des Maisons",
-                                  "T5+T6 : Aspects terrestres des planètes", "T5 - Aspects Harmoniques", "T6 - Aspects de tension"})
+        for (const char* titre :
+             {"C1 : Conjonction à une étoile fixe", "C3 : Maîtrise du jour et des planètes dans un signe",
+              "C5+C6 : Aspects des planètes dans le ciel", "C5 - Aspects Harmoniques", "C6 - Aspects de tension",
+              "T3 : Maîtrise des angles et des Maisons", "T5+T6 : Aspects terrestres des planètes",
+              "T5 - Aspects Harmoniques", "T6 - Aspects de tension"})
             EXPECT_GE(Cellule(*g, QString::fromUtf8(titre)).first, 0) << titre;
         const int total = Ligne(*g, QStringLiteral("TOTAL"));
         ASSERT_GE(total, 0) << Vider(*g, 11).toStdString();
         for (size_t p = 0; p < 10; ++p) {
             EXPECT_NE(ForcesPlanetes[0][p], kSansForce);
             EXPECT_EQ(g->texte(size_t(total), p + 1), QString::fromUtf8(kCourts[p]) + QStringLiteral(" :") +
-                                                          QString::number(double(ForcesPlanetes[0][p]), 'g', 7) + QStringLiteral("pts"));
+                                                          QString::number(double(ForcesPlanetes[0][p]), 'g', 7) +
+                                                          QStringLiteral("pts"));
         }
         for (size_t p = 10; p <= 46; ++p) EXPECT_EQ(ForcesPlanetes[0][p], kSansForce) << p;
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
@@ -280,7 +287,8 @@ TEST_F(ForcesTableau, TheVintorDetailFileUnderItsStartCode)
         ASSERT_GT(total, 0);
         for (size_t p = 0; p < 10; ++p)
             EXPECT_EQ(lignes[total + 1 + int(p)], QString::fromUtf8(kNoms[p]) + QStringLiteral(" = ") +
-                                                      QString::number(double(ForcesPlanetes[0][p]), 'g', 7) + QStringLiteral("pts"));
+                                                      QString::number(double(ForcesPlanetes[0][p]), 'g', 7) +
+                                                      QStringLiteral("pts"));
     });
 }
 
@@ -392,11 +400,25 @@ TEST_F(ForcesTableau, TheIndexMethodsTallyTheirPointsByQualityAndElement)
             const char* lignes[8][2];       // criterion, count or total (rows 0-2 and 4-7)
         };
         const Cas cas[] = {
-            {11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-             {{"Cardinal", "2"}, {"Fixe", "4"}, {"Mutable", "6"}, {"", ""}, {"Feu", "4"}, {"Terre", "4"}, {"Air", "0"},
+            {11,
+             {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+             {{"Cardinal", "2"},
+              {"Fixe", "4"},
+              {"Mutable", "6"},
+              {"", ""},
+              {"Feu", "4"},
+              {"Terre", "4"},
+              {"Air", "0"},
               {"Eau", "4"}}},
-            {12, {3, 3, 2, 2, 2, 2, 2, 2, 1, 1, 2, 3},
-             {{"Mutable", "12"}, {"Fixe", "9"}, {"Cardinal", "4"}, {"", ""}, {"Feu", "10"}, {"Eau", "8"}, {"Terre", "7"},
+            {12,
+             {3, 3, 2, 2, 2, 2, 2, 2, 1, 1, 2, 3},
+             {{"Mutable", "12"},
+              {"Fixe", "9"},
+              {"Cardinal", "4"},
+              {"", ""},
+              {"Feu", "10"},
+              {"Eau", "8"},
+              {"Terre", "7"},
               {"Air", "0"}}},
         };
         for (const Cas& c : cas) {
@@ -436,7 +458,8 @@ TEST_F(ForcesTableau, TheTraditionalMethodsCriteriaTable)
         ASSERT_GT(mouvement, domicile);
         // Sun to Pluto after every criterion (references_forces.mjs, method 3).
         const char* const scores[10] = {"1", "3", "3", "9", "-1", "7", "5", "-1", "1", "-1"};
-        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(g->texte(size_t(mouvement), p + 1), QString::fromLatin1(scores[p])) << p;
+        for (size_t p = 0; p < 10; ++p)
+            EXPECT_EQ(g->texte(size_t(mouvement), p + 1), QString::fromLatin1(scores[p])) << p;
         // Venus, exalted in Pisces, has 4 after the exaltation row and 0 after the domicile row.
         const int exaltation = Ligne(*g, QStringLiteral("Exaltation"));
         ASSERT_EQ(exaltation, domicile + 1);
@@ -509,8 +532,9 @@ TEST_F(ForcesTableau, TheLossandLedger)
         EXPECT_EQ(g->texte(size_t(figure - 1), 1), QStringLiteral("Soleil"));
         EXPECT_EQ(g->texte(size_t(figure - 1), 11), QString::fromUtf8("Cérès"));
         EXPECT_EQ(g->texte(size_t(figure + 1), 0), QStringLiteral("---"));
-        const char* const rangees[] = {"Soleil en Dispo. tropicale", "Maître Soleil en maison tropic.", "Maîtrise MC",
-                                       "Planètes en signe sidéral", "Maîtres des degrés", "Maître Asc. en Maison Sol. sid."};
+        const char* const rangees[] = {
+            "Soleil en Dispo. tropicale", "Maître Soleil en maison tropic.", "Maîtrise MC", "Planètes en signe sidéral",
+            "Maîtres des degrés",         "Maître Asc. en Maison Sol. sid."};
         int precedente = figure;
         for (const char* r : rangees) {
             const int l = Ligne(*g, QString::fromUtf8(r));
@@ -521,7 +545,9 @@ TEST_F(ForcesTableau, TheLossandLedger)
         ASSERT_GT(derniere, precedente) << Vider(*g, 13).toStdString();
         for (size_t p = 0; p < 10; ++p) {
             EXPECT_NE(ForcesPlanetes[0][p], kSansForce) << p;
-            EXPECT_EQ(g->texte(size_t(derniere), p + 1), Vb::Format(double(ForcesPlanetes[0][p]), QStringLiteral("#0.0"))) << p;
+            EXPECT_EQ(g->texte(size_t(derniere), p + 1),
+                      Vb::Format(double(ForcesPlanetes[0][p]), QStringLiteral("#0.0")))
+                << p;
         }
         EXPECT_EQ(LongitudePoint[0], longitudes);
         OptInt[38] = options.Int[38];
@@ -630,7 +656,8 @@ TEST_F(ForcesTableau, TheIndianStrengthsOfADivisionalChartAreThoseOfTheChartItse
                 const int lune = Ligne(*g, QStringLiteral("Lune"), composantes);
                 ASSERT_GE(soleil, 1) << Vider(*g, 20).toStdString();
                 ASSERT_GE(lune, 1);
-                EXPECT_EQ(g->texte(size_t(soleil), size_t(orientation)), QStringLiteral("51.8")) << Vider(*g, 20).toStdString();
+                EXPECT_EQ(g->texte(size_t(soleil), size_t(orientation)), QStringLiteral("51.8"))
+                    << Vider(*g, 20).toStdString();
                 EXPECT_EQ(g->texte(size_t(lune), size_t(orientation)), QStringLiteral("43.3"));
                 if (f == 0.0f) natal = totaux;
                 else
@@ -885,7 +912,8 @@ TEST_F(ForcesTableau, ThePlanetaryPatternInAMessageBox)
         Messages::Enregistreur boites;
         Commande(326);
         ASSERT_EQ(boites.textes.size(), 1);
-        EXPECT_TRUE(boites.titres[0].startsWith(QString::fromUtf8("Figure géométrique proposée ("))) << boites.titres[0].toStdString();
+        EXPECT_TRUE(boites.titres[0].startsWith(QString::fromUtf8("Figure géométrique proposée (")))
+            << boites.titres[0].toStdString();
         EXPECT_FALSE(boites.textes[0].isEmpty());
     });
 }

@@ -63,7 +63,8 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
             if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
         // Each score under its point, as a whole number.
         for (const auto& q : MA::GraphiqueCourant.points)
-            EXPECT_TRUE(textes.contains(QString::number(int(std::nearbyint(q.score))))) << q.point << qPrintable(textes.join(u' '));
+            EXPECT_TRUE(textes.contains(QString::number(int(std::nearbyint(q.score)))))
+                << q.point << qPrintable(textes.join(u' '));
 
         // The user drags the weakest point to the height of the strongest and releases it: it alone
         // takes the strongest score, as a whole number.
@@ -97,7 +98,8 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
         essai::ImprimerFigure(enregistreuse, 327);
         const auto joint = [&](int x1, int y1, int x2, int y2) {
             for (const PrimitiveDessin& p : enregistreuse.Primitives())
-                if (p.genre == PrimitiveDessin::Genre::Segment && p.debut == QPointF(x1, y1) && p.fin == QPointF(x2, y2))
+                if (p.genre == PrimitiveDessin::Genre::Segment && p.debut == QPointF(x1, y1) &&
+                    p.fin == QPointF(x2, y2))
                     return true;
             return false;
         };

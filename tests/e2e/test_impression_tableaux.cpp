@@ -322,7 +322,8 @@ TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindo
         // The workbook, written where the save dialog proposed, is read back from a copy.
         Commande(467);
         QFile::remove(m_maison.filePath(QStringLiteral("classeur.xlsx")));
-        EXPECT_TRUE(QFile::copy(m_classeur, m_maison.filePath(QStringLiteral("classeur.xlsx")))) << m_classeur.toStdString();
+        EXPECT_TRUE(QFile::copy(m_classeur, m_maison.filePath(QStringLiteral("classeur.xlsx"))))
+            << m_classeur.toStdString();
     });
     QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     QProcess essai;
@@ -330,12 +331,13 @@ TEST_F(ImpressionTableaux, ATableExportedEveryWayReadsBackWithTheCellsOfItsWindo
     if (python.isEmpty() || !essai.waitForFinished(60000) || essai.exitCode() != 0)
         GTEST_SKIP() << "python3-openpyxl is not installed: the workbook is not read back";
     QProcess lecture;
-    lecture.start(python, {QStringLiteral("-c"),
-                           QStringLiteral("import sys, openpyxl\n"
-                                          "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                                          "for row in ws.iter_rows(min_row=1, max_row=ws.max_row, max_col=ws.max_column):\n"
-                                          "    print('\\t'.join('' if c.value is None else str(c.value) for c in row))\n"),
-                           m_maison.filePath(QStringLiteral("classeur.xlsx"))});
+    lecture.start(python,
+                  {QStringLiteral("-c"),
+                   QStringLiteral("import sys, openpyxl\n"
+                                  "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                  "for row in ws.iter_rows(min_row=1, max_row=ws.max_row, max_col=ws.max_column):\n"
+                                  "    print('\\t'.join('' if c.value is None else str(c.value) for c in row))\n"),
+                   m_maison.filePath(QStringLiteral("classeur.xlsx"))});
     ASSERT_TRUE(lecture.waitForFinished(60000));
     ASSERT_EQ(lecture.exitCode(), 0) << lecture.readAllStandardError().toStdString();
     const QString lu = QString::fromUtf8(lecture.readAllStandardOutput()).replace(u'\n', QStringLiteral("\r\n"));

@@ -133,7 +133,8 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
         ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
         const QString rtf = Cp1252::Decoder(sortie.readAll());
         EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf"))) << rtf.left(40).toStdString();
-        EXPECT_TRUE(essai::TexteAffiche(GestionRTF::RtfVersTextePlain(rtf)).contains(Soleil("{P0} {S2}"))) << rtf.toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(GestionRTF::RtfVersTextePlain(rtf)).contains(Soleil("{P0} {S2}")))
+            << rtf.toStdString();
         t->close();
     });
     EXPECT_TRUE(listes.contains(QStringLiteral("Portrait natal VELMOR"))) << listes.join(u'|').toStdString();
@@ -254,7 +255,8 @@ TEST_F(InterpretationScripts, TheTemplateCheckListsTheKeysInATable)
         const GrilleTableau* g = GrilleCourante();
         ASSERT_TRUE(g) << veilleur.vus.join(u'|').toStdString();
         const QString t = Vider(*g, 3);
-        EXPECT_TRUE(t.startsWith(Ressources::Texte(1921) + u'|' + Ressources::Texte(4123) + u'|' + Ressources::Texte(4093)))
+        EXPECT_TRUE(
+            t.startsWith(Ressources::Texte(1921) + u'|' + Ressources::Texte(4123) + u'|' + Ressources::Texte(4093)))
             << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("natalvelmorfr.rtf|SOL TAU|"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("|ZZZ ZZZ||\n***|") + Ressources::Texte(1438) + QStringLiteral("|***|")))
@@ -309,7 +311,8 @@ TEST_F(InterpretationScripts, AScriptRunsTheSummaryOfStrengthsFromTheUsersStreng
         // The Sun's sign paragraph before the summary, the Sun in Aries paragraph after it.
         Ecrire(DossierScripts + QStringLiteral("NatalForces.int"),
                "Natal et forces\r\n# SIG\r\n0,0,PLASIG0,,\r\n00,\r\n# COM\r\n448\r\n# FIC\r\nPLASIG0,SOL BEL\r\n");
-        Ecrire(DossierScripts + QStringLiteral("ForcesEssai.int"), "Forces VELMOR\r\n# IMP\r\nForces du th\xE8me\r\n#\r\n");
+        Ecrire(DossierScripts + QStringLiteral("ForcesEssai.int"),
+               "Forces VELMOR\r\n# IMP\r\nForces du th\xE8me\r\n#\r\n");
         CarteAnne();
         QList<QStringList> listes;
         Veilleur veilleur({
@@ -331,7 +334,8 @@ TEST_F(InterpretationScripts, AScriptRunsTheSummaryOfStrengthsFromTheUsersStreng
         ASSERT_EQ(listes.size(), 2) << veilleur.vus.join(u'|').toStdString();
         // The user's scripts are listed with the caption of the user's texts after the program's.
         const QString utilisateur = QStringLiteral(" (Textes saisis par l'utilisateur)");
-        EXPECT_TRUE(listes[0].contains(QStringLiteral("Natal et forces") + utilisateur)) << listes[0].join(u'|').toStdString();
+        EXPECT_TRUE(listes[0].contains(QStringLiteral("Natal et forces") + utilisateur))
+            << listes[0].join(u'|').toStdString();
         EXPECT_FALSE(listes[0].contains(QStringLiteral("Forces VELMOR") + utilisateur));
         // The strengths kind: the program's strengths script and the user's.
         EXPECT_TRUE(listes[1].contains(QStringLiteral("VELMOR - Forces"))) << listes[1].join(u'|').toStdString();
@@ -342,7 +346,8 @@ TEST_F(InterpretationScripts, AScriptRunsTheSummaryOfStrengthsFromTheUsersStreng
         // The natal text keeps what its script wrote before and after the summary.
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
-        EXPECT_FALSE(t->windowTitle().contains(QStringLiteral("R\u00e9capitulatif"))) << "no summary of the data module";
+        EXPECT_FALSE(t->windowTitle().contains(QStringLiteral("R\u00e9capitulatif")))
+            << "no summary of the data module";
         const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
         EXPECT_TRUE(texte.contains(Soleil("{P0} {S2}"))) << texte.toStdString();
         EXPECT_TRUE(texte.contains(Soleil("{P0} {S1}"))) << texte.toStdString();
@@ -364,7 +369,8 @@ TEST_F(InterpretationScripts, ARunOverAChartFileTakesTheEventsOneByOne)
                "Deux,1981061512.30,002E2100,48N5200,France,Paris,UT,F.,,,,\r\n");
         Ecrire(DossierDocuments + QStringLiteral("Evenements.INT"), "Evenements\r\n# CA2\r\nN\r\n");
         Veilleur veilleur;
-        SC::ExecuterScript(1, DossierDocuments + QStringLiteral("Deux.gam"), DossierDocuments + QStringLiteral("Evenements.INT"));
+        SC::ExecuterScript(1, DossierDocuments + QStringLiteral("Deux.gam"),
+                           DossierDocuments + QStringLiteral("Evenements.INT"));
         EXPECT_EQ(SC2::CompteurCartes, 2);
         EXPECT_TRUE(SC::CarteCalculeeScript);
         EXPECT_EQ(NomSlot[0], QStringLiteral("Deux"));
@@ -458,9 +464,11 @@ TEST_F(InterpretationScripts, AConditionLineEndsTheFileAskedForTheTablesOfAScrip
             SCOPED_TRACE(c.fenetre);
             const QString liste = DossierDocuments + QStringLiteral("PositionsScript.rtf");
             QFile::remove(liste);
-            Ecrire(DossierDocuments + QStringLiteral("Positions.INT"),
-                   QByteArray("Positions\r\n# CAL\r\nN\r\n# OPE\r\nPositionsScript.rtf,1\r\n# IMP\r\nLignes du script\r\n#\r\n") +
-                       c.condition + "# COM\r\n56\r\n# CLO\r\n");
+            Ecrire(
+                DossierDocuments + QStringLiteral("Positions.INT"),
+                QByteArray(
+                    "Positions\r\n# CAL\r\nN\r\n# OPE\r\nPositionsScript.rtf,1\r\n# IMP\r\nLignes du script\r\n#\r\n") +
+                    c.condition + "# COM\r\n56\r\n# CLO\r\n");
             const int avant = FenetresTableau::NombreOuvertes();
             Veilleur veilleur;
             SC::ExecuterScript(0, QString(), DossierDocuments + QStringLiteral("Positions.INT"));
@@ -470,7 +478,8 @@ TEST_F(InterpretationScripts, AConditionLineEndsTheFileAskedForTheTablesOfAScrip
             const QString ecrit = QString::fromLatin1(f.readAll());
             EXPECT_TRUE(ecrit.contains(QStringLiteral("Lignes du script"))) << qPrintable(ecrit);
             EXPECT_EQ(ecrit.contains(QStringLiteral("Soleil")), !c.fenetre) << qPrintable(ecrit);
-            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + (c.fenetre ? 1 : 0)) << qPrintable(veilleur.vus.join(u'|'));
+            ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + (c.fenetre ? 1 : 0))
+                << qPrintable(veilleur.vus.join(u'|'));
             if (c.fenetre) {
                 const ModeleGrille& m = FenetresTableau::Fenetre(FenetresTableau::Courante())->Modele();
                 QStringList cellules;

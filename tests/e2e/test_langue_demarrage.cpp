@@ -222,9 +222,14 @@ TEST_F(LangueDemarrage, AfterAFrenchStartTheEnglishInterfaceReadsEnglishInTheDia
             QStringList saisie;   // the entry form's title, its switch button
         };
         const Cas cas[] = {
-            {1, "FR", {"Programmer le Tableau ou Liste", "OK, retour", "A&nnuler", "Afficher tous les points", "Triplicit\u00e9s"},
+            {1,
+             "FR",
+             {"Programmer le Tableau ou Liste", "OK, retour", "A&nnuler", "Afficher tous les points",
+              "Triplicit\u00e9s"},
              {"Saisie des Donn\u00e9es", "Saisie simplifi\u00e9e"}},
-            {2, "US", {"Program the Table or List", "OK, return", "&Cancel", "Show every point", "Triplicities"},
+            {2,
+             "US",
+             {"Program the Table or List", "OK, return", "&Cancel", "Show every point", "Triplicities"},
              {"Data Entry", "Simplified entry"}},
         };
         const int16_t code = CodeDemarrage;

@@ -149,7 +149,8 @@ TEST_F(LanguesDesTextes, TheNatalTextIsInOneLanguageThatTheUserSeesChoosesAndIsT
         f->close();
     });
     ASSERT_EQ(boites.size(), 1) << boites.join(u'\n').toStdString();
-    EXPECT_TRUE(boites[0].startsWith(QStringLiteral("I testi interpretativi sono ora in italiano,"))) << boites[0].toStdString();
+    EXPECT_TRUE(boites[0].startsWith(QStringLiteral("I testi interpretativi sono ora in italiano,")))
+        << boites[0].toStdString();
 
     // A Spanish start keeps the French the user chose, and says so in Spanish.
     Demarrer(QStringLiteral("/SP"), [](FrmPelwick& fenetre) {

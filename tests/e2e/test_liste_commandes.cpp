@@ -110,14 +110,19 @@ TEST_F(ListeCommandes, TheKeyOfTheListWritesTheFiveTablesUnderTheirHeadingsAndPu
             // Dec 8 penumbral lunar (17:10).
             const QStringList eclipses = section(QStringLiteral("Liste des éclipses"));
             ASSERT_EQ(eclipses.size(), 4) << texte.toStdString();
-            EXPECT_TRUE(eclipses[0].contains(QStringLiteral("30.Mai.1965 21h")) && eclipses[0].contains(QStringLiteral("Totale")));
-            EXPECT_TRUE(eclipses[1].contains(QStringLiteral("14.Jun.1965 01h")) && eclipses[1].contains(QStringLiteral("Partielle")));
-            EXPECT_TRUE(eclipses[2].contains(QStringLiteral("23.Nov.1965 04h")) && eclipses[2].contains(QStringLiteral("Annulaire")));
-            EXPECT_TRUE(eclipses[3].contains(QStringLiteral("08.Déc.1965 17h")) && eclipses[3].contains(QStringLiteral("Pénombrale")));
+            EXPECT_TRUE(eclipses[0].contains(QStringLiteral("30.Mai.1965 21h")) &&
+                        eclipses[0].contains(QStringLiteral("Totale")));
+            EXPECT_TRUE(eclipses[1].contains(QStringLiteral("14.Jun.1965 01h")) &&
+                        eclipses[1].contains(QStringLiteral("Partielle")));
+            EXPECT_TRUE(eclipses[2].contains(QStringLiteral("23.Nov.1965 04h")) &&
+                        eclipses[2].contains(QStringLiteral("Annulaire")));
+            EXPECT_TRUE(eclipses[3].contains(QStringLiteral("08.Déc.1965 17h")) &&
+                        eclipses[3].contains(QStringLiteral("Pénombrale")));
             EXPECT_FALSE(section(QStringLiteral("Aspects Traditionnels Bonatti")).isEmpty());
             // The page: light yellow.
             const QColor fond = f->rtfTexte->palette().color(QPalette::Base);
-            EXPECT_TRUE(fond.red() >= 240 && fond.green() >= 240 && fond.blue() < fond.red()) << qPrintable(fond.name());
+            EXPECT_TRUE(fond.red() >= 240 && fond.green() >= 240 && fond.blue() < fond.red())
+                << qPrintable(fond.name());
             // Everything as before.
             EXPECT_TRUE(options == InstantaneOptions::Prendre());
             EXPECT_EQ(JourJulienSlot[0], natal);

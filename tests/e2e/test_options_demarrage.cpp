@@ -92,7 +92,8 @@ TEST_F(OptionsDemarrage, TheAdvancedPageWritesTheOptionsTheSettingsAndASessionSt
                                 EXPECT_FALSE(f->ChkContext->isChecked());
                                 auto* etiquette = f->findChild<QLabel*>(QStringLiteral("EtiHor"));
                                 ASSERT_NE(etiquette, nullptr);
-                                EXPECT_TRUE(etiquette->text().startsWith(Ressources::Texte(1965))) << qPrintable(etiquette->text());
+                                EXPECT_TRUE(etiquette->text().startsWith(Ressources::Texte(1965)))
+                                    << qPrintable(etiquette->text());
                                 f->TxtTailleFixe->setText(QStringLiteral("120"));
                                 f->ChkContext->click();
                                 f->ChkTraitsIP->setChecked(true);
@@ -202,8 +203,9 @@ TEST_F(OptionsDemarrage, TheStartUpDialogWritesTheChosenStartAndKeepsAValueNoBut
                                     auto* f = static_cast<FrmOptionsSaisie*>(w);
                                     vu = true;
                                     EXPECT_EQ(f->windowTitle(), Ressources::Texte(3604));
-                                    EXPECT_EQ(f->ChxAffCarte[1]->text(),
-                                              Ressources::Texte(3606) + QStringLiteral(" '") + Ressources::Texte(2203) + u'\'');
+                                    EXPECT_EQ(f->ChxAffCarte[1]->text(), Ressources::Texte(3606) +
+                                                                             QStringLiteral(" '") +
+                                                                             Ressources::Texte(2203) + u'\'');
                                     for (QRadioButton* b : f->ChxAffCarte) EXPECT_FALSE(b->isChecked());
                                     EXPECT_TRUE(f->ChxNat[2]->isChecked());
                                     EXPECT_TRUE(f->CmdThemeFixe->isEnabled());
@@ -315,7 +317,8 @@ TEST_F(OptionsDemarrage, TheTablesPageRefusesASizeOutOfRangeWithABeepAndSavesIts
         Veilleur veilleur({{QStringLiteral("FrmOptRevaru"), [&](QWidget* w) {
                                 auto* f = static_cast<FrmOptRevaru*>(w);
                                 vu = true;
-                                EXPECT_EQ(f->windowTitle(), Ressources::TexteParametres(4373, {QStringLiteral("|1"), Ressources::Texte(2465)}));
+                                EXPECT_EQ(f->windowTitle(), Ressources::TexteParametres(
+                                                                4373, {QStringLiteral("|1"), Ressources::Texte(2465)}));
                                 EXPECT_TRUE(f->ChxSymb[0]->isChecked());
                                 EXPECT_TRUE(f->ChxCoul[0]->isChecked());
                                 EXPECT_EQ(f->TxtDimCar->text(), QStringLiteral("110"));
@@ -407,7 +410,8 @@ TEST_F(OptionsDemarrage, ADoubleClickedFontChoiceShowsItsCharactersInTheChartPic
                                     SurfaceDessin::Temoin = [&](const SurfaceDessin&, const PrimitiveDessin& p) {
                                         releve.push_back(p);
                                     };
-                                    // Beside the choice, the emblem: character 140 of the fixed symbol font at 26 points.
+                                    // Beside the choice, the emblem: character 140 of the fixed symbol font at 26
+                                    // points.
                                     ASSERT_NE(f->Lib, nullptr);
                                     EXPECT_TRUE(f->Lib->isVisible());
                                     EXPECT_EQ(f->Lib->text(), QString(QChar(char16_t(0xF000 + 140))));

@@ -340,7 +340,8 @@ TEST_F(OptionsGraphisme, TheOptionsMenuRefusesADamagedCopyAndDeletesAnotherSet)
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         }
         ASSERT_EQ(textes.size(), 2) << qPrintable(textes.join(u'\n'));
-        EXPECT_EQ(textes[1], Ressources::TexteParametres(8810, {QStringLiteral("|1"), QStringLiteral("Options02.opt")}));
+        EXPECT_EQ(textes[1],
+                  Ressources::TexteParametres(8810, {QStringLiteral("|1"), QStringLiteral("Options02.opt")}));
         EXPECT_EQ(Contenu(courant), avant);
         textes.clear();
         {

@@ -111,7 +111,8 @@ TEST_F(OptionsPoints, PointTwentySixBecomesAStarShownOnEveryLevelAndDrawnOnTheWh
                                             f->ChkPl3[size_t(r)]->isChecked();
                                     f->CmdGo->click();
                                 }},
-                               {QStringLiteral("ChoixPoints"), ChoisirEtoile(QStringLiteral("Aldebaran"), abreviation)}});
+                               {QStringLiteral("ChoixPoints"),
+                                ChoisirEtoile(QStringLiteral("Aldebaran"), abreviation)}});
             const QString chemin = OPNEW::CheminOptionsCourant(true);
             const QByteArray avant = Contenu(chemin);
             Commande(260);
@@ -204,7 +205,8 @@ TEST_F(OptionsPoints, AnAngleHiddenOnLevelTwoOpensTheExtendedChoiceWhichOkStores
                                 auto* f = static_cast<FrmOpt2*>(w);
                                 vu = true;
                                 mode = f->CmdDetails->text();
-                                niveaux = !f->ChkPl2.empty() && f->ChkPl2[0]->isVisibleTo(f) && f->ChkAs3[0]->isVisibleTo(f);
+                                niveaux =
+                                    !f->ChkPl2.empty() && f->ChkPl2[0]->isVisibleTo(f) && f->ChkAs3[0]->isVisibleTo(f);
                                 f->CmdGo->click();
                             }}});
         Commande(260);
@@ -238,7 +240,8 @@ TEST_F(OptionsPoints, TheCaptionsAreTheNamesCutToTheirRoomInThePointsColours)
                                 for (QCheckBox* b : f->ChkPl1) {
                                     vu.legendes << b->text();
                                     vu.noms << GestionOptions::NomPoint(b->property("Tag").toString().toShort());
-                                    vu.largeurs.push_back(ControlesOptions::EnTwips(int(QFontMetricsF(b->font()).horizontalAdvance(b->text()))));
+                                    vu.largeurs.push_back(ControlesOptions::EnTwips(
+                                        int(QFontMetricsF(b->font()).horizontalAdvance(b->text()))));
                                 }
                                 const QImage image = f->ChkPl1[0]->grab().toImage();
                                 vu.fond = image.pixel(1, image.height() / 2);
@@ -293,7 +296,8 @@ TEST_F(OptionsPoints, TheDefaultChoiceOfTheInitMenuWritesEachProgrammablePointsO
             ASSERT_GE(points.size(), size_t(2)) << "points 24 and 25 are always listed";
             for (int16_t p : points) {
                 SCOPED_TRACE(p);
-                EXPECT_TRUE(OptPointsDef[size_t(p)].startsWith(QStringLiteral("PLA,"))) << qPrintable(OptPointsDef[size_t(p)]);
+                EXPECT_TRUE(OptPointsDef[size_t(p)].startsWith(QStringLiteral("PLA,")))
+                    << qPrintable(OptPointsDef[size_t(p)]);
                 EXPECT_EQ(TablePointsSupplementaires[size_t(p - 24)].Type, -12);
             }
         },
@@ -334,7 +338,8 @@ TEST_F(OptionsPoints, PreviousChoicesBringEveryPointBackAndOkStoresTheirLines)
             for (int16_t p : points) {
                 SCOPED_TRACE(p);
                 EXPECT_FALSE(OptPointsDef[size_t(p)].isEmpty());
-                EXPECT_FALSE(OptPointsDef[size_t(p)].startsWith(QStringLiteral("ETO,"))) << qPrintable(OptPointsDef[size_t(p)]);
+                EXPECT_FALSE(OptPointsDef[size_t(p)].startsWith(QStringLiteral("ETO,")))
+                    << qPrintable(OptPointsDef[size_t(p)]);
             }
         },
         [] { ThemeDuDemarrage(kJour); });

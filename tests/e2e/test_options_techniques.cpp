@@ -253,7 +253,8 @@ TEST_F(OptionsTechniques, AStrengthsMethodWithoutItsDataFileIsGreyed)
             std::map<int, bool> actifs;
             Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
                                     auto* f = static_cast<FrmOpt6*>(w);
-                                    for (QRadioButton* b : f->ChxFor) actifs[b->property("Tag").toInt()] = b->isEnabled();
+                                    for (QRadioButton* b : f->ChxFor)
+                                        actifs[b->property("Tag").toInt()] = b->isEnabled();
                                     f->CmdOP[1]->click();
                                 }}});
             Commande(264);

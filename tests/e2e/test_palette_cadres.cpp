@@ -96,7 +96,8 @@ double SoleilAlmanach(double n)
 QImage ImageCarte()
 {
     QMdiSubWindow* s = ZoneMdiPrincipale ? ZoneMdiPrincipale->activeSubWindow() : nullptr;
-    if (!s && ZoneMdiPrincipale && !ZoneMdiPrincipale->subWindowList().isEmpty()) s = ZoneMdiPrincipale->subWindowList().last();
+    if (!s && ZoneMdiPrincipale && !ZoneMdiPrincipale->subWindowList().isEmpty())
+        s = ZoneMdiPrincipale->subWindowList().last();
     return s && s->widget() ? s->widget()->grab().toImage() : QImage();
 }
 
@@ -190,7 +191,8 @@ TEST_F(PaletteCadresEssai, ADivisionalButtonTakesAwayTheTableCrownAroundTheChart
         QCryptographicHash h(QCryptographicHash::Md5);
         for (SurfaceDessin* s : Surfaces.fenetre)
             if (auto* i = dynamic_cast<SurfaceImage*>(s))
-                h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
+                h.addData(
+                    QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
         return h.result();
     };
     Executer(
@@ -225,13 +227,14 @@ TEST_F(PaletteCadresEssai, ADerivedHousesButtonMakesThatHouseTheFirst)
             ASSERT_NE(p, nullptr);
             ASSERT_EQ(CommandeFenetre, 78);
             EXPECT_TRUE(p->CadDC->isVisible());
-            EXPECT_EQ(p->CadDC->title(), Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) + QStringLiteral(")") +
-                                             SeparateurDeuxPoints);
+            EXPECT_EQ(p->CadDC->title(), Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) +
+                                             QStringLiteral(")") + SeparateurDeuxPoints);
             // Twelve houses, no factor buttons.
             EXPECT_FALSE(p->ButDC[0]->isVisible());
             EXPECT_FALSE(p->ButDC[13]->isVisible());
             EXPECT_EQ(p->ButDC[4]->text(), QStringLiteral("4"));
-            EXPECT_TRUE(p->ButDC[4]->toolTip().startsWith(Ressources::Texte(5049) + u' ')) << qPrintable(p->ButDC[4]->toolTip());
+            EXPECT_TRUE(p->ButDC[4]->toolTip().startsWith(Ressources::Texte(5049) + u' '))
+                << qPrintable(p->ButDC[4]->toolTip());
             const double fondDuCiel = Degres(CuspesTropicalesSlot[0][3]);
             const double ascendant = Degres(CuspesTropicalesSlot[0][0]);
             ASSERT_GT(Ecart(fondDuCiel, ascendant), 30.0);
@@ -261,7 +264,8 @@ TEST_F(PaletteCadresEssai, WithTheSystemWithoutDerivedHousesTheButtonOnlySaysSo)
             p->ButDC[4]->click();
             QApplication::processEvents();
             OptInt[1] = systeme;
-            EXPECT_TRUE(message.startsWith(Ressources::Texte(5278).section(QStringLiteral("|1"), 0, 0))) << qPrintable(message);
+            EXPECT_TRUE(message.startsWith(Ressources::Texte(5278).section(QStringLiteral("|1"), 0, 0)))
+                << qPrintable(message);
             EXPECT_FALSE(message.contains(QStringLiteral("|1")));
             EXPECT_EQ(CommandeFenetre, 78);
         },
@@ -335,7 +339,8 @@ TEST_F(PaletteCadresEssai, TheNatalLineTitleMenuSetsNowThenExchangesTheLevels)
             EXPECT_GE(articles.size(), 5) << qPrintable(articles.join(u'|'));
             EXPECT_TRUE(articles[0].contains(QStringLiteral("Paris"))) << qPrintable(articles[0]);
             const QDate aujourdhui = QDateTime::currentDateTimeUtc().date();
-            const QString attendu = QStringLiteral("%1 %2 %3").arg(aujourdhui.day()).arg(aujourdhui.month()).arg(aujourdhui.year());
+            const QString attendu =
+                QStringLiteral("%1 %2 %3").arg(aujourdhui.day()).arg(aujourdhui.month()).arg(aujourdhui.year());
             EXPECT_EQ(ligne(0), attendu);
             // The exchange of level 2 and natal.
             QStringList second;
@@ -381,8 +386,10 @@ TEST_F(PaletteCadresEssai, TheChartFileFrameHoldsThePreviousAndNextChartButtons)
             EXPECT_LE(p->CadThemeSuiv->geometry().bottom(), p->FramT0->geometry().top());
             EXPECT_LE(p->FramT0->geometry().bottom(), p->CadDC->geometry().top());
             // The unit buttons tell what they modify.
-            EXPECT_EQ(p->CmdJMA[0]->toolTip(), Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(2492));
-            EXPECT_EQ(p->CmdJMA[4]->toolTip(), Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(2202));
+            EXPECT_EQ(p->CmdJMA[0]->toolTip(),
+                      Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(2492));
+            EXPECT_EQ(p->CmdJMA[4]->toolTip(),
+                      Ressources::Texte(2331) + QStringLiteral(" : ") + Ressources::Texte(2202));
         },
         [] { ThemeDuDemarrage(kLigne15); });
 }
@@ -416,7 +423,8 @@ TEST_F(PaletteCadresEssai, TheChartFileIsBrowsedFromBothPalettes)
             FrmRevaruNew* p = PageDeux();
             ASSERT_NE(p, nullptr);
             auto date = [&](auto* palette) {
-                return palette->LibDat[0]->text() + u' ' + palette->LibDat[1]->text() + u' ' + palette->LibDat[2]->text();
+                return palette->LibDat[0]->text() + u' ' + palette->LibDat[1]->text() + u' ' +
+                       palette->LibDat[2]->text();
             };
             auto verifier = [&](const Carte& c, const QString& lue) {
                 SCOPED_TRACE(c.ligne);
@@ -512,7 +520,8 @@ TEST_F(PaletteCadresEssai, TheBrowsingButtonsDrawOnePointsOrOneAspectsLines)
             EXPECT_EQ(a->ScrollAsp[1]->value(), 0);
             EXPECT_EQ(PointCourantNiveau[0], suivant);
             for (int i = 0; i < NbAspects; ++i)
-                EXPECT_TRUE(ListeAspects[size_t(i)].Point1 == suivant || ListeAspects[size_t(i)].Point2 == suivant) << i;
+                EXPECT_TRUE(ListeAspects[size_t(i)].Point1 == suivant || ListeAspects[size_t(i)].Point2 == suivant)
+                    << i;
             a->CmdChgeOutil->click();
         },
         [] { ThemeDuDemarrage(kLigne15); });
@@ -535,7 +544,8 @@ TEST_F(PaletteCadresEssai, TheAspectPairBarStandsUnderItsStartCodeWhenALevelHasA
             auto montrer = [&](int16_t commande) {
                 QTimer ok;
                 QObject::connect(&ok, &QTimer::timeout, [] {
-                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
+                        d->accept();
                 });
                 ok.start(20);
                 Commande(commande);
@@ -570,7 +580,8 @@ TEST_F(PaletteCadresEssai, TheAspectPairBarStandsUnderItsStartCodeWhenALevelHasA
             struct Fleche {
                 QAbstractSlider::SliderAction action;
                 int16_t commande;
-            } const fleches[] = {{QAbstractSlider::SliderSingleStepSub, 77}, {QAbstractSlider::SliderSingleStepAdd, 76}};
+            } const fleches[] = {{QAbstractSlider::SliderSingleStepSub, 77},
+                                 {QAbstractSlider::SliderSingleStepAdd, 76}};
             for (const Fleche& f : fleches) {
                 CommandeAide = 0;
                 a->ScrollAsp[2]->triggerAction(f.action);
@@ -697,7 +708,8 @@ TEST_F(PaletteCadresEssai, ARightClickOnRestoreOffersTheRecentChartsAlone)
             EXPECT_TRUE(articles[0].startsWith(QStringLiteral("BRUNO"))) << qPrintable(articles[0]);
             EXPECT_TRUE(articles[1].startsWith(QStringLiteral("CLAIRE"))) << qPrintable(articles[1]);
             EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("BRUNO"));
-            EXPECT_EQ(a->LibDat[0]->text() + u' ' + a->LibDat[1]->text() + u' ' + a->LibDat[2]->text(), QStringLiteral("20 5 1985"));
+            EXPECT_EQ(a->LibDat[0]->text() + u' ' + a->LibDat[1]->text() + u' ' + a->LibDat[2]->text(),
+                      QStringLiteral("20 5 1985"));
             a->CmdChgeOutil->click();
         },
         [] {
@@ -745,7 +757,8 @@ TEST_F(PaletteCadresEssai, TheSlowPlanetsAreDrawnAgainAtEachStepAtTheSteppedDate
             MontrerThemeNatal();
             QTimer ok;
             QObject::connect(&ok, &QTimer::timeout, [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
+                    d->accept();
             });
             ok.start(20);
             const int dessinsAvant = HOR::PasDessines();

@@ -410,8 +410,10 @@ TEST_F(PaletteOutilsEssai, ThePageIconStepsTheColourStyleAndTheColouredStylePain
             OptCouleur[113] = -1;
             p->ImgLogo[3]->click();
             EXPECT_EQ(OptCouleur[113], 0);
-            EXPECT_TRUE(p->ButO[0]->styleSheet().contains(QStringLiteral("rgb(255,255,0)"))) << p->ButO[0]->styleSheet().toStdString();
-            EXPECT_TRUE(p->ButO[40]->styleSheet().contains(QStringLiteral("rgb(255,255,30)"))) << p->ButO[40]->styleSheet().toStdString();
+            EXPECT_TRUE(p->ButO[0]->styleSheet().contains(QStringLiteral("rgb(255,255,0)")))
+                << p->ButO[0]->styleSheet().toStdString();
+            EXPECT_TRUE(p->ButO[40]->styleSheet().contains(QStringLiteral("rgb(255,255,30)")))
+                << p->ButO[40]->styleSheet().toStdString();
             EXPECT_TRUE(p->ButO[41]->styleSheet().contains(QStringLiteral("rgb(255,255,60)")));
             EXPECT_TRUE(p->CadTab[3]->styleSheet().contains(QStringLiteral("background-color")));
             p->ImgLogo[3]->click();

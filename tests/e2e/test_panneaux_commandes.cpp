@@ -301,8 +301,9 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         HeureDernierClicBouton -= 1.5;
         QApplication::sendEvent(carte->Pic[1], &appui);
         EXPECT_EQ(NiveauCourant, 1);
-        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 5),
+                            QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(carte->Pic[1], &relache);
         NiveauCourant = 0;
         EXPECT_EQ(BarreCourante(), barre);
@@ -459,7 +460,8 @@ TEST_F(PanneauxUtilisateur, UncheckingActivateAtStartClosesTheScreenWhichStillTa
         FrmMetro1* ecran = EcranFonctionsFenetre();
         ASSERT_NE(ecran, nullptr);
         const auto& tuiles = ecran->Modele().Tuiles();
-        const auto natal = std::find_if(tuiles.begin(), tuiles.end(), [](const Metro::Tuile& t) { return t.commande == 78; });
+        const auto natal =
+            std::find_if(tuiles.begin(), tuiles.end(), [](const Metro::Tuile& t) { return t.commande == 78; });
         ASSERT_NE(natal, tuiles.end());
         ASSERT_TRUE(ecran->Modele().Supprimer(static_cast<int>(natal - tuiles.begin())));
         ecran->Synchroniser();
@@ -521,7 +523,8 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
                                 dessins << TypeDessinCarte;
                                 legendes.clear();
                                 for (QPushButton* b : d->CmdMetro) legendes << b->text();
-                                const QString voulu = annuler ? QStringLiteral("A&nnuler") : QStringLiteral("&Pleine Page");
+                                const QString voulu =
+                                    annuler ? QStringLiteral("A&nnuler") : QStringLiteral("&Pleine Page");
                                 for (QPushButton* b : d->CmdMetro)
                                     if (b->text() == voulu) b->click();
                             }}});
@@ -583,7 +586,8 @@ TEST_F(PanneauxUtilisateur, F1InTheCompactDialogOpensTheHelpOfTheControlWithTheF
                                 QApplication::processEvents();
                                 groupe = d->Cad3 && d->Cad3->isVisible() && d->Chx3.size() >= 2;
                                 if (groupe) {
-                                    sujets << AideFenetres::SujetObjet(d->Chx3[0]) << AideFenetres::SujetObjet(d->Chx3[1]);
+                                    sujets << AideFenetres::SujetObjet(d->Chx3[0])
+                                           << AideFenetres::SujetObjet(d->Chx3[1]);
                                     d->Chx3[0]->setFocus();
                                     QTest::keyClick(d->Chx3[0], Qt::Key_F1);
                                     if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) {
@@ -675,7 +679,8 @@ TEST_F(PanneauxUtilisateur, ASolarReturnTileProposesTheReturnOfTheYearAndNextSte
     // The captions the user reads: the age, the date and the time, "T.U.".
     EXPECT_TRUE(libelle.contains(QStringLiteral(" : Age = 035a00m : 15.Mai.2025 01h 47m"))) << libelle.toStdString();
     EXPECT_TRUE(libelle.contains(QStringLiteral("2025"))) << libelle.toStdString();
-    EXPECT_TRUE(libelleSuivant.contains(QStringLiteral(" : Age = 036a00m : 15.Mai.2026 07h 34m"))) << libelleSuivant.toStdString();
+    EXPECT_TRUE(libelleSuivant.contains(QStringLiteral(" : Age = 036a00m : 15.Mai.2026 07h 34m")))
+        << libelleSuivant.toStdString();
     EXPECT_TRUE(libelleSuivant.contains(QStringLiteral("2026"))) << libelleSuivant.toStdString();
     EXPECT_TRUE(libelleSuivant.contains(QStringLiteral("T.U."))) << libelleSuivant.toStdString();
 }
@@ -967,7 +972,8 @@ TEST_F(PanneauxUtilisateur, TheBarsRefreshRedrawsALunationChartWithoutANewTable)
         const auto lunaisons = [this] {
             QTimer ok;
             QObject::connect(&ok, &QTimer::timeout, [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
+                    d->accept();
             });
             ok.start(20);
             Commande(149);

@@ -290,12 +290,14 @@ TEST_F(PanneauxFamilles, TheUsersUranianTextsComeFromTheirCopyWithTheirPanel)
         EXPECT_EQ(OptInt[180], 3);
         const QString italien = essai::PremiereLigneSource(QStringLiteral("HlvTxt"), QStringLiteral("IT"), formule);
         ASSERT_FALSE(italien.isEmpty());
-        EXPECT_TRUE(essai::TexteAffiche(f->TxtLib->toPlainText()).contains(italien)) << f->TxtLib->toPlainText().toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(f->TxtLib->toPlainText()).contains(italien))
+            << f->TxtLib->toPlainText().toStdString();
         // The keys-only display: the keys of the text for this text only, not the header's box.
         f->QorChk[26]->setChecked(true);
         f->CmdOk->click();
         QApplication::processEvents();
-        EXPECT_TRUE(f->TxtLib->toPlainText().contains(ClefsFormules().value(0))) << f->TxtLib->toPlainText().toStdString();
+        EXPECT_TRUE(f->TxtLib->toPlainText().contains(ClefsFormules().value(0)))
+            << f->TxtLib->toPlainText().toStdString();
         EXPECT_FALSE(essai::TexteAffiche(f->TxtLib->toPlainText()).contains(italien));
         EXPECT_FALSE(AfficherClefsTextes);
         EXPECT_FALSE(f->QorChk[26]->isChecked()) << "cleared at every load";
@@ -347,11 +349,20 @@ TEST_F(PanneauxFamilles, TheChildrensPortraitWritesThePartsItsBoxesAsk)
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Portrait Enfant selon Velmor");
         ASSERT_EQ(f->QorChk.size(), 15u);
-        const char* libelles[] = {"Date", "En-t\u00eate", "Soleil et Asc. en signes", "Lune en signe",
-                                  "Mercure en signe", "Mars en signe", "Soleil en maison", "Lune en maison",
-                                  "Ma\u00eetre de l'Ascendant", "Dominantes plan\u00e9taires",
-                                  "Principaux aspects (plan\u00e8tes rapides)", "Principaux aspects (plan\u00e8tes lentes)",
-                                  "Autres aspects \u00e9ventuels", "Dominantes du th\u00e8me"};
+        const char* libelles[] = {"Date",
+                                  "En-t\u00eate",
+                                  "Soleil et Asc. en signes",
+                                  "Lune en signe",
+                                  "Mercure en signe",
+                                  "Mars en signe",
+                                  "Soleil en maison",
+                                  "Lune en maison",
+                                  "Ma\u00eetre de l'Ascendant",
+                                  "Dominantes plan\u00e9taires",
+                                  "Principaux aspects (plan\u00e8tes rapides)",
+                                  "Principaux aspects (plan\u00e8tes lentes)",
+                                  "Autres aspects \u00e9ventuels",
+                                  "Dominantes du th\u00e8me"};
         for (int i = 0; i <= 13; ++i) {
             EXPECT_EQ(f->QorChk[size_t(i)]->text().toStdString(), libelles[i]);
             EXPECT_TRUE(f->QorChk[size_t(i)]->isChecked()) << i;
@@ -432,7 +443,8 @@ TEST_F(PanneauxFamilles, HalveksTextsKeepTheLanguageChosenWhenTheirWindowIsCance
         h = Lancer(fenetre, 463, 3);
         ASSERT_TRUE(h);
         EXPECT_EQ(LangueSelectionnee(*h).toStdString(), "Italiano");
-        EXPECT_TRUE(essai::TexteAffiche(h->TxtLib->toPlainText()).contains(italien)) << h->TxtLib->toPlainText().toStdString();
+        EXPECT_TRUE(essai::TexteAffiche(h->TxtLib->toPlainText()).contains(italien))
+            << h->TxtLib->toPlainText().toStdString();
 
         // The user's Uranian texts: a language chosen and cancelled is not kept.
         FrmShowTextes* f = Lancer(fenetre, 449, 5);

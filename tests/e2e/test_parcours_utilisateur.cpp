@@ -104,7 +104,8 @@ private:
         const QString classe = QString::fromLatin1(w->metaObject()->className());
         rencontres << classe;
         if (!qEnvironmentVariableIsEmpty("VELMOR_E2E_IMAGES"))
-            w->grab().save(qEnvironmentVariable("VELMOR_E2E_IMAGES") + QString::number(rencontres.size()) + QStringLiteral(".png"));
+            w->grab().save(qEnvironmentVariable("VELMOR_E2E_IMAGES") + QString::number(rencontres.size()) +
+                           QStringLiteral(".png"));
         if (m_suivante < m_etapes.size() && m_etapes[m_suivante].classe == classe) {
             const auto action = m_etapes[m_suivante++].action;
             // The action may open another modal window: it runs from the event loop, so that this
@@ -157,7 +158,8 @@ public:
         ServicesDesTitres.ImprimerCartouche = [this](int16_t bloc, bool donne, TypTexteCouleur& cellule,
                                                      const QString& extra, const RectangleSimple& zone) {
             if (m_suivant) m_suivant(bloc, donne, cellule, extra, zone);
-            if (bloc >= 1 && bloc <= 4) textes[size_t(bloc - 1)] = AS::ComposerCartouche(bloc, donne, cellule, extra).texte.Texte;
+            if (bloc >= 1 && bloc <= 4)
+                textes[size_t(bloc - 1)] = AS::ComposerCartouche(bloc, donne, cellule, extra).texte.Texte;
         };
     }
     ~Cartouches() { ServicesDesTitres.ImprimerCartouche = m_suivant; }
@@ -292,8 +294,10 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
             {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
                  auto* f = static_cast<FenetreSaisie*>(w);
                  EXPECT_EQ(f->TxtVil[0]->text(), QStringLiteral("Paris"));
-                 EXPECT_TRUE(f->EtiLat[0]->text().startsWith(QStringLiteral("48° 51'"))) << qPrintable(f->EtiLat[0]->text());
-                 EXPECT_TRUE(f->EtiLon[0]->text().startsWith(QStringLiteral("2° 20'"))) << qPrintable(f->EtiLon[0]->text());
+                 EXPECT_TRUE(f->EtiLat[0]->text().startsWith(QStringLiteral("48° 51'")))
+                     << qPrintable(f->EtiLat[0]->text());
+                 EXPECT_TRUE(f->EtiLon[0]->text().startsWith(QStringLiteral("2° 20'")))
+                     << qPrintable(f->EtiLon[0]->text());
                  f->CmdOk[1]->click();
              }},
             // The parameters dialog again, with the new data: OK.
@@ -321,7 +325,8 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
         // Drawn in the first chart window, with the name top left, the technique top right and
         // the date and the place at the bottom.
         EXPECT_GT(Encre(), 0.02);
-        if (auto* s = dynamic_cast<SurfaceImage*>(Surfaces.fenetre[0]); s && !qEnvironmentVariableIsEmpty("VELMOR_E2E_IMAGES"))
+        if (auto* s = dynamic_cast<SurfaceImage*>(Surfaces.fenetre[0]);
+            s && !qEnvironmentVariableIsEmpty("VELMOR_E2E_IMAGES"))
             s->Image().save(qEnvironmentVariable("VELMOR_E2E_IMAGES") + QStringLiteral("carte.png"));
         EXPECT_EQ(cartouches.textes[2], QStringLiteral("Raroza"));
         EXPECT_EQ(cartouches.textes[3].section(u'|', 0, 0), Ressources::TexteMenu(1346, 0));
@@ -332,10 +337,13 @@ TEST_F(ParcoursUtilisateur, ANatalChartIsEnteredDrawnSavedAndOfferedAgainAtTheNe
     // in the file of the current charts and in the recent charts of the file settings.
     // The place field is the department of the town chosen among the towns of all France.
     const QStringList fichiers = FichiersAvec("Raroza,1965031514.3000,2E2056,48N5112,FRANCE 75,Paris,");
-    EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Gam/personnel.gam"))) << qPrintable(fichiers.join(u' '));
-    EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Options/Fichiers.dat"))) << qPrintable(fichiers.join(u' '));
-    EXPECT_TRUE(std::any_of(fichiers.begin(), fichiers.end(), [](const QString& f) { return f.endsWith(QStringLiteral("Temp.Do0")); }))
+    EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Gam/personnel.gam")))
         << qPrintable(fichiers.join(u' '));
+    EXPECT_TRUE(fichiers.contains(QStringLiteral("Documents/Velmor11/Velmor_Options/Fichiers.dat")))
+        << qPrintable(fichiers.join(u' '));
+    EXPECT_TRUE(std::any_of(fichiers.begin(), fichiers.end(), [](const QString& f) {
+        return f.endsWith(QStringLiteral("Temp.Do0"));
+    })) << qPrintable(fichiers.join(u' '));
     EXPECT_FALSE(QFileInfo::exists(m_temp));
 
     // The next start, a new process in the same home.
@@ -365,7 +373,8 @@ TEST_F(ParcoursUtilisateur, TheNextStartOffersTheSameChart)
         EXPECT_TRUE(TempDo0Lu);
         EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Raroza"));
         EXPECT_NEAR(JourJulienSlot[0], jourUT, 1.0 / 1440);
-        EXPECT_EQ(FichierCarteSlot[0], m_dossierMaison + QStringLiteral("/Documents/Velmor11/Velmor_Gam/personnel.gam"));
+        EXPECT_EQ(FichierCarteSlot[0],
+                  m_dossierMaison + QStringLiteral("/Documents/Velmor11/Velmor_Gam/personnel.gam"));
         QAction* natal = ActionCommande(fenetre.menuBar(), 78);
         ASSERT_NE(natal, nullptr);
         Utilisateur u({{QStringLiteral("FrmPostMenu"), [&donneesRetrouvees](QWidget* w) {

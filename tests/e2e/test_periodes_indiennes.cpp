@@ -133,9 +133,9 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartAfterTheirDialog)
         [&] { ThemeDuDemarrage(kNaissance); });
 }
 
-// The same periods with glyphs in tables (their option and the symbol font A): every dated cell becomes the lord's glyph and
-// the date in the next column, and the numbers of the heading leave a column free after each (the
-// dates of the test above).
+// The same periods with glyphs in tables (their option and the symbol font A): every dated cell becomes the lord's
+// glyph and the date in the next column, and the numbers of the heading leave a column free after each (the dates of
+// the test above).
 TEST_F(PeriodesIndiennes, WithGlyphsEveryDatedPeriodTakesTwoColumns)
 {
     Executer(
@@ -294,7 +294,8 @@ TEST_F(PeriodesIndiennes, TheIndianTableOfTheChartInTheSiderealZodiacOfLahiri)
             EXPECT_EQ(g->texte(size_t(amis + 1), 1), QStringLiteral("Soleil"));
             EXPECT_EQ(g->texte(size_t(amis + 1), 0), QStringLiteral("-"));
             EXPECT_EQ(g->texte(size_t(amis + 1), 2), QString());
-            for (size_t c = 3; c <= 8; ++c) EXPECT_TRUE(QStringLiteral("EenaA").contains(g->texte(size_t(amis + 1), c))) << c;
+            for (size_t c = 3; c <= 8; ++c)
+                EXPECT_TRUE(QStringLiteral("EenaA").contains(g->texte(size_t(amis + 1), c))) << c;
             // The chart, the options and the divisional factor as they were.
             EXPECT_EQ(LongitudePoint, longitudes);
             EXPECT_EQ(OptInt, options);
@@ -413,7 +414,8 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartInLahirisZodiac)
             EXPECT_EQ(g->texte(1, 5), QStringLiteral("Noeud Sud"));
             // 3.97429 years: 3 years, 11.69 months, 0.69 of a month of 30 days 20.7 days (a day
             // less with a Moon some arc seconds further on).
-            EXPECT_TRUE(g->texte(1, 6) == QStringLiteral("003a 11m 21j") || g->texte(1, 6) == QStringLiteral("003a 11m 20j"))
+            EXPECT_TRUE(g->texte(1, 6) == QStringLiteral("003a 11m 21j") ||
+                        g->texte(1, 6) == QStringLiteral("003a 11m 20j"))
                 << qPrintable(g->texte(1, 6));
             struct Cas {
                 size_t ligne, colonne;
@@ -430,7 +432,8 @@ TEST_F(PeriodesIndiennes, TheVimshottariPeriodsOfTheChartInLahirisZodiac)
             EXPECT_EQ(g->texte(2, 0), QStringLiteral("Noeud Sud"));
             for (const Cas& c : cas) {
                 const QString cellule = g->texte(c.ligne, c.colonne);
-                EXPECT_TRUE(cellule.startsWith(QString::fromUtf8(c.maitre) + QStringLiteral(" : "))) << qPrintable(cellule);
+                EXPECT_TRUE(cellule.startsWith(QString::fromUtf8(c.maitre) + QStringLiteral(" : ")))
+                    << qPrintable(cellule);
                 const QDate d = DateCellule(cellule);
                 ASSERT_TRUE(d.isValid()) << qPrintable(cellule);
                 EXPECT_LE(std::abs(d.daysTo(c.date)), 4) << qPrintable(cellule);

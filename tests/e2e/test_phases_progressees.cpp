@@ -34,8 +34,10 @@ namespace {
 // The date a results row shows for a day number: "15.Fév.1991" and the hour.
 QString JourAffiche(double jour)
 {
-    const QDateTime ut = QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC).addMSecs(qint64(std::llround(jour * 86400000.0)));
-    static const char* const kMois[12] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun", "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
+    const QDateTime ut =
+        QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC).addMSecs(qint64(std::llround(jour * 86400000.0)));
+    static const char* const kMois[12] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun",
+                                          "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
     return QStringLiteral("%1.%2.%3")
         .arg(ut.date().day(), 2, 10, QChar(u'0'))
         .arg(QString::fromUtf8(kMois[ut.date().month() - 1]))

@@ -75,8 +75,9 @@ TEST_F(PortraitAuteur, TheMenuItemWritesTheNatalPortraitAndTheBoxesChooseOneGrou
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(f->windowTitle().toStdString(), "Anne Martin - Th\u00e8me Natal");
         ASSERT_EQ(f->QorChk.size(), 11u);
-        const char* libelles[] = {"Dominantes plan\u00e9taires", "Soleil et Ascendant", "Sensibilit\u00e9", "Pens\u00e9e",
-                                  "Sentiments", "Activit\u00e9 et orientation"};
+        const char* libelles[] = {
+            "Dominantes plan\u00e9taires", "Soleil et Ascendant", "Sensibilit\u00e9", "Pens\u00e9e", "Sentiments",
+            "Activit\u00e9 et orientation"};
         for (int i = 0; i <= 5; ++i) {
             EXPECT_EQ(f->QorChk[size_t(i)]->text().toStdString(), libelles[i]);
             EXPECT_TRUE(f->QorChk[size_t(i)]->isChecked()) << i;
@@ -92,7 +93,8 @@ TEST_F(PortraitAuteur, TheMenuItemWritesTheNatalPortraitAndTheBoxesChooseOneGrou
         EXPECT_TRUE(f->QorChk[10]->isEnabled());
         const QString natal = f->TxtLib->toPlainText();
         // The portrait's heading names the person, the birth and the place (module TlmTxt, key NATAL).
-        EXPECT_TRUE(natal.contains(QStringLiteral("Portrait de Anne Martin\nn\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon")))
+        EXPECT_TRUE(
+            natal.contains(QStringLiteral("Portrait de Anne Martin\nn\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon")))
             << natal.toStdString();
         EXPECT_GT(natal.size(), 2000) << natal.toStdString();
         if (qEnvironmentVariableIsSet("VELMOR_IMAGE_PORTRAIT")) {
@@ -326,14 +328,33 @@ TEST_F(PortraitAuteur, AForecastDateTypedThroughTheEntryButtonIsStoredAtEveryEnt
         };
         const Cas cas[] = {
             // 12:00 at Lyon is 10:00 UT: 273 days 10 hours after 2026 January 0.0, a Thursday.
-            {6, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24, " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
+            {6,
+             "s",
+             {"1", "10", "2026", "12", "0"},
+             2461314.5 + 10.0 / 24,
+             " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
             // 18:00 at Lyon is 17:00 UT: 74 days 17 hours after 2027 January 0.0, a Monday.
-            {7, "s", {"15", "3", "2027", "18", "0"}, 2461479.5 + 17.0 / 24, " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
-            {8, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24, " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
-            {6, "c", {"15", "3", "2027", "18", "0"}, 2461479.5 + 17.0 / 24, " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
+            {7,
+             "s",
+             {"15", "3", "2027", "18", "0"},
+             2461479.5 + 17.0 / 24,
+             " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
+            {8,
+             "s",
+             {"1", "10", "2026", "12", "0"},
+             2461314.5 + 10.0 / 24,
+             " / Date de pr\u00e9vision : Jeudi 01.Oct.2026 12h"},
+            {6,
+             "c",
+             {"15", "3", "2027", "18", "0"},
+             2461479.5 + 17.0 / 24,
+             " / Date de pr\u00e9vision : Lundi 15.Mar.2027 18h"},
             // The couple: the second person's birth, typed at the usual place (Paris, the same
             // offset as Lyon).
-            {9, "s", {"1", "10", "2026", "12", "0"}, 2461314.5 + 10.0 / 24,
+            {9,
+             "s",
+             {"1", "10", "2026", "12", "0"},
+             2461314.5 + 10.0 / 24,
              " / 2me Th\u00e8me : Jeudi 01.Oct.2026 12h 00, 2E21 - 48N52  Paris"},
             // The solar return: the typed date names the year of the return, which chart 1 then
             // holds; Anne's Sun is back at its natal place each year between May 14 and 16, in

@@ -204,7 +204,8 @@ TEST_F(RechercheDates, TheTableOfAPointDroppedOnAnotherIsComputedAgainByTheSameS
             veilleur));
         const QStringList avant = lignes();
         ASSERT_GE(avant.size(), 4) << qPrintable(avant.join(u'\n'));
-        EXPECT_TRUE(avant.contains(QStringLiteral("31.Mar.2024 07h 04 (033a10m)|Mars"))) << qPrintable(avant.join(u'\n'));
+        EXPECT_TRUE(avant.contains(QStringLiteral("31.Mar.2024 07h 04 (033a10m)|Mars")))
+            << qPrintable(avant.join(u'\n'));
         // The user's natal points: every one of them.
         OptStr[9] = QString(47, u'2');
         const int16_t courante = FenetresTableau::Courante();
@@ -517,7 +518,8 @@ TEST_F(RechercheDates, TheYearOfSolarReturnDatesOverTheEnlargedViewShowsItsRows)
         auto* cadre = qobject_cast<QMdiSubWindow*>(carte->parentWidget());
         ASSERT_NE(cadre, nullptr);
         cadre->showMaximized();
-        for (int i = 0; i < 100 && !(FulCarte::Existante() && FulCarte::Existante()->isVisible()); ++i) QTest::qWait(10);
+        for (int i = 0; i < 100 && !(FulCarte::Existante() && FulCarte::Existante()->isVisible()); ++i)
+            QTest::qWait(10);
         ASSERT_TRUE(FulCarte::Existante() && FulCarte::Existante()->EstMaximisee());
 
         QAction* annee = ActionCommande(fenetre.menuBar(), 303);
@@ -574,7 +576,8 @@ TEST_F(RechercheDates, TheYearOfTheSolarReturnNamesTheReturnsYearInItsHeading)
         QString entete;
         for (QLabel* l : w->findChildren<QLabel*>())
             if (l->isVisible() && l->text().contains(QStringLiteral("Recherche du"))) entete = l->text();
-        static const QRegularExpression periode(QStringLiteral("Recherche du \\S+ \\d+\\.Jun\\.2024 .* au \\S+ \\d+\\.Jun\\.2025"));
+        static const QRegularExpression periode(
+            QStringLiteral("Recherche du \\S+ \\d+\\.Jun\\.2024 .* au \\S+ \\d+\\.Jun\\.2025"));
         EXPECT_TRUE(periode.match(entete).hasMatch()) << qPrintable(entete);
         auto* vue = w->findChild<QTableView*>();
         ASSERT_NE(vue, nullptr);
@@ -724,7 +727,8 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         ASSERT_NE(mars, l.enregistrements.end());
         EXPECT_NEAR(mars->date2, 8772.007234, 2.0 / 1440);
         EXPECT_TRUE(pages->ChxPageSuiv.back()->text().endsWith(QStringLiteral(" - ")));
-        EXPECT_TRUE(GestionCarte::ServicesFenetres.AmenerPageSuivante && GestionCarte::ServicesFenetres.AmenerPageSuivante());
+        EXPECT_TRUE(GestionCarte::ServicesFenetres.AmenerPageSuivante &&
+                    GestionCarte::ServicesFenetres.AmenerPageSuivante());
         pages->ChxPageSuiv[1]->click();
         pages->CmdOk->click();
         QTest::qWait(50);
@@ -750,7 +754,9 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         ASSERT_NE(zone, nullptr);
         ASSERT_EQ(size_t(barres.size()), l.enregistrements.size());
         const double x0 = std::min(zone->debut.x(), zone->fin.x()), x1 = std::max(zone->debut.x(), zone->fin.x());
-        const auto x = [&](double jour) { return x0 + (x1 - x0) * (std::clamp(jour, debut, fin) - debut) / (fin - debut); };
+        const auto x = [&](double jour) {
+            return x0 + (x1 - x0) * (std::clamp(jour, debut, fin) - debut) / (fin - debut);
+        };
         const double tolerance = (x1 - x0) / (fin - debut) * 0.01;   // a hundredth of a day
         for (const EnregistrementDate& e : l.enregistrements) {
             const double dernier = (e.date2 == 0 || e.date2 == kDateIndefinie) ? e.date1 : std::max(e.date1, e.date2);
@@ -774,7 +780,8 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
                 if (p.genre == PrimitiveDessin::Genre::Texte && p.debut.y() < haut) auDessus << p.texte;
             for (const char* attendu : {"Essai", "Transits en calendrier",
                                         "Thème Natal : 15.Jun.1990 12h 30 T.U., 2E21 - 48N52  Paris  FRANCE"})
-                EXPECT_TRUE(auDessus.contains(QString::fromUtf8(attendu))) << attendu << "\n" << qPrintable(auDessus.join(u'\n'));
+                EXPECT_TRUE(auDessus.contains(QString::fromUtf8(attendu))) << attendu << "\n"
+                                                                           << qPrintable(auDessus.join(u'\n'));
         }
 
         // Written to a table: the table of months.
@@ -1365,10 +1372,12 @@ TEST_F(RechercheDates, TheTransitsToNatalAskedAsAConverseTableSearchTheMirroredP
         } attendus[] = {{4, 4, -15743.611490, 0.4326}, {4, 5, -15927.401124, 0.5850}, {5, 4, -15764.926440, 0.1796}};
         for (const auto& a : attendus) {
             const double tolerance = std::max(20.0 / 3600 / std::abs(a.vitesse), 10.0 / 1440);
-            EXPECT_TRUE(std::any_of(l.enregistrements.begin(), l.enregistrements.end(), [&](const EnregistrementDate& e) {
-                return e.Mobile() == a.mobile && e.Cible() == 0 && e.evenement == a.aspect &&
-                       std::abs(e.date1 - a.jour) <= tolerance;
-            })) << a.mobile << " " << a.aspect << " " << a.jour;
+            EXPECT_TRUE(std::any_of(l.enregistrements.begin(), l.enregistrements.end(),
+                                    [&](const EnregistrementDate& e) {
+                                        return e.Mobile() == a.mobile && e.Cible() == 0 && e.evenement == a.aspect &&
+                                               std::abs(e.date1 - a.jour) <= tolerance;
+                                    }))
+                << a.mobile << " " << a.aspect << " " << a.jour;
         }
     });
 }
@@ -1493,7 +1502,8 @@ TEST_F(RechercheDates, AResultsFileTheDisplayCannotReadIsReadAgainOnOk)
                 ServicesDispatch.AfficherResultatsDates();
             }
             ASSERT_EQ(boites.size(), 1);
-            EXPECT_TRUE(boites[0].endsWith(QStringLiteral("\nDans Excel, fermer la fen\u00eatre du fichier ") + NomFichierDates))
+            EXPECT_TRUE(boites[0].endsWith(QStringLiteral("\nDans Excel, fermer la fen\u00eatre du fichier ") +
+                                           NomFichierDates))
                 << qPrintable(boites[0]);
             EXPECT_TRUE(boites[0].contains(QStringLiteral("Dat110Illisible .Tmp"))) << qPrintable(boites[0]);
             ASSERT_EQ(FenetresTableau::NombreOuvertes(), avant + (ok ? 1 : 0));
@@ -1631,12 +1641,14 @@ TEST_F(RechercheDates, TheConverseProgressionsListTheirEventsInTheUsersTime)
                         {4, 5, 9239.223323, "18.Avr.2025", "|Lune|240°|Mars"}};
         for (const auto& a : attendus) {
             const auto e = std::find_if(l.enregistrements.begin(), l.enregistrements.end(), [&](const auto& x) {
-                return x.Mobile() == 1 && x.Cible() == a.cible && x.evenement == a.aspect && std::abs(x.date1 - a.jour) < 20.0 / 1440;
+                return x.Mobile() == 1 && x.Cible() == a.cible && x.evenement == a.aspect &&
+                       std::abs(x.date1 - a.jour) < 20.0 / 1440;
             });
             EXPECT_NE(e, l.enregistrements.end()) << a.points;
             bool trouve = false;
             for (const QString& ligne : lignes)
-                trouve = trouve || (ligne.startsWith(QString::fromUtf8(a.jourAffiche)) && ligne.contains(QString::fromUtf8(a.points)));
+                trouve = trouve || (ligne.startsWith(QString::fromUtf8(a.jourAffiche)) &&
+                                    ligne.contains(QString::fromUtf8(a.points)));
             EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
         }
         // Every event falls in the three years asked, in the user's time, and the list is in date order.
@@ -1789,7 +1801,8 @@ TEST_F(RechercheDates, TheTransitsShownInColumnsAndInAGridOfPoints)
         for (qsizetype i = 1; i < lignes.size(); ++i) {
             const QStringList c = lignes[i].split(u'|');
             if (c[0] != QStringLiteral(".")) mois = c[0];
-            if (mois == QStringLiteral("Jan.2024") && c.size() > mars) marsJanvier << c[mars].split(QStringLiteral(", "));
+            if (mois == QStringLiteral("Jan.2024") && c.size() > mars)
+                marsJanvier << c[mars].split(QStringLiteral(", "));
         }
         EXPECT_TRUE(marsJanvier.contains(QStringLiteral("Soleil 180°~ 07."))) << qPrintable(marsJanvier.join(u'\n'));
         EXPECT_TRUE(marsJanvier.contains(QStringLiteral("Neptune 000°+ 12."))) << qPrintable(marsJanvier.join(u'\n'));

@@ -368,14 +368,16 @@ TEST_F(ReglagesCycles, ThePairListClosedByItsCloseBoxKeepsThePairsTicked)
 {
     Executer([&](FrmPelwick&) {
         PreparerPaires(true);
-        Reponses r({{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdMiPoint->click(); }},
-                    {QStringLiteral("FrmMiPoint"), [&](QWidget* w) {
-                         auto* d = static_cast<FrmMiPoint*>(w);
-                         for (QAction* a : d->Men1->findChildren<QAction*>())
-                             if (a->text() == QStringLiteral("Halvek")) a->trigger();
-                         d->close();
-                     }},
-                    {QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
+        Reponses r(
+            {{QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdMiPoint->click(); }},
+             {QStringLiteral("FrmMiPoint"),
+              [&](QWidget* w) {
+                  auto* d = static_cast<FrmMiPoint*>(w);
+                  for (QAction* a : d->Men1->findChildren<QAction*>())
+                      if (a->text() == QStringLiteral("Halvek")) a->trigger();
+                  d->close();
+              }},
+             {QStringLiteral("frmOpt5Cyc"), [&](QWidget* w) { static_cast<frmOpt5Cyc*>(w)->CmdOk->click(); }}});
         Lancer(81, QStringLiteral("Cycles &Graphiques..."));
         EXPECT_TRUE(r.fini());
         EXPECT_FALSE(DialogueAnnule);
@@ -405,7 +407,8 @@ TEST_F(ReglagesCycles, TheDateBoxesShowTheDateTypedOnThePalettesLine)
         {492, "Cycles planétaires, Indice planétaire", "FrmIndice", "TxtDat", "", 1, 1, true},
         {181, "Aspectarian Cycles de 2 planètes", "frmOptCyc2", "TxtDat", "TxtOrb", 1, 1, false},
         {81, "Cycles &Graphiques...", "frmOpt5Cyc", "TxtDat", "TxtDur", 1, 1, false},
-        {545, "Recherches de configurations zodiacales pas à pas...", "FrmRechPas", "TxtDat", "TxtPasOpti", 1, 1, false},
+        {545, "Recherches de configurations zodiacales pas à pas...", "FrmRechPas", "TxtDat", "TxtPasOpti", 1, 1,
+         false},
         {545, "Recherches de configurations zodiacales pas à pas...", "FrmRechPas", "TxtDatFin", "TxtPasOpti", 3, 2,
          false},
     };

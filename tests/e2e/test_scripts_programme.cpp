@@ -161,8 +161,9 @@ TEST_F(ScriptsProgramme, AReturnScriptReadsTheReturnComputedForTheCommand)
     });
 }
 
-// The comparison, solar-return, progression, transit-chart, strengths, planetary frames and symbolic degrees scripts: every key they write on Anne's chart is in
-// the user's module of the kind, in every language; a table row lists each key with its module.
+// The comparison, solar-return, progression, transit-chart, strengths, planetary frames and symbolic degrees scripts:
+// every key they write on Anne's chart is in the user's module of the kind, in every language; a table row lists each
+// key with its module.
 TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModulesHold)
 {
     struct Cas {
@@ -206,7 +207,8 @@ TEST_F(ScriptsProgramme, TheShippedScriptsOfTheOtherKindsWriteOnlyKeysTheirModul
     // paragraph in every language.
     for (const QString& l : essai::kLanguesModules)
         for (int p = 0; p <= 9; ++p)
-            EXPECT_FALSE(essai::PremiereLigneSource(QStringLiteral("Forces1"), l, QStringLiteral("{P%1}").arg(p)).isEmpty())
+            EXPECT_FALSE(
+                essai::PremiereLigneSource(QStringLiteral("Forces1"), l, QStringLiteral("{P%1}").arg(p)).isEmpty())
                 << l.toStdString() << " " << p;
 }
 
@@ -280,7 +282,8 @@ TEST_F(ScriptsProgramme, TheSymbolicDegreesScriptWritesEachPointsDegreeInTheInte
         const char* code;
         const char* module;
     };
-    const Langue langues[] = {{1, "FR", "Monomeres1"}, {2, "US", "Monomeres1"}, {3, "IT", "Monomeres1"}, {4, "SP", "Monomer1"}};
+    const Langue langues[] = {
+        {1, "FR", "Monomeres1"}, {2, "US", "Monomeres1"}, {3, "IT", "Monomeres1"}, {4, "SP", "Monomer1"}};
     const QString titre = QStringLiteral("VELMOR - Degr\u00e9s symboliques");
     Executer([&](FrmPelwick&) {
         EXPECT_TRUE(QFileInfo::exists(DossierScripts + QStringLiteral("Mono.int"))) << DossierScripts.toStdString();
@@ -422,7 +425,8 @@ TEST_F(ScriptsProgramme, TheSecondTransitDatesScriptWritesTheUsersTransitsModule
         ASSERT_TRUE(t) << vus.join(u'\n').toStdString();
         // Jupiter square Anne's Sun (exact on 2026 November 2 by astronomy-engine 2.1.19), in the
         // user's words.
-        EXPECT_TRUE(t->TxtLib->toPlainText().contains(QString::fromLatin1(apres))) << t->TxtLib->toPlainText().toStdString();
+        EXPECT_TRUE(t->TxtLib->toPlainText().contains(QString::fromLatin1(apres)))
+            << t->TxtLib->toPlainText().toStdString();
         EXPECT_TRUE(vus.isEmpty()) << vus.join(u'\n').toStdString();
         t->close();
         QFile::remove(copie.fileName());

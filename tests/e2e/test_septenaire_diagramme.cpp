@@ -97,7 +97,8 @@ TEST_F(SeptenaireDiagramme, TheCrossingAgesOfANatalChartInTheListTheTableAndTheP
         ASSERT_GE(lune, 0) << vue.toStdString();
         EXPECT_TRUE(g->texte(size_t(lune), 2).contains(QStringLiteral("1990"))) << vue.toStdString();
         EXPECT_TRUE(g->texte(size_t(lune), 2).contains(QStringLiteral("15"))) << vue.toStdString();
-        for (const Attendu& a : kCroisements) EXPECT_GE(Ligne(*g, NomAttendu(a)), 0) << qPrintable(NomAttendu(a)) << vue.toStdString();
+        for (const Attendu& a : kCroisements)
+            EXPECT_GE(Ligne(*g, NomAttendu(a)), 0) << qPrintable(NomAttendu(a)) << vue.toStdString();
         // Saturn's ring begins at 65: the date is in 2055.
         const int saturne = Ligne(*g, QStringLiteral("Saturne"));
         ASSERT_GE(saturne, 0);

@@ -174,7 +174,8 @@ TEST_F(SignificationsProgramme, TheSignificationsSpeakTheLanguageOfTheInterface)
             if (c.langue != 1)
                 for (const char* francais : {"Oui", "Non", "Mercure", "Lune", "Soleil", "Saturne", "Maison", " et ",
                                              "Tendance", "luminaires"})
-                    EXPECT_FALSE(texte.contains(QString::fromUtf8(francais))) << francais << "\n" << texte.toStdString();
+                    EXPECT_FALSE(texte.contains(QString::fromUtf8(francais))) << francais << "\n"
+                                                                              << texte.toStdString();
             p->close();
         }
         LangueCourante = interfaceAvant;

@@ -90,8 +90,9 @@ QByteArray FichierCartes()
 // The file as the user reads it: the orb line, the heading and the eleven rows.
 QStringList TexteAttendu()
 {
-    QStringList l{QStringLiteral("Orbe = 8\u00B0"),
-                  QStringLiteral("Angle\tEA=1\tEA=0\tED=1\tED=0\tER=1\tER=0\tNA=1\tNA=0\tNN=1\tNN=0\tNS=1\tNS=0\tTotal")};
+    QStringList l{
+        QStringLiteral("Orbe = 8\u00B0"),
+        QStringLiteral("Angle\tEA=1\tEA=0\tED=1\tED=0\tER=1\tER=0\tNA=1\tNA=0\tNN=1\tNN=0\tNS=1\tNS=0\tTotal")};
     for (int f = 0; f <= 10; ++f) {
         QString ligne = f < 10 ? TableAbreviations[f] : QStringLiteral("Total");
         for (int c = 0; c < 13; ++c) ligne += u'\t' + QString::number(kAttendu[f][c]);

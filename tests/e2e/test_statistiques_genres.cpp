@@ -63,8 +63,8 @@ class GenresStatistiques : public ProgrammeEssai {
 protected:
     // The kind dialog: the option whose caption starts with `legende`, OK. The condition editor:
     // the Sun, OK (or Cancel when `annulerEditeur`). The windows seen are counted.
-    static std::map<QString, Veilleur::Reponse> Reponses(const QString& legende, int* editeurs, bool annulerEditeur = false)
-    {
+    static std::map<QString, Veilleur::Reponse> Reponses(const QString& legende, int* editeurs,
+                                                         bool annulerEditeur = false) {
         return {{QStringLiteral("FrmStatRepartition"), [legende](QWidget* w) {
                      auto* f = static_cast<FrmStatRepartition*>(w);
                      bool trouve = false;
@@ -152,7 +152,8 @@ TEST_F(GenresStatistiques, TheDecanGraphPutsTheSunInTheSecondDecan)
         ASSERT_GT(ligne, 0);
         std::array<int, 36> attendu{};
         for (int mois = 1; mois <= 12; ++mois) attendu[size_t(3 * SigneDuMois(mois) + 1)] = 10;
-        for (int c = 0; c < 36; ++c) EXPECT_EQ(t.Texte(size_t(ligne), size_t(c + 1)), QString::number(attendu[size_t(c)])) << c;
+        for (int c = 0; c < 36; ++c)
+            EXPECT_EQ(t.Texte(size_t(ligne), size_t(c + 1)), QString::number(attendu[size_t(c)])) << c;
         // The heading: a sign's label followed by the decan's number, three a sign.
         EXPECT_TRUE(t.Texte(0, 2).endsWith(u'2')) << qPrintable(t.Texte(0, 2));
         EXPECT_EQ(t.Texte(size_t(ligne), 39), QStringLiteral("120"));
@@ -328,8 +329,13 @@ TEST_F(GenresStatistiques, ThePointsByTheRulersOfTheirTermsAndDecans)
             for (size_t l = 0; l < t.lignes.size(); ++l)
                 if (t.Texte(l, 0).trimmed() == soleil) ligne = int(l);
             ASSERT_GT(ligne, 0);
-            const QStringList attendu{QString(), QString(), QStringLiteral("36"), QStringLiteral("44"), QStringLiteral("0"),
-                                      QStringLiteral("30"), QStringLiteral("10")};
+            const QStringList attendu{QString(),
+                                      QString(),
+                                      QStringLiteral("36"),
+                                      QStringLiteral("44"),
+                                      QStringLiteral("0"),
+                                      QStringLiteral("30"),
+                                      QStringLiteral("10")};
             for (int c = 0; c < 7; ++c) EXPECT_EQ(t.Texte(size_t(ligne), size_t(c + 1)), attendu[c]) << c;
             // The mean over the 7 columns: 120 / 7.
             EXPECT_EQ(t.Texte(size_t(ligne), 8).replace(u',', u'.'), QStringLiteral("17.14"));
@@ -617,12 +623,15 @@ TEST_F(GenresStatistiques, TheSelectionQuestionnaireCountsItsLines)
         ASSERT_FALSE(SC3::CodeSigne(0).isEmpty());
         const QString c = QStringLiteral("\u00AB");
         const QString deg = QStringLiteral("\u00B0");
-        const QStringList lignes{QStringLiteral("# CALCUL THEME"), QStringLiteral("N"), QString(),
-                                 QStringLiteral("Soleil en B\u00E9lier"),
-                                 c + QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg + QStringLiteral(":\"Stat.gam\" 1"),
-                                 QStringLiteral("Soleil en Taureau"),
-                                 c + QStringLiteral("@xSOL") + deg + SC3::CodeSigne(1) + deg + QStringLiteral(":\"Stat.gam\" 2"),
-                                 QStringLiteral("==========")};
+        const QStringList lignes{
+            QStringLiteral("# CALCUL THEME"),
+            QStringLiteral("N"),
+            QString(),
+            QStringLiteral("Soleil en B\u00E9lier"),
+            c + QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg + QStringLiteral(":\"Stat.gam\" 1"),
+            QStringLiteral("Soleil en Taureau"),
+            c + QStringLiteral("@xSOL") + deg + SC3::CodeSigne(1) + deg + QStringLiteral(":\"Stat.gam\" 2"),
+            QStringLiteral("==========")};
         ASSERT_TRUE(EcrireQuestionnaire(lignes));
         const QString ligneCommande = LigneCommande;
         LigneCommande = QStringLiteral("FIERS");

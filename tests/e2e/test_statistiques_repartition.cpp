@@ -208,7 +208,8 @@ TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFil
             ASSERT_GT(soleil, 0) << "no Sun row";
             for (int mois = 1; mois <= 12; ++mois) {
                 SCOPED_TRACE(mois);
-                EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QString::number(kObserve[size_t(mois - 1)]));
+                EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))),
+                          QString::number(kObserve[size_t(mois - 1)]));
             }
             // Mean 10; the deviation divides the squared differences by the row total, not by the
             // 12 signs: sqrt((10^2 + 10^2) / 120) = 1.29 (over the signs it would read 4.08).
@@ -247,7 +248,8 @@ TEST_F(StatistiquesRepartition, PlanetsInSignsThenTheComparisonWithTheControlFil
         EXPECT_NEAR(10.0 / ecart, 3.303, 1e-3);
         EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(1))), QStringLiteral(" 3.3"));
         EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(2))), QStringLiteral("-3.4"));
-        for (int mois = 3; mois <= 12; ++mois) EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QStringLiteral(" 0"));
+        for (int mois = 3; mois <= 12; ++mois)
+            EXPECT_EQ(t.Texte(size_t(soleil), size_t(ColonneSigne(mois))), QStringLiteral(" 0"));
         EXPECT_EQ(NomSlot[2], QStringLiteral("Observe.sta ") + Ressources::Texte(1399) + QStringLiteral(" Temoin.sta"));
     });
 }
@@ -475,7 +477,8 @@ TEST_F(StatistiquesRepartition, TheResultFileCarriesTheTablesTitleBlockAndTheFoo
             while (derniere + 1 < lignes.size() && lignes[derniere + 1].contains(u'\t')) ++derniere;
             EXPECT_GE(derniere - premiere, 10);
             const QStringList fin = lignes.mid(derniere + 1);
-            EXPECT_EQ(fin, texte.isEmpty() ? QStringList{QString()} : (QStringList{QString(), QString(), pied, QString()}));
+            EXPECT_EQ(fin,
+                      texte.isEmpty() ? QStringList{QString()} : (QStringList{QString(), QString(), pied, QString()}));
         }
     });
 }
@@ -494,7 +497,8 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
             FrmStatThemeSuivant* f = FenetreSelectionAvril(r);
             ASSERT_NE(f, nullptr);
             ASSERT_EQ(r.selectionnes, 10);
-            EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
+            EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) +
+                                          QStringLiteral(" 10"));
             EXPECT_TRUE(f->Num->text().endsWith(QStringLiteral(" 120"))) << f->Num->text().toStdString();
             EXPECT_TRUE(f->CmdNxt[1]->isHidden());
             f->CmdNxt[0]->click();
@@ -520,7 +524,10 @@ TEST_F(StatistiquesRepartition, BrowsingTheSelectedCharts)
             EXPECT_EQ(FrmStatThemeSuivant::Instance(false), nullptr);
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         },
-        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+        [] {
+            ThemeDuDemarrage(
+                QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+        });
 }
 
 // The condition editor as a user fills it: the Sun, then Aries, OK; the condition is the Sun in
@@ -546,7 +553,8 @@ TEST_F(StatistiquesRepartition, TheConditionEditorMakesTheCondition)
         OptInt2[271] = 7;
         ASSERT_TRUE(FrmGenStt::Choisir());
         EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@xSOL\u00B0") + SC3::CodeSigne(0) + QStringLiteral("\u00B0"));
-        EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(GestionOptions::NomPoint(0))) << GENSTT::LibelleConditionStat.toStdString();
+        EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(GestionOptions::NomPoint(0)))
+            << GENSTT::LibelleConditionStat.toStdString();
         EXPECT_EQ(GENSTT::PlaneteStat1, 0);
         EXPECT_EQ(OptInt2[276], 0);
         EXPECT_EQ(OptInt2[271], 0);
@@ -609,7 +617,8 @@ TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowse
             EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
             FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
             ASSERT_NE(f, nullptr);
-            EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + QStringLiteral(" 10"));
+            EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) +
+                                          QStringLiteral(" 10"));
             EXPECT_TRUE(f->Num->text().endsWith(QStringLiteral(" 120"))) << f->Num->text().toStdString();
             EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(GestionOptions::NomPoint(0)));
             f->CmdNxt[0]->click();
@@ -618,7 +627,10 @@ TEST_F(StatistiquesRepartition, TheSelectionCommandSelectsTheSunInAriesAndBrowse
             f->CmdCan->click();
             QApplication::processEvents();
         },
-        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+        [] {
+            ThemeDuDemarrage(
+                QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+        });
 }
 
 // Slot 0 holds every chart that a statistics command reads: after a distribution run, and after the
@@ -659,7 +671,10 @@ TEST_F(StatistiquesRepartition, TheUsersChartsComeBackAfterARunAndAfterBrowsing)
             // The next and previous chart commands walk the active chart file again at once.
             EXPECT_FALSE(ModeStatistique);
         },
-        [] { ThemeDuDemarrage(QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,")); });
+        [] {
+            ThemeDuDemarrage(
+                QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,"));
+        });
 }
 
 // Under start code 192 the selection ends with the list of the selected charts in a table window
@@ -688,8 +703,10 @@ TEST_F(StatistiquesRepartition, UnderStartCode192TheSelectionListsTheSelectedCha
             const int n = 30 + k;
             EXPECT_EQ(t.Texte(size_t(k + 1), 0), QString::number(k + 1));
             EXPECT_TRUE(t.Texte(size_t(k + 1), 1).startsWith(QStringLiteral("Essai%1*P%1,").arg(n)));
-            EXPECT_TRUE(t.Texte(size_t(k + 1), 2).contains(QStringLiteral("Essai%1").arg(n))) << qPrintable(t.Texte(size_t(k + 1), 2));
-            EXPECT_TRUE(t.Texte(size_t(k + 1), 3).contains(QString::number(1950 + (n * 7) % 20))) << qPrintable(t.Texte(size_t(k + 1), 3));
+            EXPECT_TRUE(t.Texte(size_t(k + 1), 2).contains(QStringLiteral("Essai%1").arg(n)))
+                << qPrintable(t.Texte(size_t(k + 1), 2));
+            EXPECT_TRUE(t.Texte(size_t(k + 1), 3).contains(QString::number(1950 + (n * 7) % 20)))
+                << qPrintable(t.Texte(size_t(k + 1), 3));
         }
     });
 }
@@ -743,9 +760,10 @@ TEST_F(StatistiquesRepartition, TheSelectionDialogWritesEntryCriteriaAndJoins)
             ASSERT_TRUE(FrmStatSelection::Choisir());
             EXPECT_EQ(editeur, 2);
             const QString deg = QStringLiteral("\u00B0");
-            EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg + QStringLiteral("+@xSOL") + deg
-                                                 + SC3::CodeSigne(4) + deg);
-            EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(QStringLiteral(" + "))) << GENSTT::LibelleConditionStat.toStdString();
+            EXPECT_EQ(GENSTT::ConditionStat, QStringLiteral("@xSOL") + deg + SC3::CodeSigne(0) + deg +
+                                                 QStringLiteral("+@xSOL") + deg + SC3::CodeSigne(4) + deg);
+            EXPECT_TRUE(GENSTT::LibelleConditionStat.contains(QStringLiteral(" + ")))
+                << GENSTT::LibelleConditionStat.toStdString();
             EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         }
     });
@@ -837,13 +855,15 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
         const QList<QByteArray> lignes = intro.readAll().split('\n');
         const QByteArray soleil = GestionOptions::NomPoint(0).toLatin1();
         const auto nom = [](int n) {
-            return QByteArray("\\cf5\\kerning0\\ul\\fs15\\b0 ") + QByteArray::number(n).rightJustified(4, '0') + " Famille"
-                   + QByteArray::number(n - 1) + "*P" + QByteArray::number(n - 1) + "\\cf0\\kerning28\\ulnone\\fs20 ";
+            return QByteArray("\\cf5\\kerning0\\ul\\fs15\\b0 ") + QByteArray::number(n).rightJustified(4, '0') +
+                   " Famille" + QByteArray::number(n - 1) + "*P" + QByteArray::number(n - 1) +
+                   "\\cf0\\kerning28\\ulnone\\fs20 ";
         };
-        const QByteArray capricorne = "\\b 3/5 = " + soleil + " / " + GestionOptions::NomSigne(9).toLatin1() + " : " + nom(1)
-                                      + ", " + nom(2) + ", " + nom(3) + "\\par \r";
+        const QByteArray capricorne = "\\b 3/5 = " + soleil + " / " + GestionOptions::NomSigne(9).toLatin1() + " : " +
+                                      nom(1) + ", " + nom(2) + ", " + nom(3) + "\\par \r";
         const QByteArray belier = "\\b 2/5 = " + soleil + " / B\\'e9lier : " + nom(4) + ", " + nom(5) + "\\par \r";
-        EXPECT_TRUE(lignes.contains(capricorne)) << capricorne.toStdString() << "\n" << lignes.mid(0, 12).join('\n').toStdString();
+        EXPECT_TRUE(lignes.contains(capricorne)) << capricorne.toStdString() << "\n"
+                                                 << lignes.mid(0, 12).join('\n').toStdString();
         EXPECT_TRUE(lignes.contains(belier)) << belier.toStdString();
         // Largest counts first: the count before "/5" never grows down the document.
         int avant = 5;
@@ -883,7 +903,8 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
         EXPECT_TRUE(lu.contains(QStringLiteral("3/5 = ") + GestionOptions::NomPoint(0) + QStringLiteral(" / ")
                                 + GestionOptions::NomSigne(9) + QStringLiteral(" : 0001 Famille0")))
             << qPrintable(lu.left(600));
-        EXPECT_TRUE(lu.contains(QStringLiteral("2/5 = ") + GestionOptions::NomPoint(0) + QStringLiteral(" / B\u00E9lier : 0004 Famille3")))
+        EXPECT_TRUE(lu.contains(QStringLiteral("2/5 = ") + GestionOptions::NomPoint(0) +
+                                QStringLiteral(" / B\u00E9lier : 0004 Famille3")))
             << qPrintable(lu.left(600));
         // The findings go planet by planet: the menu "Planètes" holds previous and next planet,
         // then one item a point of the findings, as many as the lessons the command wrote.
@@ -904,8 +925,10 @@ TEST_F(StatistiquesRepartition, ConcordancesOfASmallFile)
         EXPECT_EQ(cours->Compte()->text(), QStringLiteral("2/%1").arg(planetes));
         EXPECT_EQ(cours->Cadre()->title(), QStringLiteral("Similitudes familiales,  ") + GestionOptions::NomPoint(1));
         const QString lune = cours->TexteCourant()->toPlainText();
-        EXPECT_TRUE(lune.contains(GestionOptions::NomPoint(1) + u' ' + Ressources::Texte(1723))) << qPrintable(lune.left(400));
-        EXPECT_FALSE(lune.contains(GestionOptions::NomPoint(0) + u' ' + Ressources::Texte(1723))) << qPrintable(lune.left(400));
+        EXPECT_TRUE(lune.contains(GestionOptions::NomPoint(1) + u' ' + Ressources::Texte(1723)))
+            << qPrintable(lune.left(400));
+        EXPECT_FALSE(lune.contains(GestionOptions::NomPoint(0) + u' ' + Ressources::Texte(1723)))
+            << qPrintable(lune.left(400));
         delete cours;
     });
 }
@@ -979,10 +1002,11 @@ TEST_F(StatistiquesRepartition, SelectionOfTheSunInAriesIntoStatGam)
         GENSTT::AppliquerCondition(c, false);
         ASSERT_FALSE(GENSTT::ConditionStat.isEmpty());
         int32_t vus = 0;
-        const GENSTT::ResultatSelection r = GENSTT::SelectionnerFichiers({observe}, 3, [&vus](int32_t examines, int32_t) {
-            vus = examines;
-            return true;
-        });
+        const GENSTT::ResultatSelection r =
+            GENSTT::SelectionnerFichiers({observe}, 3, [&vus](int32_t examines, int32_t) {
+                vus = examines;
+                return true;
+            });
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
         ASSERT_TRUE(r.lancee);
         EXPECT_FALSE(r.arretee);
@@ -1006,7 +1030,8 @@ TEST_F(StatistiquesRepartition, SelectionOfTheSunInAriesIntoStatGam)
         EXPECT_TRUE(sauve.readAll().startsWith("Ancien*Choix,"));
         sauve.close();
         // Choosing Stat.gam refines the last selection, read from its backup copy.
-        const GENSTT::ResultatSelection s = GENSTT::SelectionnerFichiers({DossierCartes + QStringLiteral("Stat.gam")}, 3);
+        const GENSTT::ResultatSelection s =
+            GENSTT::SelectionnerFichiers({DossierCartes + QStringLiteral("Stat.gam")}, 3);
         EXPECT_EQ(s.examines, 10);
         EXPECT_EQ(s.selectionnes, 10);
         // A stop after 50 charts leaves in Stat.gam whole lines only: the April charts met so far.
@@ -1047,7 +1072,8 @@ TEST_F(StatistiquesRepartition, TheSignificatorCommandWritesItsConditionsAsAScri
                                                            auto* f = static_cast<FrmStatSelection*>(w);
                                                            for (QRadioButton* b : f->CB)
                                                                if (b->text() == Ressources::Texte(2285)) b->click();
-                                                           f->CodTxt->setText(faits++ == 0 ? QStringLiteral("M") : QStringLiteral("F"));
+                                                           f->CodTxt->setText(faits++ == 0 ? QStringLiteral("M")
+                                                                                           : QStringLiteral("F"));
                                                            f->CmdOP[0]->click();
                                                        }}};
         Veilleur veilleur(reponses);
@@ -1061,7 +1087,8 @@ TEST_F(StatistiquesRepartition, TheSignificatorCommandWritesItsConditionsAsAScri
             Messages::Enregistreur garde;
             Messages::Installer([&](const QString& texte, const QString&, Messages::Boutons) {
                 questions << texte;
-                return questions.size() <= int(suite.size()) ? suite[size_t(questions.size() - 1)] : Messages::Reponse::Annuler;
+                return questions.size() <= int(suite.size()) ? suite[size_t(questions.size() - 1)]
+                                                             : Messages::Reponse::Annuler;
             });
             Commande(356);
         }
@@ -1069,9 +1096,10 @@ TEST_F(StatistiquesRepartition, TheSignificatorCommandWritesItsConditionsAsAScri
         EXPECT_EQ(questions, (QStringList{Ressources::Texte(3044), Ressources::Texte(3044)}));
         QFile f(sig);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray attendu = Cp1252::Encoder(QStringLiteral("# CALCUL THEME\r\nN\r\n\r\n'") + Ressources::Texte(2285) +
-                                                   QStringLiteral("\"M\"\r\n\u00AB@0=M.\r\n\r\n'") + Ressources::Texte(2285) +
-                                                   QStringLiteral("\"F\"\r\n\u00AB@0=F.\r\n\r\n"));
+        const QByteArray attendu =
+            Cp1252::Encoder(QStringLiteral("# CALCUL THEME\r\nN\r\n\r\n'") + Ressources::Texte(2285) +
+                            QStringLiteral("\"M\"\r\n\u00AB@0=M.\r\n\r\n'") + Ressources::Texte(2285) +
+                            QStringLiteral("\"F\"\r\n\u00AB@0=F.\r\n\r\n"));
         EXPECT_EQ(f.readAll(), attendu);
         f.close();
         EXPECT_EQ(Fichiers[3], QStringLiteral("Essai.SIG"));

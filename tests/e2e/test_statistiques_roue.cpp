@@ -155,7 +155,8 @@ protected:
     {
         const QString dossier = qEnvironmentVariable("VELMOR_CAPTURE_ROUE");
         if (dossier.isEmpty()) return;
-        if (FrmCarte* f = GestionCarte::FenetreCourante()) f->grab().save(dossier + u'/' + nom + QStringLiteral(".png"));
+        if (FrmCarte* f = GestionCarte::FenetreCourante())
+            f->grab().save(dossier + u'/' + nom + QStringLiteral(".png"));
     }
 };
 

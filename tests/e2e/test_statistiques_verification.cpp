@@ -180,9 +180,13 @@ TEST_F(VerificationStatistiques, TheDialogOffersItsModesAndCancelRunsNothing)
                 &kinds));
             Verifier(DossierCartes + QStringLiteral("Absent.gam"), QStringLiteral("Absent.sta"));
             ASSERT_EQ(legendes.size(), 4);
-            EXPECT_EQ(legendes[0], QStringLiteral("TABLE de FREQUENCE RELATIVE (Astronomique). De la date Natal à la date de Niveau 2"));
-            EXPECT_EQ(legendes[1], QStringLiteral("GLISSEMENT ALEATOIRE (jour, mois, année, heure, min., long., lati.)"));
-            EXPECT_EQ(legendes[2], QStringLiteral("GLISSEMENT FIXE de la date (voir zone 'Modifier Temps' des REVARU)"));
+            EXPECT_EQ(
+                legendes[0],
+                QStringLiteral("TABLE de FREQUENCE RELATIVE (Astronomique). De la date Natal à la date de Niveau 2"));
+            EXPECT_EQ(legendes[1],
+                      QStringLiteral("GLISSEMENT ALEATOIRE (jour, mois, année, heure, min., long., lati.)"));
+            EXPECT_EQ(legendes[2],
+                      QStringLiteral("GLISSEMENT FIXE de la date (voir zone 'Modifier Temps' des REVARU)"));
             EXPECT_EQ(legendes[3], QStringLiteral("Glissement fixe de l'heure sur 3 thèmes"));
             // The slide of the hour belongs to start code 179.
             EXPECT_EQ(quatrieme, code == 179);

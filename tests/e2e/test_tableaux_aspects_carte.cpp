@@ -63,10 +63,11 @@ double Degres(const QString& t)
 // "09° 18'  Gémeaux": the longitude in degrees (signs from Aries).
 double Longitude(const QString& t)
 {
-    static const QStringList signes{QStringLiteral("Bélier"),  QStringLiteral("Taureau"),     QStringLiteral("Gémeaux"),
-                                    QStringLiteral("Cancer"),  QStringLiteral("Lion"),        QStringLiteral("Vierge"),
-                                    QStringLiteral("Balance"), QStringLiteral("Scorpion"),    QStringLiteral("Sagittaire"),
-                                    QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    static const QStringList signes{
+        QStringLiteral("Bélier"),     QStringLiteral("Taureau"),  QStringLiteral("Gémeaux"),
+        QStringLiteral("Cancer"),     QStringLiteral("Lion"),     QStringLiteral("Vierge"),
+        QStringLiteral("Balance"),    QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+        QStringLiteral("Capricorne"), QStringLiteral("Verseau"),  QStringLiteral("Poissons")};
     for (int s = 0; s < 12; ++s)
         if (t.trimmed().endsWith(signes[s])) return s * 30 + Degres(t.left(t.indexOf(u'\'')).remove(u' '));
     return -1;
@@ -171,7 +172,9 @@ TEST_F(TableauxAspects, TheStrengthsTableOfMethodThreeCountsTheFixedWeights)
         QStringList lus;
         for (size_t l = 0; l < g.lignes.size(); ++l)
             if (!g.texte(l, 3).trimmed().isEmpty()) lus << g.texte(l, 3).trimmed() + u'=' + g.texte(l, 5).trimmed();
-        const auto critere = [](int16_t c, int total) { return GestionOptions::NomCritere(c) + u'=' + QString::number(total); };
+        const auto critere = [](int16_t c, int total) {
+            return GestionOptions::NomCritere(c) + u'=' + QString::number(total);
+        };
         const QStringList attendus = {critere(11, 14), critere(12, 14), critere(2, 12), critere(1, 11), critere(0, 5),
                                       critere(3, 14),  critere(6, 9),   critere(4, 5),  critere(5, 0)};
         EXPECT_EQ(lus.mid(0, attendus.size()), attendus);
@@ -306,8 +309,8 @@ TEST_F(TableauxAspects, TheTraditionalAspectsAreThoseOfTheSevenPlanets)
             EXPECT_NEAR(Degres(g.texte(size_t(l), 3)), c.distance, 0.51) << c.a << ' ' << c.b;
         }
         // Only the seven planets and the Ptolemaic aspects.
-        const QStringList modernes{QStringLiteral("Ura"), QStringLiteral("Nep"), QStringLiteral("Plu"), QStringLiteral("AS"),
-                                   QStringLiteral("MC")};
+        const QStringList modernes{QStringLiteral("Ura"), QStringLiteral("Nep"), QStringLiteral("Plu"),
+                                   QStringLiteral("AS"), QStringLiteral("MC")};
         for (size_t l = 1; l < g.lignes.size(); ++l) {
             EXPECT_FALSE(modernes.contains(g.texte(l, 0)) || modernes.contains(g.texte(l, 2))) << l;
             EXPECT_TRUE(QStringList({QStringLiteral("Conjonction"), QStringLiteral("Sextile"), QStringLiteral("Carré"),
@@ -508,7 +511,8 @@ TEST_F(TableauxAspects, TheInstalledReadersTakeTheTimeOfADateAndTheWindowsListPo
         ASSERT_TRUE(ServicesMenusPopup.AfficherListe(true, 13));
         ASSERT_TRUE(ASP::ServicesVoisinsAspects.ListePointsFichier);
         const auto points = ASP::ServicesVoisinsAspects.ListePointsFichier();
-        const auto regulus = std::find_if(points.begin(), points.end(), [](const auto& p) { return p.nom == QStringLiteral("Regulus"); });
+        const auto regulus = std::find_if(points.begin(), points.end(),
+                                          [](const auto& p) { return p.nom == QStringLiteral("Regulus"); });
         ASSERT_NE(regulus, points.end());
         EXPECT_NEAR(regulus->position * 180 / M_PI, 149.3408, 1.5 / 60);
 
@@ -559,7 +563,8 @@ TEST_F(TableauxAspects, TheAspectFiguresOfTheChartAreListedOneRowAFigure)
             QCryptographicHash h(QCryptographicHash::Md5);
             for (SurfaceDessin* s : Surfaces.fenetre)
                 if (auto* i = dynamic_cast<SurfaceImage*>(s))
-                    h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()), i->Image().sizeInBytes()));
+                    h.addData(QByteArrayView(reinterpret_cast<const char*>(i->Image().constBits()),
+                                             i->Image().sizeInBytes()));
             return h.result();
         };
         const QByteArray avant = image();
@@ -618,7 +623,8 @@ TEST_F(TableauxAspects, TheGeneralAstrologyTableGivesEachPlanetsRulersAndStrengt
         for (const Cas& c : cas) {
             const int l = Ligne(g, QString::fromUtf8(c.planete));
             ASSERT_GT(l, 0) << c.planete;
-            EXPECT_EQ(g.texte(size_t(l), size_t(c.colonne)), QString::fromUtf8(c.maitres)) << c.planete << ' ' << c.colonne;
+            EXPECT_EQ(g.texte(size_t(l), size_t(c.colonne)), QString::fromUtf8(c.maitres))
+                << c.planete << ' ' << c.colonne;
         }
         // The strength column: the total row sums the planets' scores; the average share of each
         // planet is its score over that total.
@@ -676,7 +682,8 @@ TEST_F(TableauxAspects, TheSignsAndRulersTableGivesEachSignItsRuler)
         const GrilleTableau* e = GrilleCourante();
         ASSERT_NE(e, nullptr);
         SCOPED_TRACE(Vider(*e, 2).toStdString());
-        const Cas esoteriques[] = {{"Bélier", "Mercure"}, {"Gémeaux", "Vénus"}, {"Cancer", "Neptune"}, {"Lion", "Soleil"}};
+        const Cas esoteriques[] = {
+            {"Bélier", "Mercure"}, {"Gémeaux", "Vénus"}, {"Cancer", "Neptune"}, {"Lion", "Soleil"}};
         for (const Cas& c : esoteriques) {
             const int l = Ligne(*e, QString::fromUtf8(c.signe));
             ASSERT_GT(l, 0) << c.signe;

@@ -114,7 +114,8 @@ TEST_F(ServicesFenetreTableau, APositionIsSplitIntoItsTextAndItsGlyphWhenTheGlyp
         const GrilleTableau scindee = *g;
         // VUE_TABLEAU=path saves the split table's window, to look at.
         if (!qEnvironmentVariableIsEmpty("VUE_TABLEAU"))
-            if (FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante())) f->grab().save(qEnvironmentVariable("VUE_TABLEAU"));
+            if (FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante()))
+                f->grab().save(qEnvironmentVariable("VUE_TABLEAU"));
         SCOPED_TRACE((Vider(entiere, 8) + u'\n' + Vider(scindee, 10)).toStdString());
         EXPECT_FALSE(entiere.fontesSeparees);
         EXPECT_TRUE(scindee.fontesSeparees);
@@ -248,7 +249,8 @@ TEST_F(ServicesFenetreTableau, AScriptsListingCarriesTheDistancesTableOfTheChart
 TEST_F(ServicesFenetreTableau, ATextsPositionOfAPointIsFollowedByItsPlaceInTheSecondSystem)
 {
     Demarrer(kJour, [](FrmPelwick&) {
-        const Restaurer<int16_t> option(OptInt[52]), reference(OptInt[53]), maisons(SystemeMaisonsSlot[0]), slot(SlotCourant);
+        const Restaurer<int16_t> option(OptInt[52]), reference(OptInt[53]), maisons(SystemeMaisonsSlot[0]),
+            slot(SlotCourant);
         const auto cuspes = CuspesSlot;
         OptInt[53] = 0;
         SlotCourant = 0;
@@ -360,7 +362,8 @@ TEST_F(ServicesFenetreTableau, TheChartsCoatOfArmsIsDrawnAndNamedFromThePaletteA
         ASSERT_NE(action, nullptr);
         action->trigger();
         QApplication::processEvents();
-        EXPECT_TRUE(GestionCarte::FenetreCourante()->windowTitle().endsWith(nom)) << GestionCarte::FenetreCourante()->windowTitle().toStdString();
+        EXPECT_TRUE(GestionCarte::FenetreCourante()->windowTitle().endsWith(nom))
+            << GestionCarte::FenetreCourante()->windowTitle().toStdString();
         EXPECT_EQ(GestionCarte::FenetreCourante()->windowTitle().count(nom), 1);
         EXPECT_NE(EmpreinteFenetre(), sansBlason);
     });
@@ -431,7 +434,8 @@ TEST_F(ServicesFenetreTableau, TheTownsTableGivesTheTownsWhoseMCMeetsAnAngleOfTh
             const QStringList c = QString::fromUtf8(f.readLine()).split(u'\t');
             if (c.size() <= std::max({nom, lon, pop}) || c[pop].toLongLong() < 1000000) continue;
             const double ramc = c[lon].toDouble() * M_PI / 180;
-            mc.emplace(c[nom], std::fmod(std::atan2(std::sin(ramc), std::cos(ramc) * std::cos(e)) * 180 / M_PI + 360, 360));
+            mc.emplace(c[nom],
+                       std::fmod(std::atan2(std::sin(ramc), std::cos(ramc) * std::cos(e)) * 180 / M_PI + 360, 360));
         }
     }
     ASSERT_GT(mc.size(), 300u);
@@ -464,7 +468,8 @@ TEST_F(ServicesFenetreTableau, TheTownsTableGivesTheTownsWhoseMCMeetsAnAngleOfTh
             bool trouve = false;
             for (auto [i, fin] = mc.equal_range(ville); i != fin && !trouve; ++i) {
                 const double d = arc(i->second, angles.at(angle));
-                trouve = std::fabs(std::fabs(d) - lu) < 1.5 / 60 && cote == (d > 0 ? QStringLiteral("d") : QStringLiteral("g"));
+                trouve = std::fabs(std::fabs(d) - lu) < 1.5 / 60 &&
+                         cote == (d > 0 ? QStringLiteral("d") : QStringLiteral("g"));
             }
             EXPECT_TRUE(trouve) << g->texte(l, 1).toStdString() << ' ' << cote.toStdString();
             // Every row is an aspect: the arc is within the orb of one of the aspect angles.
@@ -483,7 +488,8 @@ TEST_F(ServicesFenetreTableau, TheTownsTableGivesTheTownsWhoseMCMeetsAnAngleOfTh
                 for (const double a : {0.0, 60.0, 90.0, 120.0, 180.0})
                     if (std::fabs(d - a) < 1.5) {
                         ++majeurs;
-                        EXPECT_TRUE(lues.count({ville, angle})) << ville.toStdString() << ' ' << angle.toStdString() << ' ' << d;
+                        EXPECT_TRUE(lues.count({ville, angle}))
+                            << ville.toStdString() << ' ' << angle.toStdString() << ' ' << d;
                     }
             }
         EXPECT_GT(majeurs, 20);

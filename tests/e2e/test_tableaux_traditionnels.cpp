@@ -518,11 +518,10 @@ TEST_F(TableauxTraditionnels, TheTitleBlocksDescriptionNamesTheRulersOfTheDayAnd
 
 // The tables of periods with glyphs in tables (their option and the symbol font A): each ruler
 // is a glyph in a column of its own and its date follows in the next column; the headings of the
-// columns of periods leave a column free after each. The day chart (15 March 1965, 13:30 UT): the Firdaria begin with the
-// Sun's ten years, shared in sevenths (10/7 tropical years) among the Sun, Venus, Mercury, ...
-// (Abu Ma'shar's order of the day); Junctin's chronocrators begin with the Sun's 19 months, then
-// Mercury's 20 (months of 365.24219647/12 days): 14 October 1966 and 14 June 1968. Dates worked
-// with plain date arithmetic from the birth moment.
+// columns of periods leave a column free after each. The day chart (15 March 1965, 13:30 UT): the Firdaria begin with
+// the Sun's ten years, shared in sevenths (10/7 tropical years) among the Sun, Venus, Mercury, ... (Abu Ma'shar's order
+// of the day); Junctin's chronocrators begin with the Sun's 19 months, then Mercury's 20 (months of 365.24219647/12
+// days): 14 October 1966 and 14 June 1968. Dates worked with plain date arithmetic from the birth moment.
 TEST_F(TableauxTraditionnels, ThePeriodTablesGiveTheRulersAGlyphColumn)
 {
     struct Cellule {

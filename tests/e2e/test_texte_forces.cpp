@@ -56,7 +56,9 @@ using essai::ActionMenu;
 QStringList Clefs()
 {
     if (!DocumentTexte.Dimensionne()) return {};
-    return DocumentTexte.Clefs[0].mid(0, DocumentTexte.NbClefs[0] + 1).filter(QRegularExpression(QStringLiteral("\\S")));
+    return DocumentTexte.Clefs[0]
+        .mid(0, DocumentTexte.NbClefs[0] + 1)
+        .filter(QRegularExpression(QStringLiteral("\\S")));
 }
 
 // Runs the menu item of the strengths text with the text window's boxes as they load (every
@@ -154,9 +156,13 @@ TEST_F(TexteForces, TheDominantsTextFromTheMenu)
         const std::vector<int16_t> pla = Planetes(clefs, QStringLiteral("PLA "));
         ASSERT_EQ(pla.size(), 3u) << vues;
         // Each of the three planets has its paragraph in the window.
-        const char* const noms[10] = {"Le Soleil", "La Lune", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
+        const char* const noms[10] = {"Le Soleil", "La Lune", "Mercure", "Vénus",   "Mars",
+                                      "Jupiter",   "Saturne", "Uranus",  "Neptune", "Pluton"};
         for (int16_t p : pla)
-            EXPECT_TRUE(texte.contains(QString::fromUtf8(noms[p]) + QStringLiteral(" figure parmi vos planètes dominantes"))) << p << "\n" << vu;
+            EXPECT_TRUE(
+                texte.contains(QString::fromUtf8(noms[p]) + QStringLiteral(" figure parmi vos planètes dominantes")))
+                << p << "\n"
+                << vu;
         EXPECT_EQ(texte.count(QStringLiteral("figure parmi vos planètes dominantes")), 3);
     });
 }
@@ -188,9 +194,11 @@ TEST_F(TexteForces, TheTwelveKeysOfMethod18InFrench)
         const std::vector<int16_t> dom = Planetes(clefs, QStringLiteral("DOM "));
         ASSERT_EQ(dom.size(), 3u) << vues;
         std::vector<int16_t> ordre{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        std::stable_sort(ordre.begin(), ordre.end(), [](int16_t a, int16_t b) { return ForcesPlanetes[0][a] > ForcesPlanetes[0][b]; });
+        std::stable_sort(ordre.begin(), ordre.end(),
+                         [](int16_t a, int16_t b) { return ForcesPlanetes[0][a] > ForcesPlanetes[0][b]; });
         EXPECT_EQ(dom, std::vector<int16_t>(ordre.begin(), ordre.begin() + 3)) << vues;
-        EXPECT_TRUE(texte.contains(QStringLiteral("obtient l\u2019un des totaux les plus élevés de votre thème"))) << vu;
+        EXPECT_TRUE(texte.contains(QStringLiteral("obtient l\u2019un des totaux les plus élevés de votre thème")))
+            << vu;
         // The raw values: the sums of each group.
         std::map<int, double> groupes;
         int valeurs = 0;
@@ -222,14 +230,16 @@ TEST_F(TexteForces, TheMethodListChoosesTheDominantsMethod)
         CarteAnne();
         MontrerThemeNatal();
         const QString douze = TexteDuMenu(fenetre);
-        EXPECT_TRUE(douze.contains(QStringLiteral("Ce texte parcourt les douze clefs de votre th\u00e8me"))) << douze.toStdString();
+        EXPECT_TRUE(douze.contains(QStringLiteral("Ce texte parcourt les douze clefs de votre th\u00e8me")))
+            << douze.toStdString();
         FrmShowTextes* t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         ASSERT_FALSE(t->CadForces->isHidden());
         QComboBox* c = t->CmbForces;
         ASSERT_GT(c->count(), 10);
         EXPECT_EQ(c->itemData(0).toInt(), 18);
-        EXPECT_TRUE(c->itemText(0).endsWith(QStringLiteral(" (textes sp\u00e9cifiques) *******"))) << c->itemText(0).toStdString();
+        EXPECT_TRUE(c->itemText(0).endsWith(QStringLiteral(" (textes sp\u00e9cifiques) *******")))
+            << c->itemText(0).toStdString();
         EXPECT_EQ(c->currentIndex(), 0);
         EXPECT_EQ(c->findData(23), -1) << "method 23 is offered under start codes 424 and 92 only";
         EXPECT_EQ(t->QorChk.size(), 16u) << "the twelve keys' parts";
@@ -245,7 +255,8 @@ TEST_F(TexteForces, TheMethodListChoosesTheDominantsMethod)
         t = FrmShowTextes::Derniere();
         ASSERT_TRUE(t);
         const QString texte = t->TxtLib->toPlainText();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre th\u00e8me"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre th\u00e8me")))
+            << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("douze clefs")));
         EXPECT_EQ(t->CmbForces->currentData().toInt(), 0) << "the list shows the method kept";
         t->close();
@@ -256,14 +267,16 @@ TEST_F(TexteForces, TheMethodListChoosesTheDominantsMethod)
 TEST_F(TexteForces, TheDominantsTextInEnglishTextsEvenWithMethod18)
 {
     Executer([](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> methode(MethodeForcesTexte), methode278(OptInt[278]), langue(LangueTextes), choix(OptInt[180]);
+        const Restaurer<int16_t> methode(MethodeForcesTexte), methode278(OptInt[278]), langue(LangueTextes),
+            choix(OptInt[180]);
         MethodeForcesTexte = 18;
         OptInt[278] = 18;
         OptInt[180] = 2;   // the language of the texts chosen in the text window
         CarteAnne();
         MontrerThemeNatal();
         const QString texte = TexteDuMenu(fenetre);
-        EXPECT_TRUE(texte.contains(QStringLiteral("This text gathers the dominants of your chart"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("This text gathers the dominants of your chart")))
+            << texte.toStdString();
         EXPECT_EQ(texte.count(QStringLiteral("is one of your dominant planets")), 3) << texte.toStdString();
         EXPECT_FALSE(Clefs().contains(QStringLiteral("ZOD INTRO")));
         // The day the text was made is written in English too ("Friday, December 18, 2026"), not
@@ -297,13 +310,16 @@ TEST_F(TexteForces, TheTwelveKeysInTheDetailFileUnderItsStartCode)
         ASSERT_GT(clefs, lignes.indexOf(QStringLiteral("TOTAL"))) << vu;
         EXPECT_EQ(lignes.value(clefs - 1), QString(52, u'-'));
         EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^Clef [IVX]+= \\d{3} \\("))).size(), 69) << vu;
-        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^Clef I= \\d{3} \\((Masculin|Féminin)\\)$"))).size(), 2) << vu;
+        EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^Clef I= \\d{3} \\((Masculin|Féminin)\\)$"))).size(),
+                  2)
+            << vu;
         EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^  Clef 12: "))).size(), 10) << vu;
         // The weights of the sixteen points counted: the planets, the nodes, the Black Moon, the
         // Part of Fortune, the MC and the Ascendant (10).
         EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d\\d-\\S"))).size(), 16) << vu;
         EXPECT_TRUE(lignes.contains(QStringLiteral("10-Ascendant"))) << vu;
-        EXPECT_TRUE(lignes.last().isEmpty() && lignes.value(lignes.size() - 2).startsWith(QStringLiteral("Total= "))) << vu;
+        EXPECT_TRUE(lignes.last().isEmpty() && lignes.value(lignes.size() - 2).startsWith(QStringLiteral("Total= ")))
+            << vu;
     });
 }
 
@@ -324,8 +340,11 @@ TEST_F(TexteForces, TheDominantSumsInTheDetailFileUnderItsStartCode)
         const std::string vu = lignes.join(u'\n').toStdString();
         EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d{3} : \\S"))).size(), 41) << vu;
         for (const char* nom : {"Feu", "Terre", "Air", "Eau", "Masculin", "Féminin", "Bélier", "Poissons"})
-            EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d{3} : ") + QString::fromUtf8(nom) + u'$')).size(), 1)
-                << nom << "\n" << vu;
+            EXPECT_EQ(
+                lignes.filter(QRegularExpression(QStringLiteral("^\\d{3} : ") + QString::fromUtf8(nom) + u'$')).size(),
+                1)
+                << nom << "\n"
+                << vu;
         // The twelve weights (a method may weigh a planet below zero: "-02-Soleil").
         EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^-?\\d{2}-\\S"))).size(), 12) << vu;
     });

@@ -230,13 +230,14 @@ TEST_F(TexteNatalProgramme, TheUsersNatalTextReadsTheStartingCopyThenTheUsersEdi
 TEST_F(TexteNatalProgramme, TheConditionsOfAParagraphFollowTheChart)
 {
     const auto module = CompilationModule::Compiler(
-        QStringLiteral("@module NatalVelmor\n@langue FR\n@famille 1\n@forme rtf\n"
-                       "@entete {\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\n"
-                       "= {ESPACE}\n\n= {TITRE}\n<b>|TI</b>\n\n"
-                       "= DONNEES\n<b>Th\u00e8me natal de |T1</b>\n?? @x{P0}\u00b0{S2}\u00b0:\n"
-                       "Le Soleil de ce th\u00e8me est en Taureau, un signe de terre.\n?? @x{P0}\u00b0{S1}\u00b0:\n"
-                       "Le Soleil de ce th\u00e8me est en B\u00e9lier, un signe de feu.\n\n"
-                       "= {P0} {S2}\nLe Soleil en Taureau de l'essai.\n"),
+        QStringLiteral(
+            "@module NatalVelmor\n@langue FR\n@famille 1\n@forme rtf\n"
+            "@entete {\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain\\f0\\fs22\n"
+            "= {ESPACE}\n\n= {TITRE}\n<b>|TI</b>\n\n"
+            "= DONNEES\n<b>Th\u00e8me natal de |T1</b>\n?? @x{P0}\u00b0{S2}\u00b0:\n"
+            "Le Soleil de ce th\u00e8me est en Taureau, un signe de terre.\n?? @x{P0}\u00b0{S1}\u00b0:\n"
+            "Le Soleil de ce th\u00e8me est en B\u00e9lier, un signe de feu.\n\n"
+            "= {P0} {S2}\nLe Soleil en Taureau de l'essai.\n"),
         QStringLiteral("essai.txt"),
         CompilationModule::LireTextesLangue(QStringLiteral(VELMOR_SOURCE_DIR "/langlib/texts/FR.txt")));
     ASSERT_TRUE(module.erreurs.isEmpty()) << module.erreurs.join(u'\n').toStdString();
@@ -398,7 +399,8 @@ TEST_F(TexteNatalProgramme, TheMailOfTheSummaryWarnsOfItsGlyphsFont)
                       "astrologique VelmorA n'est pas install\u00e9e sur son ordinateur.");
             EXPECT_EQ(boites.titres.value(0).toStdString(), "Afficher symboles");
             ASSERT_EQ(envois.size(), reponse == Messages::Reponse::Ok ? 1 : 0);
-            if (!envois.isEmpty()) EXPECT_TRUE(envois[0].endsWith(QStringLiteral("Interpr\u00e9tation.rtf"))) << qPrintable(envois[0]);
+            if (!envois.isEmpty())
+                EXPECT_TRUE(envois[0].endsWith(QStringLiteral("Interpr\u00e9tation.rtf"))) << qPrintable(envois[0]);
         }
         t->close();
     });
@@ -419,7 +421,8 @@ TEST_F(TexteNatalProgramme, UnderStartCode210TheParagraphsAreChosenInTheOrderedL
         // Keep only the row of the Sun in Taurus, moved to the top.
         int soleil = -1;
         for (int i = 0; i < lignes; ++i)
-            if (liste->ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString() == QStringLiteral("SOL TAU")) soleil = i;
+            if (liste->ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString() == QStringLiteral("SOL TAU"))
+                soleil = i;
         ASSERT_GE(soleil, 0) << "the Sun's key is listed";
         // The user clicks the Sun's row, types place 1 and presses the move button.
         emit liste->ListView1->itemClicked(liste->ListView1->topLevelItem(soleil), 0);
@@ -791,8 +794,8 @@ TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
     Executer([](FrmPelwick&) {
         CarteAnne();
         const QString taureauFR = SoleilTaureau();
-        const QString taureauIT =
-            essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("IT"), QStringLiteral("{P0} {S2}"));
+        const QString taureauIT = essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("IT"),
+                                                             QStringLiteral("{P0} {S2}"));
         ASSERT_FALSE(taureauIT.isEmpty());
         OptInt[180] = 1;
         const QString francais = TexteMontre();
@@ -875,8 +878,8 @@ TEST_F(TexteNatalProgramme, TheBirthLineReadsInTheLanguageOfTheText)
 }
 
 // The module list (428) as a user edits a module: without a copy of the user's, the list names the
-// shipped natal module; a double click copies it into the user's Velmor_Rtf folder and opens that copy in the text editor found at
-// start-up; the natal text then reads the copy, and an edit of the copy that keeps its size shows at
+// shipped natal module; a double click copies it into the user's Velmor_Rtf folder and opens that copy in the text
+// editor found at start-up; the natal text then reads the copy, and an edit of the copy that keeps its size shows at
 // once (its index is rebuilt from the size and the full modification time of the file).
 TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextReadsIt)
 {
@@ -932,9 +935,10 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
         b.close();
 
         // The user's edit, of the same size.
-        const QByteArray lignePar = Cp1252::Encoder(
-            essai::LireParagrapheSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"), QStringLiteral("{P0} {S2}"))
-                .rtf.section(QStringLiteral("\r\n"), 0, 0));
+        const QByteArray lignePar =
+            Cp1252::Encoder(essai::LireParagrapheSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"),
+                                                        QStringLiteral("{P0} {S2}"))
+                                .rtf.section(QStringLiteral("\r\n"), 0, 0));
         ASSERT_TRUE(octets.contains(lignePar));
         octets.replace(lignePar, EnMajuscules(lignePar));
         ASSERT_TRUE(b.open(QIODevice::WriteOnly));
@@ -987,7 +991,8 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
                 if (texte.contains(p)) maisonsSoleil << forme.arg(h);
             }
         ASSERT_EQ(maisonsSoleil.size(), 2) << qPrintable(maisonsSoleil.join(u' '));
-        EXPECT_EQ(maisonsSoleil[0].mid(maisonsSoleil[0].indexOf(u'M')), maisonsSoleil[1].mid(maisonsSoleil[1].indexOf(u'M')).replace(u'\u00b0', u'^'));
+        EXPECT_EQ(maisonsSoleil[0].mid(maisonsSoleil[0].indexOf(u'M')),
+                  maisonsSoleil[1].mid(maisonsSoleil[1].indexOf(u'M')).replace(u'\u00b0', u'^'));
         // The header box: ticked, the header paragraph of the chart; unticked, none.
         EXPECT_TRUE(texte.contains(QStringLiteral("Comparaison avec le th\u00e8me de Anne Martin")))
             << texte.toStdString();
@@ -1020,8 +1025,10 @@ TEST_F(TexteNatalProgramme, TheUsersComparisonAndSolarReturnReadTheUsersModules)
         // The user's solar-return module RS1, a starting copy of the program's: the year's Sun in
         // Taurus, never in Aries.
         texte = essai::TexteAffiche(t->TxtLib->toPlainText());
-        const QString taureau = essai::PremiereLigneSource(QStringLiteral("RS1"), QStringLiteral("FR"), QStringLiteral("{P0}^{S2}"));
-        const QString belier = essai::PremiereLigneSource(QStringLiteral("RS1"), QStringLiteral("FR"), QStringLiteral("{P0}^{S1}"));
+        const QString taureau =
+            essai::PremiereLigneSource(QStringLiteral("RS1"), QStringLiteral("FR"), QStringLiteral("{P0}^{S2}"));
+        const QString belier =
+            essai::PremiereLigneSource(QStringLiteral("RS1"), QStringLiteral("FR"), QStringLiteral("{P0}^{S1}"));
         ASSERT_FALSE(taureau.isEmpty());
         ASSERT_FALSE(belier.isEmpty());
         EXPECT_TRUE(texte.contains(taureau)) << texte.toStdString();
@@ -1130,7 +1137,8 @@ TEST_F(TexteNatalProgramme, TheChoicePanelMakesTheTextAgainWithTheTickedParts)
         EXPECT_TRUE(clefs.contains(QStringLiteral("SOL TAU"))) << clefs.toStdString();
         bool marquee = false;
         for (const QString& l : clefs.split(u'\n'))
-            marquee = marquee || (l.contains(QStringLiteral("SOL TAU")) && l.contains(QStringLiteral("clef absente dans le fichier")));
+            marquee = marquee || (l.contains(QStringLiteral("SOL TAU")) &&
+                                  l.contains(QStringLiteral("clef absente dans le fichier")));
         EXPECT_TRUE(marquee) << "the Sun in Taurus is marked lacking: " << clefs.toStdString();
         EXPECT_FALSE(essai::TexteAffiche(clefs).contains(SoleilTaureau())) << clefs.toStdString();
         FrmShowTextes::Derniere()->QorChk[28]->setChecked(false);

@@ -101,10 +101,10 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         // The introduction, the square of Jupiter to the Sun with its three passes, the end.
         const qsizetype intro = texte.indexOf(QStringLiteral("Voici les passages des plan\u00e8tes lentes"));
         // The paragraphs of the program's module for Jupiter square and conjunct the Sun.
-        const QString paragrapheCarre =
-            essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 090"));
-        const QString paragrapheConjonction =
-            essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 000"));
+        const QString paragrapheCarre = essai::PremiereLigneSource(
+            QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 090"));
+        const QString paragrapheConjonction = essai::PremiereLigneSource(
+            QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 000"));
         ASSERT_FALSE(paragrapheCarre.isEmpty());
         ASSERT_FALSE(paragrapheConjonction.isEmpty());
         const QString debutCarre = paragrapheCarre.left(40);
@@ -139,7 +139,8 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         // The day the forecasts start from, over the frames.
         auto* debut = t->CadVelmor->findChild<QLabel*>(QStringLiteral("LibQor2"));
         ASSERT_TRUE(debut);
-        EXPECT_TRUE(debut->text().startsWith(QStringLiteral("Pr\u00e9visions \u00e0 partir du ")) && debut->text().contains(QStringLiteral("01.10.2026")))
+        EXPECT_TRUE(debut->text().startsWith(QStringLiteral("Pr\u00e9visions \u00e0 partir du ")) &&
+                    debut->text().contains(QStringLiteral("01.10.2026")))
             << debut->text().toStdString();
         duree->setValue(6);
         EXPECT_FALSE(t->CliqSurOk->isHidden());
@@ -149,7 +150,8 @@ TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWith
         ASSERT_TRUE(t);
         EXPECT_EQ(OptInt2[58], 6);
         const QString court = t->TxtLib->toPlainText();
-        EXPECT_TRUE(court.contains(QStringLiteral("Jupiter - Soleil 090\u00b0 du 01 Octobre 2026 au "))) << court.toStdString();
+        EXPECT_TRUE(court.contains(QStringLiteral("Jupiter - Soleil 090\u00b0 du 01 Octobre 2026 au ")))
+            << court.toStdString();
         EXPECT_FALSE(court.contains(QStringLiteral(" Ao\u00fbt 2027\n") + debutCarre)) << court.toStdString();
         EXPECT_EQ(t->CadVelmor->findChild<QSpinBox*>(QStringLiteral("TxtDuree"))->value(), 6);
         t->close();
@@ -349,10 +351,10 @@ TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
         const QString texte = t->TxtLib->toPlainText();
         const qsizetype intro = texte.indexOf(QStringLiteral("Voici les passages des plan\u00e8tes lentes"));
         // The paragraphs of the program's module for Jupiter square and conjunct the Sun.
-        const QString paragrapheCarre =
-            essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 090"));
-        const QString paragrapheConjonction =
-            essai::PremiereLigneSource(QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 000"));
+        const QString paragrapheCarre = essai::PremiereLigneSource(
+            QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 090"));
+        const QString paragrapheConjonction = essai::PremiereLigneSource(
+            QStringLiteral("TransitsVelmor"), QStringLiteral("FR"), QStringLiteral("{P5} {P0} 000"));
         ASSERT_FALSE(paragrapheCarre.isEmpty());
         ASSERT_FALSE(paragrapheConjonction.isEmpty());
         const QString debutCarre = paragrapheCarre.left(40);

@@ -89,7 +89,8 @@ TEST_F(ThemeMoyenFichier, TheMeanChartOfAFileAveragesItsChartsAndKeepsTheNatalCh
             for (const auto& [nom, option] : {std::pair{QStringLiteral("MiEspaceMiTps.Gam"), int16_t(1)},
                                               std::pair{QStringLiteral("Trio.gam"), int16_t(0)}}) {
                 SCOPED_TRACE(nom.toStdString());
-                if (nom.startsWith(u'M')) EcrireFichier(nom, "Alpha*Ann,1965031514.30,002E2100,48N5200,F #I,P,01E00,F.,,,,\r\n");
+                if (nom.startsWith(u'M'))
+                    EcrireFichier(nom, "Alpha*Ann,1965031514.30,002E2100,48N5200,F #I,P,01E00,F.,,,,\r\n");
                 Fichiers[18] = nom;
                 OptInt[146] = option;
                 PreparerCommande96();

@@ -179,7 +179,8 @@ TEST_F(TransitsMenu, UnderStartCode41TheStepByStepSearchCountsTheMarsSaturnDays)
             OptReel[size_t(32 + p)] = 360;
         }
         OptReel[16] = 1;
-        Veilleur veilleur({{QStringLiteral("FrmRechPas"), [](QWidget* w) { static_cast<FrmRechPas*>(w)->CmdOk->click(); }}});
+        Veilleur veilleur(
+            {{QStringLiteral("FrmRechPas"), [](QWidget* w) { static_cast<FrmRechPas*>(w)->CmdOk->click(); }}});
         const int avant = FenetresTableau::NombreOuvertes();
         CommandeCourante = 545;
         QString libelle = QStringLiteral("Recherches de configurations zodiacales pas à pas...");
@@ -216,7 +217,8 @@ TEST_F(TransitsMenu, TheLunationSearchGivesTheLastPhaseBeforeTheDay)
         } cas[] = {{270, 8769.5, 8768.646641}, {0, 8776.5, 8775.998571}, {90, 8783.0, 8782.661939},
                    {180, 8790.5, 8790.246334}, {0, 8780.5, 8775.998571}};
         for (const auto& c : cas)
-            EXPECT_NEAR(c.depart + chercher(c.angle, c.depart), c.attendu, 1.0 / 1440) << c.angle << " from " << c.depart;
+            EXPECT_NEAR(c.depart + chercher(c.angle, c.depart), c.attendu, 1.0 / 1440)
+                << c.angle << " from " << c.depart;
     });
 }
 
@@ -314,7 +316,8 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
         // The value column names each lunar day: "NL" at the new moon, "PL" at the full moon.
         const QStringList lignes = LignesResultats();
         for (const char* jour : {"|NL|", "|PL|", "|14>|", "|<1|"})
-            EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [jour](const QString& l) { return l.contains(QLatin1String(jour)); }))
+            EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                                    [jour](const QString& l) { return l.contains(QLatin1String(jour)); }))
                 << jour << qPrintable(lignes.mid(0, 5).join(u'\n'));
     });
 }
@@ -394,8 +397,8 @@ TEST_F(TransitsMenu, TheProgressedLevelStandsAtThePlaceItsStartCodeChooses)
         Executer([&](FrmPelwick& fenetre) {
             ChargerNatal();
             bool mauvaise = false;
-            SA::ChargerLigneCarte(true, 3, QStringLiteral("Niveau,2000010112.00,074W0000,40N4300,USA,New York,UT,M.,,,,"),
-                                  mauvaise);
+            SA::ChargerLigneCarte(
+                true, 3, QStringLiteral("Niveau,2000010112.00,074W0000,40N4300,USA,New York,UT,M.,,,,"), mauvaise);
             ASSERT_FALSE(mauvaise);
             const double longitude = LongitudeLieuSlot[3], latitude = LatitudeLieuSlot[3];
             JourJulienSlot[1] = 8765.5;
@@ -421,7 +424,8 @@ TEST_F(TransitsMenu, TheProgressedLevelStandsAtThePlaceItsStartCodeChooses)
             const QStringList titre = TitreNiveau3().split(u'|');
             ASSERT_GE(titre.size(), 2) << c.code;
             EXPECT_EQ(titre[0], QStringLiteral("19.Jul.1990 01h 36 T.U.")) << c.code;
-            EXPECT_EQ(titre[1], c.lieuNiveau3 ? QStringLiteral("74W00 - 40N43  New York") : QStringLiteral("2E21 - 48N52  Paris"))
+            EXPECT_EQ(titre[1],
+                      c.lieuNiveau3 ? QStringLiteral("74W00 - 40N43  New York") : QStringLiteral("2E21 - 48N52  Paris"))
                 << c.code;
         });
     }
@@ -484,7 +488,8 @@ TEST_F(TransitsMenu, TheProgressionsOnTheSolarReturnAimAtTheReturnInForce)
             // before the midnight the reference passes).
             bool trouve = false;
             for (const QString& ligne : lignes)
-                trouve = trouve || (ligne.startsWith(QString::fromUtf8(a.jourAffiche)) && ligne.endsWith(QString::fromUtf8(a.points)));
+                trouve = trouve || (ligne.startsWith(QString::fromUtf8(a.jourAffiche)) &&
+                                    ligne.endsWith(QString::fromUtf8(a.points)));
             EXPECT_TRUE(trouve) << a.points << "\n" << qPrintable(lignes.join(u'\n'));
         }
         for (const EnregistrementDate& e : l.enregistrements) {

@@ -564,7 +564,8 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             const double rv = RapportVertical[0];
             const double r1 = std::hypot(p.debut.x(), p.debut.y() / rv), r2 = std::hypot(p.fin.x(), p.fin.y() / rv);
             const double a1 = std::atan2(-p.debut.y() / rv, p.debut.x()) / kDegre;
-            tic = tic || (std::fabs(r1 - 286) < 0.01 && std::fabs(r2 - 294) < 0.01 && std::fabs(Ecart(a1, angleSoleil, 360)) < 0.01);
+            tic = tic || (std::fabs(r1 - 286) < 0.01 && std::fabs(r2 - 294) < 0.01 &&
+                          std::fabs(Ecart(a1, angleSoleil, 360)) < 0.01);
         }
         EXPECT_TRUE(tic) << soleil;
         // The hypothetical planets stand on the dial at their places from the published elements.
@@ -572,7 +573,8 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             const double l = LongitudeGeocentrique(el, kJourJulien);
             bool trouve = false;
             for (const PrimitiveDessin& p : primitives) {
-                if (p.genre != PrimitiveDessin::Genre::Segment || p.couleur != GestionCouleurs::CouleurPoint(el.point)) continue;
+                if (p.genre != PrimitiveDessin::Genre::Segment || p.couleur != GestionCouleurs::CouleurPoint(el.point))
+                    continue;
                 const double rv = RapportVertical[0];
                 const double r1 = std::hypot(p.debut.x(), p.debut.y() / rv), r2 = std::hypot(p.fin.x(), p.fin.y() / rv);
                 const double a1 = std::atan2(-p.debut.y() / rv, p.debut.x()) / kDegre;
@@ -581,7 +583,8 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             }
             EXPECT_TRUE(trouve) << el.point << " at " << l;
         }
-        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 15)) << soleil << " drawn at " << qPrintable(angles(GestionOptions::NomPointCouleur(0, 0, 2).Texte));
+        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 15))
+            << soleil << " drawn at " << qPrintable(angles(GestionOptions::NomPointCouleur(0, 0, 2).Texte));
         // The degree scale inside the graduations (radius 243.5 - 13.5): it reads the arc less the
         // position before the half arc, so 5 degrees from the pointer reads 85, and 50 past the half.
         auto texteAuRayon = [&](const QString& texte, double angle, double rayon) {
@@ -696,7 +699,10 @@ TEST_F(Uranien, ThePicturesOfTheSunAxisListTheMidpointsWithinTheOrb)
         EXPECT_TRUE(lus.count(QStringLiteral("* ") + libelle(0) + QStringLiteral(" *")));
         // The summary: total / partial = partial / 10, when no pair was doubtful.
         if (douteux.empty())
-            EXPECT_EQ(resume, QStringLiteral("%1/%2 = %3").arg(total).arg(partiel).arg(std::min(5, int(std::nearbyint(partiel / 10.0)))));
+            EXPECT_EQ(resume, QStringLiteral("%1/%2 = %3")
+                                  .arg(total)
+                                  .arg(partiel)
+                                  .arg(std::min(5, int(std::nearbyint(partiel / 10.0)))));
         else
             EXPECT_TRUE(motifResume.match(resume).hasMatch()) << qPrintable(resume);
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
@@ -727,7 +733,8 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxActsAsOk)
                          legendeAvant = f->ChxCombi[1]->text();
                          f->ChxCombi[1]->click();
                          auto choisir = [f](QComboBox* c, int16_t point) {
-                             const int i = c->findText(point < 0 ? Ressources::Texte(4296) : GestionOptions::NomPoint(point));
+                             const int i =
+                                 c->findText(point < 0 ? Ressources::Texte(4296) : GestionOptions::NomPoint(point));
                              c->setCurrentIndex(i);
                              emit c->activated(i);
                          };
@@ -746,8 +753,8 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxActsAsOk)
         EXPECT_TRUE(r.fini());
         EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'\n'));
         EXPECT_EQ(legendeAvant, QStringLiteral("2 : ") + GestionOptions::NomPoint(9));
-        EXPECT_EQ(legendeApres, QStringLiteral("2 : ") + GestionOptions::NomPoint(0) + u' ' + GestionOptions::NomPoint(2) +
-                                    u'/' + GestionOptions::NomPoint(5));
+        EXPECT_EQ(legendeApres, QStringLiteral("2 : ") + GestionOptions::NomPoint(0) + u' ' +
+                                    GestionOptions::NomPoint(2) + u'/' + GestionOptions::NomPoint(5));
         EXPECT_EQ(OptStr[56], QStringLiteral("000+02+05"));
         EXPECT_EQ(OptStr[55], QStringLiteral("004"));
         EXPECT_EQ(OptInt[179], 1);
@@ -771,7 +778,8 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxActsAsOk)
         EXPECT_NEAR(Ecart(DegresEcrits(g->texte(1, 0)), soleil, 360), 0, 1.0 / 60) << qPrintable(g->texte(1, 0));
         EXPECT_NEAR(Ecart(DegresEcrits(g->texte(2, 0)), std::fmod(soleil, 22.5), 22.5), 0, 1.0 / 60);
         bool seul = false;
-        for (size_t l = 3; l < g->lignes.size(); ++l) seul = seul || g->texte(l, 0) == QStringLiteral("* ") + libelle(0) + QStringLiteral(" *");
+        for (size_t l = 3; l < g->lignes.size(); ++l)
+            seul = seul || g->texte(l, 0) == QStringLiteral("* ") + libelle(0) + QStringLiteral(" *");
         EXPECT_TRUE(seul) << qPrintable(Vider(*g, 3));
 
         // Again, closed by the title bar: it counts as OK, the third combination (the Sun alone,
@@ -895,12 +903,14 @@ TEST_F(Uranien, TheMandalaDrawsItsAxesTitlesAndSumsAndLeavesTheChartAsItWas)
             return std::any_of(textes.begin(), textes.end(), [&](const PrimitiveDessin& p) { return p.texte == t; });
         };
         for (const QString& titre : d.config.titresColonnes) EXPECT_TRUE(present(titre)) << qPrintable(titre);
-        EXPECT_TRUE(present(Ressources::Texte(4139).replace(QStringLiteral("|1"), QStringLiteral("1")) + SeparateurDeuxPoints));
+        EXPECT_TRUE(
+            present(Ressources::Texte(4139).replace(QStringLiteral("|1"), QStringLiteral("1")) + SeparateurDeuxPoints));
         // The twelve sums: "+n", "-n" or "\"; the columns and the rows add up to the same totals.
         static const QRegularExpression motif(QStringLiteral("^([+-]\\d+|\\\\)$"));
         std::vector<int> sommes;
         for (const PrimitiveDessin& p : textes)
-            if (motif.match(p.texte).hasMatch()) sommes.push_back(p.texte == QStringLiteral("\\") ? 0 : p.texte.toInt());
+            if (motif.match(p.texte).hasMatch())
+                sommes.push_back(p.texte == QStringLiteral("\\") ? 0 : p.texte.toInt());
         ASSERT_EQ(sommes.size(), 12u);
         // Drawn positive first (three columns, three rows interleaved), then negative.
         int colonnes = 0, lignes = 0;
@@ -989,7 +999,8 @@ TEST_F(Uranien, TheMandalasTextsTakeTheSizeSetInTheAdvancedOptions)
             const DonneesMandala d = UranienFenetres::PreparerMandala();
             SurfaceEnregistreuse surface(QSize(1000, 750), 96);
             Dessin::DessinerMandala(surface, d);
-            const QString axe = Ressources::Texte(4139).replace(QStringLiteral("|1"), QStringLiteral("1")) + SeparateurDeuxPoints;
+            const QString axe =
+                Ressources::Texte(4139).replace(QStringLiteral("|1"), QStringLiteral("1")) + SeparateurDeuxPoints;
             for (const PrimitiveDessin& p : surface.Primitives())
                 if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == axe) return double(p.police.Size);
             return -1.0;
@@ -1027,7 +1038,8 @@ TEST_F(Uranien, TheKeyOfAMidpointCellFollowsTheLayoutOfItsTable)
             if (!g.texte(l, 0).isEmpty() && !g.texte(l, 2).isEmpty()) ligne = int(l);
         ASSERT_GE(ligne, 0);
         QString clef;
-        const Restaurer<decltype(ServicesActionsMenus.TexteUranienParCle)> texte(ServicesActionsMenus.TexteUranienParCle);
+        const Restaurer<decltype(ServicesActionsMenus.TexteUranienParCle)> texte(
+            ServicesActionsMenus.TexteUranienParCle);
         ServicesActionsMenus.TexteUranienParCle = [&](int16_t, const QString& c, const QString&) { clef = c; };
         const auto clefCliquee = [&] {
             clef.clear();
@@ -1241,8 +1253,8 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
         if (m_repondeur) m_repondeur->stop();
         // The event chart whose Sun/Mars midpoint the list is searched for.
         bool mauvaise = false;
-        SA::ChargerLigneCarte(true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"),
-                              mauvaise);
+        SA::ChargerLigneCarte(
+            true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"), mauvaise);
         ASSERT_FALSE(mauvaise);
         const double jourEvenement = JourJulienSlot[3];
         const QString chaine20 = OptStr[20], chaine10 = OptStr[10];
@@ -1317,7 +1329,8 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
         QFile f(sortie);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         std::vector<QStringList> lignes;
-        for (const QByteArray& l : f.readAll().split('\n')) lignes.push_back(QString::fromUtf8(l).remove(u'\r').split(u'\t'));
+        for (const QByteArray& l : f.readAll().split('\n'))
+            lignes.push_back(QString::fromUtf8(l).remove(u'\r').split(u'\t'));
         ASSERT_GT(lignes.size(), 5000u);
         EXPECT_EQ(lignes[0].size(), 14);
         // The table window shows the same rows.
@@ -1347,7 +1360,8 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
             // The directed chart is another chart than the natal one: its pairs differ.
             {
                 QStringList natal, dirige;
-                for (size_t l = i + 5; l < lignes.size() && !(lignes[l].value(0).isEmpty() && lignes[l].value(1).isEmpty()); ++l) {
+                for (size_t l = i + 5;
+                     l < lignes.size() && !(lignes[l].value(0).isEmpty() && lignes[l].value(1).isEmpty()); ++l) {
                     natal << lignes[l].value(0);
                     dirige << lignes[l].value(1);
                 }
@@ -1391,7 +1405,8 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
             verifies += int(attendus.size());
             std::set<QString> connus;
             for (const int W : {17, 0, 12})
-                for (const int U : points) connus.insert(abrev(W) + u'/' + abrev(U)), connus.insert(abrev(U) + u'/' + abrev(W));
+                for (const int U : points)
+                    connus.insert(abrev(W) + u'/' + abrev(U)), connus.insert(abrev(U) + u'/' + abrev(W));
             for (const QString& l : listes)
                 if (connus.count(l) && !douteux.count(l)) EXPECT_TRUE(attendus.count(l)) << n << ' ' << qPrintable(l);
         }
@@ -1509,7 +1524,8 @@ TEST_F(Uranien, TheSpecialMidpointsDialogsCloseBoxActsAsOk)
         KorbelFrm::Resultat resultat;
         EXPECT_TRUE(KorbelFrm::Regler(resultat));
         EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
-        EXPECT_EQ(messages, QStringList{Ressources::TexteParametres(2024, {QStringLiteral("|1"), QStringLiteral("3")})});
+        EXPECT_EQ(messages,
+                  QStringList{Ressources::TexteParametres(2024, {QStringLiteral("|1"), QStringLiteral("3")})});
         EXPECT_TRUE(ouvertApres);
         EXPECT_FALSE(DialogueAnnule);
         EXPECT_EQ(OptStr[55], QStringLiteral("002005"));
@@ -1549,7 +1565,8 @@ TEST_F(Uranien, PastedRowsAndPastedMidpointsMakeTheirOwnList)
                          auto* f = static_cast<KorbelFrm*>(w);
                          f->ChxType[0]->click();
                          f->ChxSrc[1]->click();
-                         f->TxtData->setPlainText(QStringLiteral("Dupont\tJean\t12/03/1971\nMartin\\Anne\\xx/yy/zz\nLeroy\tPaul\t05/11/1948"));
+                         f->TxtData->setPlainText(QStringLiteral(
+                             "Dupont\tJean\t12/03/1971\nMartin\\Anne\\xx/yy/zz\nLeroy\tPaul\t05/11/1948"));
                          f->TxtMiPtIn->setPlainText(so + u'/' + ma + QStringLiteral("\nJU"));
                          EXPECT_TRUE(f->ChxMiPt[1]->isChecked());
                          f->CmdOP[0]->click();
@@ -1601,8 +1618,10 @@ TEST_F(Uranien, TheBatchWalkStopsWhenAskedAndPutsTheChartsBack)
 {
     Demarrer(kJour, [](FrmPelwick&) {
         bool mauvaise = false;
-        SA::ChargerLigneCarte(true, 1, QStringLiteral("Second,1980010112.00,002E2100,48N5200,France,Paris,UT,F.,,,,"), mauvaise);
-        SA::ChargerLigneCarte(true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"), mauvaise);
+        SA::ChargerLigneCarte(true, 1, QStringLiteral("Second,1980010112.00,002E2100,48N5200,France,Paris,UT,F.,,,,"),
+                              mauvaise);
+        SA::ChargerLigneCarte(
+            true, 3, QStringLiteral("Evenement,2026061512.00,002E2100,48N5200,France,Paris,UT,M.,,,,"), mauvaise);
         const auto jours = JourJulienSlot;
         const QString s10 = OptStr[10], s11 = OptStr[11], s20 = OptStr[20];
         const int16_t h10 = OptSimple[10];
@@ -1703,8 +1722,8 @@ TEST_F(Uranien, TheDialPointMenuShowsTheUranianTextOfThePointInEachLanguage)
             ASSERT_NE(f, nullptr);
             EXPECT_TRUE(f->isVisible());
             EXPECT_EQ(LangueTextes, t.langue);
-            EXPECT_TRUE(FichierTexteCourant.endsWith(QStringLiteral("HlvTxt") +
-                                                     GestionShowTextes::CodeLangueModule(t.langue) + QStringLiteral(".rtf")))
+            EXPECT_TRUE(FichierTexteCourant.endsWith(
+                QStringLiteral("HlvTxt") + GestionShowTextes::CodeLangueModule(t.langue) + QStringLiteral(".rtf")))
                 << qPrintable(FichierTexteCourant);
             const QString texte = f->rtfTexte->toPlainText();
             EXPECT_TRUE(texte.contains(QString::fromUtf8(t.soleil))) << qPrintable(texte);
@@ -1717,7 +1736,8 @@ TEST_F(Uranien, TheDialPointMenuShowsTheUranianTextOfThePointInEachLanguage)
                                                     QStringLiteral("Un|Deux"));
             const QString deux = FrmTexteCle::Courante()->rtfTexte->toPlainText();
             const qsizetype un = deux.indexOf(QStringLiteral("Un")), titre2 = deux.indexOf(QStringLiteral("Deux"));
-            const qsizetype texte1 = deux.indexOf(QString::fromUtf8(t.soleil)), texte2 = deux.indexOf(QString::fromUtf8(t.soleilMars));
+            const qsizetype texte1 = deux.indexOf(QString::fromUtf8(t.soleil)),
+                            texte2 = deux.indexOf(QString::fromUtf8(t.soleilMars));
             EXPECT_TRUE(un >= 0 && un < texte1 && texte1 < titre2 && titre2 < texte2) << qPrintable(deux);
             EXPECT_FALSE(deux.contains(QString::fromUtf8(t.apresMarque))) << qPrintable(deux);
             EXPECT_EQ(FrmTexteCle::Courante()->windowTitle(), QStringLiteral("Un|Deux"));
@@ -1755,7 +1775,8 @@ TEST_F(Uranien, TheMidpointListsReadTheirOwnModule)
             ASSERT_TRUE(ServicesActionsMenus.ChoisirModuleUranien);
             ServicesActionsMenus.ChoisirModuleUranien();
             EXPECT_EQ(FamilleTextes, 3);
-            EXPECT_TRUE(FichierTexteCourant.endsWith(module + QStringLiteral(".rtf"))) << commande << qPrintable(FichierTexteCourant);
+            EXPECT_TRUE(FichierTexteCourant.endsWith(module + QStringLiteral(".rtf")))
+                << commande << qPrintable(FichierTexteCourant);
         }
     });
 }
@@ -1852,8 +1873,9 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
                       Ressources::TexteParametres(4681, {QStringLiteral("|1"), QStringLiteral("1")}) + u')');
         EXPECT_EQ(RapportMiPoints::LigneMiPoint(QStringLiteral("Su"), QStringLiteral("Ma"), 5.0, 0),
                   QStringLiteral("Su/Ma ") + MiseEnForme::FormatAngle(5.0, 37) + QStringLiteral(" (0')"));
-        EXPECT_TRUE(RapportMiPoints::LigneMiPoint(QStringLiteral("a"), QStringLiteral("b"), 1, -0.5)
-                        .endsWith(Ressources::TexteParametres(4682, {QStringLiteral("|1"), QStringLiteral("6")}) + u')'));
+        EXPECT_TRUE(
+            RapportMiPoints::LigneMiPoint(QStringLiteral("a"), QStringLiteral("b"), 1, -0.5)
+                .endsWith(Ressources::TexteParametres(4682, {QStringLiteral("|1"), QStringLiteral("6")}) + u')'));
 
         OptInt[18] = 0;   // joined layout: name, value, entry number
         Declencher(fenetre, 413);
@@ -1870,9 +1892,11 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         for (size_t groupe = 0; groupe < 5; ++groupe)
             for (size_t l = 0; l < g.lignes.size(); ++l)
                 if (g.texte(l, groupe * 3 + 2).toInt() > 0)
-                    entrees.push_back({g.texte(l, groupe * 3), DegresEcrits(g.texte(l, groupe * 3 + 1)), l, groupe * 3 + 1});
+                    entrees.push_back(
+                        {g.texte(l, groupe * 3), DegresEcrits(g.texte(l, groupe * 3 + 1)), l, groupe * 3 + 1});
         const QString soleilMars = GestionOptions::NomPoint(0) + QStringLiteral(" / ") + GestionOptions::NomPoint(4);
-        const auto sm = std::find_if(entrees.begin(), entrees.end(), [&](const Entree& e) { return e.nom == soleilMars; });
+        const auto sm =
+            std::find_if(entrees.begin(), entrees.end(), [&](const Entree& e) { return e.nom == soleilMars; });
         ASSERT_NE(sm, entrees.end()) << qPrintable(Vider(g, 15));
         tableau->ChoisirCellule(int(sm->ligne), int(sm->colonne));
         MenusPopup::Cliquer(MenuContextuel::Gri, 8);
@@ -1912,7 +1936,8 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
         for (const auto& paire : paires) {
             // Named copies: a lambda below captures them (clang 14 refuses structured bindings there).
             const int a = paire.first, b = paire.second;
-            const QString nom = GestionOptions::NomPoint(int16_t(a)) + QStringLiteral(" / ") + GestionOptions::NomPoint(int16_t(b));
+            const QString nom =
+                GestionOptions::NomPoint(int16_t(a)) + QStringLiteral(" / ") + GestionOptions::NomPoint(int16_t(b));
             const auto e = std::find_if(entrees.begin(), entrees.end(), [&](const Entree& x) { return x.nom == nom; });
             if (e == entrees.end()) continue;
             double d = std::fmod(e->valeur - sm->valeur + 22.5, 22.5);
@@ -2261,7 +2286,8 @@ TEST_F(Uranien, TheSunsOfAChartFileStandOnTheDialAndTheChartStaysAsItWas)
                 if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != NomsCartesPositions[k + 1]) continue;
                 const double y = p.debut.y() + p.rectPixels.height() / 2;
                 for (const double x : {p.debut.x(), p.debut.x() + p.rectPixels.width()})
-                    trouve = trouve || std::fabs(Ecart(std::atan2(-y / RapportVertical[0], x) / kDegre, angle, 360)) < 1.5;
+                    trouve =
+                        trouve || std::fabs(Ecart(std::atan2(-y / RapportVertical[0], x) / kDegre, angle, 360)) < 1.5;
             }
             EXPECT_TRUE(trouve);
         }
@@ -2865,7 +2891,8 @@ TEST_F(Uranien, UnderItsStartCodesTheHouseTableSetsTheTransitsInTheNatalAndTheir
         {
             QTimer ok;
             QObject::connect(&ok, &QTimer::timeout, [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible())
+                    d->accept();
             });
             ok.start(20);
             Declencher(fenetre, 74);
@@ -2879,7 +2906,9 @@ TEST_F(Uranien, UnderItsStartCodesTheHouseTableSetsTheTransitsInTheNatalAndTheir
         };
         const double natal = soleil(kJourJulien) - 90, transits = soleil(jt) - 90;
         auto maison = [](double l, double reference) { return int(std::fmod(l - reference + 720, 360) / 30) + 1; };
-        auto surCuspide = [](double l, double reference) { return std::fabs(std::remainder(l - reference, 30.0)) < 0.1; };
+        auto surCuspide = [](double l, double reference) {
+            return std::fabs(std::remainder(l - reference, 30.0)) < 0.1;
+        };
         const size_t col = 3;   // the Sun is the third personal point
         for (const int32_t c : {0, 63, 64}) {
             SCOPED_TRACE(c);
@@ -2908,7 +2937,8 @@ TEST_F(Uranien, UnderItsStartCodesTheHouseTableSetsTheTransitsInTheNatalAndTheir
                 if (surCuspide(l, natal) || surCuspide(l, transits)) continue;
                 const int n = maison(l, natal), m = maison(l, transits);
                 EXPECT_EQ(cellule, nomMaison(n) + QStringLiteral(" (") + nomMaison(m) + u')');
-                EXPECT_TRUE(g->texte(size_t(n), col).split(u',').contains(abreviation)) << qPrintable(g->texte(size_t(n), col));
+                EXPECT_TRUE(g->texte(size_t(n), col).split(u',').contains(abreviation))
+                    << qPrintable(g->texte(size_t(n), col));
                 EXPECT_TRUE(g->texte(size_t(m), col).split(u',').contains(u'(' + abreviation + u')'))
                     << qPrintable(g->texte(size_t(m), col));
                 ++verifies;
@@ -2964,7 +2994,8 @@ TEST_F(Uranien, TheMidpointChordsCrossTheDialUnderTheirStartCode)
                 if (x.genre != PrimitiveDessin::Genre::Segment || x.couleur != gris) continue;
                 const double r1 = std::hypot(x.debut.x(), x.debut.y() / rv), r2 = std::hypot(x.fin.x(), x.fin.y() / rv);
                 if (std::fabs(r1 - 218.5) > 0.01 || std::fabs(r2 - 218.5) > 0.01) continue;
-                r.push_back({std::atan2(-x.debut.y() / rv, x.debut.x()) / kDegre, std::atan2(-x.fin.y() / rv, x.fin.x()) / kDegre});
+                r.push_back({std::atan2(-x.debut.y() / rv, x.debut.x()) / kDegre,
+                             std::atan2(-x.fin.y() / rv, x.fin.x()) / kDegre});
             }
             return r;
         };
@@ -2979,8 +3010,10 @@ TEST_F(Uranien, TheMidpointChordsCrossTheDialUnderTheirStartCode)
         auto angle = [](double longitude) { return 90 - 4 * std::fmod(longitude, 90.0); };
         auto corde = [&](double la, double lb) {
             for (const Corde& c : trouvees) {
-                const bool direct = std::fabs(Ecart(c.a, angle(la), 360)) < 0.2 && std::fabs(Ecart(c.b, angle(lb), 360)) < 0.2;
-                const bool inverse = std::fabs(Ecart(c.b, angle(la), 360)) < 0.2 && std::fabs(Ecart(c.a, angle(lb), 360)) < 0.2;
+                const bool direct =
+                    std::fabs(Ecart(c.a, angle(la), 360)) < 0.2 && std::fabs(Ecart(c.b, angle(lb), 360)) < 0.2;
+                const bool inverse =
+                    std::fabs(Ecart(c.b, angle(la), 360)) < 0.2 && std::fabs(Ecart(c.a, angle(lb), 360)) < 0.2;
                 if (direct || inverse) return true;
             }
             return false;
@@ -3048,13 +3081,15 @@ TEST_F(Uranien, ADoubleClickedFormulaShowsItsTextAndOpensNoChart)
                 int ligne;
                 bool texte;
             };
-            for (const Cas& c : {Cas{ligne(QStringLiteral("Force d'action")), true}, Cas{ligne(QStringLiteral("Sans clef")), false}}) {
+            for (const Cas& c :
+                 {Cas{ligne(QStringLiteral("Force d'action")), true}, Cas{ligne(QStringLiteral("Sans clef")), false}}) {
                 SCOPED_TRACE(c.ligne);
                 ASSERT_GE(c.ligne, 0);
                 const int16_t carte = CommandeFenetre;
                 bips = 0;
                 const QModelIndex i = tableau->Grid1->model()->index(c.ligne, 0);
-                QTest::mouseDClick(tableau->Grid1->viewport(), Qt::LeftButton, {}, tableau->Grid1->visualRect(i).center());
+                QTest::mouseDClick(tableau->Grid1->viewport(), Qt::LeftButton, {},
+                                   tableau->Grid1->visualRect(i).center());
                 QApplication::processEvents();
                 EXPECT_EQ(CommandeFenetre, carte);
                 FrmTexteCle* f = FrmTexteCle::Courante();

@@ -205,9 +205,8 @@ inline void AttendrePeintureZone(FrmPelwick& fenetre)
 // item (to put the windows in the state the walk wants); `apres` receives what the item did while
 // its windows are still there. The dialogs of the classes `acceptees` are accepted, the others
 // cancelled.
-inline void Parcourir(FrmPelwick& fenetre, const std::function<void()>& avant, const std::function<void(const Effet&)>& apres,
-                      const QStringList& acceptees = {})
-{
+inline void Parcourir(FrmPelwick& fenetre, const std::function<void()>& avant,
+                      const std::function<void(const Effet&)>& apres, const QStringList& acceptees = {}) {
     // The welcome drawing that the chart windows renew every second would pass for a change.
     if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
     const QSet<QWidget*> depart = Hautes(fenetre);

@@ -228,7 +228,8 @@ public:
             QWidget* w = QApplication::activeModalWidget();
             if (!w || !w->isVisible()) return;
             if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
-                std::fprintf(stderr, "accepted: %s \"%s\"\n", w->metaObject()->className(), qPrintable(w->windowTitle()));
+                std::fprintf(stderr, "accepted: %s \"%s\"\n", w->metaObject()->className(),
+                             qPrintable(w->windowTitle()));
             // OK as a user gives it: the default button, or the dialog's accept.
             QPushButton* ok = nullptr;
             for (QPushButton* b : w->findChildren<QPushButton*>())
@@ -256,9 +257,9 @@ QRect EtendueDessin(const QImage& i)
     for (int y = 0; y < i.height(); y += 4)
         for (int x = 0; x < i.width(); x += 4) ++couleurs[i.pixel(x, y)];
     if (couleurs.empty()) return {};
-    const QRgb fond =
-        std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first;
+    const QRgb fond = std::max_element(couleurs.begin(), couleurs.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first;
     QRect r;
     for (int y = 0; y < i.height(); ++y)
         for (int x = 0; x < i.width(); ++x)
@@ -303,7 +304,8 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                 parcours::Photographier(sous, rang, nom, QStringLiteral("drawing"));
                 if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
                     for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
-                        std::fprintf(stderr, "%s: window \"%s\" visible %d active %d\n", cas.nom, qPrintable(w->windowTitle()), int(w->isVisible()), int(w == sous));
+                        std::fprintf(stderr, "%s: window \"%s\" visible %d active %d\n", cas.nom,
+                                     qPrintable(w->windowTitle()), int(w->isVisible()), int(w == sous));
                 auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
                 // The texts of every picture the command drew in.
                 QStringList piles, glyphes;
@@ -314,13 +316,16 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                 if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
                     for (const auto& [surface, textes] : lecteur.textes)
                         for (const Texte& t : textes)
-                            std::fprintf(stderr, "%s: %s [%d,%d %dx%d]\n", cas.nom, qPrintable(t.glyphe ? QStringLiteral("glyph:") + t.texte : t.texte),
-                                         int(t.boite.x()), int(t.boite.y()), int(t.boite.width()), int(t.boite.height()));
+                            std::fprintf(stderr, "%s: %s [%d,%d %dx%d]\n", cas.nom,
+                                         qPrintable(t.glyphe ? QStringLiteral("glyph:") + t.texte : t.texte),
+                                         int(t.boite.x()), int(t.boite.y()), int(t.boite.width()),
+                                         int(t.boite.height()));
                 if (!piles.isEmpty())
                     fautes[nom + QStringLiteral(": texts")] =
                         QStringLiteral("%1 piled: ").arg(piles.size()) + piles.mid(0, 6).join(QStringLiteral("; "));
                 if (!glyphes.isEmpty())
-                    fautes[nom + QStringLiteral(": glyphs")] = QStringLiteral("%1 pairs of glyphs piled").arg(glyphes.size());
+                    fautes[nom + QStringLiteral(": glyphs")] =
+                        QStringLiteral("%1 pairs of glyphs piled").arg(glyphes.size());
                 if (carte && carte->Pic[0]) {
                     ImageNiveau* pic = carte->Pic[0];
                     // The window's controls beside the picture, never over it.
@@ -330,14 +335,17 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                         if (b->isVisible() && image.intersects(QRect(b->mapTo(carte, QPoint(0, 0)), b->size())))
                             dessus << b->text();
                     if (!dessus.isEmpty())
-                        fautes[nom + QStringLiteral(": controls")] = dessus.join(QStringLiteral(", ")) + QStringLiteral(" over the picture");
+                        fautes[nom + QStringLiteral(": controls")] =
+                            dessus.join(QStringLiteral(", ")) + QStringLiteral(" over the picture");
                 }
                 // A drawing of the chart's points names the chart in its caption (born in 1965); the
                 // celestial sphere shows the study chart of the factory start settings (the present
                 // moment), and names it.
-                const QString annee = cas.commande == 490
-                                          ? QString::number(QDate::fromJulianDay(qint64(std::floor(JourJulienSlot[1] + 2451545.5))).year())
-                                          : QStringLiteral("1965");
+                const QString annee =
+                    cas.commande == 490
+                        ? QString::number(
+                              QDate::fromJulianDay(qint64(std::floor(JourJulienSlot[1] + 2451545.5))).year())
+                        : QStringLiteral("1965");
                 if (cas.points && carte && carte->LabelData[0] && !carte->LabelData[0]->text().contains(annee))
                     fautes[nom + QStringLiteral(": caption")] = carte->LabelData[0]->text();
                 if (cas.points) {
@@ -372,8 +380,8 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                                 // The glyph stands in the cell of the point's house.
                                 const int16_t maison = RoueServices::MaisonDeLongitude(0, LongitudePoint[0][size_t(p)]);
                                 const PaireSimple d = GR1::GetDecalageSurface();
-                                const QPolygonF cellule =
-                                    ContourCase(GRZ::GetCaseCarteCarree(3, int16_t(maison - 1)), float(d.x), float(d.y));
+                                const QPolygonF cellule = ContourCase(GRZ::GetCaseCarteCarree(3, int16_t(maison - 1)),
+                                                                      float(d.x), float(d.y));
                                 const QPointF centre(Visual::ZonesClic.pointsX[size_t(p + 3)][0][0],
                                                      Visual::ZonesClic.pointsY[size_t(p + 3)][0][0]);
                                 if (!cellule.containsPoint(centre, Qt::OddEvenFill))
@@ -383,12 +391,15 @@ TEST_F(CartesVisibles, EveryDrawingShowsTheSelectedPointsAndLegibleTexts)
                         if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
                             std::fprintf(stderr, "%s: %d points placed, %d with a zone\n", cas.nom, selection, zones);
                         if (zones != selection)
-                            fautes[nom + QStringLiteral(": zones")] = QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
-                                                                          .arg(selection)
-                                                                          .arg(zones)
-                                                                          .arg(sansZone.join(u','));
+                            fautes[nom + QStringLiteral(": zones")] =
+                                QStringLiteral("%1 points selected, %2 drawn with a zone; none for %3")
+                                    .arg(selection)
+                                    .arg(zones)
+                                    .arg(sansZone.join(u','));
                         if (!ailleurs.isEmpty())
-                            fautes[nom + QStringLiteral(": cells")] = QStringLiteral("points out of their house's cell: ") + ailleurs.join(QStringLiteral(", "));
+                            fautes[nom + QStringLiteral(": cells")] =
+                                QStringLiteral("points out of their house's cell: ") +
+                                ailleurs.join(QStringLiteral(", "));
                         if (!dehors.isEmpty())
                             fautes[nom + QStringLiteral(": outside")] = QStringLiteral("points ") + dehors.join(u',');
                     }
@@ -460,7 +471,8 @@ bool Dessinee(QMdiSubWindow* w)
     const QImage i = w->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QSet<QRgb> couleurs;
     for (int y = i.height() / 8; y < i.height() * 7 / 8 && couleurs.size() < 4; y += 3)
-        for (int x = i.width() / 8; x < i.width() * 7 / 8 && couleurs.size() < 4; x += 3) couleurs.insert(i.pixel(x, y));
+        for (int x = i.width() / 8; x < i.width() * 7 / 8 && couleurs.size() < 4; x += 3)
+            couleurs.insert(i.pixel(x, y));
     return couleurs.size() >= 4;
 }
 
@@ -546,7 +558,8 @@ TEST_F(CartesVisibles, RearrangingTheWindowsOfAChartStartShowsTheChartAlone)
             Commande(293);
             EXPECT_EQ(Visibles(fenetre), avant);
             for (QMdiSubWindow* w : fenetre.zoneMdi()->subWindowList())
-                if (w->isVisible()) EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
+                if (w->isVisible())
+                    EXPECT_TRUE(Dessinee(w)) << "blank after rearranging: " << qPrintable(w->windowTitle());
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }
@@ -603,7 +616,8 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
                 EXPECT_TRUE(piles.isEmpty()) << ou << ": " << piles.size() << " piled: "
                                              << qPrintable(piles.mid(0, 8).join(QStringLiteral("; ")));
             };
-            if (auto* f = dynamic_cast<FrmCarte*>(carte->widget()); f && f->Pic[0]) libres(&f->Pic[0]->Surface(), "window");
+            if (auto* f = dynamic_cast<FrmCarte*>(carte->widget()); f && f->Pic[0])
+                libres(&f->Pic[0]->Surface(), "window");
             const std::map<const SurfaceDessin*, QSize>& tailles = lecteur.tailles;
             carte->showMaximized();
             Attendre();
@@ -664,7 +678,8 @@ TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
             for (QLabel* l : table->LibData) {
                 if (!l || !l->isVisible() || l->text().isEmpty()) continue;
                 ++lignes;
-                const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+                const QRect r =
+                    l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
                 EXPECT_LE(r.height(), l->height()) << qPrintable(l->text());
             }
             EXPECT_GE(lignes, 2);
@@ -745,7 +760,8 @@ TEST_F(CartesVisibles, AOnePictureDrawingAfterTheCombinedChartFillsTheWindowAlon
                 }
                 for (const QString& l : lus) {
                     EXPECT_FALSE(l.contains(second)) << commande << ": \"" << qPrintable(l) << "\"";
-                    EXPECT_FALSE(legendes.contains(l)) << commande << ": the combined chart's caption \"" << qPrintable(l) << "\"";
+                    EXPECT_FALSE(legendes.contains(l))
+                        << commande << ": the combined chart's caption \"" << qPrintable(l) << "\"";
                 }
             }
         },
@@ -906,7 +922,8 @@ TEST_F(CartesVisibles, TheShodashvargasKeepEveryGlyphOfACellApartFromTheOthers)
                         touchent << parcours::DecrirePile(textes[i].texte, textes[i].glyphe, textes[j].texte,
                                                           textes[j].glyphe, c);
                 }
-            EXPECT_TRUE(touchent.isEmpty()) << touchent.size() << " touching: " << qPrintable(touchent.mid(0, 8).join(QStringLiteral("; ")));
+            EXPECT_TRUE(touchent.isEmpty())
+                << touchent.size() << " touching: " << qPrintable(touchent.mid(0, 8).join(QStringLiteral("; ")));
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }

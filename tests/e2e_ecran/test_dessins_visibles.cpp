@@ -70,7 +70,8 @@ public:
             if (&s != m_surface) return;
             if (p.genre == PrimitiveDessin::Genre::Effacement) textes.clear();
             if (p.genre == PrimitiveDessin::Genre::Texte && !p.texte.trimmed().isEmpty() && p.rectPixels.isValid())
-                textes.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor")), parcours::Encre(s, p)});
+                textes.push_back(
+                    {p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor")), parcours::Encre(s, p)});
         };
     }
     ~Lecteur() { SurfaceDessin::Temoin = nullptr; }
@@ -183,7 +184,8 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
                 int selection = 0, zones = 0;
                 QStringList dehors, sansZone;
                 for (int16_t p = 0; p <= 46; ++p) {
-                    const bool choisi = FC::PointSelectionne(false, 0, p, 1) && LongitudePoint[0][size_t(p)] != kSansValeur &&
+                    const bool choisi = FC::PointSelectionne(false, 0, p, 1) &&
+                                        LongitudePoint[0][size_t(p)] != kSansValeur &&
                                         LongitudePoint[0][size_t(p)] != kCuspeSansValeur;
                     const int16_t x = Visual::ZonesClic.pointsX[size_t(p + 3)][0][0];
                     const int16_t y = Visual::ZonesClic.pointsY[size_t(p + 3)][0][0];
@@ -191,7 +193,8 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
                     selection += choisi;
                     zones += zone && choisi;
                     if (choisi && !zone) sansZone << QString::number(p);
-                    if (zone && choisi && !image.contains(surface.VersPixels(QPointF(x, y)))) dehors << QString::number(p);
+                    if (zone && choisi && !image.contains(surface.VersPixels(QPointF(x, y))))
+                        dehors << QString::number(p);
                 }
                 dial.reset();
                 if (zones != selection)
@@ -201,7 +204,8 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
                             .arg(zones)
                             .arg(sansZone.join(u','));
                 if (!dehors.isEmpty())
-                    fautes[QStringLiteral("type %1: outside").arg(type)] = QStringLiteral("points ") + dehors.join(u',');
+                    fautes[QStringLiteral("type %1: outside").arg(type)] =
+                        QStringLiteral("points ") + dehors.join(u',');
                 // The legend line of the options (the house system ...) stands clear of everything.
                 const QString legende = GestionCarte::GetLegendeOptions(CommandeCarteFenetre).trimmed();
                 if (!legende.isEmpty()) {
@@ -223,7 +227,8 @@ void DessinsVisibles::VerifierChaqueType(const QString& ligne, const char* atten
                     if (!t.glyphe && asteroides.contains(t.texte.trimmed())) noms << t.texte.trimmed();
                 if (!noms.isEmpty()) {
                     noms.removeDuplicates();
-                    fautes[QStringLiteral("type %1: names").arg(type)] = QStringLiteral("asteroids named: ") + noms.join(u',');
+                    fautes[QStringLiteral("type %1: names").arg(type)] =
+                        QStringLiteral("asteroids named: ") + noms.join(u',');
                 }
                 const QStringList piles = Chevauchements(lecteur.textes, 4);
                 if (!piles.isEmpty())
@@ -268,11 +273,13 @@ public:
             if (p.genre == PrimitiveDessin::Genre::Effacement) lignes.clear();
             QString points;
             for (const QPoint& q : p.pointsPixels) points += QStringLiteral(" %1,%2").arg(q.x()).arg(q.y());
-            lignes << QStringLiteral("%1 \"%2\" %3 %4%5%6 c%7 p%8/%9 f%10/%11 m%12 (%13,%14)-(%15,%16) r%17,%18 a%19,%20 [%21,%22 %23x%24]%25")
+            lignes << QStringLiteral("%1 \"%2\" %3 %4%5%6 c%7 p%8/%9 f%10/%11 m%12 (%13,%14)-(%15,%16) r%17,%18 "
+                                     "a%19,%20 [%21,%22 %23x%24]%25")
                           .arg(int(p.genre))
                           .arg(p.texte, p.police.Name)
                           .arg(double(p.police.Size))
-                          .arg(p.police.Bold ? QStringLiteral(" bold") : QString(), p.police.Italic ? QStringLiteral(" italic") : QString())
+                          .arg(p.police.Bold ? QStringLiteral(" bold") : QString(),
+                               p.police.Italic ? QStringLiteral(" italic") : QString())
                           .arg(p.couleur)
                           .arg(p.plume.Style)
                           .arg(p.plume.Largeur)
@@ -306,7 +313,12 @@ QString PremiereDifference(const QStringList& a, const QStringList& b)
     for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
         const QString x = i < a.size() ? a[i] : QStringLiteral("(nothing)");
         const QString y = i < b.size() ? b[i] : QStringLiteral("(nothing)");
-        if (x != y) return QStringLiteral("operation %1 of %2 / %3:\n  first  %4\n  second %5").arg(i).arg(a.size()).arg(b.size()).arg(x, y);
+        if (x != y)
+            return QStringLiteral("operation %1 of %2 / %3:\n  first  %4\n  second %5")
+                .arg(i)
+                .arg(a.size())
+                .arg(b.size())
+                .arg(x, y);
     }
     return {};
 }
@@ -383,7 +395,8 @@ TEST_F(DessinsVisibles, TheAnglesOfANorthIndianChartStandInTheDiamondsOfTheirHou
                 const QPointF e = t.boite.center() - centre;
                 const double distance = std::hypot(e.x(), e.y());
                 auto it = numeros.find(coteDe(e));
-                if (it == numeros.end() || distance < it->second.first) numeros[coteDe(e)] = {distance, t.texte.trimmed()};
+                if (it == numeros.end() || distance < it->second.first)
+                    numeros[coteDe(e)] = {distance, t.texte.trimmed()};
             }
             for (const Cas& c : cas) {
                 SCOPED_TRACE(c.nom);
@@ -391,7 +404,8 @@ TEST_F(DessinsVisibles, TheAnglesOfANorthIndianChartStandInTheDiamondsOfTheirHou
                 const int16_t y = Visual::ZonesClic.pointsY[size_t(c.point + 3)][0][0];
                 ASSERT_TRUE(x != 0 || y != 0) << "no glyph drawn";
                 EXPECT_STREQ(kCotes[coteDe(surface.VersPixels(QPointF(x, y)) - centre)], kCotes[c.cote]);
-                EXPECT_EQ(numeros[c.cote].second.toStdString(), c.signe) << "the sign number in the " << kCotes[c.cote] << " diamond";
+                EXPECT_EQ(numeros[c.cote].second.toStdString(), c.signe)
+                    << "the sign number in the " << kCotes[c.cote] << " diamond";
             }
         },
         [] { ThemeDuDemarrage(kNewYork); });
@@ -575,7 +589,8 @@ TEST_F(DessinsVisibles, AChartPrintedAboveItsTableKeepsItsLabelsOutOfTheTable)
                     carte.push_back({p.rectPixels, p.texte, p.police.Name.startsWith(QStringLiteral("Velmor"))});
                 }
             };
-            const bool imprime = ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QStringLiteral("table.pdf")));
+            const bool imprime =
+                ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QStringLiteral("table.pdf")));
             SurfaceDessin::Temoin = nullptr;
             ASSERT_TRUE(imprime);
             ASSERT_GT(lignes, 20) << "no table printed below the chart";

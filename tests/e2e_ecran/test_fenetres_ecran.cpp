@@ -121,8 +121,9 @@ TEST_F(DialoguesAnnules, ACancelledDialogOpensNoWindow)
                 if (!e.DialogueAnnule()) return;
                 ++annules;
                 if (!e.documentsApres.isEmpty())
-                    fautes << e.chemin + QStringLiteral(": ") + e.modales.front().classe + QStringLiteral(" cancelled, then ") +
-                                  e.documentsApres.join(QStringLiteral(", ")) + QStringLiteral(" opened");
+                    fautes << e.chemin + QStringLiteral(": ") + e.modales.front().classe +
+                                  QStringLiteral(" cancelled, then ") + e.documentsApres.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" opened");
             });
     });
     // The options dialogs, the date searches, the directions ... are among them.
@@ -153,8 +154,9 @@ TEST_F(DialoguesAnnules, ACancelledDialogOpensNoWindowBesideTheChartShown)
                 if (!e.DialogueAnnule()) return;
                 ++annules;
                 if (e.documentsApres.size() > e.documentsAvant.size())
-                    fautes << e.chemin + QStringLiteral(": ") + e.modales.front().classe + QStringLiteral(" cancelled, then ") +
-                                  e.documentsApres.join(QStringLiteral(", ")) + QStringLiteral(" shown");
+                    fautes << e.chemin + QStringLiteral(": ") + e.modales.front().classe +
+                                  QStringLiteral(" cancelled, then ") + e.documentsApres.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" shown");
             });
     });
     EXPECT_GT(annules, 40);
@@ -245,12 +247,16 @@ TEST_F(ContenanceEcran, TheFunctionScreenShowsItsTilesWhole)
             << ecran->width() << "x" << ecran->height() << " at " << ecran->x() << "," << ecran->y();
         QStringList coupees;
         int vues = 0;
-        for (const Metro::BoutonPanneau* b : ecran->Pic1->findChildren<Metro::BoutonPanneau*>(QStringLiteral("CmdMetro")))
+        for (const Metro::BoutonPanneau* b :
+             ecran->Pic1->findChildren<Metro::BoutonPanneau*>(QStringLiteral("CmdMetro")))
             if (b->isVisible()) {
                 const QRect r(b->mapTo(ecran, QPoint(0, 0)), b->size());
                 if (ecran->rect().contains(r)) ++vues;
                 else if (ecran->rect().intersects(r))
-                    coupees << QStringLiteral("%1 at %2,%3").arg(b->tag.section(u'|', 0, 0).trimmed()).arg(r.x()).arg(r.y());
+                    coupees << QStringLiteral("%1 at %2,%3")
+                                   .arg(b->tag.section(u'|', 0, 0).trimmed())
+                                   .arg(r.x())
+                                   .arg(r.y());
             }
         EXPECT_GT(vues, 30);
         EXPECT_TRUE(coupees.isEmpty()) << "the window is " << ecran->width() << "x" << ecran->height() << " at "
@@ -271,7 +277,8 @@ TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
             if (t->isVisible())
                 for (int i = 0; i < t->count(); ++i) {
                     ++montres;
-                    if (t->tabRect(i).width() < t->fontMetrics().horizontalAdvance(t->tabText(i)) + 8) coupes << t->tabText(i);
+                    if (t->tabRect(i).width() < t->fontMetrics().horizontalAdvance(t->tabText(i)) + 8)
+                        coupes << t->tabText(i);
                 }
         for (const QToolButton* b : palette->findChildren<QToolButton*>())
             if (b->isVisible() && b->objectName().startsWith(QStringLiteral("RangOnglet"))) {

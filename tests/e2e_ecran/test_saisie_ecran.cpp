@@ -70,16 +70,18 @@ protected:
                     if (!ligne.isEmpty()) {
                         // The chart of the previous run brought back into the natal level, as
                         // the user does with "Display the last entered chart again".
-                        QLabel* ancien = f.Colonne(0) ? f.Colonne(0)->findChild<QLabel*>(QStringLiteral("LibOld")) : nullptr;
+                        QLabel* ancien =
+                            f.Colonne(0) ? f.Colonne(0)->findChild<QLabel*>(QStringLiteral("LibOld")) : nullptr;
                         ASSERT_NE(ancien, nullptr);
                         QTest::mouseClick(ancien, Qt::LeftButton);
                         QApplication::processEvents();
                     }
                     const QString galerie = qEnvironmentVariable("VELMOR_GALERIE");
                     if (!galerie.isEmpty())
-                        f.grab().save(QDir(galerie).filePath(QStringLiteral("saisie-%1-%2-%3.png")
-                                                                 .arg(f.objectName(), QString::fromLatin1(GetParam().langue))
-                                                                 .arg(ligne.isEmpty() ? 0 : 1)));
+                        f.grab().save(
+                            QDir(galerie).filePath(QStringLiteral("saisie-%1-%2-%3.png")
+                                                       .arg(f.objectName(), QString::fromLatin1(GetParam().langue))
+                                                       .arg(ligne.isEmpty() ? 0 : 1)));
                     voir(f);
                     QTest::keyClick(&f, Qt::Key_Escape);
                 });
@@ -106,7 +108,10 @@ QStringList LegendesCoupees(QWidget& f)
         const QFontMetrics m(l->font());
         const int largeur = m.horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth();
         if (largeur > l->contentsRect().width() + 2 * l->frameWidth() + 1)
-            coupees << QStringLiteral("%1 '%2' needs %3 px, has %4").arg(l->objectName(), l->text()).arg(largeur).arg(l->width());
+            coupees << QStringLiteral("%1 '%2' needs %3 px, has %4")
+                           .arg(l->objectName(), l->text())
+                           .arg(largeur)
+                           .arg(l->width());
     }
     return coupees;
 }
@@ -123,21 +128,23 @@ void VerifierLigneUT(FenetreSaisie& f, int& lignes)
         const QRect r(ut->mapTo(&f, QPoint(0, 0)), ut->size());
         const QFontMetrics m(ut->font());
         EXPECT_LE(m.horizontalAdvance(ut->text()), ut->contentsRect().width()) << "the line is cut";
-        const QRect t =
-            QStyle::alignedRect(Qt::LeftToRight, ut->alignment(), QSize(m.horizontalAdvance(ut->text()), m.height()), r);
+        const QRect t = QStyle::alignedRect(Qt::LeftToRight, ut->alignment(),
+                                            QSize(m.horizontalAdvance(ut->text()), m.height()), r);
         // Inside its level's column.
         QWidget* colonne = ut->parentWidget();
-        EXPECT_TRUE(QRect(colonne->mapTo(&f, QPoint(0, 0)), colonne->size()).contains(t)) << "the line runs out of its column";
+        EXPECT_TRUE(QRect(colonne->mapTo(&f, QPoint(0, 0)), colonne->size()).contains(t))
+            << "the line runs out of its column";
         for (QLabel* autre : f.findChildren<QLabel*>()) {
             if (autre == ut || !autre->isVisibleTo(&f) || autre->text().isEmpty()) continue;
             // The text drawn by the other label where it stands in the form, or its whole box when
             // the label paints its background.
             const QRect a(autre->mapTo(&f, QPoint(0, 0)), autre->size());
             const QFontMetrics ma(autre->font());
-            const QRect texte = autre->styleSheet().contains(QStringLiteral("background")) || autre->autoFillBackground()
-                                    ? a
-                                    : QStyle::alignedRect(Qt::LeftToRight, autre->alignment(),
-                                                          QSize(ma.horizontalAdvance(autre->text()), ma.height()), a);
+            const QRect texte =
+                autre->styleSheet().contains(QStringLiteral("background")) || autre->autoFillBackground()
+                    ? a
+                    : QStyle::alignedRect(Qt::LeftToRight, autre->alignment(),
+                                          QSize(ma.horizontalAdvance(autre->text()), ma.height()), a);
             EXPECT_FALSE(t.intersects(texte))
                 << "over " << autre->objectName().toStdString() << " '" << autre->text().toStdString() << "'";
         }
@@ -159,7 +166,8 @@ void VerifierLegendesDates(FenetreSaisie& f)
         SCOPED_TRACE(e->text().toStdString());
         EXPECT_TRUE(legendes.contains(e->text())) << "a caption of a date box is cut";
         const QFontMetrics m(e->parentWidget()->font());
-        EXPECT_LE(m.horizontalAdvance(e->text()), e->contentsRect().width()) << "the caption only fits in a smaller font";
+        EXPECT_LE(m.horizontalAdvance(e->text()), e->contentsRect().width())
+            << "the caption only fits in a smaller font";
         const QRect r(e->mapTo(&f, QPoint(0, 0)), e->size());
         for (QScrollBar* b : f.BV1S)
             if (b && b->isVisibleTo(&f)) EXPECT_FALSE(r.intersects(QRect(b->mapTo(&f, QPoint(0, 0)), b->size())));

@@ -13,7 +13,8 @@ inline void Preparer()
     static bool pret = false;
     if (pret) return;
     QString erreur;
-    ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur)) << qPrintable(erreur);
+    ASSERT_TRUE(env_recherche::Preparer(QStringLiteral(VELMOR_DATA_DIR), 1, QStringLiteral("FR"), erreur))
+        << qPrintable(erreur);
     GestionDate::InitNomsMois();
     pret = true;
 }

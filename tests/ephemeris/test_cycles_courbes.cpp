@@ -41,8 +41,8 @@ std::vector<QPointF> Tous(const Courbe& c)
 
 // Midpoints: point 0 stands at 10°, point 4 moves from 340° through 0° to 20°. The plain mean of
 // the two jumps by half a turn when point 4 passes 0° (from 180° to 5°); the curve keeps to the
-// end of the midpoint axis it follows instead, from 175° to 195° (the opposite of 15°). A pair not chosen is never drawn; the pair's pen is
-// dashed, the points' own curves are solid.
+// end of the midpoint axis it follows instead, from 175° to 195° (the opposite of 15°). A pair not chosen is never
+// drawn; the pair's pen is dashed, the points' own curves are solid.
 TEST(CyclesCourbes, AMidpointKeepsToItsEndOfTheAxis)
 {
     env_ephemerides::Preparer();
@@ -64,7 +64,8 @@ TEST(CyclesCourbes, AMidpointKeepsToItsEndOfTheAxis)
     const std::vector<QPointF> points = Tous(paire);
     EXPECT_NEAR(Lue(g, points.front(), 360), 175, 0.01);
     EXPECT_NEAR(Lue(g, points.back(), 360), 195, 0.1);   // the last sample, less than a step before the end
-    for (size_t i = 1; i < points.size(); ++i) EXPECT_LT(std::fabs(points[i].y() - points[i - 1].y()), 0.01 * g.trace.hauteur);
+    for (size_t i = 1; i < points.size(); ++i)
+        EXPECT_LT(std::fabs(points[i].y() - points[i - 1].y()), 0.01 * g.trace.hauteur);
     EXPECT_TRUE(paire.tirets[0]);
     EXPECT_FALSE(g.courbes[0].tirets[0]);
     // Point 4's own curve wraps at 0° (top and bottom edges); the pair is labelled at both ends
@@ -88,7 +89,8 @@ TEST(CyclesCourbes, FoldedDeclinationsTouchTheBottomEdgeAndTheSouthIsDashed)
     p.declinaison = true;
     p.valeursAbsolues = true;
     SurfaceEnregistreuse& s = Surface();
-    const Graphique g = Dessiner(s, p, [](int16_t, double jour) { return 10 * kDegre * std::sin(2 * kPi * jour / 20); });
+    const Graphique g =
+        Dessiner(s, p, [](int16_t, double jour) { return 10 * kDegre * std::sin(2 * kPi * jour / 20); });
     const Courbe& c = g.courbes[0];
     ASSERT_EQ(c.morceaux.size(), 4u);
     for (size_t m = 0; m + 1 < c.morceaux.size(); ++m) {
@@ -101,7 +103,8 @@ TEST(CyclesCourbes, FoldedDeclinationsTouchTheBottomEdgeAndTheSouthIsDashed)
     EXPECT_EQ(c.tirets, (std::vector<bool>{false, true, false, true}));
     int tirets = 0, pleins = 0;
     for (const auto& q : s.Primitives())
-        if (q.genre == PrimitiveDessin::Genre::Polyligne && q.couleur == CouleurCourbe(0)) ++(q.plume.Style == StyleTrait::Tirets ? tirets : pleins);
+        if (q.genre == PrimitiveDessin::Genre::Polyligne && q.couleur == CouleurCourbe(0))
+            ++(q.plume.Style == StyleTrait::Tirets ? tirets : pleins);
     EXPECT_EQ(tirets, 2);
     EXPECT_GE(pleins, 2);
 }
@@ -146,7 +149,9 @@ TEST(CyclesCourbes, DistancesAndCyclicalIndexes)
 {
     env_ephemerides::Preparer();
     // Points 5, 6 and 7 at 0°, 90° and 300°: distances 90°, 60° and 150°.
-    const FonctionValeur valeurs = [](int16_t point, double) { return (point == 5 ? 0 : point == 6 ? 90 : 300) * kDegre; };
+    const FonctionValeur valeurs = [](int16_t point, double) {
+        return (point == 5 ? 0 : point == 6 ? 90 : 300) * kDegre;
+    };
     struct Cas {
         const char* nom;
         bool distances;

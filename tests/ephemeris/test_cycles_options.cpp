@@ -124,11 +124,12 @@ TEST(CyclesOptions, TheTropicsAreDrawnWhenTheirPassageIsChosen)
                 const double f = c.nordSud ? 0.5 - 23.45 / 70 : 2 * 23.45 / 70;
                 const double nord = c.nordSud ? g.trace.haut + f * g.trace.hauteur : g.trace.bas - f * g.trace.hauteur;
                 const double sud = g.trace.haut + (1 - f) * g.trace.hauteur;
-                EXPECT_TRUE(std::fabs(prim.debut.y() - nord) < 1e-3 || (c.nordSud && std::fabs(prim.debut.y() - sud) < 1e-3))
+                EXPECT_TRUE(std::fabs(prim.debut.y() - nord) < 1e-3 ||
+                            (c.nordSud && std::fabs(prim.debut.y() - sud) < 1e-3))
                     << prim.debut.y();
             }
-            if (prim.genre == PrimitiveDessin::Genre::Texte && prim.couleur == 0x0000C0 && prim.texte.contains(QStringLiteral("23")) &&
-                prim.texte.contains(QStringLiteral("27")))
+            if (prim.genre == PrimitiveDessin::Genre::Texte && prim.couleur == 0x0000C0 &&
+                prim.texte.contains(QStringLiteral("23")) && prim.texte.contains(QStringLiteral("27")))
                 ++libelles;
         }
         EXPECT_EQ(lignes, c.lignes);

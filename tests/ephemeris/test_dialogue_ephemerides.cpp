@@ -143,7 +143,8 @@ TEST_F(DialogueEphemerides, TheViewersMonthsSearchTheAspectarianAgainOnlyOutside
         EXPECT_EQ(v->Annee(), e.annee);
         EXPECT_EQ(v->Mois(), e.mois);
         EXPECT_DOUBLE_EQ(EpGenEphUser::DebutAspectarian, e.debut);
-        EXPECT_DOUBLE_EQ(EpGenEphUser::FinAspectarian, e.debut + (e.debut == kJanvier2024 ? kAnnee : kDemiAnnee + kAnnee));
+        EXPECT_DOUBLE_EQ(EpGenEphUser::FinAspectarian,
+                         e.debut + (e.debut == kJanvier2024 ? kAnnee : kDemiAnnee + kAnnee));
     }
     const auto decembre = EpGenEphUser::ChargerEvenementsMois(kDecembre2024, kDecembre2024 + 31);
     ASSERT_FALSE(decembre.evenements.empty());
@@ -200,17 +201,20 @@ TEST_F(DialogueEphemerides, TheHintLineFollowsTheFocus)
     EpGenererEph d(549);
     EXPECT_TRUE(d.TxtComment->text().isEmpty());
     focus(d.ChxDeltaT[1], true);
-    EXPECT_EQ(d.TxtComment->text(), QStringLiteral("Correction de temps 'Delta T' : Différence entre le Temps Dynamique "
-                                                   "Terrestre et le Temps Universel\nDelta T = TDT - UT"));
+    EXPECT_EQ(d.TxtComment->text(),
+              QStringLiteral("Correction de temps 'Delta T' : Différence entre le Temps Dynamique "
+                             "Terrestre et le Temps Universel\nDelta T = TDT - UT"));
     focus(d.ChxDeltaT[1], false);
     EXPECT_TRUE(d.TxtComment->text().isEmpty());
     focus(d.ChxSid[2], true);
-    EXPECT_TRUE(d.TxtComment->text().startsWith(QStringLiteral("Ephémérides Tropicales ou Sidérales : Par défaut, utiliser le choix 'Ephémérides Tropicales")))
+    EXPECT_TRUE(d.TxtComment->text().startsWith(
+        QStringLiteral("Ephémérides Tropicales ou Sidérales : Par défaut, utiliser le choix 'Ephémérides Tropicales")))
         << qPrintable(d.TxtComment->text());
     focus(d.ChxLaOuDe[2], true);
     EXPECT_TRUE(d.TxtComment->text().isEmpty());
     emit d.TxtAnnee[0]->textEdited(QStringLiteral("-999"));
-    EXPECT_EQ(d.TxtComment->text(), QStringLiteral("Numérotation astronomique des années : 0 pour 1 av. J.-C., -999 pour 1000 av. J.-C."));
+    EXPECT_EQ(d.TxtComment->text(),
+              QStringLiteral("Numérotation astronomique des années : 0 pour 1 av. J.-C., -999 pour 1000 av. J.-C."));
     // The strip of the twelve sign glyphs.
     EXPECT_EQ(d.LibSig->text().split(u'\n').size(), 12);
     EXPECT_EQ(d.LibSig->font().family(), QStringLiteral("VelmorA"));
@@ -218,12 +222,14 @@ TEST_F(DialogueEphemerides, TheHintLineFollowsTheFocus)
     EpGenererEph t(550);
     t.ChxSys[2]->click();   // Koch
     emit t.TxtLat->textEdited(QStringLiteral("4"));
-    EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Latitude (degrés.Minutes) : en degrés (de la latitude Nord +66.33 à la "
-                                                   "latitude Sud -66.33)"));
+    EXPECT_EQ(t.TxtComment->text(),
+              QStringLiteral("Latitude (degrés.Minutes) : en degrés (de la latitude Nord +66.33 à la "
+                             "latitude Sud -66.33)"));
     focus(t.ChxSys[3], true);
     EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Choisir le système de Maisons de la table"));
     focus(t.Chx66[0], true);
-    EXPECT_EQ(t.TxtComment->text(), QStringLiteral("Aux latitudes polaires, choisir la définition du MC utilisée pour la table des Maisons"));
+    EXPECT_EQ(t.TxtComment->text(),
+              QStringLiteral("Aux latitudes polaires, choisir la définition du MC utilisée pour la table des Maisons"));
     EXPECT_EQ(t.LibSig->text().split(u'\n').last(), QStringLiteral("XII"));
 }
 
@@ -245,7 +251,8 @@ TEST_F(DialogueEphemerides, TheUsersOwnSiderealOffsetIsTheOneTyped)
     struct Cas {
         const char* texte;   // nullptr: the box as it opened
         double decalage;
-    } cas[] = {{nullptr, 24.0 + 6.0 / 60 + 50.0 / 3600}, {"21.3000", 21.5}, {"20.1530", 20.0 + 15.0 / 60 + 30.0 / 3600}};
+    } cas[] = {
+        {nullptr, 24.0 + 6.0 / 60 + 50.0 / 3600}, {"21.3000", 21.5}, {"20.1530", 20.0 + 15.0 / 60 + 30.0 / 3600}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte ? c.texte : "as it opened");
         if (c.texte) d.TxtSideral->setText(QString::fromLatin1(c.texte));

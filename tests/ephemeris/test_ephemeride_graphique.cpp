@@ -134,7 +134,8 @@ TEST(EphemerideGraphique, NatalPointsAndSignPassages)
     SurfaceEnregistreuse& s = Surface();
     const Graphique g = Dessiner(s, p, [](int16_t, double) { return 0.0; });
     ASSERT_EQ(g.etiquettes.size(), 2u);
-    const double y100 = g.trace.haut + 100.0 / 360 * g.trace.hauteur, y101 = g.trace.haut + 101.0 / 360 * g.trace.hauteur;
+    const double y100 = g.trace.haut + 100.0 / 360 * g.trace.hauteur,
+                 y101 = g.trace.haut + 101.0 / 360 * g.trace.hauteur;
     const double ecart = 0.02 * 1200;
     for (const EtiquetteBord& e : g.etiquettes) {
         EXPECT_EQ(e.groupe, 4);
@@ -182,7 +183,8 @@ TEST(EphemerideGraphique, NatalPointsAndSignPassages)
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(groupe5[i].position, aspects.trace.haut + attendus[i] / 360 * aspects.trace.hauteur, 1e-9);
-        EXPECT_NEAR(groupe5[i].texte.x(), aspects.trace.gauche + (2.0 + static_cast<double>(i)) * aspects.trace.largeurEtiquettes, 1e-9);
+        EXPECT_NEAR(groupe5[i].texte.x(),
+                    aspects.trace.gauche + (2.0 + static_cast<double>(i)) * aspects.trace.largeurEtiquettes, 1e-9);
     }
     EXPECT_EQ(PointsAspectNatal(0.3, 31, false), std::vector<double>{0.3});
     EXPECT_EQ(PointsAspectNatal(0.3, 32, false), std::vector<double>{-0.3});

@@ -97,7 +97,9 @@ TEST(FormatsPage, AspectarianSpreadsBlankCellsOverTheChangesOfDay)
     for (int k = 0; k < 300; ++k) trop.push_back(8766 + k / 10);
     const auto t = EpObjAff::RepartirLignesAspects(trop, 287, QStringLiteral("Janvier 2024"));
     EXPECT_FALSE(t.tient);
-    EXPECT_EQ(t.message, QStringLiteral("Janvier 2024\nTrop d'aspects sélectionnés\nPour cette page : 300 aspects, maximum = 287"));
+    EXPECT_EQ(
+        t.message,
+        QStringLiteral("Janvier 2024\nTrop d'aspects sélectionnés\nPour cette page : 300 aspects, maximum = 287"));
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ TEST_F(PagesTest, MonthlyCellsAreThePositionsOfTheChartComputation)
     EXPECT_EQ(textes.first(), QStringLiteral("JANVIER 2024"));
     EXPECT_TRUE(textes.contains(QStringLiteral("Données pour 0h")));
     EXPECT_TRUE(textes.contains(QStringLiteral("1 JANVIER 2024")));
-    EXPECT_EQ(textes.last(), QStringLiteral("Ephémérides calculées par le logiciel Velmor - reproduction interdite sans autorisation"));
+    EXPECT_EQ(
+        textes.last(),
+        QStringLiteral("Ephémérides calculées par le logiciel Velmor - reproduction interdite sans autorisation"));
 
     // Cells written one after the other in page order; a glyph (one letter of the symbol font: the
     // sign, the motion) may stand between the degrees and the minutes.
@@ -117,7 +119,8 @@ TEST_F(PagesTest, MonthlyCellsAreThePositionsOfTheChartComputation)
             qsizetype j = i + 1;
             while (j < textes.size() && textes[j].size() <= 2 && !textes[j].at(0).isDigit()) ++j;
             bool ok = true;
-            for (qsizetype k = 1; k < attendue.size() && ok; ++k, ++j) ok = j < textes.size() && textes[j] == attendue[k];
+            for (qsizetype k = 1; k < attendue.size() && ok; ++k, ++j)
+                ok = j < textes.size() && textes[j] == attendue[k];
             if (ok) return true;
         }
         return false;
@@ -140,7 +143,8 @@ TEST_F(PagesTest, MonthlyCellsAreThePositionsOfTheChartComputation)
                 cellules = {f.degres, f.minutes, f.troisieme};
             } else {
                 cellules = {QStringLiteral("%1").arg(int(std::fmod(cellule, 30.0)), 2, 10, QChar(u'0')),
-                            QStringLiteral("%1").arg(std::floor((std::fmod(cellule, 1.0) * 60 + 0.05) * 10) / 10, 4, 'f', 1, QChar(u'0'))};
+                            QStringLiteral("%1").arg(std::floor((std::fmod(cellule, 1.0) * 60 + 0.05) * 10) / 10, 4,
+                                                     'f', 1, QChar(u'0'))};
             }
             EXPECT_TRUE(suite(cellules)) << qPrintable(cellules.join(u' '));
         }
@@ -208,15 +212,47 @@ TEST_F(PagesTest, TheTableOfHousesPageFollowsItsColumnLayout)
         double premiereLigne, sixiemeLigne;
     };
     const Cas cas[] = {
-        {0, false, 6, 11.7857, 5.8929, 70.7143, {29.4643, 35.3571, 41.2500, 47.1429, 58.9286, 64.8214}, 48.4993, 67.6180},
-        {0, true, 6, 11.7857, 5.8929, 70.7143, {29.4643, 36.3393, 43.2143, 50.0893, 56.9643, 63.8393}, 48.4993, 67.6180},
-        {17, false, 6, 8.8393, 4.9107, 79.5536,
-         {23.5714, 29.1696, 34.7679, 40.3661, 45.9643, 51.5625, 57.1607, 68.3571}, 48.4993, 67.6180},
-        {0, false, 3, 11.7857, 5.8929, 70.7143, {29.4643, 35.3571, 41.2500, 47.1429, 58.9286, 64.8214}, 40.2435, 54.5825},
+        {0,
+         false,
+         6,
+         11.7857,
+         5.8929,
+         70.7143,
+         {29.4643, 35.3571, 41.2500, 47.1429, 58.9286, 64.8214},
+         48.4993,
+         67.6180},
+        {0,
+         true,
+         6,
+         11.7857,
+         5.8929,
+         70.7143,
+         {29.4643, 36.3393, 43.2143, 50.0893, 56.9643, 63.8393},
+         48.4993,
+         67.6180},
+        {17,
+         false,
+         6,
+         8.8393,
+         4.9107,
+         79.5536,
+         {23.5714, 29.1696, 34.7679, 40.3661, 45.9643, 51.5625, 57.1607, 68.3571},
+         48.4993,
+         67.6180},
+        {0,
+         false,
+         3,
+         11.7857,
+         5.8929,
+         70.7143,
+         {29.4643, 35.3571, 41.2500, 47.1429, 58.9286, 64.8214},
+         40.2435,
+         54.5825},
     };
     const QRegularExpression heure(QStringLiteral("^(  \\d|\\d\\d)$"));
     for (const Cas& c : cas) {
-        SCOPED_TRACE(testing::Message() << c.systeme << (c.minutes ? " with minutes" : "") << ", " << c.pages << " pages");
+        SCOPED_TRACE(testing::Message() << c.systeme << (c.minutes ? " with minutes" : "") << ", " << c.pages
+                                        << " pages");
         EpGenTable::Table table;
         ASSERT_EQ(EpGenTable::PreparerTable(QStringLiteral("48.51"), c.systeme, 2024, table), QString());
         table.minutes = c.minutes;
@@ -227,11 +263,12 @@ TEST_F(PagesTest, TheTableOfHousesPageFollowsItsColumnLayout)
         for (const auto& p : surface.Primitives()) {
             if (p.genre == PrimitiveDessin::Genre::Segment && std::fabs(p.debut.x() - p.fin.x()) < 1e-9 &&
                 p.debut.x() > c.gauche && p.debut.x() < c.droite - 0.01 &&
-                std::none_of(verticales.begin(), verticales.end(), [&p](double x) { return std::fabs(x - p.debut.x()) < 1e-3; }))
+                std::none_of(verticales.begin(), verticales.end(),
+                             [&p](double x) { return std::fabs(x - p.debut.x()) < 1e-3; }))
                 verticales.push_back(p.debut.x());
             // The hours of block 0's rows, in the first third of its sidereal-time column.
-            if (p.genre == PrimitiveDessin::Genre::Texte && p.debut.x() >= c.gauche && p.debut.x() < c.gauche + c.tiers &&
-                heure.match(p.texte).hasMatch())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.debut.x() >= c.gauche &&
+                p.debut.x() < c.gauche + c.tiers && heure.match(p.texte).hasMatch())
                 lignes.push_back(p.debut.y());
         }
         std::sort(verticales.begin(), verticales.end());
@@ -260,8 +297,11 @@ TEST_F(PagesTest, PolarLatitudes)
             if (!EpGenTable::DessinerPageTableMaisons(surface, table, page)) continue;
             grise = true;
             const QStringList textes = Textes(surface);
-            EXPECT_TRUE(textes.contains(polaire ? QStringLiteral("Zone grisée : Il a été ajouté 180° aux calculs pour que le MC reste au-dessus de l'horizon.")
-                                                : QStringLiteral("Zone grisée : MC en dessous de l'horizon.")));
+            EXPECT_TRUE(textes.contains(
+                polaire
+                    ? QStringLiteral(
+                          "Zone grisée : Il a été ajouté 180° aux calculs pour que le MC reste au-dessus de l'horizon.")
+                    : QStringLiteral("Zone grisée : MC en dessous de l'horizon.")));
         }
     }
     EXPECT_TRUE(grise);
@@ -333,7 +373,9 @@ TEST_F(PagesTest, UnderStartCode355TheAspectarianTakesTheUsersAspects)
     const auto avancer = ServicesDialogues.MettreAJourAttente;
     QStringList legendes;
     std::vector<double> barre;
-    ServicesDialogues.AfficherAttente = [&legendes](const QString& legende, const QString&, double) { legendes << legende; };
+    ServicesDialogues.AfficherAttente = [&legendes](const QString& legende, const QString&, double) {
+        legendes << legende;
+    };
     ServicesDialogues.MettreAJourAttente = [&barre](const QString&, const QString&, double f) { barre.push_back(f); };
     CodeDemarrage = 355;
     OptStr[37] = QStringLiteral("01 07 ");
@@ -468,7 +510,8 @@ TEST_F(PagesTest, TheEclipsesAskedByTheTransitPanelAreEntriesOfTheirMonth)
     int nouvellesLunes = 0;
     for (const auto& p : surface.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
-            p.texte == QString(QChar(111)) && p.debut.x() >= grille.Gauche && p.debut.y() >= grille.Haut + grille.HauteurEntete)
+            p.texte == QString(QChar(111)) && p.debut.x() >= grille.Gauche &&
+            p.debut.y() >= grille.Haut + grille.HauteurEntete)
             ++nouvellesLunes;
     EXPECT_EQ(nouvellesLunes, 1);
 
@@ -689,7 +732,8 @@ TEST_F(PagesTest, TheMonthlyPageWritesItsGridAndItsPhases)
     int cellules = 0;
     std::set<int> colonnes;
     for (const auto& p : surface.Primitives())
-        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") && dans(grille, p.debut)) {
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.police.Name == QStringLiteral("VelmorA") &&
+            dans(grille, p.debut)) {
             ++cellules;
             colonnes.insert(static_cast<int>((p.debut.x() - grille.Gauche) / (grille.Largeur / 7)));
         }

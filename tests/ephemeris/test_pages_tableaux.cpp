@@ -38,7 +38,8 @@ std::vector<Texte> Textes(const SurfaceEnregistreuse& s)
     std::vector<Texte> t;
     for (const auto& p : s.Primitives())
         if (p.genre == PrimitiveDessin::Genre::Texte)
-            t.push_back({p.texte, p.police.Name, p.debut.x(), p.rectPixels.center().x() / kPixelsParUnite, p.debut.y()});
+            t.push_back(
+                {p.texte, p.police.Name, p.debut.x(), p.rectPixels.center().x() / kPixelsParUnite, p.debut.y()});
     return t;
 }
 
@@ -82,7 +83,8 @@ struct PageLue {
             if (t.centre < finJours) continue;
             size_t proche = 0;
             for (size_t i = 1; i < centresColonnes.size(); ++i)
-                if (std::fabs(centresColonnes[i] - t.centre) < std::fabs(centresColonnes[proche] - t.centre)) proche = i;
+                if (std::fabs(centresColonnes[i] - t.centre) < std::fabs(centresColonnes[proche] - t.centre))
+                    proche = i;
             if (proche == k && std::fabs(centresColonnes[k] - t.centre) < 7) r.push_back(&t);
         }
         std::sort(r.begin(), r.end(), [](const Texte* a, const Texte* b) { return a->x < b->x; });
@@ -95,7 +97,8 @@ struct PageLue {
     {
         std::map<int, QString> g;
         for (const auto& [jour, y] : lignes)
-            if (const QStringList c = Cellules(jour, k, QStringLiteral("VelmorA")); !c.isEmpty()) g[jour] = c.join(QString());
+            if (const QStringList c = Cellules(jour, k, QStringLiteral("VelmorA")); !c.isEmpty())
+                g[jour] = c.join(QString());
         return g;
     }
 };
@@ -231,11 +234,13 @@ TEST_F(PagesTableaux, TheSunCrossingTheEquatorInMarch2024)
         const QStringList c = d.Cellules(jour, 0);
         if (c.size() == 3) lettres[jour] = c[1];
     }
-    EXPECT_EQ(lettres, (std::map<int, QString>{{1, QStringLiteral("S")}, {21, QStringLiteral("N")}, {31, QStringLiteral("N")}}));
+    EXPECT_EQ(lettres,
+              (std::map<int, QString>{{1, QStringLiteral("S")}, {21, QStringLiteral("N")}, {31, QStringLiteral("N")}}));
 
     SurfaceEnregistreuse longitudes(QSize(1650, 2500), 150);
     const PageLue l = Page(1, 2024, 3, longitudes);
-    EXPECT_EQ(l.Glyphes(0), (std::map<int, QString>{{1, QStringLiteral("L")}, {21, QStringLiteral("A")}, {31, QStringLiteral("A")}}));
+    EXPECT_EQ(l.Glyphes(0),
+              (std::map<int, QString>{{1, QStringLiteral("L")}, {21, QStringLiteral("A")}, {31, QStringLiteral("A")}}));
 }
 
 // Mercury stations retrograde on 1 April 2024 at 22:14 UT and direct on 25 April at 12:54 UT
@@ -245,8 +250,10 @@ TEST_F(PagesTableaux, RetrogradeMercuryOfApril2024)
 {
     SurfaceEnregistreuse surface(QSize(1650, 2500), 150);
     const PageLue page = Page(1, 2024, 4, surface);
-    EXPECT_EQ(page.Glyphes(2), (std::map<int, QString>{{1, QStringLiteral("A")}, {2, QStringLiteral("u")}, {26, QStringLiteral("t")},
-                                               {30, QStringLiteral("A")}}));
+    EXPECT_EQ(
+        page.Glyphes(2),
+        (std::map<int, QString>{
+            {1, QStringLiteral("A")}, {2, QStringLiteral("u")}, {26, QStringLiteral("t")}, {30, QStringLiteral("A")}}));
 }
 
 // February 2021 starts on a Monday: a gap after the lines of the 7th, 14th and 21st (the half-line
@@ -314,9 +321,18 @@ TEST(CelluleLongitudeJour, SignAndMotionGlyphs)
     };
     const Cas cas[] = {
         {"retrograde within a sign", {10, 9, 8, 7, 6}, {false, true, true, true, false}, {"A", "u", "", "", "At"}},
-        {"back from Taurus into Aries", {32, 31, 30.5, 29.5, 29}, {true, true, true, true, true}, {"Bu", "", "B", "A", "Au"}},
-        {"back from Aries into Pisces", {2, 1, 0.5, 359.5, 359}, {true, true, true, true, true}, {"Au", "", "A", "L", "Lu"}},
-        {"forward from Pisces into Aries", {358, 359, 0.2, 1, 2}, {false, false, false, false, false}, {"L", "", "A", "", "A"}},
+        {"back from Taurus into Aries",
+         {32, 31, 30.5, 29.5, 29},
+         {true, true, true, true, true},
+         {"Bu", "", "B", "A", "Au"}},
+        {"back from Aries into Pisces",
+         {2, 1, 0.5, 359.5, 359},
+         {true, true, true, true, true},
+         {"Au", "", "A", "L", "Lu"}},
+        {"forward from Pisces into Aries",
+         {358, 359, 0.2, 1, 2},
+         {false, false, false, false, false},
+         {"L", "", "A", "", "A"}},
     };
     DemiPageEph = 0;
     DebutMoisEph[0] = 100;

@@ -48,7 +48,8 @@ TEST(ReglagesEphemerides, MessagesAndCaptionsInFrench)
 {
     env_ephemerides::Preparer();
     EXPECT_EQ(ReglagesEph::MessageAnnee(1900, 1900, 2100), QString());
-    EXPECT_EQ(ReglagesEph::MessageAnnee(2100, 1900, 2100), QStringLiteral("Les années doivent être comprises entre 1900 et 2099"));
+    EXPECT_EQ(ReglagesEph::MessageAnnee(2100, 1900, 2100),
+              QStringLiteral("Les années doivent être comprises entre 1900 et 2099"));
     EXPECT_EQ(ReglagesEph::MessageLatitude(70, 66.5604f, QStringLiteral("66.33")),
               QStringLiteral("Les latitudes doivent être comprises entre -66.33 et 66.33."));
     EXPECT_EQ(ReglagesEph::MessageLatitude(-66.5, 66.5604f, QStringLiteral("66.33")), QString());

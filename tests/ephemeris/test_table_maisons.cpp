@@ -57,8 +57,9 @@ TEST(TableMaisons, EquatorAtRamcZeroAndTheEqualSystems)
         EXPECT_NEAR(Ecart(Deg(r.cuspides[13]), 180), 0, 1e-6);
         for (int j = 0; j < 14; ++j) EXPECT_TRUE(std::isfinite(r.cuspides[static_cast<size_t>(j)]));
         for (int j = 0; j < 6; ++j)
-            EXPECT_NEAR(Ecart(Deg(r.cuspides[static_cast<size_t>(j + 6)]), Deg(r.cuspides[static_cast<size_t>(j)]) + 180),
-                        0, 1e-9);
+            EXPECT_NEAR(
+                Ecart(Deg(r.cuspides[static_cast<size_t>(j + 6)]), Deg(r.cuspides[static_cast<size_t>(j)]) + 180), 0,
+                1e-9);
     }
     struct Cas {
         int16_t systeme;

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype i = 0; i < lignes.size() && i < 200; ++i) {
         const GrillesUtilisateur::Choix choix = GrillesUtilisateur::LireChoix(lignes[i]);
         if (choix.codes.size() > 54) std::abort();
-        if (GrillesUtilisateur::LireChoix(GrillesUtilisateur::EcrireChoix(choix.codes)).codes != choix.codes) std::abort();
+        if (GrillesUtilisateur::LireChoix(GrillesUtilisateur::EcrireChoix(choix.codes)).codes != choix.codes)
+            std::abort();
         std::vector<CelluleGrille> r;
         for (const QString& champ : lignes[i].split(u'\t')) {
             CelluleGrille c;

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (c.numero < 0 || c.annee < 0 || (c.parNumero && !c.nom.isEmpty()) || (!c.parNumero && c.numero != 0))
             std::abort();
         const QString mot = Cours::NettoyerMotGras(ligne);
-        if (mot.contains(u'\t') || mot.contains(u'\r') || mot.contains(u'\n') || mot.size() > ligne.size()) std::abort();
+        if (mot.contains(u'\t') || mot.contains(u'\r') || mot.contains(u'\n') || mot.size() > ligne.size())
+            std::abort();
         const QString image = Cours::NomSchema(mot);
         if (image.contains(u' ') || image.contains(u':')) std::abort();
         if (image.contains(u'/') && !mot.contains(u'/')) std::abort();

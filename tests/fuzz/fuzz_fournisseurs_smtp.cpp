@@ -15,12 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!table.isEmpty() && !erreur.isEmpty()) std::abort();
     std::set<QString> domaines;
     for (const Courriel::Fournisseur& f : table) {
-        if (f.port < 1 || f.port > 65535 || f.domaine != f.domaine.toLower() || !domaines.insert(f.domaine).second) std::abort();
+        if (f.port < 1 || f.port > 65535 || f.domaine != f.domaine.toLower() || !domaines.insert(f.domaine).second)
+            std::abort();
     }
     Courriel::DefinirFournisseurs(table);
     for (const Courriel::Fournisseur& f : table) {
         const QString s = Courriel::ServeurSmtp(QStringLiteral("x@") + f.domaine.toUpper());
-        if (s == u"?" || s.contains(u'\n') || Courriel::PortSmtp(QStringLiteral("x@") + f.domaine) != f.port) std::abort();
+        if (s == u"?" || s.contains(u'\n') || Courriel::PortSmtp(QStringLiteral("x@") + f.domaine) != f.port)
+            std::abort();
     }
     (void)Courriel::AdresseValide(texte);
     (void)Courriel::PortDepuisTexte(texte);

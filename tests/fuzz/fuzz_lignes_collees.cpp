@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (champs.size() != 5) std::abort();
         if (++lignes > 50) break;
         for (const bool evenements : {false, true}) {
-            ColonnesImport = evenements ? std::array<int16_t, 6>{1, 0, 3, 4, 2, 1} : std::array<int16_t, 6>{1, 2, 3, 0, 0, 0};
+            ColonnesImport =
+                evenements ? std::array<int16_t, 6>{1, 0, 3, 4, 2, 1} : std::array<int16_t, 6>{1, 2, 3, 0, 0, 0};
             EnregLigneCarte e;
             SA::ViderEnregCarte(e);
             GAM::AnalyserLigneImport(e, QStringList{QString()} + champs, evenements ? 4 : 3);

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Visual::IndexZoneTrouvee = -1;
         Visual::ChercherSeptenaire(x, y);
         if (NiveauCourant < 0 || NiveauCourant > 3) __builtin_trap();
-        if (Visual::TypeZoneTrouvee == Visual::ZoneSeptenaire && (Visual::IndexZoneTrouvee < 1 || Visual::IndexZoneTrouvee > n))
+        if (Visual::TypeZoneTrouvee == Visual::ZoneSeptenaire &&
+            (Visual::IndexZoneTrouvee < 1 || Visual::IndexZoneTrouvee > n))
             __builtin_trap();
     }
     for (int16_t genre : {Visual::ZoneSeptenaire, Visual::ZoneListe, Visual::ZoneListeTrace})

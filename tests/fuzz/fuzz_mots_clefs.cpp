@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString texte = Cp1252::Decoder(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QStringList champs = GestionTextes::ChampsMotsClefs(texte);
     GestionTextes::RapportMotsClefs(texte.left(2000), champs);
-    GestionTextes::RapportMotsClefs(QStringLiteral("Votre amour-propre et votre amour, le bon sens et le sens."), champs);
+    GestionTextes::RapportMotsClefs(QStringLiteral("Votre amour-propre et votre amour, le bon sens et le sens."),
+                                    champs);
     GestionTextes::MotsDeClefs(texte);
     return 0;
 }

@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t annee = nombres[0] % 10000, an = nombres[1] % 10000;
     const int32_t mois = 1 + std::abs(nombres[2] % 12), jour = 1 + std::abs(nombres[3] % 31);
     const QStringList lignes = OutilsFuzz::Texte(data, size).split(u'\n');
-    const Numero::Nombres r = Numero::NombresDe(std::abs(an), mois, jour, lignes.value(0), lignes.value(1), std::abs(annee));
-    if (r.TotalLettres != r.TotalNom + r.TotalPrenom || r.TotalLettres != r.TotalVoyelles + r.TotalConsonnes) std::abort();
+    const Numero::Nombres r =
+        Numero::NombresDe(std::abs(an), mois, jour, lignes.value(0), lignes.value(1), std::abs(annee));
+    if (r.TotalLettres != r.TotalNom + r.TotalPrenom || r.TotalLettres != r.TotalVoyelles + r.TotalConsonnes)
+        std::abort();
     int32_t somme = 0;
     for (int v = 1; v <= 9; ++v) {
         if (r.ComptesValeurs[size_t(v)] < 0) std::abort();

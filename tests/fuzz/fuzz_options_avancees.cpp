@@ -1,6 +1,6 @@
 // The numbers typed on the advanced-users and tables pages and the flags line of contextual information: any
-// text gives a clock interval of 1 to 60 seconds, a whole number within its bounds or none, a table size of 60 to 150 or none, and a
-// flags line of ten characters whose first three say the choice and whose others are kept.
+// text gives a clock interval of 1 to 60 seconds, a whole number within its bounds or none, a table size of 60 to 150
+// or none, and a flags line of ten characters whose first three say the choice and whose others are kept.
 
 #include "dialoguesoptions/OptionsAvancees.h"
 #include "dialoguesoptions/OptionsTableaux.h"

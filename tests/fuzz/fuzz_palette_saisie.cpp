@@ -44,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int s = 0; s < 4; ++s) {
         const double j = JourJulienSlot[size_t(s)];
         if (!std::isfinite(j)) std::abort();
-        if (j < (CANEW::GetAnneeMinPoint(0) - 2001) * annees || j > (CANEW::GetAnneeMaxPoint(0) - 1999) * annees) std::abort();
-        if (!(std::fabs(LatitudeLieuSlot[size_t(s)]) <= 90.0f) || !(std::fabs(LongitudeLieuSlot[size_t(s)]) <= 180.0f)) std::abort();
+        if (j < (CANEW::GetAnneeMinPoint(0) - 2001) * annees || j > (CANEW::GetAnneeMaxPoint(0) - 1999) * annees)
+            std::abort();
+        if (!(std::fabs(LatitudeLieuSlot[size_t(s)]) <= 90.0f) || !(std::fabs(LongitudeLieuSlot[size_t(s)]) <= 180.0f))
+            std::abort();
     }
     for (const QString& c : Palette.LibDat) {
         bool ok = c.isEmpty();

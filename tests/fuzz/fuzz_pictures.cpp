@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<int16_t> codes{17, -1, 19, 20, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 39, 40, 41, 42, 43, 44, 45, 46};
     const double harmonique = size ? double(data[0] % 33) : 16;
     const float orbe = size > 1 ? float(data[1]) / 64 : 1.0f;
-    const Uranian::ResultatPictures r =
-        Uranian::CalculerPictures(0, orbe, codes, std::vector<Uranian::AxePicture>(axes.begin(), axes.begin() + std::min<size_t>(axes.size(), 9)), harmonique, true);
+    const Uranian::ResultatPictures r = Uranian::CalculerPictures(
+        0, orbe, codes, std::vector<Uranian::AxePicture>(axes.begin(), axes.begin() + std::min<size_t>(axes.size(), 9)),
+        harmonique, true);
     for (size_t i = 0; i < r.axes.size(); ++i) {
         for (const size_t j : r.correspondances[i])
             if (j >= r.entrees.size()) std::abort();

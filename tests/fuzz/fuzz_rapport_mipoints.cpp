@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!entiere && clef.size() > 7) std::abort();
     if (clef.size() > texte.size()) std::abort();
 
-    const DAT1::LectureDates lecture = DAT1::LireOctetsDates(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), QStringLiteral("MiPts01.tmp"));
+    const DAT1::LectureDates lecture = DAT1::LireOctetsDates(
+        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), QStringLiteral("MiPts01.tmp"));
     std::vector<RapportMiPoints::MiPointFichier> m;
     for (const EnregistrementDate& e : lecture.enregistrements) m.push_back({e.mobile[0], e.cible[0], e.position1});
     const double position = size > 3 ? double(data[3]) * 22.5 / 255 : 0;

@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // are rebuilt; every line not a point list comes out as it went in.
     {
         const QStringList lignes = texte.split(QStringLiteral("\r\n"));
-        const QStringList sortie =
-            ChoixScripts::RecrirePointsScript(lignes, QStringLiteral("00,01,"), QStringLiteral("02,"), {PrefixesClefs[2], PrefixesClefs[3]});
+        const QStringList sortie = ChoixScripts::RecrirePointsScript(
+            lignes, QStringLiteral("00,01,"), QStringLiteral("02,"), {PrefixesClefs[2], PrefixesClefs[3]});
         if (sortie.size() < lignes.size()) __builtin_trap();
     }
     FlagAbandon = false;

@@ -29,11 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QChar ch : texte) {
         const int touche = m.TxtHor_KeyPress(ch.unicode());
         if (touche == 0) continue;
-        if (CommandeCarte == 453 && !(ch.isDigit() || QStringLiteral("-+.,").contains(ch) || QList<int>{3, 8, 22, 24, 127}.contains(touche)))
+        if (CommandeCarte == 453 &&
+            !(ch.isDigit() || QStringLiteral("-+.,").contains(ch) || QList<int>{3, 8, 22, 24, 127}.contains(touche)))
             std::abort();
         m.TxtHor.Texte += QChar(touche);
         m.LimiterLongueurTexte(m.TxtHor);
-        if (m.TxtHor.Texte.size() > (limite == 0 ? 1000 : limite) && m.TxtHor.Texte.trimmed().size() > (limite == 0 ? 1000 : limite))
+        if (m.TxtHor.Texte.size() > (limite == 0 ? 1000 : limite) &&
+            m.TxtHor.Texte.trimmed().size() > (limite == 0 ? 1000 : limite))
             std::abort();
     }
     if (CommandeCarte == 453) {

@@ -93,7 +93,8 @@ TEST_F(AideEteTest, TheCountryPageListsItsChangesOfLegalTime)
     EXPECT_TRUE(texte.contains(QStringLiteral("fuseau Europe/Paris"))) << qPrintable(texte.left(300));
     // Summer time of 1976 began on 28 March at 1:00 (IANA tzdata, "Rule France 1976 only - Mar 28
     // 1:00 1:00 S") and ended on 26 September at 1:00 summer time; 1916's began on 14 June at 23:00.
-    for (const char* ligne : {"1976-03-28 01:00\n+2:00\noui", "1976-09-26 01:00\n+1:00\nnon", "1916-06-14 23:00\n+1:00\noui"})
+    for (const char* ligne :
+         {"1976-03-28 01:00\n+2:00\noui", "1976-09-26 01:00\n+1:00\nnon", "1916-06-14 23:00\n+1:00\noui"})
         EXPECT_TRUE(texte.contains(QString::fromLatin1(ligne))) << ligne;
     f->close();
 }

@@ -74,8 +74,8 @@ TEST_F(AideTechniqueTest, TheTechnicalSupportCommandOpensTheTechnicalHelpOfTheLa
         FenetreAide* f = FenetreAide::Ouverte();
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->isVisible());
-        EXPECT_TRUE(f->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/") + QString::fromLatin1(c.dossier) +
-                                                                     QStringLiteral("/html/Sommaire.htm")))
+        EXPECT_TRUE(f->Navigateur()->source().toLocalFile().endsWith(
+            QStringLiteral("/") + QString::fromLatin1(c.dossier) + QStringLiteral("/html/Sommaire.htm")))
             << qPrintable(f->Navigateur()->source().toLocalFile());
         const QString texte = f->Navigateur()->toPlainText();
         EXPECT_TRUE(texte.startsWith(QString::fromUtf8(c.titre))) << qPrintable(texte.left(120));
@@ -102,7 +102,8 @@ TEST_F(AideTechniqueTest, WithoutTheTechnicalHelpTheGeneralHelpShowsTheCommandsP
     ASSERT_TRUE(f->isVisible());
     EXPECT_TRUE(f->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/help/html/AideTech.htm")))
         << qPrintable(f->Navigateur()->source().toLocalFile());
-    EXPECT_TRUE(f->Navigateur()->toPlainText().contains(QStringLiteral("If the technical help is not installed, this page of the general help opens instead.")));
+    EXPECT_TRUE(f->Navigateur()->toPlainText().contains(
+        QStringLiteral("If the technical help is not installed, this page of the general help opens instead.")));
     EXPECT_FALSE(f->Message()->isVisible());
     // Another command goes on to the general help whatever the technical help.
     DossierProgramme = QStringLiteral(VELMOR_DONNEES_AIDE);

@@ -37,7 +37,8 @@ class RegistreVide {
 public:
     RegistreVide()
     {
-        for (const QString& n : Astuces::ClesContextuelles() + QStringList{QStringLiteral("Tips current"), QStringLiteral("Tips at Startup")})
+        for (const QString& n : Astuces::ClesContextuelles() +
+                                    QStringList{QStringLiteral("Tips current"), QStringLiteral("Tips at Startup")})
             RegKeys::EcrireOption(n, QString());
     }
     QString operator[](const QString& nom) const { return RegKeys::LireOption(nom); }
@@ -136,7 +137,8 @@ TEST_F(FenetreAstuces, TheTipOfTheDayMovesOnAndKeepsItsPlaceAndTheStartUpChoice)
     m_registre.Ecrire(QStringLiteral("Z004"), QStringLiteral("1"));
     f->ChkNePlusAfficher->setChecked(true);
     f->cmdOK->click();
-    for (const QString& cle : Astuces::ClesContextuelles()) EXPECT_EQ(m_registre[cle], QStringLiteral("0")) << qPrintable(cle);
+    for (const QString& cle : Astuces::ClesContextuelles())
+        EXPECT_EQ(m_registre[cle], QStringLiteral("0")) << qPrintable(cle);
     // The next opening goes on from the place kept.
     auto* g = new FrmAstuce(QString(), QString());
     EXPECT_EQ(g->lblTipText->text(), QStringLiteral("A code starting with Z"));

@@ -101,7 +101,8 @@ TEST(Courriel, AFaultyProviderLineIsNamedAndNothingIsTaken)
         EXPECT_EQ(erreur, QString::fromLatin1(c.erreur));
     }
     QString erreur = QStringLiteral("x");
-    EXPECT_EQ(Courriel::LireFournisseurs(QStringLiteral("# comment\r\n\r\nx.org\tsmtp.y.org\t587\r\n"), &erreur).size(), 1);
+    EXPECT_EQ(Courriel::LireFournisseurs(QStringLiteral("# comment\r\n\r\nx.org\tsmtp.y.org\t587\r\n"), &erreur).size(),
+              1);
     EXPECT_TRUE(erreur.isEmpty());
 }
 
@@ -124,7 +125,8 @@ TEST(Courriel, TheMessageAsItTravels)
 {
     EXPECT_EQ(Courriel::CorpsHtml(QStringLiteral("Sun <Leo> & Moon\r\nline\nend\rlast")),
               QStringLiteral("Sun &lt;Leo&gt; &amp; Moon<br>line<br>end<br>last"));
-    EXPECT_EQ(Courriel::NomPieceJointe(QStringLiteral("/tmp/x/Anne: \"natal\"?.jpg")), QStringLiteral("Anne_ _natal__.jpg"));
+    EXPECT_EQ(Courriel::NomPieceJointe(QStringLiteral("/tmp/x/Anne: \"natal\"?.jpg")),
+              QStringLiteral("Anne_ _natal__.jpg"));
     EXPECT_EQ(Courriel::NomPieceJointe(QStringLiteral("../..")), QStringLiteral("Velmor"));
     Courriel::Envoi e;
     e.expediteur = QStringLiteral("anne@example.org");
@@ -132,8 +134,8 @@ TEST(Courriel, TheMessageAsItTravels)
     e.sujet = QStringLiteral("Thème natal");
     e.corps = QStringLiteral("<b>x</b>");
     e.pieceJointe = QStringLiteral("/tmp/Thème.jpg");
-    const QByteArray m = Courriel::ComposerMessage(e, QByteArray("JPEG"), QStringLiteral("Tue, 15 Dec 2026 10:00:00 +0000"),
-                                                   QStringLiteral("id1"));
+    const QByteArray m = Courriel::ComposerMessage(
+        e, QByteArray("JPEG"), QStringLiteral("Tue, 15 Dec 2026 10:00:00 +0000"), QStringLiteral("id1"));
     EXPECT_TRUE(m.contains("Subject: =?UTF-8?B?" + QStringLiteral("Thème natal").toUtf8().toBase64() + "?=\r\n"));
     EXPECT_TRUE(m.contains("To: <paul@example.org>\r\n"));
     EXPECT_TRUE(m.contains("filename=\"=?UTF-8?B?" + QStringLiteral("Thème.jpg").toUtf8().toBase64() + "?=\""));
@@ -184,9 +186,10 @@ protected:
         // A certificate for "localhost" signed by nothing but itself: the test trusts it alone.
         const QString cle = Chemin(QStringLiteral("cle.pem")), cert = Chemin(QStringLiteral("cert.pem"));
         ASSERT_EQ(QProcess::execute(QStringLiteral("openssl"),
-                                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                                     QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                                     QStringLiteral("/CN=localhost"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost"),
+                                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                                     QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                                     QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost"),
                                      QStringLiteral("-keyout"), cle, QStringLiteral("-out"), cert}),
                   0);
         EMail::AutoritesSupplementaires = cert;
@@ -217,7 +220,9 @@ protected:
                             QStringLiteral("--mot-de-passe"), QStringLiteral("s3cret"),
                             QStringLiteral("--sortie"), Chemin(QStringLiteral("recu")),
                             QStringLiteral("--journal"), Chemin(QStringLiteral("journal"))};
-        if (tls) args << QStringLiteral("--certificat") << Chemin(QStringLiteral("cert.pem")) << QStringLiteral("--cle") << Chemin(QStringLiteral("cle.pem"));
+        if (tls)
+            args << QStringLiteral("--certificat") << Chemin(QStringLiteral("cert.pem")) << QStringLiteral("--cle")
+                 << Chemin(QStringLiteral("cle.pem"));
         else args << QStringLiteral("--sans-tls");
         m_puits.start(QStringLiteral("python3"), args);
         if (!m_puits.waitForReadyRead(10000)) return 0;
@@ -294,7 +299,8 @@ TEST_F(EnvoiCourriel, ATableSentThroughStartTlsArrivesWithItsAttachmentTitleAndB
     // Base64 parts travel in lines of 76 characters.
     const QByteArray plat = QByteArray(recu).replace("\r\n", "");
     EXPECT_TRUE(plat.contains(QByteArray("\xFF\xD8 chart picture").toBase64()));
-    EXPECT_TRUE(plat.contains(QStringLiteral("<html><body>Sun in Leo<br>Moon &lt;Aries&gt; &amp; more</body></html>").toUtf8().toBase64()));
+    EXPECT_TRUE(plat.contains(
+        QStringLiteral("<html><body>Sun in Leo<br>Moon &lt;Aries&gt; &amp; more</body></html>").toUtf8().toBase64()));
     // Nothing of the login before TLS; the account kept (the password in the secret store, never
     // in the settings), the recipient remembered.
     QFile journal(Chemin(QStringLiteral("journal")));
@@ -303,7 +309,9 @@ TEST_F(EnvoiCourriel, ATableSentThroughStartTlsArrivesWithItsAttachmentTitleAndB
     EXPECT_TRUE(clair.contains("STARTTLS"));
     EXPECT_FALSE(clair.contains("AUTH"));
     EXPECT_EQ(m_coffre.value(QStringLiteral("anne@example.org")), QStringLiteral("s3cret"));
-    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1")).trimmed(), QString());
+    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1"))
+                  .trimmed(),
+              QString());
     EXPECT_EQ(EMail::LireCompte().adresse, QStringLiteral("anne@example.org"));
     EXPECT_EQ(Fichiers[111], QStringLiteral("paul@example.org"));
     // The caller's file stays; the copy made for the message is gone.
@@ -395,7 +403,8 @@ TEST_F(EnvoiCourriel, WithoutAnAccountTheDesktopsMailProgramTakesTheMessage)
     const QString trace = Chemin(QStringLiteral("xdg-email.args"));
     QFile script(bin + QStringLiteral("/xdg-email"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n").arg(trace).toUtf8());
+    script.write(
+        QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n").arg(trace).toUtf8());
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     const QByteArray chemin = qgetenv("PATH");
@@ -412,7 +421,8 @@ TEST_F(EnvoiCourriel, WithoutAnAccountTheDesktopsMailProgramTakesTheMessage)
     const QStringList args = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(args, (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Anne rm -rf"),
                                  QStringLiteral("--body"), QStringLiteral("Sun in Leo"), QStringLiteral("--attach"),
-                                 DossierTemp + QStringLiteral("courriel/Anne Martin.jpg"), QStringLiteral("paul@example.org")}));
+                                 DossierTemp + QStringLiteral("courriel/Anne Martin.jpg"),
+                                 QStringLiteral("paul@example.org")}));
     EXPECT_FALSE(DialogueAnnule);
 }
 
@@ -436,7 +446,8 @@ TEST_F(EnvoiCourriel, AnOldEncipheredPasswordMovesToTheSecretStore)
     EMail::EnvoyerParEmail(Piece(), message, false);
     EXPECT_EQ(motDePasse, QStringLiteral("s3cret"));
     EXPECT_EQ(m_coffre.value(QStringLiteral("anne@example.org")), QStringLiteral("s3cret"));
-    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1")), QString());
+    EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1")),
+              QString());
 }
 
 // Without a secret store on the system the old enciphered password leaves the settings all the
@@ -463,7 +474,8 @@ TEST_F(EnvoiCourriel, AnOldPasswordTheStoreDoesNotTakeIsReported)
         m_reponseCoffre = c.reponse;
         EMail::EcrireCompte({QStringLiteral("anne@example.org"), QStringLiteral("localhost"), QStringLiteral("587")});
         const QString chiffre = Blowfish::ChiffrerTexteHex(true, QStringLiteral("s3cret"));
-        RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1"), chiffre);
+        RegKeys::EcrireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1"),
+                                chiffre);
         QString motDePasse;
         QTimer::singleShot(0, [&motDePasse] {
             auto* d = qobject_cast<FrmEMail*>(QApplication::activeModalWidget());
@@ -477,8 +489,10 @@ TEST_F(EnvoiCourriel, AnOldPasswordTheStoreDoesNotTakeIsReported)
         EXPECT_EQ(motDePasse, QStringLiteral("s3cret"));
         EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8(c.message)});
         EXPECT_TRUE(m_coffre.isEmpty());
-        EXPECT_EQ(RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1")).trimmed(),
-                  c.ancienGarde ? chiffre.trimmed() : QString());
+        EXPECT_EQ(
+            RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleInstal, QStringLiteral("Pass1"))
+                .trimmed(),
+            c.ancienGarde ? chiffre.trimmed() : QString());
     }
     m_reponseCoffre = EMail::EcritureCoffre::Ecrit;
 }
@@ -497,7 +511,8 @@ TEST_F(EnvoiCourriel, TheSizeWarningStartsAboveNineAndAHalfMillionBytes)
             if (auto* d = qobject_cast<FrmEMail*>(QApplication::activeModalWidget())) d->CmdOp[1]->click();
         });
         EMail::EnvoyerParEmail(piece, message, false);
-        const bool averti = boites.textes.contains(QStringLiteral("Text is too long and may be rejected by some ISPs."));
+        const bool averti =
+            boites.textes.contains(QStringLiteral("Text is too long and may be rejected by some ISPs."));
         EXPECT_EQ(averti, taille > 9'500'000);
         if (averti) {
             EXPECT_EQ(boites.titres.value(0), QStringLiteral("Olvanta-PC"));

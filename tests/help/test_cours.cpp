@@ -170,13 +170,17 @@ TEST(Cours, BoldWordsAreCleanedAndNameTheirDiagramPicture)
         QString nettoye;
         QString image;   // empty: no diagram, a chart card
     } cas[] = {
-        {QStringLiteral("Sch\u00e9ma 12 : Saturne"), QStringLiteral("Sch\u00e9ma 12 : Saturne"), QStringLiteral("Schema12")},
+        {QStringLiteral("Sch\u00e9ma 12 : Saturne"), QStringLiteral("Sch\u00e9ma 12 : Saturne"),
+         QStringLiteral("Schema12")},
         {QStringLiteral("sch\u00e9ma 3 = voir"), QStringLiteral("sch\u00e9ma 3 = voir"), QStringLiteral("schema3")},
         {QStringLiteral("(Sch\u00e9ma 4)"), QStringLiteral("Sch\u00e9ma 4)"), QStringLiteral("Schema4)")},
         {QStringLiteral("\u00b7Sch\u00e9ma\t5:\r\n"), QStringLiteral("Sch\u00e9ma5"), QStringLiteral("Schema5")},
-        {QStringLiteral("Diagram 1: the 90 degree dial"), QStringLiteral("Diagram 1: the 90 degree dial"), QStringLiteral("Schema1")},
-        {QStringLiteral("Esquema 6: los aspectos"), QStringLiteral("Esquema 6: los aspectos"), QStringLiteral("Schema6")},
-        {QStringLiteral("Schema 2: gli angoli duri"), QStringLiteral("Schema 2: gli angoli duri"), QStringLiteral("Schema2")},
+        {QStringLiteral("Diagram 1: the 90 degree dial"), QStringLiteral("Diagram 1: the 90 degree dial"),
+         QStringLiteral("Schema1")},
+        {QStringLiteral("Esquema 6: los aspectos"), QStringLiteral("Esquema 6: los aspectos"),
+         QStringLiteral("Schema6")},
+        {QStringLiteral("Schema 2: gli angoli duri"), QStringLiteral("Schema 2: gli angoli duri"),
+         QStringLiteral("Schema2")},
         {QStringLiteral(" Raroza1990;"), QStringLiteral("Raroza1990"), QString()},
         {QStringLiteral("[Vestal]"), QStringLiteral("Vestal"), QString()},
         {QStringLiteral("(Orland)"), QStringLiteral("Orland)"), QString()},
@@ -203,11 +207,13 @@ TEST(Cours, CardKeysGiveANumberOrANameAndAYear)
         QString nom;
         int annee;
     } cas[] = {
-        {QStringLiteral("3"), 3, QString(), 0},          {QStringLiteral("12"), 12, QString(), 0},
+        {QStringLiteral("3"), 3, QString(), 0},
+        {QStringLiteral("12"), 12, QString(), 0},
         {QStringLiteral("Raroza1990"), 0, QStringLiteral("raroza"), 1990},
         {QStringLiteral("Raroza"), 0, QStringLiteral("raroza"), 0},
         {QStringLiteral("Vestal*Ariane"), 0, QStringLiteral("vestal*ariane"), 0},
-        {QStringLiteral("0"), 0, QStringLiteral("0"), 0}, {QStringLiteral("Orland 2001"), 0, QStringLiteral("orland "), 2001},
+        {QStringLiteral("0"), 0, QStringLiteral("0"), 0},
+        {QStringLiteral("Orland 2001"), 0, QStringLiteral("orland "), 2001},
         {QString(), 0, QString(), 0},
         {QStringLiteral("0.5"), 0, QString(), 0},
         {QStringLiteral("33333333333333333333333333333333333"), 1000000000, QString(), 0},
@@ -228,9 +234,10 @@ TEST(Cours, CardKeysGiveANumberOrANameAndAYear)
 // the look-up by name and the tool tips of the first, a middle and the last card.
 TEST(Cours, TheCardsOfAChartFileTheirCaptionsAndToolTips)
 {
-    const auto fiches = Cours::LireFiches(QStringLiteral(
-        "Vestal*Ariane,1992101300.00,002E2100,48N5200,France,Paris,UT,F.,,,,\r\n\r\nno comma here\n"
-        "Raroza,1975031406.15,004W3000,48N0700,France,Rennes,UT,M.,,,,\nOrland,2001070118.00,012E3000,41N5400,Italia,Roma,UT,M.,,,,"));
+    const auto fiches = Cours::LireFiches(
+        QStringLiteral("Vestal*Ariane,1992101300.00,002E2100,48N5200,France,Paris,UT,F.,,,,\r\n\r\nno comma here\n"
+                       "Raroza,1975031406.15,004W3000,48N0700,France,Rennes,UT,M.,,,,\nOrland,2001070118.00,012E3000,"
+                       "41N5400,Italia,Roma,UT,M.,,,,"));
     ASSERT_EQ(fiches.size(), 3u);
     EXPECT_EQ(fiches[0].nom, QStringLiteral("Vestal*Ariane"));
     EXPECT_TRUE(fiches[1].ligne.startsWith(QStringLiteral("Raroza,1975031406.15")));

@@ -98,9 +98,10 @@ TEST_F(DocumentsTest, TheFillFollowsTheDocumentsOfTheFolderInTheLanguageOfTheTex
         {{QStringLiteral("DirectionsOmbleFR.pdf"), QStringLiteral("DirectionsLogarithmiquesFR.pdf"),
           QStringLiteral("HarmoniquesFenrowFR.pdf"), QStringLiteral("PortesSebrinFR.pdf"),
           QStringLiteral("DiagrammeSebrinFR.pdf"), QStringLiteral("DoubleZodiaqueFR.doc")},
-         {QStringLiteral("Les Directions Primaires, Omble"), QStringLiteral("Les Directions logarithmiques ATVivi, Dulvane"),
-          QStringLiteral("Les Harmoniques, Fenrow"), QStringLiteral("Portes Invisible et Visible, Sebrin"),
-          QStringLiteral("Le Diagramme du Septénaire, Sebrin"), QStringLiteral("Double-Zodiaque, Pimbre")},
+         {QStringLiteral("Les Directions Primaires, Omble"),
+          QStringLiteral("Les Directions logarithmiques ATVivi, Dulvane"), QStringLiteral("Les Harmoniques, Fenrow"),
+          QStringLiteral("Portes Invisible et Visible, Sebrin"), QStringLiteral("Le Diagramme du Septénaire, Sebrin"),
+          QStringLiteral("Double-Zodiaque, Pimbre")},
          {false, false, false, false, false, true}},
     };
     for (const Cas& c : cas) {
@@ -143,7 +144,8 @@ TEST_F(DocumentsTest, AFillWithFewerDocumentsHidesTheSurplusAndALaterOneReusesIt
     EXPECT_EQ(MenuDocuments::MenAut.size(), 3u);
     EXPECT_EQ(MenuDocuments::NombreVisibles(), 0u);
     // Four: the three items reused, one more added.
-    for (const char* n : {"DirectionsOmbleFR.pdf", "HarmoniquesFenrowFR.doc", "PortesSebrinFR.pdf", "DiagrammeSebrinFR.pdf"})
+    for (const char* n :
+         {"DirectionsOmbleFR.pdf", "HarmoniquesFenrowFR.doc", "PortesSebrinFR.pdf", "DiagrammeSebrinFR.pdf"})
         Poser(QString::fromLatin1(n));
     EXPECT_EQ(Compter(), 4);
     EXPECT_EQ(MenuDocuments::MenAut.size(), 4u);

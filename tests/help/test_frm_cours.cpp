@@ -150,7 +150,8 @@ TEST_F(FrmCoursTest, TheTrainingLessonsOpenWithTheirMenuAndShowALessonByNumber)
     EXPECT_EQ(lignes[9], QStringLiteral("Lesson title 9"));
 
     f->Onglets()->setCurrentIndex(1);
-    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 1."))) << qPrintable(f->Texte(u'C')->toPlainText());
+    EXPECT_TRUE(f->Texte(u'C')->toPlainText().contains(QStringLiteral("The body of lesson 1.")))
+        << qPrintable(f->Texte(u'C')->toPlainText());
     EXPECT_EQ(f->Compte()->text(), QStringLiteral("1/9"));
     EXPECT_FALSE(f->ActionPrecedente()->isEnabled());
     f->ActionSuivante()->trigger();
@@ -207,7 +208,9 @@ TEST_F(FrmCoursTest, TheLessonBarScrollsTheLessonsAndTheMenuIsMadeUnderTheBusyWi
     // Opened again with the titles file up to date: no busy window.
     delete f;
     etapes.clear();
-    ServicesDialogues.AfficherAttente = [&](const QString& l, const QString& t, double x) { etapes.push_back({l, t, x}); };
+    ServicesDialogues.AfficherAttente = [&](const QString& l, const QString& t, double x) {
+        etapes.push_back({l, t, x});
+    };
     ServicesDispatch.AfficherTexte(398);
     ServicesDialogues.AfficherAttente = afficher;
     EXPECT_TRUE(etapes.empty());
@@ -443,9 +446,10 @@ TEST_F(FrmCoursTest, OneWindowAtATimeAndAReplacedModuleRemakesTheMenu)
 // happens and the selection stays; a diagram whose picture is missing is reported by name.
 TEST_F(FrmCoursTest, ABoldWordIsFollowedOnlyFromInsideItsRun)
 {
-    FrmCours* f = OuvrirLeconSchema("\\b Title\\b0  see \\b Diagram 2: angles\\b0  and \\b x\\b0  then \\b Diagram 9\\b0  or "
-                                    "\\b Diagram 4 = above\\b0 .",
-                                    QSize(40, 20));
+    FrmCours* f =
+        OuvrirLeconSchema("\\b Title\\b0  see \\b Diagram 2: angles\\b0  and \\b x\\b0  then \\b Diagram 9\\b0  or "
+                          "\\b Diagram 4 = above\\b0 .",
+                          QSize(40, 20));
     ASSERT_NE(f, nullptr);
     QTextEdit* boite = f->Texte(u'C');
     const QString texte = boite->toPlainText();

@@ -87,7 +87,8 @@ TEST_F(MiseAJourTest, TheProgramUpdateOpensTheReleasePageAndTheProgramGoesOn)
         d.CmdMaj[0]->click();
     });
     ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Your internet browser will open the page of the program's releases.")));
+    EXPECT_TRUE(boites.textes[0].startsWith(
+        QStringLiteral("Your internet browser will open the page of the program's releases.")));
     EXPECT_EQ(pages, QStringList{AdressesWeb::kMiseAJour});
     EXPECT_TRUE(pages[0].startsWith(QStringLiteral("https://")));
     EXPECT_EQ(quitter, 0);
@@ -129,7 +130,8 @@ TEST_F(MiseAJourTest, WithoutTheBrowserTheManualPageThenItsAddressAreGiven)
         EXPECT_EQ(vu.texteAnnuler, QStringLiteral("&Cancel"));
         ASSERT_EQ(boites.textes.size(), c.boites);
         if (c.boites == 2)
-            EXPECT_EQ(boites.textes[1], QStringLiteral("Unable to access the internet page ") + AdressesWeb::PageManuelle(2));
+            EXPECT_EQ(boites.textes[1],
+                      QStringLiteral("Unable to access the internet page ") + AdressesWeb::PageManuelle(2));
         EXPECT_EQ(quitter, 0);
     }
     ServicesDialogues.AfficherOuiNon = garde;
@@ -163,7 +165,9 @@ TEST_F(MiseAJourTest, TheSummerTimeButtonAndCancelDuringADownload)
         EXPECT_EQ(GestionCarte::ServicesFenetres.BarreMiseAJour(), nullptr);
     });
     ASSERT_EQ(non.textes.size(), 1);
-    EXPECT_EQ(non.textes[0], QStringLiteral("Connect your computer to the internet if this is not done automatically.\n\nContinue or not?"));
+    EXPECT_EQ(
+        non.textes[0],
+        QStringLiteral("Connect your computer to the internet if this is not done automatically.\n\nContinue or not?"));
 }
 
 // A module's help command shows its help document (rich text of the program folder, found whatever

@@ -65,7 +65,8 @@ TEST(PagesLivrees, EveryPageTheTableOrTheCommandsNameExistsInEveryLanguage)
         int manquantes = 0;
         for (int32_t n : numeros) {
             if (AIDEWIN::CheminPage(donnees, fichier, t.PageOuDefaut(n, false)).isEmpty() && ++manquantes < 5)
-                ADD_FAILURE() << l.langue << ": no page for " << n << " (" << qPrintable(t.PageOuDefaut(n, false)) << ")";
+                ADD_FAILURE() << l.langue << ": no page for " << n << " (" << qPrintable(t.PageOuDefaut(n, false))
+                              << ")";
         }
         EXPECT_EQ(manquantes, 0) << l.langue;
         EXPECT_FALSE(AIDEWIN::CheminPage(donnees, fichier, AIDEWIN::kPageIndex).isEmpty()) << l.langue;
@@ -122,7 +123,8 @@ TEST(PagesLivrees, TheEntryFormsHelpContextsOpenTheEntryPageInEveryLanguage)
         const QString fichier = TexteLangue(QString::fromLatin1(l.langue), 1008);
         for (int32_t n : numeros) {
             SCOPED_TRACE(std::string(l.langue) + " " + std::to_string(n));
-            const QString chemin = AIDEWIN::CheminPage(QStringLiteral(VELMOR_DONNEES_AIDE), fichier, t.PageOuDefaut(n, false));
+            const QString chemin =
+                AIDEWIN::CheminPage(QStringLiteral(VELMOR_DONNEES_AIDE), fichier, t.PageOuDefaut(n, false));
             ASSERT_FALSE(chemin.isEmpty());
             QFile f(chemin);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -156,7 +158,8 @@ TEST(PagesLivrees, PagesNameTheirCommandMenuAndShortcutInTheirLanguage)
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.fichier << ' ' << c.page;
         const QString html = QString::fromUtf8(f.readAll());
-        for (const QString& a : c.attendus) EXPECT_TRUE(html.contains(a)) << c.fichier << ' ' << c.page << ": " << qPrintable(a);
+        for (const QString& a : c.attendus)
+            EXPECT_TRUE(html.contains(a)) << c.fichier << ' ' << c.page << ": " << qPrintable(a);
     }
 }
 
@@ -206,7 +209,8 @@ TEST(PagesLivrees, TheLessonsTheHowToAndTheModuleHelpDocumentsShipInEveryLanguag
             EXPECT_EQ(int(menu.articles.size()), d.nombreLecons);
         }
         for (int16_t document : {532, 537, 538})
-            EXPECT_TRUE(QFileInfo(AIDEWIN::NomFichierAideRtf(donnees, document, langue)).isFile()) << l << " " << document;
+            EXPECT_TRUE(QFileInfo(AIDEWIN::NomFichierAideRtf(donnees, document, langue)).isFile())
+                << l << " " << document;
     }
     FamilleTextes = famille;
 }

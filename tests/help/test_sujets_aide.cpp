@@ -17,7 +17,8 @@ AIDEWIN::TableSujets TableLivree()
 {
     AIDEWIN::TableSujets t;
     QString erreur;
-    EXPECT_TRUE(t.Charger(QStringLiteral(VELMOR_SOURCE_DIR "/help/donnees/SujetsAide.tsv"), &erreur)) << qPrintable(erreur);
+    EXPECT_TRUE(t.Charger(QStringLiteral(VELMOR_SOURCE_DIR "/help/donnees/SujetsAide.tsv"), &erreur))
+        << qPrintable(erreur);
     return t;
 }
 
@@ -79,7 +80,8 @@ TEST(SujetsAide, TheRequestedTopicFollowsTheContentsAndTheDials)
 TEST(SujetsAide, TheReaderKeepsPageNamesExactlyAndRefusesBadRows)
 {
     AIDEWIN::TableSujets t;
-    ASSERT_TRUE(t.Lire(QStringLiteral("# comment\r\n5\tParallaxe \r\n6\t Carolines\n7 8-9\t'AspClasTous\n10\tAlgérie\n\n11\t\n")));
+    ASSERT_TRUE(t.Lire(
+        QStringLiteral("# comment\r\n5\tParallaxe \r\n6\t Carolines\n7 8-9\t'AspClasTous\n10\tAlgérie\n\n11\t\n")));
     EXPECT_EQ(t.Page(5), QStringLiteral("Parallaxe "));
     EXPECT_EQ(t.Page(6), QStringLiteral(" Carolines"));
     EXPECT_EQ(t.Page(8), QStringLiteral("'AspClasTous"));
@@ -160,7 +162,8 @@ TEST(SujetsAide, HelpDocumentsAreNamedByTheModuleOfTheirCommand)
         EXPECT_EQ(AIDEWIN::NomFichierAideRtf(QStringLiteral("/p/"), c.commande, QStringLiteral("FR")),
                   QString::fromUtf8(c.fichier));
     }
-    for (int16_t m : {5, 7, 8, 9, 12, 14, 19, 27, 0, 32, -1}) EXPECT_EQ(AIDEWIN::CodeModule(m), QStringLiteral("DMO")) << m;
+    for (int16_t m : {5, 7, 8, 9, 12, 14, 19, 27, 0, 32, -1})
+        EXPECT_EQ(AIDEWIN::CodeModule(m), QStringLiteral("DMO")) << m;
     EXPECT_EQ(AIDEWIN::CodeModule(20), QStringLiteral("TAR"));
     EXPECT_EQ(AIDEWIN::CodeModule(28), QStringLiteral("FVC"));
 }

@@ -106,9 +106,11 @@ TEST_F(AideDialogues, FittingTexts)
     EXPECT_EQ(PlaceLegende(GenreControle::Case, 1000, 315, false, false), 970 * 1.5);
     EXPECT_EQ(PlaceLegende(GenreControle::Bouton, 1000, 300, true, true), 970 - 65 - 20 - 40);
     EXPECT_EQ(PlaceLegende(GenreControle::Option, 1000, 300, false, false), 690);
-    EXPECT_EQ(AjusterLegende(GenreControle::Option, 1000, 300, false, false, QStringLiteral("Abcdefghij"), l), QStringLiteral("Abcdef"));
+    EXPECT_EQ(AjusterLegende(GenreControle::Option, 1000, 300, false, false, QStringLiteral("Abcdefghij"), l),
+              QStringLiteral("Abcdef"));
     // The accelerator sign is not shown: its width is given back.
-    EXPECT_EQ(AjusterLegende(GenreControle::Option, 1000, 300, false, false, QStringLiteral("&bcdefghij"), l), QStringLiteral("&bcdefg"));
+    EXPECT_EQ(AjusterLegende(GenreControle::Option, 1000, 300, false, false, QStringLiteral("&bcdefghij"), l),
+              QStringLiteral("&bcdefg"));
     EXPECT_EQ(DebutTenant(QStringLiteral("Xyz"), 10, l), QStringLiteral("X"));   // at least one character
     EXPECT_EQ(DebutTenant(QString(), 10, l), QString());
     EXPECT_EQ(CouperTexteMot(700, QStringLiteral("un deux trois"), l), QStringLiteral("un deux"));

@@ -93,7 +93,9 @@ TEST_F(DialoguesOrbes, SchoolPresetLocksTheProgrammableBoxes)
     OptInt[92] = 23;
     const DialogueMineurs d = OuvrirMineurs(0);
     EXPECT_TRUE(d.valeursBloquees);
-    EXPECT_EQ(d.messageBloque, QStringLiteral("Avec ce choix d'Ecole (Double Zodiaque selon Pimbre), les valeurs ne sont pas modifiables"));
+    EXPECT_EQ(
+        d.messageBloque,
+        QStringLiteral("Avec ce choix d'Ecole (Double Zodiaque selon Pimbre), les valeurs ne sont pas modifiables"));
 }
 
 TEST_F(DialoguesOrbes, ApplyingExampleAndCancel)

@@ -394,7 +394,8 @@ TEST_F(FenetresOrbes, ADoubleClickedOrbOpensTheValueBoxAndTakesItsValue)
     EXPECT_TRUE(invites.empty());
     emit f.Grid1->cellDoubleClicked(2, 1);
     ASSERT_EQ(invites.size(), 1u);
-    EXPECT_TRUE(invites[0].startsWith(QStringLiteral("Orbe ") + soleil + QStringLiteral(" : "))) << invites[0].toStdString();
+    EXPECT_TRUE(invites[0].startsWith(QStringLiteral("Orbe ") + soleil + QStringLiteral(" : ")))
+        << invites[0].toStdString();
     EXPECT_EQ(f.Grid1->item(2, 1)->text(), QString::fromUtf8("7.5°"));
     // The conjunction's coefficient is the reference's 100 %, so the row shows the orb itself.
     int conjonction = -1;

@@ -128,8 +128,9 @@ TEST_F(OptionsUsine, ChaqueValeurEstCelleDuCatalogue) {
         const QString v = l.champs.value(4);
         const QString texte = v.mid(1, v.size() - 2);
         const auto m = rgb.match(v);
-        const double n = m.hasMatch() ? (m.captured(1).toInt() | (m.captured(2).toInt() << 8) | (m.captured(3).toInt() << 16))
-                                      : v.toDouble();
+        const double n = m.hasMatch()
+                             ? (m.captured(1).toInt() | (m.captured(2).toInt() << 8) | (m.captured(3).toInt() << 16))
+                             : v.toDouble();
         const int i = l.index;
         SCOPED_TRACE(qPrintable(l.tableau + QStringLiteral("(%1)").arg(i)));
         if (l.tableau == u"OptInt") EXPECT_EQ(OptInt[i], i == 0 ? -1 : n);   // slot 0 is the reader's mark

@@ -169,7 +169,11 @@ TEST_F(Jeux, FichierCourantAbsentDeLaListe) {
 
 TEST_F(Jeux, ChoisirLesOptionsDOrigineFaitDAbordUneCopieUtilisateur) {
     Origine(77);
-    const QByteArray origine = [] { QFile f(OPNEW::CheminOptionsOrigine()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray origine = [] {
+        QFile f(OPNEW::CheminOptionsOrigine());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     Jeu(0, QStringLiteral("a"), 10);
     GestionOptions::RemplirEntreesJeuxOptions(1);   // 1 the factory file, 2 set 00
     GestionOptions::ChoisirFichierOptions(1);
@@ -180,7 +184,11 @@ TEST_F(Jeux, ChoisirLesOptionsDOrigineFaitDAbordUneCopieUtilisateur) {
     // A save goes to the user's copy; the factory file stays as it was.
     OptInt[300] = 78;
     OPNEW::LireEcrireOptions(false, true);
-    const QByteArray apres = [] { QFile f(OPNEW::CheminOptionsOrigine()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray apres = [] {
+        QFile f(OPNEW::CheminOptionsOrigine());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     EXPECT_EQ(apres, origine);
     OptInt[300] = 0;
     ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, Options() + QStringLiteral("Options.Bak"), false));
@@ -244,7 +252,8 @@ TEST_F(Jeux, DixJeuxDesactiventNouveauFichier) {
     QFile::remove(Options() + QStringLiteral("Options04.opt"));
     OPNEW::MajMenuNouveauJeuOptions();
     EXPECT_TRUE(m_menus[386]);
-    for (int n = 0; n < 10; ++n) QFile::remove(Options() + QStringLiteral("Options%1.opt").arg(n, 2, 10, QLatin1Char('0')));
+    for (int n = 0; n < 10; ++n)
+        QFile::remove(Options() + QStringLiteral("Options%1.opt").arg(n, 2, 10, QLatin1Char('0')));
     OPNEW::MajMenuJeuxOptions();
     EXPECT_FALSE(m_menus[388]);
 }
@@ -257,7 +266,8 @@ TEST_F(Jeux, CopierEtSupprimerPassentParLeDialogueDesFichiers) {
     OPNEW::CopierFichierOptions();
     OPNEW::SupprimerFichierOptions();
     ASSERT_EQ(appels.size(), 2);
-    EXPECT_TRUE(appels[0].startsWith(Ressources::Texte(3411) + QStringLiteral(" : ") + Ressources::Texte(3413) + QStringLiteral(" ")));
+    EXPECT_TRUE(appels[0].startsWith(Ressources::Texte(3411) + QStringLiteral(" : ") + Ressources::Texte(3413) +
+                                     QStringLiteral(" ")));
     EXPECT_TRUE(appels[0].endsWith(QStringLiteral("|") + Ressources::Texte(3398) + QStringLiteral("|Options.dat")));
     EXPECT_EQ(appels[1], Ressources::Texte(4100) + QStringLiteral("|") + Ressources::Texte(2080) + QStringLiteral("|"));
 }

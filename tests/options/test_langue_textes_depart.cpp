@@ -97,7 +97,8 @@ TEST_F(LangueTextesApplique, ThreeStartsInThreeLanguagesTellTheUserWhatTheTextsD
         LangueTextesDepart::Appliquer();
         EXPECT_EQ(OptInt[180], 1);
         ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes[0].startsWith(QStringLiteral("Los textos de interpretaci\u00f3n siguen en franc\u00e9s,")))
+        EXPECT_TRUE(
+            messages.textes[0].startsWith(QStringLiteral("Los textos de interpretaci\u00f3n siguen en franc\u00e9s,")))
             << messages.textes[0].toStdString();
         // Choosing the interface's own language is no lasting choice: the next interface leads.
         LangueTextesDepart::Choisir(4);

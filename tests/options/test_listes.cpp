@@ -72,7 +72,8 @@ TEST_F(Listes, ShownPoints)
     EXPECT_EQ(ListePointsAffiches(true, 0, 1, QStringLiteral("+")), QStringLiteral("17+00+01+"));
     EXPECT_EQ(ListePointsAffiches(false, 0, 1, QStringLiteral("+")), QStringLiteral("00+01+17+"));
     Montrer({0, 1});
-    EXPECT_EQ(ListePointsAffiches(true, 0, 1, QStringLiteral("+")), ListePointsAffiches(false, 0, 1, QStringLiteral("+")));
+    EXPECT_EQ(ListePointsAffiches(true, 0, 1, QStringLiteral("+")),
+              ListePointsAffiches(false, 0, 1, QStringLiteral("+")));
     EXPECT_EQ(CodePointSiAffiche(1, 0, 1, QStringLiteral(",")), QStringLiteral("01,"));
     EXPECT_EQ(CodePointSiAffiche(2, 0, 1, QStringLiteral(",")), QString());
 
@@ -225,7 +226,9 @@ TEST_F(Listes, AspectGridSkipsByKindAndCommand)
         for (const CaseAspect& c : DisposerGrilleAspects(lettre, 0, 1, 100000, col, compte)) r.push_back(c.code);
         return r;
     };
-    auto contient = [](const std::vector<int16_t>& v, int16_t c) { return std::find(v.begin(), v.end(), c) != v.end(); };
+    auto contient = [](const std::vector<int16_t>& v, int16_t c) {
+        return std::find(v.begin(), v.end(), c) != v.end();
+    };
     OptReel[73] = 20;   // programmable aspect 0 (code 25) in use, the others at 0
     std::vector<int16_t> t = codes(u'T');
     for (int16_t c : {31, 32, 33, 34, 8, 9, 16, 19, 24}) EXPECT_FALSE(contient(t, c)) << c;

@@ -254,7 +254,8 @@ TEST_F(Memo, CodeListsAndNames)
     struct Cas { const char* liste; int16_t code; const char* attendu; };
     for (const Cas c : {Cas{"03|", 3, "03|"}, {"03|", 12, "03|12|"}, {"03|", -5, "03|-5|"}, {"", 0, "00|"},
                         {"112|", 12, "112|"}, {"", 123, "123|"}})
-        EXPECT_EQ(AjouterCodeListe(QString::fromLatin1(c.liste), c.code), QString::fromLatin1(c.attendu)) << c.liste << c.code;
+        EXPECT_EQ(AjouterCodeListe(QString::fromLatin1(c.liste), c.code), QString::fromLatin1(c.attendu))
+            << c.liste << c.code;
 
     int16_t code = 0;
     NomEcole(QStringLiteral("07 18 "), 18, code);
@@ -268,7 +269,9 @@ TEST_F(Memo, CodeListsAndNames)
     EXPECT_EQ(NomEcole(QString(), 99, code), Ressources::Texte(1001));
 
     DossierDocumentsCourt = QStringLiteral("Documents/Velmor11/");
-    EXPECT_EQ(NomThemeGraphique(3), Ressources::TexteParametres(4854, {QStringLiteral("|1"), QStringLiteral("Documents/Velmor11/Velmor_Symbols/")}));
+    EXPECT_EQ(NomThemeGraphique(3),
+              Ressources::TexteParametres(
+                  4854, {QStringLiteral("|1"), QStringLiteral("Documents/Velmor11/Velmor_Symbols/")}));
     EXPECT_EQ(NomThemeGraphique(11), Ressources::TexteParametres(5077, {QStringLiteral("|1"), QStringLiteral("v11")}));
     EXPECT_EQ(NomThemeGraphique(12), QStringLiteral("A1A"));
     DossierDocumentsCourt.clear();

@@ -84,7 +84,8 @@ TEST_F(DateCarte, OtherDateOrders)
     OrdreDate = QStringLiteral("MJA");
     const QString attenduMJA = Attendu(12, 3, 2024);
     JourDat = MoisDat = AnneeDat = 0;
-    EXPECT_EQ(DateTexteCarte(-1, false, QString(), QStringLiteral("3/12/2024")).toStdString(), attenduMJA.toStdString());
+    EXPECT_EQ(DateTexteCarte(-1, false, QString(), QStringLiteral("3/12/2024")).toStdString(),
+              attenduMJA.toStdString());
 }
 
 TEST_F(DateCarte, ASlotTakesTheDateAtMidnightUT)
@@ -102,7 +103,8 @@ TEST_F(DateCarte, ASlotTakesTheDateAtMidnightUT)
     // The slot's own date typed again stores nothing and gives the slot's date text.
     TypeDecalageSlot[1] = 1;
     const QString propre = MiseEnForme::FormatDateSlot(2, 1);
-    EXPECT_EQ(DateTexteCarte(1, false, QString(), QStringLiteral("%1.%2.%3").arg(JourDat).arg(MoisDat).arg(AnneeDat)), propre);
+    EXPECT_EQ(DateTexteCarte(1, false, QString(), QStringLiteral("%1.%2.%3").arg(JourDat).arg(MoisDat).arg(AnneeDat)),
+              propre);
     EXPECT_EQ(TypeDecalageSlot[1], 1);
 }
 

@@ -48,7 +48,8 @@ TEST_F(Niveaux, LevelDigitsAndLabels)
     EXPECT_EQ(LibelleNiveauxCouleur(0, 3).Texte, QStringLiteral(".1/3."));
     for (int16_t composite : {96, 117, 406, 636, 637}) {
         CommandeTrace = composite;
-        EXPECT_EQ(ChiffreNiveau(0) + ChiffreNiveau(1) + ChiffreNiveau(2) + ChiffreNiveau(3), QStringLiteral("1233")) << composite;
+        EXPECT_EQ(ChiffreNiveau(0) + ChiffreNiveau(1) + ChiffreNiveau(2) + ChiffreNiveau(3), QStringLiteral("1233"))
+            << composite;
     }
     EXPECT_EQ(LibelleNiveau(2), QStringLiteral(".3."));
     EXPECT_EQ(ChiffreNiveau(4), QString());
@@ -215,7 +216,8 @@ TEST_F(Niveaux, OfferedHouseSystemsAndMethods)
 TEST_F(Niveaux, SmallAccessors)
 {
     struct Cas { const char* texte; float attendu; };
-    for (const Cas c : {Cas{"7,00004", 7}, {"0", 1}, {"2,99995", 2.99995f}, {"5.5", 5.5f}, {"abc", 1}, {"3,2,1", 3.2f}}) {
+    for (const Cas c :
+         {Cas{"7,00004", 7}, {"0", 1}, {"2,99995", 2.99995f}, {"5.5", 5.5f}, {"abc", 1}, {"3,2,1", 3.2f}}) {
         SetNumeroHarmonique(QString::fromLatin1(c.texte));
         EXPECT_FLOAT_EQ(OptSimple[10], c.attendu) << c.texte;
     }
@@ -266,10 +268,16 @@ TEST_F(Niveaux, LevelButtonsOfThePalette)
     SlotsAspects[1] = 0;
 
     struct Cas { int16_t bouton; const char* legende; bool recente; int16_t trace; int16_t slot; };
-    for (const Cas c : {Cas{0, "1", false, 78, 0}, {0, "2", false, 78, 2}, {0, "3", true, 78, 3}, {1, "2", false, 78, 0},
-                        {1, "2", true, 78, 2}, {0, "3", true, 636, 2}, {0, "1", true, 96, 0}}) {
+    for (const Cas c : {Cas{0, "1", false, 78, 0},
+                        {0, "2", false, 78, 2},
+                        {0, "3", true, 78, 3},
+                        {1, "2", false, 78, 0},
+                        {1, "2", true, 78, 2},
+                        {0, "3", true, 636, 2},
+                        {0, "1", true, 96, 0}}) {
         CommandeTrace = c.trace;
-        EXPECT_EQ(NiveauDuBouton(c.bouton, QString::fromLatin1(c.legende), c.recente), c.slot) << c.bouton << c.legende << c.trace;
+        EXPECT_EQ(NiveauDuBouton(c.bouton, QString::fromLatin1(c.legende), c.recente), c.slot)
+            << c.bouton << c.legende << c.trace;
     }
 }
 

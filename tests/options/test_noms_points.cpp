@@ -269,7 +269,9 @@ TEST_F(NomsPointsFR, ExtraPoints)
     std::array<PointSupplementaire, 47> table{};
     Voisins.PointSupplementaireDe = [&table](int16_t p) { return &table[p]; };
     table[30] = {2, 30, QStringLiteral("MiPt           "), QString(), 0, 1, false};
-    table[31] = {4, 31, QStringLiteral("Logo.BMP       "), QStringLiteral("Mon point long                          "), -1, -1, false};
+    table[31] = {
+        4,  31,   QStringLiteral("Logo.BMP       "), QStringLiteral("Mon point long                          "), -1,
+        -1, false};
     table[32] = {-1, -1, QStringLiteral("X"), QString(), -1, -1, false};
     // A composite point adds the abbreviations of its components, unless the ring layout runs.
     EXPECT_EQ(AbreviationPoint(30), QStringLiteral("MiPt Sol Lun"));

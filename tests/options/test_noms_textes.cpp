@@ -52,10 +52,19 @@ TEST_F(TextesFR, MenusAndTabsQuotedInFrench)
     EXPECT_EQ(m.suffixeTitre, QStringLiteral(" (Orbes fixes Belsande)"));
 
     struct Cas { int16_t dialogue; char lettre; const char* legende; };
-    for (const Cas c : {Cas{0, 'T', "Temps"}, {0, 'P', "Pos."}, {0, 'A', "Asp."}, {1, 'G', "Général"}, {1, 'Z', "Zodiaque"},
-                        {1, 'p', "Positions"}, {1, 'M', "Maisons"}, {1, 'P', "Planètes"}, {1, 'A', "Aspects"},
-                        {4, 'D', "Divers"}, {8, 'Z', "Signes Zodiaque"}})
-        EXPECT_EQ(TABS::LegendeOnglet(c.dialogue, QChar(c.lettre)), QString::fromUtf8(c.legende)) << c.dialogue << c.lettre;
+    for (const Cas c : {Cas{0, 'T', "Temps"},
+                        {0, 'P', "Pos."},
+                        {0, 'A', "Asp."},
+                        {1, 'G', "Général"},
+                        {1, 'Z', "Zodiaque"},
+                        {1, 'p', "Positions"},
+                        {1, 'M', "Maisons"},
+                        {1, 'P', "Planètes"},
+                        {1, 'A', "Aspects"},
+                        {4, 'D', "Divers"},
+                        {8, 'Z', "Signes Zodiaque"}})
+        EXPECT_EQ(TABS::LegendeOnglet(c.dialogue, QChar(c.lettre)), QString::fromUtf8(c.legende))
+            << c.dialogue << c.lettre;
     CommandePrecedente = 81;
     EXPECT_EQ(TABS::LegendeOnglet(5, u'A'), QStringLiteral("Cycles"));
     CommandePrecedente = 113;

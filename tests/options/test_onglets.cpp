@@ -104,7 +104,8 @@ TEST_F(Onglets, CaptionsAndPages)
                        {5, 'N', 0, 1211}, {5, '1', 0, 2347}};
     for (const Cas& c : cas) {
         CommandePrecedente = c.precedente;
-        EXPECT_EQ(TABS::LegendeOnglet(c.dialogue, QChar(c.lettre)), Texte(c.texte)) << c.dialogue << c.lettre << c.precedente;
+        EXPECT_EQ(TABS::LegendeOnglet(c.dialogue, QChar(c.lettre)), Texte(c.texte))
+            << c.dialogue << c.lettre << c.precedente;
     }
     CommandePrecedente = 0;
     TransitsSurNiveau3 = true;

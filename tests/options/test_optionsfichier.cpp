@@ -287,7 +287,11 @@ TEST_F(FichierOptions, OptionsDatSemeDepuisLeDossierProgramme) {
     ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, autre, true));
     // The program folder's copy becomes the options folder's Options.dat on the next call.
     const QByteArray octets = [&] { QFile f(autre); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    { QFile f(DossierProgramme + QStringLiteral("Options.dat")); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(octets); }
+    {
+        QFile f(DossierProgramme + QStringLiteral("Options.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
     OPNEW::LireEcrireFichierOptions(0, autre, false);
     EXPECT_TRUE(QFileInfo::exists(Options() + QStringLiteral("Options.dat")));
 }

@@ -184,8 +184,9 @@ TEST_F(CycleOptions, ReinitialisationDuFichierDOptions) {
         OPNEW::ReinitialiserFichierOptions();
         // Without the two lines on backups where the language has none (French: "!").
         const QString question = Ressources::Texte(4220).size() > 2
-            ? Ressources::Texte(1207) + QStringLiteral("\n\n") + Ressources::Texte(4220) + QStringLiteral("\n") + Ressources::Texte(4221)
-            : Ressources::Texte(1207);
+                                     ? Ressources::Texte(1207) + QStringLiteral("\n\n") + Ressources::Texte(4220) +
+                                           QStringLiteral("\n") + Ressources::Texte(4221)
+                                     : Ressources::Texte(1207);
         EXPECT_EQ(non.textes, QStringList{question});
         EXPECT_TRUE(DialogueAnnule);
         EXPECT_EQ(Contenu(courant), avant);

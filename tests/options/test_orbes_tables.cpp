@@ -63,7 +63,8 @@ TEST_F(TablesOrbes, FirstOrbDialog)
     EXPECT_EQ(t.mineurs.width, 2800);
     EXPECT_EQ(t.autres.left, para.libLeft);
     EXPECT_EQ(t.autres.top, 400);
-    EXPECT_EQ(t.autres.legende, Ressources::Texte(1490) + QStringLiteral(" && ") + Ressources::Texte(3237) + SeparateurDeuxPointsLangue());
+    EXPECT_EQ(t.autres.legende, Ressources::Texte(1490) + QStringLiteral(" && ") + Ressources::Texte(3237) +
+                                    SeparateurDeuxPointsLangue());
     EXPECT_TRUE(t.boutonMineurs);
     EXPECT_EQ(t.largeur, 4 * (600 + 2200 + 150));
 }

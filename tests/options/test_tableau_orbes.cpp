@@ -126,7 +126,8 @@ TEST_F(TableauOrbes, CoefficientBoxesCheckedOnOk)
     EXPECT_EQ(t.coefficients[1].texte, QStringLiteral("100"));
     ChangerTexteCoefficient(t, 2, QStringLiteral("40000"));
     EXPECT_EQ(t.coefficients[2].texte, QStringLiteral("33"));
-    EXPECT_EQ(VerifierCoefficient(QStringLiteral("301")), QStringLiteral("Le coefficient doit être compris entre 0 et 300"));
+    EXPECT_EQ(VerifierCoefficient(QStringLiteral("301")),
+              QStringLiteral("Le coefficient doit être compris entre 0 et 300"));
     ChangerTexteCoefficient(t, 0, QStringLiteral("301"));
     const Refus r = AccepterTableauOrbes(t);
     EXPECT_EQ(r.index, 0);
@@ -178,7 +179,8 @@ TEST_F(TableauOrbes, PairTableRoundTripThroughTheFile)
     ASSERT_TRUE(Voisin::GetAspectOrdre(2, code));
     EXPECT_FLOAT_EQ(r[static_cast<size_t>(code - 1)], 75.0f);
     // Records of points not offered keep their values.
-    EXPECT_FLOAT_EQ(r[static_cast<size_t>(30 * 47 + 31 + 101 - 1)], OrbesPlaPlaDefaut()[static_cast<size_t>(30 * 47 + 31 + 100)]);
+    EXPECT_FLOAT_EQ(r[static_cast<size_t>(30 * 47 + 31 + 101 - 1)],
+                    OrbesPlaPlaDefaut()[static_cast<size_t>(30 * 47 + 31 + 100)]);
     // Opened again, the table reads what was written.
     const TableauOrbes3 u = OuvrirTableauOrbes();
     EXPECT_EQ(u.grille[2][3].texte, QString::fromUtf8("9.5°"));
@@ -222,11 +224,12 @@ TEST_F(TableauOrbes, TheValueBoxOfACellNamesWhatItEdits)
     };
     const Cas cas[] = {
         {2, 1, true, QString::fromUtf8("Orbe ") + soleil + QString::fromUtf8(" : 10.0°, Exemple 6,5 pour 6,5°")},
-        {1, trigone, true, QString::fromUtf8("Orbe ") + t.grille[0][trigone].texte + QString::fromUtf8(" : 60%, Exemple 100 pour 100%")},
-        {1, 1, false, {}},         // the corner
-        {2, trigone, false, {}},   // a resulting orb
-        {0, trigone, false, {}},   // a heading
-        {2, 0, false, {}},         // a point's name
+        {1, trigone, true,
+         QString::fromUtf8("Orbe ") + t.grille[0][trigone].texte + QString::fromUtf8(" : 60%, Exemple 100 pour 100%")},
+        {1, 1, false, {}}, // the corner
+        {2, trigone, false, {}}, // a resulting orb
+        {0, trigone, false, {}}, // a heading
+        {2, 0, false, {}}, // a point's name
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.ligne << "," << c.colonne);
@@ -246,8 +249,9 @@ TEST_F(TableauOrbes, TheValueBoxOfACellNamesWhatItEdits)
     EXPECT_EQ(p.contexteAide, 2305);
     ModeleInpBox m;
     ASSERT_TRUE(DemandeCellule(p, 2, 3, m));
-    EXPECT_EQ(m.label1, QStringLiteral("Orbe : ") + p.grille[2][0].texte + QStringLiteral(" / ") + p.grille[0][3].texte +
-                            QStringLiteral(" (") + p.grille[2][3].texte + QString::fromUtf8(") Exemple 6,5 pour 6,5°"));
+    EXPECT_EQ(m.label1, QStringLiteral("Orbe : ") + p.grille[2][0].texte + QStringLiteral(" / ") +
+                            p.grille[0][3].texte + QStringLiteral(" (") + p.grille[2][3].texte +
+                            QString::fromUtf8(") Exemple 6,5 pour 6,5°"));
     EXPECT_EQ(m.legende, QString::fromUtf8("2) Tableau des orbes par couple planétaire"));
     EXPECT_FALSE(DemandeCellule(p, 1, 3, m));
     EXPECT_FALSE(DemandeCellule(p, 3, 0, m));
@@ -274,9 +278,12 @@ TEST_F(TableauOrbes, UnderItsStartCodeTheSelectedCoefficientIsExplained)
     CodeDemarrage = 285;
     ServicesOrbes.AvertissementFauxAspects = [] { return QStringLiteral("faux aspects : attention"); };
     TableauOrbes3 t = OuvrirTableauOrbes();
-    EXPECT_EQ(t.explicationGenre, QString::fromUtf8("Thème Natal :\nEn règle générale, laissez ce coefficient à 100\u00a0%"));
+    EXPECT_EQ(t.explicationGenre,
+              QString::fromUtf8("Thème Natal :\nEn règle générale, laissez ce coefficient à 100\u00a0%"));
     ChoisirGenreOrbes(t, 4);
-    EXPECT_EQ(t.explicationGenre, QString::fromUtf8("Comp. 2 thèmes :\nCoefficient entre 10 et 100\u00a0% (33\u00a0% par défaut conseillé)"));
+    EXPECT_EQ(
+        t.explicationGenre,
+        QString::fromUtf8("Comp. 2 thèmes :\nCoefficient entre 10 et 100\u00a0% (33\u00a0% par défaut conseillé)"));
     ChoisirGenreOrbes(t, 3);
     EXPECT_TRUE(t.explicationGenre.endsWith(QStringLiteral(":\nfaux aspects : attention")));
     CodeDemarrage = code;

@@ -173,7 +173,9 @@ TEST(BoutonsPalette, AShiftClickRunsThePalettesOwnIndexAndEclipseList)
         std::array<int16_t, 3> parties;
     };
     std::vector<Table> tables;
-    ServicesDispatch.GenererTableau = [&](int16_t c) { tables.push_back({c, SlotCourant, {OptInt[283], OptInt[284], OptInt[285]}}); };
+    ServicesDispatch.GenererTableau = [&](int16_t c) {
+        tables.push_back({c, SlotCourant, {OptInt[283], OptInt[284], OptInt[285]}});
+    };
     CommandeFenetre = CommandeCarte = 78;
     SlotCourant = 0;
     EXPECT_TRUE(AppuyerCommandePalette(295, false, true));
@@ -222,9 +224,9 @@ TEST_F(Disponibilites, ThePaletteAddsItsCommandsToTheChartBarExceptTransfersAndR
         int16_t commande;
         bool ajoutee;
     } cas[] = {
-        {56, true},  {70, true},  {127, true}, {251, true},                                  // tables, refresh, label mode
-        {128, false}, {129, false}, {343, false}, {193, false},                             // redisplays, "->Chart"
-        {282, false}, {285, false}, {290, false}, {324, false}, {470, false}, {479, false},  // transfers
+        {56, true},   {70, true},   {127, true},  {251, true}, // tables, refresh, label mode
+        {128, false}, {129, false}, {343, false}, {193, false}, // redisplays, "->Chart"
+        {282, false}, {285, false}, {290, false}, {324, false}, {470, false}, {479, false}, // transfers
         {308, false}, {309, false}, {34, false},  {432, false},
     };
     for (const auto& c : cas) {

@@ -259,7 +259,8 @@ TEST(StylesPalette, TheCaptionsAndLabelsOfAPageFollowItsStyle)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " style " << c.style);
-        const CouleursTextesPage t = CouleursTextes(c.page, c.style, c.teinte, kBase, kPalette4, kOption245, kOption246, kGris);
+        const CouleursTextesPage t =
+            CouleursTextes(c.page, c.style, c.teinte, kBase, kPalette4, kOption245, kOption246, kGris);
         EXPECT_EQ(t.legendes, c.legendes);
         EXPECT_EQ(t.libelles, c.libelles);
         EXPECT_EQ(t.titres, c.titres);

@@ -28,7 +28,8 @@ TEST(MenuNiveau, EachLineOffersItsOwnTransfers)
         {3, 1, 254}, {3, 7, 254},                             // the displayed chart: "Now" only
         {0, 8, 254}, {4, 0, 254}, {-1, 0, 254},               // outside the table
     };
-    for (const Cas& c : cas) EXPECT_EQ(CommandeMenuNiveau(c.ligne, c.article), c.commande) << c.ligne << " " << c.article;
+    for (const Cas& c : cas)
+        EXPECT_EQ(CommandeMenuNiveau(c.ligne, c.article), c.commande) << c.ligne << " " << c.article;
 }
 
 TEST(SelecteursAspects, OneLevelAlwaysShowsOneAndThreeLevelsCycle)

@@ -86,7 +86,8 @@ class OptionsPanneauEssai : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* n : {"Metr1Add", "MetrCartAdd", "Metr1Click"}) RegKeys::EcrireOption(QString::fromLatin1(n), QString());
+        for (const char* n : {"Metr1Add", "MetrCartAdd", "Metr1Click"})
+            RegKeys::EcrireOption(QString::fromLatin1(n), QString());
     }
 };
 
@@ -229,7 +230,8 @@ TEST(SousClasseur, OnlyTheListedEventsReachTheObjectWhichMayPassThemOn)
         QApplication::sendEvent(&w, &e);
     };
     auto clic = [&w] {
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(&w, &e);
     };
     mSubClasser::Subclasser(r.info, &r, &w, {QEvent::Wheel});

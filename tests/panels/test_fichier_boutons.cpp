@@ -119,7 +119,8 @@ TEST_F(FichierEssai, TheCommandSearchSeesColumn99)
 TEST_F(FichierEssai, AFullScreenOpensTheNextColumnButNeverColumn100)
 {
     FichierBoutons f(Chemin(), Grille::Ecran());
-    for (int l = 0; l <= 11; ++l) f.EcrirePlace({0, l}, BoutonMetro::Bouton(int16_t(100 + l), 0, 0, QStringLiteral("x")));
+    for (int l = 0; l <= 11; ++l)
+        f.EcrirePlace({0, l}, BoutonMetro::Bouton(int16_t(100 + l), 0, 0, QStringLiteral("x")));
     f.Relever({0, 11});
     EXPECT_EQ(f.ChercherPlaceLibre({0, 0}, 11), (Place{1, 0}));
     EXPECT_EQ(f.derniereColonne, 1);

@@ -32,7 +32,9 @@ SourcesPanneau Sources(std::set<int32_t> indisponibles = {999})
     SourcesPanneau s;
     s.Disponible = [indisponibles](int32_t c) { return c > 0 && !indisponibles.count(c); };
     s.Articles = [] { return Menus(); };
-    s.Texte = [](int32_t n) { return n == 5051 ? QStringLiteral("Aide sur les boutons") : QStringLiteral("T%1").arg(n); };
+    s.Texte = [](int32_t n) {
+        return n == 5051 ? QStringLiteral("Aide sur les boutons") : QStringLiteral("T%1").arg(n);
+    };
     s.Hasard = [] { return 0.5; };   // palette index 4
     s.LegendeBarre = [](int32_t c) { return QStringLiteral("B%1|bar %1").arg(c); };
     s.JeuOptionsNomme = [](int32_t c) { return c == 269 || c == 901; };
@@ -41,7 +43,9 @@ SourcesPanneau Sources(std::set<int32_t> indisponibles = {999})
 
 class PanneauEssai : public ::testing::Test {
 protected:
-    QString Chemin(const QString& nom = QStringLiteral("BoutonsMenu.Dat")) const { return m_dossier.path() + u'/' + nom; }
+    QString Chemin(const QString& nom = QStringLiteral("BoutonsMenu.Dat")) const {
+        return m_dossier.path() + u'/' + nom;
+    }
     EcranFonctions Ecran(int16_t mode, SourcesPanneau s = Sources())
     {
         FichierBoutons f(Chemin(), Grille::Ecran());
@@ -204,7 +208,9 @@ TEST_F(PanneauEssai, DropsTakeThePlaceAndShiftTheFollowingButtons)
         QFile::remove(Chemin());
         FichierBoutons f(Chemin(), Grille::Ecran());
         for (size_t l = 0; l < c.avant.size(); ++l)
-            if (c.avant[l]) f.EcrirePlace({0, int32_t(l)}, BoutonMetro::Bouton(c.avant[l], kBlanc, int32_t(l), QStringLiteral("B%1").arg(l)));
+            if (c.avant[l])
+                f.EcrirePlace({0, int32_t(l)},
+                              BoutonMetro::Bouton(c.avant[l], kBlanc, int32_t(l), QStringLiteral("B%1").arg(l)));
         f.Enregistrer();
         EcranFonctions e = Ecran(5);
         e.ChangerHauteur(float(c.avant.size() - 1) * 850 + 1400);   // rows 0 .. n-1 show
@@ -444,7 +450,8 @@ TEST(Listes, TheShippedListsHoldTheirEntriesAndTextForms)
     EXPECT_EQ(LireListeCouleurs(GetEcranFonctionsDefaut()).size(), 92u);
     EXPECT_TRUE(GetEcranFonctionsDefaut().startsWith(QStringLiteral("575,0;463,1;323,2;")));
     EXPECT_EQ(AjouterCouleursListe(QStringLiteral("575,440,")), QStringLiteral("575,0;440,1;"));
-    EXPECT_EQ(AjouterCouleursListe(JoindreCommandes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})).right(6), QStringLiteral("010,0;"));
+    EXPECT_EQ(AjouterCouleursListe(JoindreCommandes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})).right(6),
+              QStringLiteral("010,0;"));
     EXPECT_EQ(AjouterCouleursListe(QString()), QString());
     EXPECT_EQ(AjouterCouleursListe(QStringLiteral("575,44")), QStringLiteral("575,0;"));
     EXPECT_EQ(JoindreCommandes({7}), QStringLiteral("007,"));

@@ -195,8 +195,8 @@ TEST_F(ChoixPostMetro, EachCommandFillsItsFramesWithItsCaptionsAndTheStoredChoic
         EXPECT_EQ(m.Chk1.Caption, QStringLiteral("Profections dans le mouvement diurne"));
         EXPECT_TRUE(m.CadFirst.Visible);
         EXPECT_EQ(m.CadFirst.Caption, QStringLiteral("Méthode d'affichage") + dp);
-        EXPECT_EQ(Legendes(m.ChxFirst),
-                  (QStringList{QStringLiteral("Sans Maisons"), QStringLiteral("Calculs bruts"), QStringLiteral("Asc et MC uniquement")}));
+        EXPECT_EQ(Legendes(m.ChxFirst), (QStringList{QStringLiteral("Sans Maisons"), QStringLiteral("Calculs bruts"),
+                                                     QStringLiteral("Asc et MC uniquement")}));
         EXPECT_EQ(OptionChoisie(m.ChxFirst), 2);
         EXPECT_EQ(m.CadFirst.Tag, QStringLiteral("3"));
         EXPECT_EQ(m.CadFirst.Width, 3800);
@@ -212,7 +212,8 @@ TEST_F(ChoixPostMetro, EachCommandFillsItsFramesWithItsCaptionsAndTheStoredChoic
         OptInt[20] = 2;
         ModelePostMetro m;
         m.ChoixCommande(69, 0);
-        EXPECT_EQ(Legendes(m.ChxFirst), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+        EXPECT_EQ(Legendes(m.ChxFirst),
+                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
         EXPECT_EQ(OptionChoisie(m.ChxFirst), 1);
         ASSERT_EQ(Legendes(m.Chx2).size(), 5);
         EXPECT_EQ(m.Chx2[0].Caption, QStringLiteral("NL et PL"));
@@ -425,7 +426,8 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
         int16_t choix = 0;
         m.offres = ChoisirPresentations(c, 0, choix);
         m.ChoixCommande(c, 131);
-        m.Boutons = ConstruireBoutons(c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+        m.Boutons = ConstruireBoutons(
+            c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
         FrmPostMetro1 d(m, QStringLiteral("Essai"));
         d.show();
         QApplication::processEvents();

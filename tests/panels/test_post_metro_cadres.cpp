@@ -235,7 +235,8 @@ TEST_F(CadresPostMetro, TextBoxesKeepTheirLimitAndTheFixedAscendantTakesANumber)
     };
     const Cas cas[] = {
         {"120", QString(121, u'a'), QString(120, u'a'), true},
-        {"120", QStringLiteral("  ") + QString(120, u'b') + QStringLiteral("  "), QStringLiteral("  ") + QString(120, u'b') + QStringLiteral("  "), false},
+        {"120", QStringLiteral("  ") + QString(120, u'b') + QStringLiteral("  "),
+         QStringLiteral("  ") + QString(120, u'b') + QStringLiteral("  "), false},
         {"", QString(1000, u'c'), QString(1000, u'c'), false},
         {"", QString(1001, u'd'), QString(1000, u'd'), true},
         {"3", QStringLiteral(" 4567 "), QStringLiteral("456"), true},
@@ -281,7 +282,8 @@ TEST_F(CadresPostMetro, TheLayoutInTwips)
     m.BoutonVisible.assign(12, true);
     m.DisposerCadres();
     // Two columns: options 0..2 at x 90, 3..6 at (3800 - 180) / 2 + 90 = 1900.
-    const std::vector<std::array<int32_t, 2>> places{{90, 336}, {90, 660}, {90, 984}, {1900, 336}, {1900, 660}, {1900, 984}, {1900, 1308}};
+    const std::vector<std::array<int32_t, 2>> places{{90, 336},   {90, 660},   {90, 984},   {1900, 336},
+                                                     {1900, 660}, {1900, 984}, {1900, 1308}};
     for (size_t i = 0; i < places.size(); ++i) {
         EXPECT_EQ(m.ChxFirst[i].Left, places[i][0]) << i;
         EXPECT_EQ(m.ChxFirst[i].Top, places[i][1]) << i;
@@ -298,8 +300,10 @@ TEST_F(CadresPostMetro, TheLayoutInTwips)
     // apart from y0 + 200; kinds 7..11 at 7590; kind 12 at 4990.
     const int32_t y0 = m.CadDonnees.Top + m.CadDonnees.Height + 120 + 200;
     EXPECT_EQ(m.PositionsBoutons[0], (std::array<int32_t, 2>{10140, 390}));
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(m.PositionsBoutons[size_t(i)], (std::array<int32_t, 2>{10190, y0 + 850 * (i - 1)})) << i;
-    for (int i = 6; i <= 10; ++i) EXPECT_EQ(m.PositionsBoutons[size_t(i)], (std::array<int32_t, 2>{7590, y0 + 850 * (i - 6)})) << i;
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(m.PositionsBoutons[size_t(i)], (std::array<int32_t, 2>{10190, y0 + 850 * (i - 1)})) << i;
+    for (int i = 6; i <= 10; ++i)
+        EXPECT_EQ(m.PositionsBoutons[size_t(i)], (std::array<int32_t, 2>{7590, y0 + 850 * (i - 6)})) << i;
     EXPECT_EQ(m.PositionsBoutons[11], (std::array<int32_t, 2>{4990, y0}));
     // The whole fits a screen 1024 pixels wide (15 twips a pixel at 96 dots an inch).
     EXPECT_LE(m.LargeurUtile / 15, 1024);
@@ -659,7 +663,8 @@ TEST_F(CadresPostMetro, TheRowsButtonsArePaintedInTheirPaletteColours)
     // The data-entry button at 10140 twips, inside the data frame; the frames' twips follow.
     EXPECT_EQ(d.CmdMetro[0]->x(), Metro::EnPixels(10140));
     EXPECT_GT(d.CmdMetro[0]->x(), d.CadDonnees->x());
-    EXPECT_LT(d.CmdMetro[0]->x() + d.CmdMetro[0]->width(), d.CadDonnees->x() + d.CadDonnees->width() + Metro::EnPixels(200));
+    EXPECT_LT(d.CmdMetro[0]->x() + d.CmdMetro[0]->width(),
+              d.CadDonnees->x() + d.CadDonnees->width() + Metro::EnPixels(200));
 }
 
 // The data-entry button: the entry runs once, whatever it did to the dialog's title the title

@@ -38,8 +38,9 @@ TEST(SurfaceEchelle, FixedUnitsMeasureTheSurface)
 
     struct Cas { int16_t mode; float largeur, hauteur; };
     const Cas cas[] = {
-        {ModeEchelle::Pixels, 960, 480}, {ModeEchelle::Points, 720, 360}, {ModeEchelle::Pouces, 10, 5},
-        {ModeEchelle::Centimetres, 25.4f, 12.7f}, {ModeEchelle::Millimetres, 254, 127}, {ModeEchelle::Caracteres, 120, 30},
+        {ModeEchelle::Pixels, 960, 480},      {ModeEchelle::Points, 720, 360},
+        {ModeEchelle::Pouces, 10, 5},         {ModeEchelle::Centimetres, 25.4f, 12.7f},
+        {ModeEchelle::Millimetres, 254, 127}, {ModeEchelle::Caracteres, 120, 30},
     };
     for (const Cas& c : cas) {
         s.Scale(1, 2, 3, 4);

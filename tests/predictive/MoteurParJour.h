@@ -24,7 +24,8 @@ inline DX::ParametresTransits ParametresMoteurParJour(double debut, double fin, 
 // The first moving point goes a degree a day from 0 on day 0; the others stand still at 100.
 inline void PremierUnDegreParJour(double jour, const std::vector<int>& indices, std::vector<DX::Coordonnees>& sortie)
 {
-    for (int i : indices) sortie[size_t(i)] = {i == 0 ? std::fmod(jour + 720, 360) : 100.0, 0, 0, 1, i == 0 ? 1.0 : 0.0};
+    for (int i : indices)
+        sortie[size_t(i)] = {i == 0 ? std::fmod(jour + 720, 360) : 100.0, 0, 0, 1, i == 0 ? 1.0 : 0.0};
 }
 
 }  // namespace essai_moteur

@@ -48,7 +48,8 @@ protected:
         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
             const QByteArray x = i < a.size() ? a[i].trimmed() : QByteArray("(none)");
             const QByteArray y = i < b.size() ? b[i].trimmed() : QByteArray("(none)");
-            if (x != y) d << QStringLiteral("%1: %2 -> %3").arg(i + 1).arg(QString::fromLatin1(x), QString::fromLatin1(y));
+            if (x != y)
+                d << QStringLiteral("%1: %2 -> %3").arg(i + 1).arg(QString::fromLatin1(x), QString::fromLatin1(y));
         }
         return d.join(u'\n');
     }

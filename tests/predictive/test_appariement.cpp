@@ -104,7 +104,8 @@ TEST(Appariement, ThePrimaryDirectionPeriodsAreClippedToTheSearchedPeriod)
         int16_t mode, cibles;
         bool periodes;
     } modes[] = {{1, 2, true}, {4, 4, true}, {6, 3, true}, {0, 2, false}, {2, 2, false}, {1, 1, false}};
-    for (const auto& m : modes) EXPECT_EQ(DAT1::EstAffichagePeriodes(m.mode, m.cibles), m.periodes) << m.mode << ' ' << m.cibles;
+    for (const auto& m : modes)
+        EXPECT_EQ(DAT1::EstAffichagePeriodes(m.mode, m.cibles), m.periodes) << m.mode << ' ' << m.cibles;
     DAT1::ContexteAppariement c;
     c.debutPeriode = kDebut;
     c.finPeriode = kFin;

@@ -492,7 +492,8 @@ TEST_F(DialogueDatesEssai, AnAsteroidWhoseEphemerisMissesTheStartDateIsRefusedWi
         EXPECT_EQ(JourJulienSlot[1], jour);
         ASSERT_EQ(refus.has_value(), c.refuse);
         if (!refus) continue;
-        EXPECT_EQ(refus->message, QStringLiteral("La date de recherche doit être comprise entre 2024 et 2039 : ") + nom);
+        EXPECT_EQ(refus->message,
+                  QStringLiteral("La date de recherche doit être comprise entre 2024 et 2039 : ") + nom);
         EXPECT_EQ(refus->titre, QStringLiteral("Hors Limites"));
         EXPECT_EQ(refus->champ, QStringLiteral("PP"));
     }

@@ -49,9 +49,9 @@ class EnregistrementDates : public EssaiFrancais {};
 
 }  // namespace
 
-// The value field by the label's last character (the label as stored, its bytes read as Latin-1): "¤" none, "#" the angle the caller named, "-" the
-// angle of the current aspect (or a motion event after a motion mark), a motion mark a motion event,
-// anything else the angle of the aspect entry (a decreasing square reads 270).
+// The value field by the label's last character (the label as stored, its bytes read as Latin-1): "¤" none, "#" the
+// angle the caller named, "-" the angle of the current aspect (or a motion event after a motion mark), a motion mark a
+// motion event, anything else the angle of the aspect entry (a decreasing square reads 270).
 TEST_F(EnregistrementDates, TheValueFollowsTheLabelsLastCharacter)
 {
     const Restaurer<int16_t> aspect(AspectCourant);

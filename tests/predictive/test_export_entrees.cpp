@@ -173,7 +173,8 @@ TEST_F(ExportEntrees, AnIngressFileThatCannotBeReadIsLeftAsItWas)
     QFile::setPermissions(chemin, QFileDevice::WriteOwner);
     const DAT1::ResultatExportEntrees x = DAT1::ExporterEntreesSignes(e, 0, dossier.path());
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (QFile(chemin).open(QIODevice::ReadOnly) && x.cheminEchec.isEmpty()) GTEST_SKIP() << "run as a user who reads every file";
+    if (QFile(chemin).open(QIODevice::ReadOnly) && x.cheminEchec.isEmpty())
+        GTEST_SKIP() << "run as a user who reads every file";
     EXPECT_EQ(x.cheminEchec, chemin);
     EXPECT_EQ(LignesFichier(chemin), QStringList{QStringLiteral("gardée")});
 }

@@ -21,7 +21,10 @@ TEST_F(FatumEssai, CoefficientsAreStoredOnlyWhenEachReadsAsANumber)
         int refus;   // box refused, -1 none
         std::array<float, 3> valeurs;
     } cas[] = {
-        {{QStringLiteral("273.2"), QStringLiteral("0,75"), QStringLiteral("78.59")}, false, -1, {273.2f, 0.75f, 78.59f}},
+        {{QStringLiteral("273.2"), QStringLiteral("0,75"), QStringLiteral("78.59")},
+         false,
+         -1,
+         {273.2f, 0.75f, 78.59f}},
         {{QStringLiteral("1"), QStringLiteral("-2"), QStringLiteral("3,5")}, true, -1, {1.0f, -2.0f, 3.5f}},
         {{QStringLiteral("273.2"), QString(), QStringLiteral("78.59")}, false, 1, {}},
         {{QStringLiteral("abc"), QStringLiteral("0.75"), QStringLiteral("78.59")}, true, 0, {}},

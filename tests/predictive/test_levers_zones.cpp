@@ -213,7 +213,8 @@ TEST(ZonesZodiacales, TheMarsSaturnCountsOfTheWalk)
         D2::CompterMarsSaturne(0, 10, 1, position, aspect, [&] { return ++appels > 3; });
     EXPECT_TRUE(arretee.interrompue);
     EXPECT_EQ(arretee.pas, 3);
-    EXPECT_EQ(D2::TexteMarsSaturne(QStringLiteral("01.01.2024 au 31.12.2024"), D2::CompterMarsSaturne(0, 10, 1, position, aspect)),
+    EXPECT_EQ(D2::TexteMarsSaturne(QStringLiteral("01.01.2024 au 31.12.2024"),
+                                   D2::CompterMarsSaturne(0, 10, 1, position, aspect)),
               QStringLiteral("01.01.2024 au 31.12.2024\nNb Jours = 11\n En Aspects = 6\n Mars R = 1\n Saturne R = 6\n"
                              " Mars R & Saturne R = 1"));
 }

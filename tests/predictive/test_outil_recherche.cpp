@@ -84,10 +84,11 @@ double Degres(const QString& cellule)
 // degrees and minutes within it.
 double Longitude(const QString& cellule)
 {
-    static const QStringList signes = {QStringLiteral("Aries"),     QStringLiteral("Taurus"),   QStringLiteral("Gemini"),
-                                       QStringLiteral("Cancer"),    QStringLiteral("Leo"),      QStringLiteral("Virgo"),
-                                       QStringLiteral("Libra"),     QStringLiteral("Scorpio"),  QStringLiteral("Sagittarius"),
-                                       QStringLiteral("Capricorn"), QStringLiteral("Aquarius"), QStringLiteral("Pisces")};
+    static const QStringList signes = {
+        QStringLiteral("Aries"),     QStringLiteral("Taurus"),   QStringLiteral("Gemini"),
+        QStringLiteral("Cancer"),    QStringLiteral("Leo"),      QStringLiteral("Virgo"),
+        QStringLiteral("Libra"),     QStringLiteral("Scorpio"),  QStringLiteral("Sagittarius"),
+        QStringLiteral("Capricorn"), QStringLiteral("Aquarius"), QStringLiteral("Pisces")};
     const qsizetype signe = signes.indexOf(cellule.simplified().section(u' ', -1));
     return signe < 0 ? -1000 : 30.0 * double(signe) + Degres(cellule);
 }
@@ -279,7 +280,8 @@ TEST(OutilRechercheDates, TheAspectariansOfTheTransitEngineRunAsInTheProgram)
                              QStringLiteral("--aspects"), QStringLiteral("0"),         QStringLiteral("--exact")};
     for (const bool paires : {false, true}) {
         SCOPED_TRACE(paires);
-        const Sortie s = Lancer(paires ? mai + QStringList{QStringLiteral("--display"), QStringLiteral("6")} : mai, 113);
+        const Sortie s =
+            Lancer(paires ? mai + QStringList{QStringLiteral("--display"), QStringLiteral("6")} : mai, 113);
         ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
         bool conjonction = false;
         for (const Ligne& l : Lignes(s))
@@ -433,13 +435,15 @@ TEST(OutilRechercheDates, WhatIsInOrbOnTheFirstDayIsMeasuredAgainstTheChartAimed
             enOrbe.insert({l.mobile, l.cible, int(std::lround(std::min(angle, 360 - angle)))});
         }
         for (const Paire& p : enOrbe)
-            EXPECT_TRUE(c.references.count(p)) << std::get<0>(p) << " to " << std::get<1>(p) << " at " << std::get<2>(p);
+            EXPECT_TRUE(c.references.count(p))
+                << std::get<0>(p) << " to " << std::get<1>(p) << " at " << std::get<2>(p);
         for (const Paire& p : c.attendues)
             EXPECT_TRUE(enOrbe.count(p)) << std::get<0>(p) << " to " << std::get<1>(p) << " at " << std::get<2>(p);
         if (!c.ligne) continue;
         const Sortie liste = Lancer(options + QStringList{QStringLiteral("--list"), QStringLiteral("1")}, c.commande);
         ASSERT_EQ(liste.statut, 0) << qPrintable(liste.erreurs);
-        const QString debut = QStringLiteral("^%1\\t.*\\t%2\\t").arg(QLatin1String(c.ligne->mobile), QLatin1String(c.ligne->cible));
+        const QString debut =
+            QStringLiteral("^%1\\t.*\\t%2\\t").arg(QLatin1String(c.ligne->mobile), QLatin1String(c.ligne->cible));
         const QStringList premiers = liste.texte.split(u'\n', Qt::SkipEmptyParts)
                                          .filter(QStringLiteral("01.01.2024 00h"))
                                          .filter(QRegularExpression(debut));
@@ -524,7 +528,8 @@ TEST(OutilRechercheDates, UnderStartCode317TheSecondaryDirectionsAreDatedByTheTr
     for (const int commande : {103, 395}) {
         SCOPED_TRACE(commande);
         const Sortie simple = Lancer(options, commande);
-        const Sortie vrai = Lancer(options + QStringList{QStringLiteral("--start-code"), QStringLiteral("317")}, commande);
+        const Sortie vrai =
+            Lancer(options + QStringList{QStringLiteral("--start-code"), QStringLiteral("317")}, commande);
         ASSERT_EQ(simple.statut, 0) << qPrintable(simple.erreurs);
         ASSERT_EQ(vrai.statut, 0) << qPrintable(vrai.erreurs);
         const std::vector<Ligne> avant = Lignes(simple), apres = Lignes(vrai);

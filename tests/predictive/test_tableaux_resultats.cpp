@@ -225,7 +225,8 @@ TEST_F(TableauxResultats, TheCycleTableGivesAYearABlockAndAPhaseAColumn)
     ASSERT_EQ(l.size(), 7) << qPrintable(l.join(u'\n'));
     EXPECT_EQ(l[0], QStringLiteral("Jupiter Saturne|0°|90°|180°|270°"));
     EXPECT_EQ(l[1], QStringLiteral("2020|22.12|.|.|."));
-    EXPECT_TRUE(l[2].startsWith(QStringLiteral(".|00°")) && l[2].endsWith(QStringLiteral("|.|.|."))) << qPrintable(l[2]);
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral(".|00°")) && l[2].endsWith(QStringLiteral("|.|.|.")))
+        << qPrintable(l[2]);
     EXPECT_EQ(l[3], QStringLiteral("2021|.|02.03|.|02.06"));
     EXPECT_EQ(l[5], QStringLiteral("2021|.|02.09|.|."));
     const auto& m = GestionGrille::Memoire();

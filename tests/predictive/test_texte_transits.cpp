@@ -67,7 +67,8 @@ TEST(TexteTransits, EachKindOfEventGivesItsKey)
         {3, 110, 9999.0f, "VEN \u00b0Cnj1", ""},
     };
     for (const Cas& c : cas) {
-        const DAT1::TexteTransits t = DAT1::ClefsTexteTransits({Ligne(c.mobile, c.cible, c.valeur, 200, 210)}, Options());
+        const DAT1::TexteTransits t =
+            DAT1::ClefsTexteTransits({Ligne(c.mobile, c.cible, c.valeur, 200, 210)}, Options());
         ASSERT_EQ(t.clefs.size(), 1u) << c.clef;
         EXPECT_EQ(t.clefs[0].clef.toStdString(), c.clef);
         EXPECT_EQ(t.clefs[0].complement.toStdString(), c.complement) << c.clef;
@@ -120,7 +121,8 @@ TEST(TexteTransits, TheTransitTextFileNamesTheFileOfEachMover)
         int16_t mobile;
         const char* fichier;
     };
-    const Cas cas[] = {{"TRDAT", 5, "TRDATJUP"}, {"TRANSITS", 5, "TRANSITS"}, {"TRDAT", 1, "TRDATLUN"}, {"ABC", 6, "ABCSAT"}};
+    const Cas cas[] = {
+        {"TRDAT", 5, "TRDATJUP"}, {"TRANSITS", 5, "TRANSITS"}, {"TRDAT", 1, "TRDATLUN"}, {"ABC", 6, "ABCSAT"}};
     for (const Cas& c : cas) {
         const DAT1::TexteTransits t =
             DAT1::ClefsTexteTransits({Ligne(c.mobile, 0, 0, 1, 1)}, Options(5, QString::fromLatin1(c.nom)));

@@ -1167,8 +1167,9 @@ TEST_F(Converses, UnderStartCode317TheConverseDirectionsSayOnceTheirDatingIsNotS
         ASSERT_TRUE(r.lancee) << qPrintable(r.message);
         ASSERT_FALSE(r.resultat.enregistrements.empty());
         if (c == 317)
-            EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8(
-                                         "La datation par le Soleil vrai n'est pas encore au point pour les directions converses.")});
+            EXPECT_EQ(boites.textes,
+                      QStringList{QString::fromUtf8(
+                          "La datation par le Soleil vrai n'est pas encore au point pour les directions converses.")});
         else
             EXPECT_TRUE(boites.textes.isEmpty());
     }
@@ -1353,7 +1354,8 @@ TEST_F(Transits, ALevelLeftOnTheSunByTheChartShownDoesNotTurnTheTransitsHeliocen
         ASSERT_TRUE(r.lancee) << qPrintable(r.message);
         std::vector<std::pair<int, double>> stations;
         for (const EnregistrementDate& e : r.resultat.enregistrements)
-            if ((e.evenement == 98 || e.evenement == 99) && e.date1 > 8800.5) stations.emplace_back(e.evenement, e.date1);
+            if ((e.evenement == 98 || e.evenement == 99) && e.date1 > 8800.5)
+                stations.emplace_back(e.evenement, e.date1);
         ASSERT_EQ(stations.size(), 2u);
         EXPECT_EQ(stations[0].first, 98);
         EXPECT_NEAR(stations[0].second, 8857.425764, 30.0 / 1440);

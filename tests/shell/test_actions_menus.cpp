@@ -363,7 +363,8 @@ TEST_F(ActionsMenusTest, GridKeyTakesTheNextFiveRowsUnderStartCode246)
                          Cas{246, 516, 2, "KEY0|KEY1|KEY2", "T0|T1|T2"},     // the grid ends after two rows
                          Cas{246, 516, 0, "KEY0", "T0"},
                          Cas{246, 507, 1, "c1r0|c1r1", " c2r0 | c2r1 "}}) {  // single-text tables: columns 1 and 2
-        SCOPED_TRACE(QStringLiteral("code %1 table %2 rows %3").arg(c.code).arg(c.tableau).arg(c.suivantes).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("code %1 table %2 rows %3").arg(c.code).arg(c.tableau).arg(c.suivantes).toStdString());
         CodeDemarrage = c.code;
         CommandeTableau = c.tableau;
         ServicesActionsMenus.LignesSuivantes = [&] { return c.suivantes; };

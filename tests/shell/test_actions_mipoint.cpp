@@ -207,7 +207,8 @@ TEST_F(ActionsMiPointTest, LevelRowsListTheMidpointsAgainstTheirLevel)
         EXPECT_EQ(appels[0].point, 4);
         EXPECT_EQ(appels[0].formule, QStringLiteral("001009023"));
         QString titre = Ressources::Texte(1298);
-        if (c.niveau) titre += u' ' + GestionOptions::NomNiveauCourt(c.slotCourant) + u'=' + Ressources::Texte(c.niveau);
+        if (c.niveau)
+            titre += u' ' + GestionOptions::NomNiveauCourt(c.slotCourant) + u'=' + Ressources::Texte(c.niveau);
         EXPECT_EQ(appels[0].titre, titre);
     }
     // Without a harmonic the dial of 4 is meant.

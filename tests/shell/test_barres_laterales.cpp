@@ -41,7 +41,9 @@ protected:
         s.EcranFonctionsCharge = [this] { return charge; };
         s.AmenerEcranDevant = noter("devant");
         s.MenuEcranFonctions = noter("preparer");
-        s.ActiverBarresBoutons = [this](bool force) { appels << (force ? QStringLiteral("barres!") : QStringLiteral("barres")); };
+        s.ActiverBarresBoutons = [this](bool force) {
+            appels << (force ? QStringLiteral("barres!") : QStringLiteral("barres"));
+        };
         s.InitBarresCartes = noter("init");
         s.BarreCarteExiste = [this] { return barreExiste; };
         s.CreerBarreCarte = noter("creer");

@@ -28,7 +28,9 @@ protected:
             GroupeMenu = 3;
             return int16_t(5);
         };
-        s.CreerBouton = [this](int16_t c, const QString& libelle, int16_t couleur) { crees.push_back({c, libelle, couleur}); };
+        s.CreerBouton = [this](int16_t c, const QString& libelle, int16_t couleur) {
+            crees.push_back({c, libelle, couleur});
+        };
         s.AjouterBoutonBarreCarte = [this](int16_t c) { barre.push_back(c); };
     }
     void TearDown() override

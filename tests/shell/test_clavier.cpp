@@ -259,7 +259,8 @@ TEST_F(ClavierTest, KeyboardHelpListsTheKeysInTheChosenLanguage)
         EXPECT_FALSE(touches.contains(QStringLiteral("~")));
         EXPECT_FALSE(touches.contains(QStringLiteral("W"))) << "no word processor: command 381 cannot run";
         EXPECT_FALSE(touches.contains(QStringLiteral("B")));
-        for (const char* t : {"n", "t", "T", "s", "+", "-", "?"}) EXPECT_TRUE(touches.contains(QString::fromLatin1(t))) << t;
+        for (const char* t : {"n", "t", "T", "s", "+", "-", "?"})
+            EXPECT_TRUE(touches.contains(QString::fromLatin1(t))) << t;
         const QString superposees = Ressources::NettoyerLibelle(Ressources::Texte(2352));
         for (const QString& ligne : lignes.mid(2)) {
             if (ligne.isEmpty()) continue;

@@ -9,8 +9,10 @@ namespace essai_demarrage {
 TEST(Demarrage, DateOrderFromTheShortFormat)
 {
     struct Cas { const char* format; const char* ordre; };
-    for (const Cas c : {Cas{"dd/MM/yyyy", "JMA"}, {"M/d/yy", "MJA"}, {"yyyy-MM-dd", "AMJ"}, {"d.M.yy", "JMA"}, {"", "JMA"}})
-        EXPECT_EQ(Demarrage::OrdreDateDeFormat(QString::fromLatin1(c.format)), QString::fromLatin1(c.ordre)) << c.format;
+    for (const Cas c :
+         {Cas{"dd/MM/yyyy", "JMA"}, {"M/d/yy", "MJA"}, {"yyyy-MM-dd", "AMJ"}, {"d.M.yy", "JMA"}, {"", "JMA"}})
+        EXPECT_EQ(Demarrage::OrdreDateDeFormat(QString::fromLatin1(c.format)), QString::fromLatin1(c.ordre))
+            << c.format;
 }
 
 TEST(Demarrage, CipherSelfTestAndForcedUnicode)

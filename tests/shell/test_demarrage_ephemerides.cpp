@@ -56,11 +56,12 @@ TEST_F(DemarrageEphemerides, MissingElementFileEndsTheStartWithAMessage)
 {
     Messages::Enregistreur messages;
     EXPECT_FALSE(Demarrage::OuvrirFichiersEphemerides());
-    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("The file of orbital elements \"Pldat.dat\" cannot be read in "
-                                                          "the program folder ") +
-                                           DossierProgramme +
-                                           QStringLiteral(". Positions cannot be computed: the program will close. "
-                                                          "Please reinstall the program.")});
+    EXPECT_EQ(messages.textes,
+              QStringList{QStringLiteral("The file of orbital elements \"Pldat.dat\" cannot be read in "
+                                         "the program folder ") +
+                          DossierProgramme +
+                          QStringLiteral(". Positions cannot be computed: the program will close. "
+                                         "Please reinstall the program.")});
     // Nothing of the positions was installed; main ends with its own code, not 0.
     EXPECT_EQ(FC::services.EstPointSansFichier, nullptr);
     EXPECT_NE(Demarrage::kSortieSansElements, 0);

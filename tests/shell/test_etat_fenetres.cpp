@@ -273,7 +273,8 @@ TEST_F(EtatFenetresTest, TheSpecialLayoutsOfTheCommandsAreKeptAndReadBack)
     Ecrire(QStringLiteral("Carte06.tmp"), octets);
     Messages::Enregistreur messages;
     EXPECT_FALSE(AS::LireEcrireEtatCarte(QStringLiteral("Carte06.tmp"), true));
-    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("A10=CrtLoad Bad Carte06.tmp: byte 12247: -5 is outside -4..8")});
+    EXPECT_EQ(messages.textes,
+              QStringList{QStringLiteral("A10=CrtLoad Bad Carte06.tmp: byte 12247: -5 is outside -4..8")});
 }
 
 TEST_F(EtatFenetresTest, TheDisplayRecordGoesToZoomTmp)

@@ -384,7 +384,8 @@ TEST(DossiersUtilisateur, SystemFolderByTheSwitchesCommonAndAtlasFoldersAndTheCu
     EXPECT_FALSE(AS::AllerDossierDocuments());
     DossierProgramme.clear();
     EXPECT_FALSE(AS::AllerDossierProgramme());
-    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(d.path() + QStringLiteral("/prog")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+              QFileInfo(d.path() + QStringLiteral("/prog")).canonicalFilePath());
     QDir::setCurrent(courant);
 }
 

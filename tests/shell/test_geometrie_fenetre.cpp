@@ -40,7 +40,8 @@ protected:
 TEST(Geometrie, BoundedDimension)
 {
     struct Cas { int32_t valeur, maximum, attendu; };
-    for (const Cas c : {Cas{-5, 100, 0}, Cas{0, 100, 0}, Cas{50000, 60000, 32000}, Cas{500, 300, 300}, Cas{200, 300, 200}})
+    for (const Cas c :
+         {Cas{-5, 100, 0}, Cas{0, 100, 0}, Cas{50000, 60000, 32000}, Cas{500, 300, 300}, Cas{200, 300, 200}})
         EXPECT_EQ(A2::BornerDimension(c.valeur, c.maximum), c.attendu) << c.valeur << " " << c.maximum;
 }
 
@@ -121,7 +122,8 @@ TEST(Geometrie, ArrangedWindowsStartRightOfThePalette)
     EXPECT_EQ(A2::ArrangerFenetres(316, 2, 12440, 12000), (P{{2440, 300}, {7440, 0}}));
     // One below the other, each 300 twips further left.
     EXPECT_EQ(A2::ArrangerFenetres(317, 3, 12000, 11440), (P{{3040, 0}, {2740, 3000}, {2440, 6000}}));
-    for (int16_t c : {int16_t{315}, int16_t{316}, int16_t{317}}) EXPECT_TRUE(A2::ArrangerFenetres(c, 0, 20000, 12000).empty());
+    for (int16_t c : {int16_t{315}, int16_t{316}, int16_t{317}})
+        EXPECT_TRUE(A2::ArrangerFenetres(c, 0, 20000, 12000).empty());
 }
 
 TEST(Geometrie, CreditLineOfInterpretationCommands)

@@ -109,7 +109,8 @@ TEST_F(MenusPopupTest, CaptionsAreBuiltFromTextsOfTheLanguage)
     EXPECT_EQ(Ligne(MenuContextuel::Hlv, 2).Caption,
               QString::fromUtf8("Tourner le Cadran avec un âge d'arc solaire (depuis le degré du cadran)"));
     EXPECT_EQ(Ligne(MenuContextuel::Hlv, 8).Caption, QString::fromUtf8("Réafficher"));
-    EXPECT_EQ(Ligne(MenuContextuel::Hlv, 11).Caption, Ressources::TexteParametres(4116, {QStringLiteral("|1"), QStringLiteral("BMP")}));
+    EXPECT_EQ(Ligne(MenuContextuel::Hlv, 11).Caption,
+              Ressources::TexteParametres(4116, {QStringLiteral("|1"), QStringLiteral("BMP")}));
     EXPECT_TRUE(Ligne(MenuContextuel::Fond, 0).Caption.endsWith(QStringLiteral("...")));
     EXPECT_EQ(Ligne(MenuContextuel::Pla, 7).Caption, u'&' + Ressources::Texte(3020) + QStringLiteral(" (Telmane)"));
     EXPECT_EQ(Ligne(MenuContextuel::Gri, 14).Caption, Ressources::Texte(1196));
@@ -120,7 +121,8 @@ TEST_F(MenusPopupTest, CaptionsAreBuiltFromTextsOfTheLanguage)
     EXPECT_EQ(Ligne(MenuContextuel::Fond, 25).Caption, Ressources::Texte(4146));
     EXPECT_EQ(Ligne(MenuContextuel::Fond, 26).Caption, Ressources::Texte(4147));
     EXPECT_EQ(Ligne(MenuContextuel::Gri, 14).Caption,
-              Ressources::TexteParametres(4116, {QStringLiteral("|1"), Ressources::Texte(4118)}) + QStringLiteral(" (RTF)"));
+              Ressources::TexteParametres(4116, {QStringLiteral("|1"), Ressources::Texte(4118)}) +
+                  QStringLiteral(" (RTF)"));
     // The spreadsheet item names the office suite's sheet under start code 395, else text 4338.
     EXPECT_EQ(Ligne(MenuContextuel::Gri, 15).Caption, QStringLiteral("Excel"));
     CodeDemarrage = 395;

@@ -107,7 +107,8 @@ TEST(ServicesMenusSaisieDemarrage, TheFileListTheNameSearchAndTheBrowserAreInsta
 {
     ServicesMenusSaisie = ServicesMenusSaisieType{};
     InstallerServicesMenusSaisie();
-    ASSERT_TRUE(ServicesMenusSaisie.ListerNomsFichier && ServicesMenusSaisie.ChercherNom && ServicesMenusSaisie.CarteSuivante);
+    ASSERT_TRUE(ServicesMenusSaisie.ListerNomsFichier && ServicesMenusSaisie.ChercherNom &&
+                ServicesMenusSaisie.CarteSuivante);
     FormulaireSaisie = EtatFormulaireSaisie{};
     EXPECT_FALSE(ServicesMenusSaisie.CarteSuivante(0));
     ServicesMenusSaisie = ServicesMenusSaisieType{};

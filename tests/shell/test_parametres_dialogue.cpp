@@ -149,7 +149,9 @@ TEST(NomVarga, PositionsGiveTheirDivisors)
         QString libelle;
         Quiran::NomVarga(c.position, code, libelle);
         EXPECT_EQ(code, c.code) << c.position;
-        if (c.position < 21) EXPECT_TRUE(libelle.startsWith(QStringLiteral("D") + QString::number(c.code) + u' ')) << libelle.toStdString();
+        if (c.position < 21)
+            EXPECT_TRUE(libelle.startsWith(QStringLiteral("D") + QString::number(c.code) + u' '))
+                << libelle.toStdString();
     }
     int16_t code = 7;
     QString libelle = QStringLiteral("garde");
@@ -186,7 +188,8 @@ TEST(TablesPostMenu, DamagedRowsAreReportedNotRead)
 {
     QStringList erreurs;
     const auto lignes = PostMenuDonnees::LireDispositions(
-        QStringLiteral("# comment\n78\t\t1\t2\t\tS\t0\nabc\tR\t1\t2\t\t\t0\n83\tR\t2\n\n86\tR\tx\t7\t\tZ\t4\n"), &erreurs);
+        QStringLiteral("# comment\n78\t\t1\t2\t\tS\t0\nabc\tR\t1\t2\t\t\t0\n83\tR\t2\n\n86\tR\tx\t7\t\tZ\t4\n"),
+        &erreurs);
     ASSERT_EQ(lignes.size(), 1u);
     EXPECT_EQ(lignes[0].commande, 78);
     EXPECT_EQ(erreurs, QStringList({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6")}));

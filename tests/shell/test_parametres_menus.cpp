@@ -180,12 +180,14 @@ TEST_F(JeuxOptionsParametres, TheListOffersTheSetsAndChoosingOneSelectsIt)
     EXPECT_EQ(m.ComOptGo.Elements[1], ModelePostMenu::LegendeJeuOptions(2));
     EXPECT_EQ(m.ComOptGo.Donnees[1], 2);
     EXPECT_EQ(m.CadOptGo.Caption, Ressources::Texte(4843) + SuffixeLibelle);
-    EXPECT_EQ(m.MenOpt1.Caption, Ressources::Texte(1172) + QStringLiteral(" ...") + ModelePostMenu::LegendeJeuOptions(1));
+    EXPECT_EQ(m.MenOpt1.Caption,
+              Ressources::Texte(1172) + QStringLiteral(" ...") + ModelePostMenu::LegendeJeuOptions(1));
     m.ComOptGo.ListIndex = 1;
     m.ComOptGo_Click();
     EXPECT_EQ(JeuOptionsCourant, 2);
     EXPECT_EQ(OptInt[27], 2);
-    EXPECT_EQ(m.MenOpt1.Caption, Ressources::Texte(1172) + QStringLiteral(" ...") + ModelePostMenu::LegendeJeuOptions(2));
+    EXPECT_EQ(m.MenOpt1.Caption,
+              Ressources::Texte(1172) + QStringLiteral(" ...") + ModelePostMenu::LegendeJeuOptions(2));
     m.Fermer(false);
 }
 

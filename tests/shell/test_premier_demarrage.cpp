@@ -47,10 +47,10 @@ protected:
         LigneCommande.clear();
         QDir().mkpath(DossierLocal);
         ASSERT_TRUE(m_langue.charge());
-        for (const char* nom : {"Options.bak", "Amis.gam", "Clients.GAM", "personnel.gam", "personal.gam", "personale.gam",
-                                "ForcesU.dat", "Regles.int", "OPTIONS.INT",
-                                "Natal.rtf", "Help Natal.rtf", "Aide Carte.rtf", "Aidez.rtf", "HowTo.rtf",
-                                "Symboles/Sun.bmp", "Symboles/Moon.jpg", "Symboles/OvnMotsClefs.txt"})
+        for (const char* nom :
+             {"Options.bak", "Amis.gam", "Clients.GAM", "personnel.gam", "personal.gam", "personale.gam", "ForcesU.dat",
+              "Regles.int", "OPTIONS.INT", "Natal.rtf", "Help Natal.rtf", "Aide Carte.rtf", "Aidez.rtf", "HowTo.rtf",
+              "Symboles/Sun.bmp", "Symboles/Moon.jpg", "Symboles/OvnMotsClefs.txt"})
             Ecrire(DossierProgramme + QLatin1String(nom), QByteArray("shipped ") + nom);
     }
     void TearDown() override
@@ -74,7 +74,8 @@ TEST_F(PremierDemarrageTest, FirstStartCreatesTheFoldersAndCopiesTheDefaultsOnce
 {
     int16_t cartes = -1;
     VERSION::ReinitDossiers(true, cartes);
-    for (const QString& d : VERSION::DossiersUtilisateur()) EXPECT_TRUE(QFileInfo(DossierDocuments + d).isDir()) << d.toStdString();
+    for (const QString& d : VERSION::DossiersUtilisateur())
+        EXPECT_TRUE(QFileInfo(DossierDocuments + d).isDir()) << d.toStdString();
     // Of the chart files, the French samples: "clients" and the default chart file "personnel".
     EXPECT_EQ(cartes, 2);
     struct Cas { const char* cible; bool copie; };
@@ -141,12 +142,13 @@ TEST(ListeInstallation, PairsAreReadUpToTheEndMark)
     struct Cas { const char* texte; Paires paires; int refusees; };
     const Cas cas[] = {
         {"a.gam,Amis.gam,\"OK fin\",x.txt,y.txt", {{"a.gam", "Amis.gam"}}, 0},
-        {"\"Mon fichier.rtf\", \"Texte, natal.rtf\"\r\nb.dat,c.txt", {{"Mon fichier.rtf", "Texte, natal.rtf"}, {"b.dat", "c.txt"}}, 0},
+        {"\"Mon fichier.rtf\", \"Texte, natal.rtf\"\r\nb.dat,c.txt",
+         {{"Mon fichier.rtf", "Texte, natal.rtf"}, {"b.dat", "c.txt"}},
+         0},
         {"a.gam,b.gam,orphan.gam", {{"a.gam", "b.gam"}}, 0},
         {"", {}, 0},
         // Names that would leave our folders are refused.
-        {"a.txt,../../.bashrc,b.txt,/etc/passwd,c.txt,sub\\x.txt,..,d.txt,e.txt,f.txt",
-         {{"e.txt", "f.txt"}}, 4},
+        {"a.txt,../../.bashrc,b.txt,/etc/passwd,c.txt,sub\\x.txt,..,d.txt,e.txt,f.txt", {{"e.txt", "f.txt"}}, 4},
         {"../prog.txt,ok.txt", {}, 1},
     };
     for (const Cas& c : cas) {

@@ -34,7 +34,8 @@ TEST_F(RequetesDessinTest, DialOfAnOrdinaryCommand)
         bool attendu;
     } cas[] = {{13, 409, 0, false}, {13, 78, 0, true}, {13, 78, 2, false}, {13, 81, 0, false}, {1, 78, 0, false}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "type " << c.dessin << " command " << c.commande << " layout " << c.disposition);
+        SCOPED_TRACE(testing::Message() << "type " << c.dessin << " command " << c.commande << " layout "
+                                        << c.disposition);
         TypeDessinCarte = c.dessin;
         CommandeCarte = c.commande;
         TypeDisposition = c.disposition;

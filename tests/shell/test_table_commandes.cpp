@@ -269,7 +269,9 @@ TEST_F(TableCommandesTest, CommandsOfDocumentsNeedTheirFile)
     EXPECT_TRUE(AS1FO::TitreCommande(506));
     EXPECT_EQ(LangueModuleHlv, 1);
     // Help of a text module: its three-letter code comes from the text modules.
-    TableCommandes::Services.CodeModule = [](int16_t m) { return m == 21 ? QStringLiteral("AST") : QStringLiteral("DMO"); };
+    TableCommandes::Services.CodeModule = [](int16_t m) {
+        return m == 21 ? QStringLiteral("AST") : QStringLiteral("DMO");
+    };
     EXPECT_FALSE(AS1FO::TitreCommande(536));
     Creer(DossierProgramme + QStringLiteral("ASTHelpFR.rtf"));
     EXPECT_TRUE(AS1FO::TitreCommande(536));

@@ -44,7 +44,8 @@ TEST_F(Biorythmes_, PositionsOfTheCycles)
     struct Cas {
         int jourSpan;   // day 1 is the start day
         std::array<int16_t, 3> positions;
-    } cas[] = {{1, {1, 1, 1}}, {2, {2, 2, 2}}, {24, {1, 24, 24}}, {29, {6, 1, 29}}, {34, {11, 6, 1}}, {366, {21, 2, 3}}};
+    } cas[] = {{1, {1, 1, 1}},   {2, {2, 2, 2}},   {24, {1, 24, 24}},
+               {29, {6, 1, 29}}, {34, {11, 6, 1}}, {366, {21, 2, 3}}};
     for (const Cas& c : cas)
         for (int cycle = 0; cycle < 3; ++cycle)
             EXPECT_EQ(Biorythmes::Position(cycle, naissance, naissance + c.jourSpan - 1), c.positions[size_t(cycle)])
@@ -134,7 +135,8 @@ TEST_F(Biorythmes_, ABrokenCurveFileIsRefusedWithItsLine)
     EXPECT_FALSE(Biorythmes::LireCourbe(QByteArray("1,\"a\",0,\"b\",2,\"c\"\r\n"), erreur).has_value());
     EXPECT_EQ(erreur, QStringLiteral("33 lines expected, 1 found"));
     QByteArray lignes;
-    for (int p = 1; p <= 33; ++p) lignes += p == 7 ? "1,\"ab\",3,\"cd\",0,\"ef\"\r\n" : "1,\"ab\",0,\"cd\",2,\"ef\"\r\n";
+    for (int p = 1; p <= 33; ++p)
+        lignes += p == 7 ? "1,\"ab\",3,\"cd\",0,\"ef\"\r\n" : "1,\"ab\",0,\"cd\",2,\"ef\"\r\n";
     EXPECT_FALSE(Biorythmes::LireCourbe(lignes, erreur).has_value());
     EXPECT_EQ(erreur, QStringLiteral("line 7: a code 0 to 2 and a text of the first text's width expected"));
 }

@@ -62,7 +62,8 @@ TEST(ChainesPlanetes, TheTreeRootsReceptionsAndDescendants)
     for (int p = 0; p < 6; ++p) EXPECT_TRUE(f.Contient(p)) << p;
     // No two points in one place.
     for (int a = 0; a < 6; ++a)
-        for (int b = a + 1; b < 6; ++b) EXPECT_FALSE(f.x[size_t(a)] == f.x[size_t(b)] && f.y[size_t(a)] == f.y[size_t(b)]) << a << b;
+        for (int b = a + 1; b < 6; ++b)
+            EXPECT_FALSE(f.x[size_t(a)] == f.x[size_t(b)] && f.y[size_t(a)] == f.y[size_t(b)]) << a << b;
 }
 
 TEST(ChainesPlanetes, TheRowsFollowTheChainsOfRulers)

@@ -85,7 +85,8 @@ TEST_F(GenerateurConditions, TemplatesGiveTheirShapes)
         c.maisons1 = Choix(9, 0, "X");
         c.signesS = Choix(2, 0, "Gémeaux");
         c.niveaux = {-1, -1};
-        cas.push_back({7, c, QStringLiteral("@x") + SC3::CodeMaisonScript(9).toLower() + deg + SC3::CodeSigne(2) + deg});
+        cas.push_back(
+            {7, c, QStringLiteral("@x") + SC3::CodeMaisonScript(9).toLower() + deg + SC3::CodeSigne(2) + deg});
     }
     {
         // A planet in an index: the third index code.
@@ -113,7 +114,8 @@ TEST_F(GenerateurConditions, TemplatesGiveTheirShapes)
         c.points1 = Choix(0, 0, "Soleil");
         c.points2 = Choix(1, 1, "Lune");
         c.niveaux = {0, 1};
-        cas.push_back({15, c, QStringLiteral("@a") + SC3::CodeAspect(1) + QStringLiteral("SOL") + deg + QStringLiteral("LUN^")});
+        cas.push_back(
+            {15, c, QStringLiteral("@a") + SC3::CodeAspect(1) + QStringLiteral("SOL") + deg + QStringLiteral("LUN^")});
     }
     {
         // Three planets in a sign, written as the cluster count of the engine.
@@ -121,7 +123,9 @@ TEST_F(GenerateurConditions, TemplatesGiveTheirShapes)
         c.points1 = Choix(2, 3, "3");
         c.signesS = Choix(0, 0, "Bélier");
         c.niveaux = {0, -1};
-        cas.push_back({28, c, QStringLiteral("@s") + SC3::CodeSigne(0) + deg + SC3::CodeDePoint(206) + deg + QStringLiteral("030000101000")});
+        cas.push_back({28, c,
+                       QStringLiteral("@s") + SC3::CodeSigne(0) + deg + SC3::CodeDePoint(206) + deg +
+                           QStringLiteral("030000101000")});
     }
     {
         // A strengths threshold of 18 percent: D17.

@@ -98,7 +98,8 @@ TEST_F(Statistiques, TheDistributionCommandsAskForOneOrTwoPointsWhateverTheKind)
         int16_t commande, repartition;
         const char* modele;
     };
-    for (const Cas c : {Cas{36, 8, "P+p+"}, Cas{266, 8, "P+p+"}, Cas{36, 0, "P+"}, Cas{266, 5, "P+"}, Cas{348, 8, "P+"}}) {
+    for (const Cas c :
+         {Cas{36, 8, "P+p+"}, Cas{266, 8, "P+p+"}, Cas{36, 0, "P+"}, Cas{266, 5, "P+"}, Cas{348, 8, "P+"}}) {
         SCOPED_TRACE(c.commande * 100 + c.repartition);
         CommandeCourante = c.commande;
         OptInt2[279] = c.repartition;
@@ -178,12 +179,19 @@ TEST_F(Statistiques, SignsScriptCountsEverySelectedPoint)
     OptStr[10] = Selection({0, 1, 20});
     const GENSTT::ScriptRepartition r = GENSTT::ComposerScriptRepartition(0);
     const QStringList attendu{
-        QStringLiteral("# CAL"), QStringLiteral("N"), QStringLiteral("# $00"),
-        kCond + QStringLiteral("@Y=03\u00CD01:"), kCond + QStringLiteral("@Y=04\u00CD01:"),
-        kCond + QStringLiteral("@Y=02\u00CD12:"), kCond + QStringLiteral("@Y=01\u00CD01:"),
-        kCond + QStringLiteral("@Y=05\u00CD00:"), kCond + QStringLiteral("@xSOL\u00B0001\u00B0:"),
-        kCond + QStringLiteral("@Y=05\u00CD01:"), kCond + QStringLiteral("@xLUN\u00B0001\u00B0:"),
-        kCond + QStringLiteral("@Y=05\u00CD20:"), kCond + QStringLiteral("@x") + SC3::CodeDePoint(20) + QStringLiteral("\u00B0001\u00B0:"),
+        QStringLiteral("# CAL"),
+        QStringLiteral("N"),
+        QStringLiteral("# $00"),
+        kCond + QStringLiteral("@Y=03\u00CD01:"),
+        kCond + QStringLiteral("@Y=04\u00CD01:"),
+        kCond + QStringLiteral("@Y=02\u00CD12:"),
+        kCond + QStringLiteral("@Y=01\u00CD01:"),
+        kCond + QStringLiteral("@Y=05\u00CD00:"),
+        kCond + QStringLiteral("@xSOL\u00B0001\u00B0:"),
+        kCond + QStringLiteral("@Y=05\u00CD01:"),
+        kCond + QStringLiteral("@xLUN\u00B0001\u00B0:"),
+        kCond + QStringLiteral("@Y=05\u00CD20:"),
+        kCond + QStringLiteral("@x") + SC3::CodeDePoint(20) + QStringLiteral("\u00B0001\u00B0:"),
     };
     EXPECT_EQ(r.lignes.join(u'|').toStdString(), attendu.join(u'|').toStdString());
     EXPECT_EQ(r.colonnes, 16);
@@ -199,11 +207,16 @@ TEST_F(Statistiques, SectorScriptsLeaveTheAnglesOutAndOffsetByThreeBlocks)
     GENSTT::ConditionStat = QStringLiteral("@xSOL^BEL\u00B0");
     const GENSTT::ScriptRepartition r = GENSTT::ComposerScriptRepartition(2);
     const QStringList attendu{
-        QStringLiteral("# CAL"), QStringLiteral("U"),
-        kCond + QStringLiteral("@Y=03\u00CD01:"), kCond + QStringLiteral("@Y=04\u00CD01:"),
-        kCond + QStringLiteral("@Y=02\u00CD36:"), kCond + QStringLiteral("@Y=01\u00CD04:"),
-        kCond + QStringLiteral("@Y=05\u00CD00:"), kCond + QStringLiteral("@xSOL\u00B0001\u00B0:"),
-        kCond + QStringLiteral("@Y=05\u00CD06:"), kCond + QStringLiteral("@x") + SC3::CodeDePoint(2) + QStringLiteral("\u00B0001\u00B0:"),
+        QStringLiteral("# CAL"),
+        QStringLiteral("U"),
+        kCond + QStringLiteral("@Y=03\u00CD01:"),
+        kCond + QStringLiteral("@Y=04\u00CD01:"),
+        kCond + QStringLiteral("@Y=02\u00CD36:"),
+        kCond + QStringLiteral("@Y=01\u00CD04:"),
+        kCond + QStringLiteral("@Y=05\u00CD00:"),
+        kCond + QStringLiteral("@xSOL\u00B0001\u00B0:"),
+        kCond + QStringLiteral("@Y=05\u00CD06:"),
+        kCond + QStringLiteral("@x") + SC3::CodeDePoint(2) + QStringLiteral("\u00B0001\u00B0:"),
     };
     EXPECT_EQ(r.lignes.join(u'|').toStdString(), attendu.join(u'|').toStdString());
     EXPECT_EQ(r.colonnes, 40);
@@ -246,7 +259,8 @@ TEST_F(Statistiques, KindsWithoutPointLinesAndTheDistancesFile)
                                           QStringLiteral("# DISTANCES BETWEEN PLANETS"), QStringLiteral(", 2, 0")}));
     const GENSTT::ScriptRepartition vingt = GENSTT::ComposerScriptRepartition(20);
     // Neither "# $00" nor the two counting macros before the named routine.
-    EXPECT_EQ(vingt.lignes.mid(0, 3), (QStringList{QStringLiteral("# CAL"), QStringLiteral("N"), QStringLiteral("\u00A7EnSignePlaMiPt")}));
+    EXPECT_EQ(vingt.lignes.mid(0, 3),
+              (QStringList{QStringLiteral("# CAL"), QStringLiteral("N"), QStringLiteral("\u00A7EnSignePlaMiPt")}));
     const GENSTT::ScriptRepartition seize = GENSTT::ComposerScriptRepartition(16);
     EXPECT_EQ(seize.lignes.at(7), kCond + QStringLiteral("@Y=10\u00CD00:"));
 }

@@ -135,7 +135,8 @@ TEST_F(MomentsVerification, TheFrequencyTableRunsNoStepWithoutAUsableStepOrEnd)
     struct Cas {
         double pas, fin;
     };
-    for (const Cas& c : {Cas{0, 200}, Cas{-1, 200}, Cas{std::nan(""), 200}, Cas{1, GestionDate::JourSansDate}, Cas{1, 99}}) {
+    for (const Cas& c :
+         {Cas{0, 200}, Cas{-1, 200}, Cas{std::nan(""), 200}, Cas{1, GestionDate::JourSansDate}, Cas{1, 99}}) {
         JourJulienSlot[1] = c.fin;
         EXPECT_EQ(GENSTT::ExecuterScriptPas(QString(), c.pas), 0) << c.pas << ' ' << c.fin;
         EXPECT_EQ(JourJulienSlot[0], 100);
@@ -186,7 +187,8 @@ TEST(TableQuestionnaire, LabelsCountsAndGroupSubtotals)
 TEST(ResumeForcesFichier, TotalsMeansAndDeviationsOverTheChartsScored)
 {
     const float sans = 360000.0f;
-    const float scores[3][10] = {{10, 4, 0, 1, 1, 1, 1, 1, 1, 1}, {20, sans, 0, 1, 1, 1, 1, 1, 1, 1}, {30, 8, 0, 1, 1, 1, 1, 1, 1, 1}};
+    const float scores[3][10] = {
+        {10, 4, 0, 1, 1, 1, 1, 1, 1, 1}, {20, sans, 0, 1, 1, 1, 1, 1, 1, 1}, {30, 8, 0, 1, 1, 1, 1, 1, 1, 1}};
     QByteArray octets;
     for (const auto& carte : scores)
         for (const float v : carte) {
@@ -239,7 +241,8 @@ TEST_F(MomentsVerification, TheDateLimitsOfTheSelectionBetweenTwoDates)
         {"Nom*P,1968x,x", false},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(GENSTT::DateEntreLimites(QString::fromLatin1(c.ligne), 1965031210.4530, 1970010100.0000), c.dedans) << c.ligne;
+        EXPECT_EQ(GENSTT::DateEntreLimites(QString::fromLatin1(c.ligne), 1965031210.4530, 1970010100.0000), c.dedans)
+            << c.ligne;
 }
 
 }  // namespace essai_verification_statistiques

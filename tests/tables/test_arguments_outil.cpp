@@ -21,8 +21,8 @@ TEST(ArgumentsTableauCommande, SoundArgumentsAreRead)
     EXPECT_EQ(a.commande, 279);
     EXPECT_EQ(a.langue, "FR");
     EXPECT_EQ(LireArgumentsTableauCommande({"--command", "280", "--chart", kLigne, "--chart2", kLigne, "--from",
-                                            "2026-01-01", "--to", "2026-12-31", "--lang", "us", "--file", "a.gam", "--strengths-method",
-                                            "8"},
+                                            "2026-01-01", "--to", "2026-12-31", "--lang", "us", "--file", "a.gam",
+                                            "--strengths-method", "8"},
                                            a),
               QString());
     EXPECT_EQ(a.carte2, kLigne);
@@ -71,12 +71,14 @@ TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
     ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "107"}, a), QString());
     EXPECT_EQ(a.echelleHelio, -1);
     for (int e = 0; e <= 2; ++e) {
-        ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "107", "--helio-map", QString::number(e)}, a),
-                  QString());
+        ASSERT_EQ(
+            LireArgumentsTableauCommande({"--chart", kLigne, "--command", "107", "--helio-map", QString::number(e)}, a),
+            QString());
         EXPECT_EQ(a.echelleHelio, e);
     }
     // The control file of the comparison.
-    ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "307", "--file", "o.gam", "--control", "t.gam"}, a),
+    ASSERT_EQ(LireArgumentsTableauCommande(
+                  {"--chart", kLigne, "--command", "307", "--file", "o.gam", "--control", "t.gam"}, a),
               QString());
     EXPECT_EQ(a.fichier, "o.gam");
     EXPECT_EQ(a.fichierTemoin, "t.gam");
@@ -85,8 +87,9 @@ TEST(ArgumentsTableauCommande, ScaleOfTheHeliocentricMapIsRead)
               QString());
     EXPECT_EQ(a.valeurs, (QStringList{"12.3045", "0.5", "360"}));
     // The event dates of the rectification.
-    ASSERT_EQ(LireArgumentsTableauCommande({"--chart", kLigne, "--command", "535", "--events", "2008-09-03,2012-05-21"}, a),
-              QString());
+    ASSERT_EQ(
+        LireArgumentsTableauCommande({"--chart", kLigne, "--command", "535", "--events", "2008-09-03,2012-05-21"}, a),
+        QString());
     EXPECT_EQ(a.evenements, (std::vector<QDate>{QDate(2008, 9, 3), QDate(2012, 5, 21)}));
 }
 
@@ -114,7 +117,8 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
         {{"chart", kLigne}, "unexpected argument \"chart\""},
         {{"--chart", kLigne, "--command", "122", "--option", "6"}, "--option needs N=V, not \"6\""},
         {{"--chart", kLigne, "--command", "122", "--option", "=4"}, "--option needs N=V, not \"=4\""},
-        {{"--chart", kLigne, "--command", "122", "--option", "501=1"}, "--option needs an option number 0 to 500, not \"501\""},
+        {{"--chart", kLigne, "--command", "122", "--option", "501=1"},
+         "--option needs an option number 0 to 500, not \"501\""},
         {{"--chart", kLigne, "--command", "122", "--option", "OptReel(151)=1"},
          "--option needs an option number 0 to 150, not \"151\""},
         {{"--chart", kLigne, "--command", "122", "--option", "OptCouleur(1)=1"},
@@ -129,13 +133,16 @@ TEST(ArgumentsTableauCommande, EachMistakeHasItsMessage)
          "--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"2024-06-21T25:00\""},
         {{"--chart", kLigne, "--command", "305", "--date", "21.06.2024"},
          "--date needs YYYY-MM-DD or YYYY-MM-DDTHH:MM, not \"21.06.2024\""},
-        {{"--chart", kLigne, "--command", "107", "--helio-map", "3"}, "--helio-map takes the scale 0, 1 or 2, not \"3\""},
-        {{"--chart", kLigne, "--command", "107", "--helio-map", " 1"}, "--helio-map takes the scale 0, 1 or 2, not \" 1\""},
+        {{"--chart", kLigne, "--command", "107", "--helio-map", "3"},
+         "--helio-map takes the scale 0, 1 or 2, not \"3\""},
+        {{"--chart", kLigne, "--command", "107", "--helio-map", " 1"},
+         "--helio-map takes the scale 0, 1 or 2, not \" 1\""},
         {{"--chart", kLigne, "--command", "307", "--control", ""}, "--control needs a chart file"},
         {{"--chart", kLigne, "--command", "535", "--events", "2008-09-03,3.9.2008"},
          "--events needs dates YYYY-MM-DD, not \"3.9.2008\""},
-        {{"--chart", kLigne, "--command", "535", "--events", "2001-01-01,2001-01-02,2001-01-03,2001-01-04,2001-01-05,"
-                                                            "2001-01-06,2001-01-07,2001-01-08,2001-01-09,2001-01-10,2001-01-11"},
+        {{"--chart", kLigne, "--command", "535", "--events",
+          "2001-01-01,2001-01-02,2001-01-03,2001-01-04,2001-01-05,"
+          "2001-01-06,2001-01-07,2001-01-08,2001-01-09,2001-01-10,2001-01-11"},
          "--events takes 1 to 10 dates, not 11"},
         {{"--chart", kLigne, "--command", "268", "--values", "12.3045,1e3"},
          "--values needs numbers such as 12.3045 (digits, one point, no sign), not \"1e3\""},

@@ -24,7 +24,8 @@ TEST(TableauAstrologieGenerale, StrengthCellsAreScoresAloneAndSharesAmongSeveral
         {88, kSansForce, 151, 2, ""},    {88, 4, 0, 2, ""},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(TableauAstrologieGenerale::TexteForce(c.code, c.score, c.total, c.colonnes), QString::fromUtf8(c.texte))
+        EXPECT_EQ(TableauAstrologieGenerale::TexteForce(c.code, c.score, c.total, c.colonnes),
+                  QString::fromUtf8(c.texte))
             << c.code << ' ' << c.score << '/' << c.total << " in " << c.colonnes;
 }
 

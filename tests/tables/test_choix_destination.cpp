@@ -107,7 +107,8 @@ TEST_F(ChoixDestinationTest, OnlyTheProgramsFoundAreOffered)
 
 TEST_F(ChoixDestinationTest, ATypedFileNameIsCheckedBeforeAnythingIsWritten)
 {
-    const QString refus = QStringLiteral("File name refused: \"%1\". Give a name without a folder separator or \"..\".");
+    const QString refus =
+        QStringLiteral("File name refused: \"%1\". Give a name without a folder separator or \"..\".");
     struct Cas {
         QString nom;
         QString resultat;

@@ -124,7 +124,8 @@ TEST(DispositionTableau, TheLabelsShareOneFittedSizeAndStackAboveTheGrid)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        EntreeEnTete e = Entree(6000, {QStringLiteral("abc"), c.texte, QString(), QString()}, {true, true, false, false});
+        EntreeEnTete e =
+            Entree(6000, {QStringLiteral("abc"), c.texte, QString(), QString()}, {true, true, false, false});
         e.logoCommande = c.logoCommande;
         e.logoMontre = c.logoMontre;
         e.largeurLogo = 500;

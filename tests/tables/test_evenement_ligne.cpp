@@ -89,12 +89,13 @@ TEST(EvenementLigne, KindsOpenTheirTechniqueOnTheirLevels)
         int16_t commande, niveaux, slot;
     };
     const Cas cas[] = {
-        {98, 66, 2, 1}, {103, 71, 2, 1}, {113, 74, 1, 2}, {121, 89, 2, 2}, {187, 71, 1, 1},
-        {384, 319, 2, 1}, {408, 407, 2, 1}, {457, 74, 2, 2}, {621, 620, 2, 2}, {69, 71, 3, 1}, // 69: the window's levels
+        {98, 66, 2, 1},   {103, 71, 2, 1}, {113, 74, 1, 2},  {121, 89, 2, 2}, {187, 71, 1, 1}, {384, 319, 2, 1},
+        {408, 407, 2, 1}, {457, 74, 2, 2}, {621, 620, 2, 2}, {69, 71, 3, 1}, // 69: the window's levels
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.genre);
-        const Plan p = EvenementLigne::Preparer(Rangee(c.genre, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990")}), 0, &Point);
+        const Plan p = EvenementLigne::Preparer(
+            Rangee(c.genre, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990")}), 0, &Point);
         ASSERT_TRUE(p.ouvrir);
         EXPECT_EQ(p.commande, c.commande);
         EXPECT_EQ(p.niveaux, c.niveaux);
@@ -120,17 +121,21 @@ TEST(EvenementLigne, AConverseTableReflectsTheDateAboutTheNatalDate)
 
 TEST(EvenementLigne, RowsWithoutADateOrARuleOpenNothing)
 {
-    const Plan positions = EvenementLigne::Preparer(Rangee(29, {1, 19}, {QStringLiteral("Soleil"), QStringLiteral("12°30")}), 0, &Point);
+    const Plan positions =
+        EvenementLigne::Preparer(Rangee(29, {1, 19}, {QStringLiteral("Soleil"), QStringLiteral("12°30")}), 0, &Point);
     EXPECT_FALSE(positions.ouvrir);
-    const Plan sansDate = EvenementLigne::Preparer(Rangee(106, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("bientôt")}), 0, &Point);
+    const Plan sansDate =
+        EvenementLigne::Preparer(Rangee(106, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("bientôt")}), 0, &Point);
     EXPECT_FALSE(sansDate.ouvrir);
-    const Plan sansRegle = EvenementLigne::Preparer(Rangee(112, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990")}), 0, &Point);
+    const Plan sansRegle = EvenementLigne::Preparer(
+        Rangee(112, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990")}), 0, &Point);
     EXPECT_FALSE(sansRegle.ouvrir);
 }
 
 TEST(EvenementLigne, AChartLineRowOpensTheChartOfTheLine)
 {
-    Ligne l = Rangee(617, {0, 0}, {QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,Paris"), QStringLiteral("x")});
+    Ligne l =
+        Rangee(617, {0, 0}, {QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,Paris"), QStringLiteral("x")});
     const Plan p = EvenementLigne::Preparer(l, 0, &Point);
     ASSERT_TRUE(p.ouvrir);
     EXPECT_EQ(p.commande, 78);
@@ -144,7 +149,8 @@ TEST(EvenementLigne, AChartLineRowOpensTheChartOfTheLine)
 // before it opens the first moment. Its place is the first chart's.
 TEST(EvenementLigne, AHeliacalRowOpensTheMomentOfTheClickedSide)
 {
-    Ligne l = Rangee(572, {36, 38, 39}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990"), QStringLiteral("30.07.1990")});
+    Ligne l =
+        Rangee(572, {36, 38, 39}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990"), QStringLiteral("30.07.1990")});
     int16_t calendrier = 0;
     const double premier = GestionDate::LireDateTexte(QStringLiteral("12.07.1990"), calendrier);
     const double second = GestionDate::LireDateTexte(QStringLiteral("30.07.1990"), calendrier);
@@ -192,9 +198,11 @@ TEST(EvenementLigne, TheSettingsRecordedWithTheTableDecideWhatItsRowsOpen)
         {602, {}, 1, QString(), true, 604, 2, -1, -1, -1, -1, -1},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(testing::Message() << c.genre << " " << c.primaires[0] << c.primaires[2] << " axis " << c.regleAxe);
-        Ligne l = Rangee(c.genre, {36, 0, 0, 0, 0, 38, 0},
-                         {QStringLiteral("Mars"), QString(), QString(), QString(), QString(), QStringLiteral("12.07.1990"), c.sens});
+        SCOPED_TRACE(testing::Message() << c.genre << " " << c.primaires[0] << c.primaires[2] << " axis "
+                                        << c.regleAxe);
+        Ligne l = Rangee(
+            c.genre, {36, 0, 0, 0, 0, 38, 0},
+            {QStringLiteral("Mars"), QString(), QString(), QString(), QString(), QStringLiteral("12.07.1990"), c.sens});
         l.primaires = c.primaires;
         l.regleAxe = c.regleAxe;
         const Plan p = EvenementLigne::Preparer(l, 0, &Point);

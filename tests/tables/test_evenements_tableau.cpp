@@ -117,13 +117,13 @@ TEST(EvenementsTableau, CtrlAndAClickCopyTheDateAndTime)
         const char* cellule;
         const char* copie;
     };
-    for (const Cas& c : {Cas{"15.03.1965 14h30", "15.03.1965.14.30.0"}, Cas{"01.01.2000 10H05(TU)", "01.01.2000.10.05.0"},
-                         Cas{"Soleil", ""}})
+    for (const Cas& c : {Cas{"15.03.1965 14h30", "15.03.1965.14.30.0"},
+                         Cas{"01.01.2000 10H05(TU)", "01.01.2000.10.05.0"}, Cas{"Soleil", ""}})
         EXPECT_EQ(FrmDonne::TexteDateHeure(QString::fromUtf8(c.cellule)), QString::fromUtf8(c.copie)) << c.cellule;
 
     FrmDonne f;
-    f.Afficher(UneColonne(61, 52, QStringLiteral("Date"), QStringLiteral("15.03.1965 14h30")), FenetresTableau::Polices(),
-               QSize(600, 400));
+    f.Afficher(UneColonne(61, 52, QStringLiteral("Date"), QStringLiteral("15.03.1965 14h30")),
+               FenetresTableau::Polices(), QSize(600, 400));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
@@ -243,8 +243,10 @@ TEST(EvenementsTableau, TheGridMenuOffersTheTextsOfAMidpointTableOnlyWithItsModu
         GrilleTableau g;
         g.commande = c.genre;
         g.codes = {4, 4, 4};
-        g.lignes.push_back({Cellule(QStringLiteral("Clef")), Cellule(QStringLiteral("Orbe")), Cellule(QStringLiteral("Paire"))});
-        g.lignes.push_back({Cellule(QStringLiteral("SOMO")), Cellule(QStringLiteral("1")), Cellule(QString::fromUtf8(c.selection))});
+        g.lignes.push_back(
+            {Cellule(QStringLiteral("Clef")), Cellule(QStringLiteral("Orbe")), Cellule(QStringLiteral("Paire"))});
+        g.lignes.push_back(
+            {Cellule(QStringLiteral("SOMO")), Cellule(QStringLiteral("1")), Cellule(QString::fromUtf8(c.selection))});
         FrmDonne f;
         f.Tag = QStringLiteral("0");
         f.Afficher(std::move(g), FenetresTableau::Polices(), QSize(600, 400));
@@ -256,7 +258,8 @@ TEST(EvenementsTableau, TheGridMenuOffersTheTextsOfAMidpointTableOnlyWithItsModu
         EXPECT_EQ(entrees[9].Visible, c.visible);
         EXPECT_FALSE(entrees[8].Visible);
         if (c.visible) {
-            EXPECT_EQ(entrees[7].Caption, QString::fromUtf8("Textes d'interprétation : ") + QString::fromUtf8(c.selection));
+            EXPECT_EQ(entrees[7].Caption,
+                      QString::fromUtf8("Textes d'interprétation : ") + QString::fromUtf8(c.selection));
             EXPECT_EQ(entrees[7].Enabled, c.actif);
         }
         // Rows are deleted and inserted in every table.

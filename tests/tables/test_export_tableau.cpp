@@ -56,10 +56,12 @@ GrilleTableau Grille()
     g.commande = 61;
     g.codes = {59, 4, 4};
     g.alignements = {0, 1, 2};
-    g.lignes.push_back({Cellule(QStringLiteral("Nom")), Cellule(QStringLiteral("Orbe")), Cellule(QStringLiteral("Note"))});
+    g.lignes.push_back(
+        {Cellule(QStringLiteral("Nom")), Cellule(QStringLiteral("Orbe")), Cellule(QStringLiteral("Note"))});
     g.lignes.push_back({Cellule(QStringLiteral("<Jean & \"Marie\">")), Cellule(QStringLiteral("{a}\\b")),
                         Cellule(QStringLiteral("Éric 12°30'"), 0x0000FF)});
-    g.lignes.push_back({Cellule(QStringLiteral("Zoë")), Cellule(QStringLiteral(".")), Cellule(QStringLiteral("1–2 €"))});
+    g.lignes.push_back(
+        {Cellule(QStringLiteral("Zoë")), Cellule(QStringLiteral(".")), Cellule(QStringLiteral("1–2 €"))});
     return g;
 }
 
@@ -71,7 +73,8 @@ GrilleTableau GrilleRangs(const QString& titre, int n)
     g.commande = 61;
     g.codes = {59, 4};
     g.lignes.push_back({Cellule(QStringLiteral("Rang")), Cellule(QStringLiteral("Valeur"))});
-    for (int i = 1; i <= n; ++i) g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
+    for (int i = 1; i <= n; ++i)
+        g.lignes.push_back({Cellule(QStringLiteral("L%1").arg(i)), Cellule(QString::number(i))});
     return g;
 }
 
@@ -151,7 +154,8 @@ TEST(ExportTableau, RtfColourTableHoldsEveryColour)
     GrilleTableau g;
     g.codes = {4, 4};
     g.lignes.push_back({Cellule(QStringLiteral("a")), Cellule(QStringLiteral("b"))});
-    for (int i = 1; i <= 60; ++i) g.lignes.push_back({Cellule(QStringLiteral("x")), Cellule(QStringLiteral("y"), i * 0x010203)});
+    for (int i = 1; i <= 60; ++i)
+        g.lignes.push_back({Cellule(QStringLiteral("x")), Cellule(QStringLiteral("y"), i * 0x010203)});
     const QByteArray rtf = ExportTableau::Rtf(Source(g));
     const QList<QByteArray> lignes = rtf.split('\n');
     ASSERT_GE(lignes.size(), 5);
@@ -283,9 +287,15 @@ TEST(ExportTableauFenetreTest, FileNamesAreCheckedAndFilesWrittenSafely)
     const std::vector<Cas> cas = {
         {QStringLiteral("/d/table"), QStringLiteral("/d/table.rtf"), {}},
         {QStringLiteral("/d/table.RTF"), QStringLiteral("/d/table.RTF"), {}},
-        {QStringLiteral("/d/"), {}, QStringLiteral("File name refused: \"\". Give a name without a folder separator or \"..\".")},
-        {QStringLiteral("/d/.."), {}, QStringLiteral("File name refused: \"..\". Give a name without a folder separator or \"..\".")},
-        {QStringLiteral("/d/a\\b"), {}, QStringLiteral("File name refused: \"a\\b\". Give a name without a folder separator or \"..\".")},
+        {QStringLiteral("/d/"),
+         {},
+         QStringLiteral("File name refused: \"\". Give a name without a folder separator or \"..\".")},
+        {QStringLiteral("/d/.."),
+         {},
+         QStringLiteral("File name refused: \"..\". Give a name without a folder separator or \"..\".")},
+        {QStringLiteral("/d/a\\b"),
+         {},
+         QStringLiteral("File name refused: \"a\\b\". Give a name without a folder separator or \"..\".")},
     };
     for (const Cas& c : cas) {
         QString message;
@@ -424,11 +434,18 @@ TEST(ExportTableauFenetreTest, TheExportsShowTheBusyPointerWhileTheyWrite)
         {"copy", [&] { ExportTableauFenetre::Copier(fenetre); }, true, {11, 0}},
         {"text copy", [&] { ExportTableauFenetre::CopierTexte(fenetre); }, true, {11, 0}},
         {"RTF file",
-         [&] { EXPECT_TRUE(ExportTableauFenetre::EnregistrerRtf(fenetre, dossier.filePath(QStringLiteral("t")), message)); },
-         false, {11, 0}},
+         [&] {
+             EXPECT_TRUE(ExportTableauFenetre::EnregistrerRtf(fenetre, dossier.filePath(QStringLiteral("t")), message));
+         },
+         false,
+         {11, 0}},
         {"refused name",
-         [&] { EXPECT_FALSE(ExportTableauFenetre::EnregistrerRtf(fenetre, dossier.filePath(QStringLiteral("..")), message)); },
-         false, {}},
+         [&] {
+             EXPECT_FALSE(
+                 ExportTableauFenetre::EnregistrerRtf(fenetre, dossier.filePath(QStringLiteral("..")), message));
+         },
+         false,
+         {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.commande);
@@ -552,7 +569,8 @@ TEST(ExportXlsxTypes, AWorkbookReadBackHoldsDatesNumbersAndAngles)
     CelluleGrille cancer = Cellule(QStringLiteral("D"));
     cancer.symbole = true;
     g.lignes.push_back({Cellule(QStringLiteral("Date")), Cellule(QStringLiteral("Orbe")),
-                        Cellule(QStringLiteral("Position")), Cellule(QStringLiteral("")), Cellule(QStringLiteral("Note"))});
+                        Cellule(QStringLiteral("Position")), Cellule(QStringLiteral("")),
+                        Cellule(QStringLiteral("Note"))});
     g.lignes.push_back({Cellule(QStringLiteral("04.07.1990")), Cellule(QStringLiteral("2,5")),
                         Cellule(QStringLiteral("15°03'")), cancer, Cellule(QStringLiteral("12"))});
     g.lignes.push_back({Cellule(QStringLiteral("01.01.2000")), Cellule(QStringLiteral("-1")),
@@ -581,8 +599,10 @@ TEST(ExportXlsxTypes, AWorkbookReadBackHoldsDatesNumbersAndAngles)
     EXPECT_EQ(lignes[0], QStringLiteral("Transits Anne Martin"));
     EXPECT_EQ(lignes[1], QStringLiteral("str:Date\tstr:Orbe\tstr:Position\tstr:Position\t\tstr:Note"));
     // Cancer (the fourth sign, 90 degrees) beside 15°03': the longitude 105.05.
-    EXPECT_EQ(lignes[2], QStringLiteral("datetime:1990-07-04 00:00:00\tfloat:2.5\tfloat:105.05\tstr:15°03'\tstr:\u264b\tstr:12"));
-    EXPECT_EQ(lignes[3], QStringLiteral("datetime:2000-01-01 00:00:00\tint:-1\tfloat:90.5\tstr:0°30'\tstr:\u264b\tstr:mot"));
+    EXPECT_EQ(lignes[2],
+              QStringLiteral("datetime:1990-07-04 00:00:00\tfloat:2.5\tfloat:105.05\tstr:15°03'\tstr:\u264b\tstr:12"));
+    EXPECT_EQ(lignes[3],
+              QStringLiteral("datetime:2000-01-01 00:00:00\tint:-1\tfloat:90.5\tstr:0°30'\tstr:\u264b\tstr:mot"));
     EXPECT_EQ(lignes[4], QStringLiteral("dd/mm/yyyy"));
 }
 

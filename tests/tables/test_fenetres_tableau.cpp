@@ -253,7 +253,8 @@ TEST_F(FenetresTableauTest, ALongDateSortShowsItsBusyWindowAndAStopLeavesTheRows
             dates.push_back(d);
             lignes.push_back({QStringLiteral("E%1").arg(k), d.toString(QStringLiteral("dd.MM.yyyy"))});
         }
-        GrilleTableau g = Table(QStringLiteral("Dates"), 61, lignes, {59, 38}, {QStringLiteral("Evt"), QStringLiteral("Date")});
+        GrilleTableau g =
+            Table(QStringLiteral("Dates"), 61, lignes, {59, 38}, {QStringLiteral("Evt"), QStringLiteral("Date")});
         QStringList montres{QStringLiteral("Date")};
         for (const QDate& d : dates) montres << d.toString(QStringLiteral("dd.MM.yyyy"));
         std::vector<QDate> tries = dates;

@@ -180,7 +180,8 @@ TEST(GrilleTableau, TheHouseToHouseGridShowsItsCellsAsColouredBlocks)
     const int32_t rouge = 0x0000FF;   // red in the &HBBGGRR form of the options
     for (int ligne = 0; ligne < 5; ++ligne) {
         for (int col = 0; col < 5; ++col) {
-            TypCelluleTableau cellule = GestionGrille::FaireCellule(col == 4 ? QStringLiteral(" ") : QStringLiteral("x"));
+            TypCelluleTableau cellule =
+                GestionGrille::FaireCellule(col == 4 ? QStringLiteral(" ") : QStringLiteral("x"));
             if (col == 3 && ligne == 4) cellule.Couleur = rouge;
             GestionGrille::AjouterCellule(cellule, col == 4 ? 1 : 0);
         }

@@ -127,8 +127,8 @@ TEST_F(ImageGrille, TheHouseToHouseBlocksKeepTheirBackColourOnThePicture)
 TEST_F(ImageGrille, HighlightedCellsAreDrawnInTheirColourOnThePicture)
 {
     const int32_t bleu = 0xC00000;   // &HBBGGRR: a dark blue
-    FrmDonne* f = FenetresTableau::Montrer(Table(61, {{"Point", "Sign"}, {"Sun", "Leo"}, {"Moon", "Leo"}, {"Mars", "Aries"}},
-                                                 bleu));
+    FrmDonne* f = FenetresTableau::Montrer(
+        Table(61, {{"Point", "Sign"}, {"Sun", "Leo"}, {"Moon", "Leo"}, {"Mars", "Aries"}}, bleu));
     ASSERT_NE(f, nullptr);
     f->show();
     QApplication::processEvents();

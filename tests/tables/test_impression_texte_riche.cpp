@@ -204,8 +204,9 @@ TEST(ImpressionTexteRiche, APrintedHeadingCarriesTheTextsLogoAndTheShortHeadingI
     // Its right end is the right edge of the headings, where the first page's number ends.
     const auto finMot = [&chemin](int page, const QString& mot) {
         QProcess b;
-        b.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                               QStringLiteral("-l"), QString::number(page), chemin, QStringLiteral("-")});
+        b.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                 QString::number(page), chemin, QStringLiteral("-")});
         if (!b.waitForFinished(60000)) return -1.0;
         const QRegularExpression re(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>") + mot + QStringLiteral("</word>"));
         const QRegularExpressionMatch m = re.match(QString::fromUtf8(b.readAllStandardOutput()));
@@ -242,7 +243,8 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     // "<page>" gives two pages, each with its heading.
-    Impression r = Imprimer(QStringLiteral("<p>Premier texte</p><p>&lt;page&gt;Second texte</p>"), QStringLiteral("Etude"));
+    Impression r =
+        Imprimer(QStringLiteral("<p>Premier texte</p><p>&lt;page&gt;Second texte</p>"), QStringLiteral("Etude"));
     ASSERT_EQ(r.pages.size(), 2);
     EXPECT_EQ(r.numero, 2);
     EXPECT_TRUE(r.pages[0].contains(QStringLiteral("Premier texte")));
@@ -267,7 +269,8 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     ASSERT_EQ(r.pages.size(), 2);
     EXPECT_EQ(r.numero, 0);
     for (const QString& p : r.pages) {
-        EXPECT_EQ(p.split(u'\n', Qt::SkipEmptyParts).value(0).trimmed(), QStringLiteral("12 mars 2026")) << p.toStdString();
+        EXPECT_EQ(p.split(u'\n', Qt::SkipEmptyParts).value(0).trimmed(), QStringLiteral("12 mars 2026"))
+            << p.toStdString();
         EXPECT_FALSE(p.contains(QStringLiteral("Page")));
     }
 
@@ -355,8 +358,8 @@ TEST(ImpressionTexteRicheImages, APictureTagBecomesThePictureBetweenTheTextBefor
     QStringList blocs;
     for (QTextBlock b = m.document.begin(); b.isValid(); b = b.next()) blocs << b.text();
     const QString objet(QChar::ObjectReplacementCharacter);
-    EXPECT_EQ(blocs, (QStringList{QStringLiteral("Avant"), objet, QStringLiteral("Apres"), QStringLiteral("Suite fin sans nom"),
-                                  QStringLiteral("x"), objet, QString()}));
+    EXPECT_EQ(blocs, (QStringList{QStringLiteral("Avant"), objet, QStringLiteral("Apres"),
+                                  QStringLiteral("Suite fin sans nom"), QStringLiteral("x"), objet, QString()}));
     // Sizes on the page: a fifth of the printable width for a program picture, a tenth for a
     // temporary one, with the picture's proportions, 0.55 of the room left on its left.
     auto* mise = m.document.documentLayout();

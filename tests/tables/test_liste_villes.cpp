@@ -51,7 +51,8 @@ TEST(PositionSigneVille, ReadsDegreesMinutesSecondsAndTheSignsLetters)
         {"31.0000AR", -9999},                                  // more than a sign
         {"-1.0000AR", -9999},
     };
-    for (const auto& c : cas) EXPECT_NEAR(GestionListe::LirePositionSigne(QString::fromUtf8(c.texte)), c.degres, 1e-6) << c.texte;
+    for (const auto& c : cas)
+        EXPECT_NEAR(GestionListe::LirePositionSigne(QString::fromUtf8(c.texte)), c.degres, 1e-6) << c.texte;
 }
 
 class ListeVilles : public ::testing::Test {

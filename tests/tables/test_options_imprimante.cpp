@@ -94,11 +94,18 @@ TEST_F(OptionsImprimanteTest, QualitiesOfTheSameResolutionGiveOneButtonAndTheLow
         int nombre;
     };
     const Cas cas[] = {
-        {"two qualities at 300 DPI: the lower one stays", {{-1, 150}, {-2, 300}, {-3, 300}, {-4, 600}},
-         {false, true, true, false, true}, 3},
-        {"50 DPI or less is not offered", {{-1, 50}, {-2, 72}, {-3, 300}, {-4, 600}}, {false, false, true, true, true}, 3},
-        {"no resolution reported: the device's own, once", {{-1, 0}, {-2, 0}, {-3, -3}, {-4, 0}},
-         {false, true, false, false, false}, 1},
+        {"two qualities at 300 DPI: the lower one stays",
+         {{-1, 150}, {-2, 300}, {-3, 300}, {-4, 600}},
+         {false, true, true, false, true},
+         3},
+        {"50 DPI or less is not offered",
+         {{-1, 50}, {-2, 72}, {-3, 300}, {-4, 600}},
+         {false, false, true, true, true},
+         3},
+        {"no resolution reported: the device's own, once",
+         {{-1, 0}, {-2, 0}, {-3, -3}, {-4, 0}},
+         {false, true, false, false, false},
+         1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

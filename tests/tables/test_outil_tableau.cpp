@@ -68,7 +68,8 @@ std::vector<QStringList> Reference(const char* nom)
     std::vector<QStringList> r;
     QFile f(QStringLiteral(VELMOR_TEST_DATA) + QString::fromLatin1(nom));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) r.push_back(l.split(u'\t'));
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        r.push_back(l.split(u'\t'));
     return r;
 }
 
@@ -125,15 +126,19 @@ TEST(OutilTableauCommande, VimshottariPeriodsInTheLahiriZodiac)
     ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
     const std::vector<QStringList> lignes = s.Lignes();
     ASSERT_GE(lignes.size(), 11u);
-    const std::map<QString, QString> noms = {
-        {QStringLiteral("Ketu"), QStringLiteral("Noeud Sud")}, {QStringLiteral("Venus"), QStringLiteral("Vénus")},
-        {QStringLiteral("Sun"), QStringLiteral("Soleil")},     {QStringLiteral("Moon"), QStringLiteral("Lune")},
-        {QStringLiteral("Mars"), QStringLiteral("Mars")},      {QStringLiteral("Rahu"), QStringLiteral("Noeud Lune Vrai")},
-        {QStringLiteral("Jupiter"), QStringLiteral("Jupiter")}, {QStringLiteral("Saturn"), QStringLiteral("Saturne")},
-        {QStringLiteral("Mercury"), QStringLiteral("Mercure")}};
-    const QStringList mois = {QStringLiteral("Jan"), QStringLiteral("Fév"), QStringLiteral("Mar"), QStringLiteral("Avr"),
-                              QStringLiteral("Mai"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aou"),
-                              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Déc")};
+    const std::map<QString, QString> noms = {{QStringLiteral("Ketu"), QStringLiteral("Noeud Sud")},
+                                             {QStringLiteral("Venus"), QStringLiteral("Vénus")},
+                                             {QStringLiteral("Sun"), QStringLiteral("Soleil")},
+                                             {QStringLiteral("Moon"), QStringLiteral("Lune")},
+                                             {QStringLiteral("Mars"), QStringLiteral("Mars")},
+                                             {QStringLiteral("Rahu"), QStringLiteral("Noeud Lune Vrai")},
+                                             {QStringLiteral("Jupiter"), QStringLiteral("Jupiter")},
+                                             {QStringLiteral("Saturn"), QStringLiteral("Saturne")},
+                                             {QStringLiteral("Mercury"), QStringLiteral("Mercure")}};
+    const QStringList mois = {QStringLiteral("Jan"), QStringLiteral("Fév"), QStringLiteral("Mar"),
+                              QStringLiteral("Avr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                              QStringLiteral("Jul"), QStringLiteral("Aou"), QStringLiteral("Sep"),
+                              QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Déc")};
     // "Vénus : 05.Mar.1969" -> the day number of 0h UT of that day.
     const auto jour = [&](const QString& cellule) {
         const QStringList d = cellule.section(QStringLiteral(" : "), 1).split(u'.');
@@ -151,7 +156,8 @@ TEST(OutilTableauCommande, VimshottariPeriodsInTheLahiriZodiac)
             const double annees = r[2].toDouble();
             const int a = int(annees), m = int((annees - a) * 12);
             const double j = ((annees - a) * 12 - m) * 365.25 / 12;
-            const QString attendu = QStringLiteral("%1a %2m ").arg(a, 3, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+            const QString attendu =
+                QStringLiteral("%1a %2m ").arg(a, 3, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
             EXPECT_TRUE(lignes[1][6].startsWith(attendu)) << qPrintable(lignes[1][6]) << " " << qPrintable(attendu);
             EXPECT_NEAR(lignes[1][6].mid(attendu.size()).chopped(1).toDouble(), j, 1.0) << qPrintable(lignes[1][6]);
         } else if (r[0] == QLatin1String("period")) {
@@ -286,9 +292,10 @@ TEST(OutilTableauCommande, NewAndFullMoonsFromADate)
         const QStringList c = l.split(u'\t');
         if (c.size() == 4 && c[0] == QLatin1String("phase")) phases[c[2]].push_back(c[3].toDouble());
     }
-    const QStringList mois = {QStringLiteral("Jan"), QStringLiteral("Fév"), QStringLiteral("Mar"), QStringLiteral("Avr"),
-                              QStringLiteral("Mai"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aou"),
-                              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Déc")};
+    const QStringList mois = {QStringLiteral("Jan"), QStringLiteral("Fév"), QStringLiteral("Mar"),
+                              QStringLiteral("Avr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                              QStringLiteral("Jul"), QStringLiteral("Aou"), QStringLiteral("Sep"),
+                              QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Déc")};
     for (const auto& [commande, phase] : {std::pair{"149", "0"}, std::pair{"150", "180"}}) {
         SCOPED_TRACE(commande);
         const Sortie s = Lancer({QStringLiteral("--command"), QString::fromLatin1(commande), QStringLiteral("--date"),
@@ -397,7 +404,8 @@ TEST(OutilTableauCommande, CommandsItCannotRunAreNamed)
     const Sortie u = Lancer({QStringLiteral("--command"), QStringLiteral("abc")});
     EXPECT_EQ(u.statut, 2);
     for (const char* t : {"Commands:", "Cannot run:", "465 and 55", "307 the observed file", "454 the concordances",
-                          "535 the rectification", "the options dialogs", "--events D1,D2", "--helio-map S", "--control F", "OptPointsDef(N)", "--option N=V", "--date"})
+                          "535 the rectification", "the options dialogs", "--events D1,D2", "--helio-map S",
+                          "--control F", "OptPointsDef(N)", "--option N=V", "--date"})
         EXPECT_TRUE(u.erreurs.contains(QString::fromLatin1(t))) << t;
 }
 
@@ -413,15 +421,65 @@ TEST(OutilTableauCommande, DayPositionsAreHeadedInTheLanguageAsked)
     };
     const Cas cas[] = {
         {"US",
-         {"Date", "S.T. 0h", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto",
-          "True Lunar Node", "True Black Moon", "Mean Lunar Node", "Mean Black Moon", "Ceres", "Chiron", "Moon 12h",
-          "Declin. Sun", "Declin. Moon", "Declin. Mercury", "Declin. Venus", "Declin. Mars", "Declin. Jupiter",
-          "Declin. Saturn", "Declin. Uranus", "Declin. Neptune", "Declin. Pluto"}},
+         {"Date",
+          "S.T. 0h",
+          "Sun",
+          "Moon",
+          "Mercury",
+          "Venus",
+          "Mars",
+          "Jupiter",
+          "Saturn",
+          "Uranus",
+          "Neptune",
+          "Pluto",
+          "True Lunar Node",
+          "True Black Moon",
+          "Mean Lunar Node",
+          "Mean Black Moon",
+          "Ceres",
+          "Chiron",
+          "Moon 12h",
+          "Declin. Sun",
+          "Declin. Moon",
+          "Declin. Mercury",
+          "Declin. Venus",
+          "Declin. Mars",
+          "Declin. Jupiter",
+          "Declin. Saturn",
+          "Declin. Uranus",
+          "Declin. Neptune",
+          "Declin. Pluto"}},
         {"IT",
-         {"Data", "T.S. 0h", "Sole", "Luna", "Mercurio", "Venere", "Marte", "Giove", "Saturno", "Urano", "Nettuno",
-          "Plutone", "Nodo Lunare Vero", "Luna Nera Vera", "Nodo Lunare Medio", "Luna Nera Media", "Cerere", "Chirone",
-          "Luna 12h", "Declin. Sole", "Declin. Luna", "Declin. Mercurio", "Declin. Venere", "Declin. Marte",
-          "Declin. Giove", "Declin. Saturno", "Declin. Urano", "Declin. Nettuno", "Declin. Plutone"}},
+         {"Data",
+          "T.S. 0h",
+          "Sole",
+          "Luna",
+          "Mercurio",
+          "Venere",
+          "Marte",
+          "Giove",
+          "Saturno",
+          "Urano",
+          "Nettuno",
+          "Plutone",
+          "Nodo Lunare Vero",
+          "Luna Nera Vera",
+          "Nodo Lunare Medio",
+          "Luna Nera Media",
+          "Cerere",
+          "Chirone",
+          "Luna 12h",
+          "Declin. Sole",
+          "Declin. Luna",
+          "Declin. Mercurio",
+          "Declin. Venere",
+          "Declin. Marte",
+          "Declin. Giove",
+          "Declin. Saturno",
+          "Declin. Urano",
+          "Declin. Nettuno",
+          "Declin. Plutone"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.langue);
@@ -516,12 +574,15 @@ TEST(OutilTableauCommande, NakshatraLordsAndSubLordsInTheLahiriZodiac)
     const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--option"),
                              QStringLiteral("6=4")});
     ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
-    const std::map<QString, QString> noms = {
-        {QStringLiteral("Ketu"), QStringLiteral("Noeud Sud")}, {QStringLiteral("Venus"), QStringLiteral("Vénus")},
-        {QStringLiteral("Sun"), QStringLiteral("Soleil")},     {QStringLiteral("Moon"), QStringLiteral("Lune")},
-        {QStringLiteral("Mars"), QStringLiteral("Mars")},      {QStringLiteral("Rahu"), QStringLiteral("Noeud Lune Vrai")},
-        {QStringLiteral("Jupiter"), QStringLiteral("Jupiter")}, {QStringLiteral("Saturn"), QStringLiteral("Saturne")},
-        {QStringLiteral("Mercury"), QStringLiteral("Mercure")}};
+    const std::map<QString, QString> noms = {{QStringLiteral("Ketu"), QStringLiteral("Noeud Sud")},
+                                             {QStringLiteral("Venus"), QStringLiteral("Vénus")},
+                                             {QStringLiteral("Sun"), QStringLiteral("Soleil")},
+                                             {QStringLiteral("Moon"), QStringLiteral("Lune")},
+                                             {QStringLiteral("Mars"), QStringLiteral("Mars")},
+                                             {QStringLiteral("Rahu"), QStringLiteral("Noeud Lune Vrai")},
+                                             {QStringLiteral("Jupiter"), QStringLiteral("Jupiter")},
+                                             {QStringLiteral("Saturn"), QStringLiteral("Saturne")},
+                                             {QStringLiteral("Mercury"), QStringLiteral("Mercure")}};
     const std::vector<QStringList> lignes = s.Lignes();
     int verifies = 0;
     for (const QStringList& r : Reference("references_kp_lahiri.tsv")) {
@@ -646,13 +707,14 @@ TEST(OutilTableauCommande, ComparisonTextHeaderInEachLanguage)
     } cas[] = {
         {"FR", "Comparaison de Jean Raroza (1er Thème) et de Anne Essai (2me Thème)",
          "Lieux des thèmes\u00a0: Paris\u00a0; Paris"},
-        {"US", "Comparison of Jean Raroza (1st Chart) and Anne Essai (2nd Chart)", "Places of the charts: Paris; Paris"},
+        {"US", "Comparison of Jean Raroza (1st Chart) and Anne Essai (2nd Chart)",
+         "Places of the charts: Paris; Paris"},
         {"IT", "Confronto tra Jean Raroza", "Luoghi dei temi: Paris; Paris"},
         {"SP", "Comparación entre Jean Raroza", "Lugares de las cartas: Paris; Paris"},
     };
     for (const auto& c : cas) {
-        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("422"), QStringLiteral("--chart2"), deuxieme,
-                                 QStringLiteral("--lang"), QString::fromLatin1(c.langue)});
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("422"), QStringLiteral("--chart2"),
+                                 deuxieme, QStringLiteral("--lang"), QString::fromLatin1(c.langue)});
         ASSERT_EQ(s.statut, 0) << c.langue << qPrintable(s.erreurs);
         const QStringList lignes = s.texte.split(u'\n');
         ASSERT_GE(lignes.size(), 3) << c.langue;
@@ -714,10 +776,11 @@ TEST(OutilTableauCommande, SolarReturnTextOfTheYearOfADate)
                                 signes[QStringLiteral("Ascendant")]));
     EXPECT_TRUE(lignes.contains(QStringLiteral("Maison 10") + duRetour + QStringLiteral(" - ") +
                                 signes[QStringLiteral("Milieu du Ciel")]));
-    const QStringList tousSignes = {QStringLiteral("Bélier"), QStringLiteral("Taureau"), QStringLiteral("Gémeaux"),
-                                    QStringLiteral("Cancer"), QStringLiteral("Lion"), QStringLiteral("Vierge"),
-                                    QStringLiteral("Balance"), QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
-                                    QStringLiteral("Capricorne"), QStringLiteral("Verseau"), QStringLiteral("Poissons")};
+    const QStringList tousSignes = {
+        QStringLiteral("Bélier"),     QStringLiteral("Taureau"),  QStringLiteral("Gémeaux"),
+        QStringLiteral("Cancer"),     QStringLiteral("Lion"),     QStringLiteral("Vierge"),
+        QStringLiteral("Balance"),    QStringLiteral("Scorpion"), QStringLiteral("Sagittaire"),
+        QStringLiteral("Capricorne"), QStringLiteral("Verseau"),  QStringLiteral("Poissons")};
     int places = 0;
     for (const QString& l : lignes) {
         QStringList p = l.split(QStringLiteral(" - "));
@@ -733,8 +796,8 @@ TEST(OutilTableauCommande, SolarReturnTextOfTheYearOfADate)
 }
 
 // The couple study (466) with the partner of --chart2 (15 June 1990, 12:30 UT): the partner's planets
-// in degrees and minutes of their sign, against data/references_textes_outil.tsv (astronomy-engine 2.1.19), to the minute shown; the text holds no
-// picture nor its marker.
+// in degrees and minutes of their sign, against data/references_textes_outil.tsv (astronomy-engine 2.1.19), to the
+// minute shown; the text holds no picture nor its marker.
 TEST(OutilTableauCommande, CoupleStudyWithTheSecondChart)
 {
     const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("466"), QStringLiteral("--chart2"),
@@ -840,9 +903,9 @@ TEST(OutilTableauCommande, CentralLineOfTheEclipseLayer)
         if (r.size() == 3) reference[r[0]] = {r[1].toDouble(), r[2].toDouble()};
     ASSERT_GE(reference.size(), 30u);
     const QString ligne = QStringLiteral("Eclipse,2024040818.00,002E2100,48N5200,France,Paris,UT,M.,,,,");
-    const Sortie s =
-        Lancer({QStringLiteral("--command"), QStringLiteral("299"), QStringLiteral("--option"), QStringLiteral("114=1")},
-               ligne);
+    const Sortie s = Lancer(
+        {QStringLiteral("--command"), QStringLiteral("299"), QStringLiteral("--option"), QStringLiteral("114=1")},
+        ligne);
     ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
     const qsizetype debut = s.texte.indexOf(QStringLiteral("\ntime (UT)\tlongitude\tlatitude\tkind\n"));
     ASSERT_GE(debut, 0);
@@ -864,8 +927,8 @@ TEST(OutilTableauCommande, CentralLineOfTheEclipseLayer)
     EXPECT_LT(moments.front(), QStringLiteral("2024-04-08 17:00"));
     EXPECT_GT(moments.back(), QStringLiteral("2024-04-08 19:30"));
     // A chart far from any central eclipse: the tool says the layer has nothing to show.
-    const Sortie sans =
-        Lancer({QStringLiteral("--command"), QStringLiteral("299"), QStringLiteral("--option"), QStringLiteral("114=1")});
+    const Sortie sans = Lancer(
+        {QStringLiteral("--command"), QStringLiteral("299"), QStringLiteral("--option"), QStringLiteral("114=1")});
     EXPECT_EQ(sans.statut, 1);
     EXPECT_TRUE(sans.erreurs.contains(QStringLiteral("no central solar eclipse"))) << qPrintable(sans.erreurs);
 }
@@ -956,7 +1019,8 @@ TEST(OutilTableauCommande, ConcordancesOfAChartFile)
     }
     EXPECT_EQ(vus, 8);
     // Without a file the tool says what the command needs.
-    AttendreRefus({QStringLiteral("--command"), QStringLiteral("454")}, QStringLiteral("command 454 needs a chart file (--file)"));
+    AttendreRefus({QStringLiteral("--command"), QStringLiteral("454")},
+                  QStringLiteral("command 454 needs a chart file (--file)"));
 }
 
 // The comparison of an observed and a control chart file (307 with --file and --control): each file
@@ -1007,7 +1071,8 @@ TEST(OutilTableauCommande, ObservedAgainstControlChartFile)
         EXPECT_EQ((*ligne)[signe + 1], texte) << qPrintable(signes[signe]) << ' ' << o << ' ' << c;
     }
     // Each file is needed.
-    AttendreRefus({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe}, QStringLiteral("--control"));
+    AttendreRefus({QStringLiteral("--command"), QStringLiteral("307"), QStringLiteral("--file"), observe},
+                  QStringLiteral("--control"));
 }
 
 // The hypothetical bodies 92, 93, 102 and 103 (Vulcain, Proserpine, Transpluto, Koré) placed on the
@@ -1038,7 +1103,8 @@ TEST(OutilTableauCommande, HypotheticalBodiesOnConfigurablePoints)
     EXPECT_EQ(vus, 4);
     // A line that defines another point than the one named is refused.
     AttendreRefus({QStringLiteral("--command"), QStringLiteral("78"), QStringLiteral("--option"),
-                                QStringLiteral("OptPointsDef(30)=AUT,31,92")}, QStringLiteral("needs a point line for point 30"));
+                   QStringLiteral("OptPointsDef(30)=AUT,31,92")},
+                  QStringLiteral("needs a point line for point 30"));
 }
 
 namespace {

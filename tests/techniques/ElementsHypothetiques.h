@@ -57,8 +57,8 @@ inline std::array<double, 3> Terre(double jd)
     const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;
     const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kDegre;
     const double e = 0.016708634 - 0.000042037 * T;
-    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * std::sin(M) + (0.019993 - 0.000101 * T) * std::sin(2 * M)
-                   + 0.000289 * std::sin(3 * M);
+    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * std::sin(M) +
+                     (0.019993 - 0.000101 * T) * std::sin(2 * M) + 0.000289 * std::sin(3 * M);
     const double soleil = (L0 + C) * kDegre;
     const double R = 1.000001018 * (1 - e * e) / (1 + e * std::cos(M + C * kDegre));
     return {-R * std::cos(soleil), -R * std::sin(soleil), 0};

@@ -57,7 +57,10 @@ TEST(FigurePlanetaire, FiguresAtTheirThresholds)
         {"fan", Ordre({0, 10, 20, 30, 40, 50, 60, 70, 130, 250}), {kEventail}, 9},
         // Spread out: the Sun and Mercury 3 apart do not count for the smallest gap; Mars does.
         {"splash", Ordre({0, 3, 36, 72, 108, 144, 180, 216, 252, 288}, {0, 2, 1, 3, 4, 5, 6, 7, 8, 9}), {kSplash}, -1},
-        {"asymmetric", Ordre({0, 3, 36, 72, 108, 144, 180, 216, 252, 288}, {0, 4, 1, 3, 2, 5, 6, 7, 8, 9}), {kAsymetrique}, -1},
+        {"asymmetric",
+         Ordre({0, 3, 36, 72, 108, 144, 180, 216, 252, 288}, {0, 4, 1, 3, 2, 5, 6, 7, 8, 9}),
+         {kAsymetrique},
+         -1},
         // Three groups separated by two gaps above 65 and G0 above 100: a tripod.
         {"tripod", Ordre({0, 10, 20, 100, 110, 120, 200, 210, 220, 250}), {kTrepied}, -1},
     };
@@ -81,7 +84,8 @@ TEST(FigurePlanetaire, BowlEndsMidpointAndText)
     EXPECT_EQ(r.queue, 0);
     EXPECT_DOUBLE_EQ(r.milieu, 80);
     EXPECT_TRUE(r.texte.startsWith(QStringLiteral(" Le Bol\r\n\r\n"))) << r.texte.toStdString();
-    EXPECT_TRUE(r.texte.contains(QStringLiteral("(toutes les planètes sont regroupées sur 160°)"))) << r.texte.toStdString();
+    EXPECT_TRUE(r.texte.contains(QStringLiteral("(toutes les planètes sont regroupées sur 160°)")))
+        << r.texte.toStdString();
     EXPECT_TRUE(r.texte.contains(QStringLiteral("Le mi-point est situé à"))) << r.texte.toStdString();
     // Without the exchange the first entry leads.
     EXPECT_EQ(ClasserFigure(Ordre({0, 20, 40, 60, 80, 100, 120, 140, 150, 160}), false).tete, 0);
@@ -147,7 +151,9 @@ TEST(FigurePlanetaire, OnlyThePlanetsAndCeresMakeThePattern)
     const double degres[10] = {40, 10, 60, 80, 100, 120, 170, 30, 140, 90};
     for (int16_t p = 0; p < 47; ++p)
         LongitudeTropicalePoint[0][size_t(p)] = p < 10 ? degres[p] * 3.141592653589793 / 180 : kSansValeur;
-    const auto placer = [](int16_t p, double l) { LongitudeTropicalePoint[0][size_t(p)] = l * 3.141592653589793 / 180; };
+    const auto placer = [](int16_t p, double l) {
+        LongitudeTropicalePoint[0][size_t(p)] = l * 3.141592653589793 / 180;
+    };
     placer(20, 250);
     placer(22, 70);
     placer(19, 160);

@@ -132,7 +132,8 @@ TEST_F(Forces, AHiddenPlanetScoresZero)
 TEST_F(Forces, TheWeightsFileReplacesTheSunsLinesAndAMissingSectionIsReportedOnce)
 {
     // Sun: Aries 1 (criterion 1), Cancer 2 (criterion 2), house III 3 (criterion 3).
-    QByteArray contenu = "SOL:\r\n010000020000000000000000\r\n000003000000000000000000\r\nSexe:\r\nMF-FMM7MFM\r\n3303333333\r\n";
+    QByteArray contenu =
+        "SOL:\r\n010000020000000000000000\r\n000003000000000000000000\r\nSexe:\r\nMF-FMM7MFM\r\n3303333333\r\n";
     const char* maisons[12] = {"1110090807", "070604020202", nullptr, "10090807", "070604030202", "020202040710",
                                "1010090807", "070604020405", "05060810", "10090808", "08070604", "04030204060811"};
     const char* romains[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
@@ -177,8 +178,9 @@ TEST_F(Forces, ThePlanetsSectionUnderItsAbbreviationInTheLanguageOfTheTexts)
     const QByteArray lignes = "010000020000000000000000\r\n000003000000000000000000\r\n";
     const QByteArray autres = "070000090000000000000000\r\n000009000000000000000000\r\n";
     QByteArray reste = "Sexe:\r\nMF-FMM7MFM\r\n3303333333\r\n";
-    const char* maisons[12] = {"1110090807", "070604020202", "02020204060810", "10090807", "070604030202", "020202040710",
-                               "1010090807", "070604020405", "05060810", "10090808", "08070604", "04030204060811"};
+    const char* maisons[12] = {"1110090807",   "070604020202", "02020204060810", "10090807",
+                               "070604030202", "020202040710", "1010090807",     "070604020405",
+                               "05060810",     "10090808",     "08070604",       "04030204060811"};
     const char* romains[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
     for (int h = 0; h < 12; ++h) reste += QByteArray(romains[h]) + ":\r\n" + maisons[h] + "\r\n";
     struct Cas {
@@ -459,16 +461,36 @@ TEST(ForcesDominantes, SumsPercentagesAndEmphasis)
         double v;
         const char* quoi;
     } const cas[] = {
-        {201, 10, "Sun"}, {203, 2.5, "Mercury"}, {101, 12.5, "Aries"}, {104, 5, "Cancer"},
-        {105, 2.625, "Leo: the Ascendant's bonus"}, {110, 2.625, "Capricorn: the MC's bonus"},
-        {211, 2.625, "bonus"}, {1, 15.125, "fire"}, {2, 2.625, "earth"}, {3, 0, "air"}, {4, 5, "water"},
-        {8, 12.5, "Aries-Libra"}, {5, 20.125, "cardinal: Aries, Cancer, Capricorn"}, {151, 12.5, "house 1"}, {154, 5, "house 4"},
-        {55, 17.5, "angular houses"}, {22, 15.125, "masculine signs"}, {73, 12.5, "odd houses"},
-        {26, 69, "fire %: 12 / 17.5"}, {226, 57, "Sun %: 10 / 17.5"}, {228, 11, "Mercury %: 2 / 17.5"},
-        {126, 69, "Aries %"}, {190, 20, "MC: the Sun on it, 2 x 10"}, {188, 5, "Ascendant: Moon 45 away"},
-        {191, 5, "IC: Moon 45 away"}, {189, 5, "Descendant: Mercury on it"},
+        {201, 10, "Sun"},
+        {203, 2.5, "Mercury"},
+        {101, 12.5, "Aries"},
+        {104, 5, "Cancer"},
+        {105, 2.625, "Leo: the Ascendant's bonus"},
+        {110, 2.625, "Capricorn: the MC's bonus"},
+        {211, 2.625, "bonus"},
+        {1, 15.125, "fire"},
+        {2, 2.625, "earth"},
+        {3, 0, "air"},
+        {4, 5, "water"},
+        {8, 12.5, "Aries-Libra"},
+        {5, 20.125, "cardinal: Aries, Cancer, Capricorn"},
+        {151, 12.5, "house 1"},
+        {154, 5, "house 4"},
+        {55, 17.5, "angular houses"},
+        {22, 15.125, "masculine signs"},
+        {73, 12.5, "odd houses"},
+        {26, 69, "fire %: 12 / 17.5"},
+        {226, 57, "Sun %: 10 / 17.5"},
+        {228, 11, "Mercury %: 2 / 17.5"},
+        {126, 69, "Aries %"},
+        {190, 20, "MC: the Sun on it, 2 x 10"},
+        {188, 5, "Ascendant: Moon 45 away"},
+        {191, 5, "IC: Moon 45 away"},
+        {189, 5, "Descendant: Mercury on it"},
         {192, 20 * (75.0 / 90) + 5 * (70.0 / 90), "0 Aries: Sun 16.667 + Mercury 3.889"},
-        {194, 20 * (15.0 / 90) + 10 * (80.0 / 90) + 5 * (20.0 / 90), "0 Cancer"}, {193, 10 * (10.0 / 90), "0 Libra: Moon 80 away"}, {195, 0, "0 Capricorn"},
+        {194, 20 * (15.0 / 90) + 10 * (80.0 / 90) + 5 * (20.0 / 90), "0 Cancer"},
+        {193, 10 * (10.0 / 90), "0 Libra: Moon 80 away"},
+        {195, 0, "0 Capricorn"},
     };
     for (const auto& c : cas) EXPECT_NEAR(V[c.i], c.v, 1e-9) << c.i << " " << c.quoi;
     // Start code 221: no bonus.
@@ -500,7 +522,8 @@ FORCES::PoidsForcesU PoidsEssai()
     for (size_t k = 0; k < 33; ++k) p.lignes[1][k] = int16_t(k - 16);
     p.criteres[0] = {QStringLiteral("SOL en M10, LUN en S04"), QStringLiteral("00"), QStringLiteral("Soleil, Lune"),
                      QStringLiteral("Soleil"), QStringLiteral("5")};
-    p.criteres[99] = {QStringLiteral("a\tb"), QStringLiteral("04"), QString(), QStringLiteral("Mars"), QStringLiteral("-2")};
+    p.criteres[99] = {QStringLiteral("a\tb"), QStringLiteral("04"), QString(), QStringLiteral("Mars"),
+                      QStringLiteral("-2")};
     return p;
 }
 
@@ -535,7 +558,8 @@ TEST(ForcesUtilisateur, EarlierLayoutAndShortLines)
 {
     QByteArray t = "bruit\r\n#PLA SIG\r\nPlanetes en signe\r\n1\r\n";
     for (int r = 0; r < 12; ++r) t += r == 3 ? "Can ,7,0,2\r\n" : "x,1\r\n";
-    t += "#PLA ANG 000\r\nAngles\r\n0\r\n10,5,0,0,3\r\n#LAA REQ\r\nCriteres\r\n1\r\nCritere 1 ,SOL en M10,00,Soleil,Soleil,5\r\n";
+    t += "#PLA ANG 000\r\nAngles\r\n0\r\n10,5,0,0,3\r\n#LAA REQ\r\nCriteres\r\n1\r\nCritere 1 ,SOL en "
+         "M10,00,Soleil,Soleil,5\r\n";
     const FORCES::PoidsForcesU p = FORCES::AnalyserForcesU(t);
     EXPECT_EQ(p.titres[0], QStringLiteral("Planetes en signe"));
     EXPECT_EQ(p.actifs[0], 1);

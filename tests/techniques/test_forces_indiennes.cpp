@@ -147,7 +147,8 @@ TEST(ForcesIndiennes, MoolatrikonaAndExaltationTables)
     DonneesForces a = Fixture(6), b = Fixture(6);
     a.longitude[2] = 5;
     b.longitude[2] = 5.5;
-    EXPECT_DOUBLE_EQ(CalculerForcesIndiennes(a).composantes[2][kDignite], CalculerForcesIndiennes(b).composantes[2][kDignite]);
+    EXPECT_DOUBLE_EQ(CalculerForcesIndiennes(a).composantes[2][kDignite],
+                     CalculerForcesIndiennes(b).composantes[2][kDignite]);
     EXPECT_GE(CalculerForcesIndiennes(a).composantes[2][kDignite], 45 + 6 * 1.875);
     // Method 8 takes the Sun's exaltation at 19 Aries.
     DonneesForces s8 = Fixture(8);

@@ -60,7 +60,8 @@ DonneesVintor Fixture()
 void ExpectPoints(const Vintor::ResultatVintor& r, Critere c, const std::array<float, 10>& attendus)
 {
     ASSERT_EQ(r.criteres.size(), 10u);
-    for (size_t p = 0; p < 10; ++p) EXPECT_FLOAT_EQ(r.criteres[size_t(c)][p], attendus[p]) << "criterion " << int(c) << " point " << p;
+    for (size_t p = 0; p < 10; ++p)
+        EXPECT_FLOAT_EQ(r.criteres[size_t(c)][p], attendus[p]) << "criterion " << int(c) << " point " << p;
 }
 
 bool Contient(const Vintor::ResultatVintor& r, const QString& ligne) { return r.detail.contains(ligne); }
@@ -178,8 +179,8 @@ TEST_F(VintorCriteres, SymbolicValueRulershipHouseAndAngularity)
     ExpectPoints(r, C3, {18, 2, 18, 20, 6, 4, 5, 2, 2, 2});
     ExpectPoints(r, T2, {6, 3, 6, 3, 9, 0, 3, 6, 3, 6});
     ExpectPoints(r, T4, {12, 12, 9, 12, 6, 2, 6, 3, 1, 6});
-    EXPECT_TRUE(Contient(r, Nom(0) + QStringLiteral(" pour le ") + GestionOptions::NomSigne(4) + QStringLiteral(" possède ") +
-                                Nom(0) + SeparateurDeuxPoints + QStringLiteral("12pts")))
+    EXPECT_TRUE(Contient(r, Nom(0) + QStringLiteral(" pour le ") + GestionOptions::NomSigne(4) +
+                                QStringLiteral(" possède ") + Nom(0) + SeparateurDeuxPoints + QStringLiteral("12pts")))
         << r.detail.join(u'\n').toStdString();
     EXPECT_TRUE(Contient(r, Nom(3) + QStringLiteral(" Maîtrise ") + Nom(3) + QStringLiteral(" Maîtrise ") + Nom(1) +
                                 SeparateurDeuxPoints + QStringLiteral("4pts")));
@@ -194,7 +195,8 @@ TEST_F(VintorCriteres, SymbolicValueRulershipHouseAndAngularity)
     d.maitreDecan = [](double) { return int16_t(3); };
     r = Vintor::Calculer(d, true, false);
     ExpectPoints(r, C2, {15, 3, 9, 14, 12, 12, 12, 12, 12, 12});
-    EXPECT_TRUE(Contient(r, Nom(0) + QStringLiteral(" dans son terme") + SeparateurDeuxPoints + QStringLiteral("3pts")));
+    EXPECT_TRUE(
+        Contient(r, Nom(0) + QStringLiteral(" dans son terme") + SeparateurDeuxPoints + QStringLiteral("3pts")));
 }
 
 // C4 by the absolute declination, each bound belonging to the lower row; C1 by the stars within
@@ -270,7 +272,8 @@ TEST_F(VintorCriteres, TotalsAmountsAndTheDetailFilesName)
     int colonne = 0;
     for (const Vintor::CaseVintor& c : r.cases) {
         if (c.finLigne) colonne = 0;
-        else if (c.point < 0 && c.texte.contains(QStringLiteral(" : ")) && c.texte.size() > 3) EXPECT_LE(colonne, 5) << c.texte.toStdString();
+        else if (c.point < 0 && c.texte.contains(QStringLiteral(" : ")) && c.texte.size() > 3)
+            EXPECT_LE(colonne, 5) << c.texte.toStdString();
         if (!c.finLigne) ++colonne;
     }
     for (auto [v, t] : {std::pair{12.0f, "12pts"}, {4.5f, "4.5pts"}, {0.0f, "0pts"}, {2.5f, "2.5pts"}})

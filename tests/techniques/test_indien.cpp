@@ -127,11 +127,11 @@ TEST_F(Indien, NakshatrasTheirLordsAndSubLords)
     EXPECT_EQ(HI::Nakshatra(-0.5), 26);
     struct Cas { double longitude; int16_t maitre, sous; };
     const Cas cas[] = {
-        {0.0, kKetu, kKetu},       {0.77, kKetu, kKetu},      {0.8, kKetu, kVenus},      {2.99, kKetu, kVenus},
-        {3.01, kKetu, kSoleil},    {4.7, kKetu, kLune},       {5.5, kKetu, kMars},       {7.5, kKetu, kRahu},
-        {9.3, kKetu, kJupiter},    {11.4, kKetu, kSaturne},   {13.3, kKetu, kMercure},   {13.0 + 1.0 / 3, kVenus, kVenus},
-        {15.5, kVenus, kVenus},    {15.6, kVenus, kSoleil},   {27.0, kSoleil, kSoleil},  {120.0, kKetu, kKetu},
-        {240.5, kKetu, kKetu},     {253.4, kVenus, kVenus},   {359.9, kMercure, kSaturne},
+        {0.0, kKetu, kKetu},    {0.77, kKetu, kKetu},    {0.8, kKetu, kVenus},        {2.99, kKetu, kVenus},
+        {3.01, kKetu, kSoleil}, {4.7, kKetu, kLune},     {5.5, kKetu, kMars},         {7.5, kKetu, kRahu},
+        {9.3, kKetu, kJupiter}, {11.4, kKetu, kSaturne}, {13.3, kKetu, kMercure},     {13.0 + 1.0 / 3, kVenus, kVenus},
+        {15.5, kVenus, kVenus}, {15.6, kVenus, kSoleil}, {27.0, kSoleil, kSoleil},    {120.0, kKetu, kKetu},
+        {240.5, kKetu, kKetu},  {253.4, kVenus, kVenus}, {359.9, kMercure, kSaturne},
     };
     for (const Cas& c : cas) {
         const HI::MaitreSousMaitre m = HI::MaitresNakshatra(c.longitude);
@@ -284,8 +284,8 @@ TEST_F(Indien, TheIndianChoiceOfPointsShowsTheNinePlanetsAndTheAngles)
 
 // The lord and sub-lord as the descriptions name them: 0 deg Ketu/Ketu, 0.8 deg past the first sub
 // of Ketu (7/9 of a degree) Ketu/Venus, 13 deg 20' the second nakshatra's first sub Venus/Venus,
-// 120 and 240 deg the cycle again, and just below 360 the last sub of Revati, Mercury/Saturn; with the 28 lunar mansions on the wheel (its extra ring 6), 0 deg
-// Venus/Sun and 12.9 deg, just into the second mansion, Saturn/Sun.
+// 120 and 240 deg the cycle again, and just below 360 the last sub of Revati, Mercury/Saturn; with the 28 lunar
+// mansions on the wheel (its extra ring 6), 0 deg Venus/Sun and 12.9 deg, just into the second mansion, Saturn/Sun.
 TEST_F(Indien, TheLordAndSubLordOfALongitudeAsText)
 {
     LangueChargee langue{1, QStringLiteral("FR")};
@@ -299,9 +299,14 @@ TEST_F(Indien, TheLordAndSubLordOfALongitudeAsText)
     struct Cas {
         double longitude;
         QString texte;
-    } cas[] = {{0, ketu + u'/' + ketu},          {0.77, ketu + u'/' + ketu},  {0.8, ketu + u'/' + venus},
-               {40.0 / 3, venus + u'/' + venus}, {120, ketu + u'/' + ketu},  {240.0001, ketu + u'/' + ketu},
-               {-0.0001, GestionOptions::NomPointCouleur(0, 2, 4).Texte + u'/' + GestionOptions::NomPointCouleur(0, 6, 4).Texte}};
+    } cas[] = {{0, ketu + u'/' + ketu},
+               {0.77, ketu + u'/' + ketu},
+               {0.8, ketu + u'/' + venus},
+               {40.0 / 3, venus + u'/' + venus},
+               {120, ketu + u'/' + ketu},
+               {240.0001, ketu + u'/' + ketu},
+               {-0.0001, GestionOptions::NomPointCouleur(0, 2, 4).Texte + u'/' +
+                             GestionOptions::NomPointCouleur(0, 6, 4).Texte}};
     for (const Cas& c : cas) EXPECT_EQ(HI::MaitreEtSousMaitre(c.longitude, 4), c.texte) << c.longitude;
     AnneauSupplementaire = 6;
     const QString soleil = GestionOptions::NomPointCouleur(0, 0, 4).Texte;

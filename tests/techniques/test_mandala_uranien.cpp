@@ -106,7 +106,8 @@ TEST(MandalaUranien, TheConfigurationGrammarPlacesTitlesTipsAndCellTexts)
     EXPECT_EQ(c.titresColonnes[0], QStringLiteral("Will"));
     EXPECT_TRUE(c.titresColonnes[1].isEmpty());
     EXPECT_EQ(c.titresColonnes[2], QStringLiteral("Feeling"));
-    EXPECT_EQ(c.titresLignes[0], (QStringList{QStringLiteral("Head;"), QStringLiteral("and heart;"), QStringLiteral("end")}));
+    EXPECT_EQ(c.titresLignes[0],
+              (QStringList{QStringLiteral("Head;"), QStringLiteral("and heart;"), QStringLiteral("end")}));
     ASSERT_EQ(c.blocs.size(), 3u);
     EXPECT_EQ(c.blocs[0].cle, QStringLiteral("_UP1"));
     EXPECT_FALSE(c.blocs[0].milieu);
@@ -127,7 +128,8 @@ TEST(MandalaUranien, AFileEndingInsideTheMessageKeepsItsLastLineAsText)
     EXPECT_TRUE(c.blocs[0].cle.isEmpty());   // before any key: no defined place
     EXPECT_EQ(c.blocs[0].lignes, QStringList{QStringLiteral("last line")});
     // A row title at the very end, and an empty file.
-    EXPECT_EQ(Uranian::LireConfigMandala(QStringLiteral("a\nb\n_DW0\nx;")).titresLignes[2], QStringList{QStringLiteral("x;")});
+    EXPECT_EQ(Uranian::LireConfigMandala(QStringLiteral("a\nb\n_DW0\nx;")).titresLignes[2],
+              QStringList{QStringLiteral("x;")});
     EXPECT_TRUE(Uranian::LireConfigMandala(QString()).blocs.empty());
 }
 

@@ -103,7 +103,8 @@ TEST_F(PartiesArabes, LinesGiveTheSignedSumOfTheirOperands)
         {"Ruler,^MOO", false, true, 200},            // the Moon in Taurus: its ruler Venus
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(c.ligne), c.diurne ? "day" : "night").toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(QString::fromLatin1(c.ligne), c.diurne ? "day" : "night").toStdString());
         EXPECT_NEAR(Evaluer(QString::fromLatin1(c.ligne), c.programme, c.diurne), c.attendu, 1e-4);
     }
 }
@@ -142,9 +143,11 @@ TEST_F(PartiesArabes, ADamagedOrCutFileKeepsTheLinesBeforeTheDamageAndSaysWhere)
     const Cas cas[] = {
         {"sound", "' comment\r\nA,ASC,MOO,-SUN\r\nB,ASC,SUN\r\n", 2, QString()},
         {"a NUL byte", QByteArray("A,ASC,MOO\r\nB,AS\0C,SUN\r\nC,ASC,SUN\r\n", 33), 1,
-         QStringLiteral("Le fichier des parts PartsU.dat est endommagé à la ligne 2 : les lignes suivantes sont ignorées.")},
+         QStringLiteral(
+             "Le fichier des parts PartsU.dat est endommagé à la ligne 2 : les lignes suivantes sont ignorées.")},
         {"a line too long", "A,ASC,MOO\r\nB," + QByteArray(300, 'x') + "\r\n", 1,
-         QStringLiteral("Le fichier des parts PartsU.dat est endommagé à la ligne 2 : les lignes suivantes sont ignorées.")},
+         QStringLiteral(
+             "Le fichier des parts PartsU.dat est endommagé à la ligne 2 : les lignes suivantes sont ignorées.")},
         {"cut at the end", "A,ASC,MOO\r\nB,ASC,SU", 2, QString()},
     };
     for (const Cas& c : cas) {
@@ -240,8 +243,8 @@ protected:
     static double AscendantReference()
     {
         const double ramc = 40 * kDeg, phi = 48.85 * kDeg;
-        return FC::NormaliserDeuxPi(
-            std::atan2(std::cos(ramc), -(std::sin(kObliquite) * std::tan(phi) + std::cos(kObliquite) * std::sin(ramc))));
+        return FC::NormaliserDeuxPi(std::atan2(
+            std::cos(ramc), -(std::sin(kObliquite) * std::tan(phi) + std::cos(kObliquite) * std::sin(ramc))));
     }
     static constexpr double kObliquite = 23.4393 * kDeg;   // J2000 mean obliquity (IAU 1980)
     ParSlot<float> m_latitudeLieu{}, m_ayanamsa{};

@@ -157,7 +157,8 @@ TEST(PicturesUraniennes, FormulaTextsRunLabelsTogetherOrJoinScriptCodes)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.attendu);
-        EXPECT_EQ(Uranian::TexteFormule(c.points, ordre, c.libelles, false, libelle, code), QString::fromLatin1(c.attendu));
+        EXPECT_EQ(Uranian::TexteFormule(c.points, ordre, c.libelles, false, libelle, code),
+                  QString::fromLatin1(c.attendu));
     }
 }
 

@@ -65,7 +65,8 @@ protected:
         m_forces = ForcesPlanetes;
         m_commande = CommandeCarte;
         CommandeCarte = 78;
-        for (size_t s = 9; s <= 21; ++s) OptStr[s] = QString(10, u'2') + QString(9, u'0') + QStringLiteral("2222") + QString(24, u'0');
+        for (size_t s = 9; s <= 21; ++s)
+            OptStr[s] = QString(10, u'2') + QString(9, u'0') + QStringLiteral("2222") + QString(24, u'0');
         const double l[10] = {20, 50, 100, 200, 130, 260, 330, 10, 280, 230};
         for (size_t p = 0; p < 10; ++p) {
             LongitudePoint[0][p] = LongitudeTropicalePoint[0][p] = l[p] * kRad;

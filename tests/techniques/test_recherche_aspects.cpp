@@ -80,7 +80,8 @@ TEST(RechercheAspects, AnEndBeforeTheStartGivesFinAlone)
 TEST(RechercheAspects, AStopKeepsThePeriodsFoundAndTheLastLine)
 {
     int pas = 0;
-    const QStringList l = Chercher(Essai(Conditions({{5, " 2"}}), 9), &pas, [&pas] { return pas >= 4; });   // hours 0 to 3
+    const QStringList l =
+        Chercher(Essai(Conditions({{5, " 2"}}), 9), &pas, [&pas] { return pas >= 4; }); // hours 0 to 3
     EXPECT_EQ(pas, 4);
     ASSERT_EQ(l.size(), 5);
     EXPECT_EQ(l[3], QStringLiteral("H1  \tH2  \t \t02"));

@@ -131,8 +131,10 @@ TEST_F(TableauxGlyphes, TheCellsJoinTheirPlanetsByNameOrByGlyph)
         bool symbole;
     } cas[] = {
         {"names", false, false, QStringLiteral("Soleil, Mercure, Jupiter"), QStringLiteral("Soleil, Mercure"), false},
-        {"glyphs", true, true, QString(QChar(77)) + v + QChar(79) + v + QChar(82), QString(QChar(77)) + v + QChar(79), true},
-        {"glyphs without the font's records", true, false, QStringLiteral("Sol, Mer, Jup"), QStringLiteral("Sol, Mer"), false},
+        {"glyphs", true, true, QString(QChar(77)) + v + QChar(79) + v + QChar(82), QString(QChar(77)) + v + QChar(79),
+         true},
+        {"glyphs without the font's records", true, false, QStringLiteral("Sol, Mer, Jup"), QStringLiteral("Sol, Mer"),
+         false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

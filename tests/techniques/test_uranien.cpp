@@ -98,7 +98,8 @@ TEST_F(PlanetesHypothetiques, AConfigurablePointOfAHypotheticalKindIsThatBody)
 
 TEST(ElementsUraniens, TextsOfTheKinds)
 {
-    const QString cupidon = QStringLiteral("HG,2415020.5,40.99837,0.00460,1.0833,129.8325,1.396,171.4333,0,163.7409,137.13640");
+    const QString cupidon =
+        QStringLiteral("HG,2415020.5,40.99837,0.00460,1.0833,129.8325,1.396,171.4333,0,163.7409,137.13640");
     struct Cas {
         int16_t code;
         QString attendu;
@@ -151,9 +152,11 @@ TEST_F(PlanetesHypothetiques, SolarArcOfTheNatalMomentIsZeroAndNeverNegativeAcro
 
 TEST(CodesUraniens, IndexesCodesAndStrings)
 {
-    const std::pair<int16_t, int16_t> index[] = {{0, 0}, {9, 9}, {10, 39}, {17, 46}, {18, 100}, {19, 101}, {20, 0}, {-2, -2}};
+    const std::pair<int16_t, int16_t> index[] = {{0, 0},    {9, 9},    {10, 39}, {17, 46},
+                                                 {18, 100}, {19, 101}, {20, 0},  {-2, -2}};
     for (const auto& [i, c] : index) EXPECT_EQ(Uranian::IndexVersPointUranien(i), c) << i;
-    const std::pair<int16_t, int16_t> codes[] = {{0, 0}, {9, 9}, {39, 10}, {46, 17}, {100, 18}, {101, 19}, {23, -1}, {10, -1}, {47, -1}};
+    const std::pair<int16_t, int16_t> codes[] = {{0, 0},    {9, 9},   {39, 10}, {46, 17}, {100, 18},
+                                                 {101, 19}, {23, -1}, {10, -1}, {47, -1}};
     for (const auto& [c, i] : codes) EXPECT_EQ(Uranian::PointUranienVersIndex(c), i) << c;
     const QString trois = Uranian::ListeCodesPoints(true);
     EXPECT_EQ(trois.size(), 60);

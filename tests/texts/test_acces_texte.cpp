@@ -147,13 +147,16 @@ TEST_F(AccesTexteModule, TheSearchGivesOneRowPerWordFoundAndSkipsTheCommentAndTh
     EXPECT_EQ(l[0].numero, 1);
     EXPECT_TEXTE(l[0].clef, QStringLiteral("SOL JUP             "));
     EXPECT_TEXTE(l[0].codes, QStringLiteral("SO.JU"));
-    EXPECT_TEXTE(l[0].extrait, QStringLiteral("Le Soleil avec Jupiter : la confiance et le [travail] bien fait.\u00b6\u00b6"));
+    EXPECT_TEXTE(l[0].extrait,
+                 QStringLiteral("Le Soleil avec Jupiter : la confiance et le [travail] bien fait.\u00b6\u00b6"));
     EXPECT_EQ(l[1].numero, 2);
-    EXPECT_TEXTE(l[1].extrait, QStringLiteral("Le Soleil avec Jupiter : la [confiance] et le travail bien fait.\u00b6\u00b6"));
+    EXPECT_TEXTE(l[1].extrait,
+                 QStringLiteral("Le Soleil avec Jupiter : la [confiance] et le travail bien fait.\u00b6\u00b6"));
     EXPECT_TEXTE(l[2].clef.trimmed(), QStringLiteral("LUN MAR"));
     EXPECT_TEXTE(l[2].codes, QStringLiteral("LU.MA"));
     // The word as typed replaces the match, whatever its case in the text.
-    EXPECT_TEXTE(l[2].extrait, QStringLiteral("La Lune avec Mars : l'humeur prompte, le [travail] en rafales.\u00b6\u00b6"));
+    EXPECT_TEXTE(l[2].extrait,
+                 QStringLiteral("La Lune avec Mars : l'humeur prompte, le [travail] en rafales.\u00b6\u00b6"));
     EXPECT_TRUE(AccesTexte::ChercherDansModule(module, QStringLiteral("amour")).empty());
 }
 
@@ -172,7 +175,8 @@ TEST_F(AccesTexteModule, TheSearchWritesItsRowsAsATable)
     EXPECT_TEXTE(t.Texte(0, 3), QStringLiteral("Texte"));
     EXPECT_TEXTE(t.Texte(1, 0), QStringLiteral("1"));
     EXPECT_TEXTE(t.Texte(1, 2), QStringLiteral("LU.MA"));
-    EXPECT_TEXTE(t.Texte(1, 3), QStringLiteral("La Lune avec Mars : l'[humeur] prompte, le Travail en rafales.\u00b6\u00b6"));
+    EXPECT_TEXTE(t.Texte(1, 3),
+                 QStringLiteral("La Lune avec Mars : l'[humeur] prompte, le Travail en rafales.\u00b6\u00b6"));
 }
 
 // The search runs under the busy window named after the search button ("...") with the part of
@@ -219,7 +223,8 @@ TEST_F(AccesTexteModule, TheLexiconOfTheTextLanguage)
     EXPECT_TEXTE(AccesTexte::NomFichierLexique(), QStringLiteral("HlvLexXX.txt"));
     LangueTextes = 1;
     EXPECT_TRUE(AccesTexte::Synonymes().isEmpty());
-    Ecrire(DossierProgramme + QStringLiteral("HlvLexFR.txt"), QStringLiteral("' synonymes\ntravail|emploi\n\n amour \n"));
+    Ecrire(DossierProgramme + QStringLiteral("HlvLexFR.txt"),
+           QStringLiteral("' synonymes\ntravail|emploi\n\n amour \n"));
     EXPECT_EQ(AccesTexte::Synonymes(), (QStringList{QStringLiteral("travail|emploi"), QStringLiteral("amour")}));
 }
 

@@ -98,7 +98,9 @@ protected:
         SlotCourant = 0;
         DossiersTextes::TearDown();
     }
-    static void Placer(int slot, int point, double degres) { LongitudePoint[size_t(slot)][size_t(point)] = degres * kDeg; }
+    static void Placer(int slot, int point, double degres) {
+        LongitudePoint[size_t(slot)][size_t(point)] = degres * kDeg;
+    }
     static void Lancer(const char* texte)
     {
         QString t = QString::fromUtf8(texte);
@@ -672,7 +674,9 @@ TEST_F(CommandesScript, TheChartLineAndItsTableGoToAListingFile)
     int16_t mode = -1;
     QList<int16_t> tables;
     const ServicesSortieScriptType sortie = ServicesSortieScript;
-    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t style) { lignes << t + u'/' + QString::number(style); };
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t style) {
+        lignes << t + u'/' + QString::number(style);
+    };
     ServicesSortieScript.OuvrirListe = [&](const QString& c, int16_t m) { chemin = c; mode = m; };
     ServicesInterpretation.EcrireTableauPositions = [&](int16_t a, int16_t b) { tables << a << b; };
     SC2::LigneCarteCourante = QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
@@ -753,7 +757,8 @@ protected:
         };
         Ecrire(DossierProgramme + QStringLiteral("FORCES3FR.dat"), QStringLiteral("Forces\n"));
         OptInt[38] = 3;
-        m_script = Ecrire(DossierDocuments + QStringLiteral("Verif.INT"), QStringLiteral("Verif\n\u00A7ForcesFichier\n"));
+        m_script =
+            Ecrire(DossierDocuments + QStringLiteral("Verif.INT"), QStringLiteral("Verif\n\u00A7ForcesFichier\n"));
         m_cartes = Fichier(12);
     }
     void TearDown() override
@@ -951,7 +956,8 @@ TEST_F(CommandesScript, TheSelectionWritesOnlyChartFilesAndKeepsWhatItReplaces)
         Messages::Enregistreur boites;
         Lancer(QStringLiteral("# LIM\n1990010100,1990123123.59,%1\n").arg(QLatin1String(nom)).toUtf8().constData());
         EXPECT_FALSE(QFile::exists(gam + QLatin1String(nom)));
-        EXPECT_EQ(boites.textes, QStringList{Ressources::TexteParametres(7872, {QStringLiteral("|1"), QLatin1String(nom)})});
+        EXPECT_EQ(boites.textes,
+                  QStringList{Ressources::TexteParametres(7872, {QStringLiteral("|1"), QLatin1String(nom)})});
     }
     const QByteArray famille = "Raroza,1965031514.30,Jean\r\nRaroza,1992070108.00,Lise\r\n";
     {
@@ -997,7 +1003,8 @@ TEST_F(CommandesScript, AFullDiskStopsTheSelectionAndTheStrengthsRecords)
         SC2::LigneCarteCourante = QStringLiteral("Martin,1990051514.30,Anne");
         Lancer("# LIM\n1990010100,1990123123.59,Choix.gam\n");
         ASSERT_EQ(boites.textes.size(), 1);
-        EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Disque plein ?\n") + choix)) << boites.textes[0].toStdString();
+        EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Disque plein ?\n") + choix))
+            << boites.textes[0].toStdString();
         EXPECT_TRUE(FlagAbandon);
     }
     d.relacher();
@@ -1017,7 +1024,8 @@ TEST_F(CommandesScript, AFullDiskStopsTheSelectionAndTheStrengthsRecords)
     const QString cartes = Ecrire(DossierDocuments + QStringLiteral("Deux.gam"),
                                   QStringLiteral("Un,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\n"
                                                  "Deux,2001010100.00,002E2100,48N5200,France,Paris,UT,F.,,,,\n"));
-    const QString script = Ecrire(DossierDocuments + QStringLiteral("Export.INT"), QStringLiteral("Export\n\u00A7ForcesFichier\n"));
+    const QString script =
+        Ecrire(DossierDocuments + QStringLiteral("Export.INT"), QStringLiteral("Export\n\u00A7ForcesFichier\n"));
     DossierLocal = d2.path();
     const ServicesSortieScriptType sortie = ServicesSortieScript;
     ServicesSortieScript.ImprimerLigne = [](const QString&, int16_t) {};
@@ -1031,7 +1039,8 @@ TEST_F(CommandesScript, AFullDiskStopsTheSelectionAndTheStrengthsRecords)
     const QString dat = DossierLocal + QStringLiteral("ForcesFichier.dat");
     DossierLocal = local;
     ASSERT_FALSE(boites.textes.isEmpty());
-    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Disque plein ?\n") + dat)) << boites.textes[0].toStdString();
+    EXPECT_TRUE(boites.textes[0].startsWith(QStringLiteral("Disque plein ?\n") + dat))
+        << boites.textes[0].toStdString();
     EXPECT_EQ(boites.textes.size(), 1) << boites.textes.join(u'|').toStdString();
     EXPECT_TRUE(FlagAbandon);
 }

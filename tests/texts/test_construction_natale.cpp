@@ -134,7 +134,8 @@ TEST_F(ConstructionNatale, AnAspectMetAgainIsReferredBackOnceForARun)
     for (const char* clef : {"SOL LUN +++", "SOL MER +++", "LUN MER +++"})
         EXPECT_EQ(c.count(QString::fromLatin1(clef)), 1) << clef << ": " << qPrintable(c.join(QStringLiteral(" / ")));
     for (int i = 1; i < c.size(); ++i)
-        EXPECT_FALSE(c[i] == QStringLiteral("ASPECT BIS") && c[i - 1] == c[i]) << i << ": " << qPrintable(c.join(QStringLiteral(" / ")));
+        EXPECT_FALSE(c[i] == QStringLiteral("ASPECT BIS") && c[i - 1] == c[i])
+            << i << ": " << qPrintable(c.join(QStringLiteral(" / ")));
     // Mercury's group ends with the one line that refers to both of its trines above.
     ASSERT_FALSE(c.isEmpty());
     EXPECT_EQ(c.back(), QStringLiteral("ASPECT BIS")) << qPrintable(c.join(QStringLiteral(" / ")));

@@ -83,11 +83,13 @@ TEST(CoupleStudyTables, ConjunctionAndDomainTables)
         int16_t k, p, q;
     } dom[] = {{"AFF", 3, 4, 1}, {"SEX", 3, 4, 3}, {"MEN", 0, 2, 0}, {"MEN", 2, 2, 3}, {"AFF", 14, 11, 0},
                {"SEX", 14, 11, 3}, {"PRO", 5, 6, 1}, {"PRO", 13, 14, 1}, {"AFF", 10, 0, 3}, {"XXX", 0, 0, 0}};
-    for (const Dom& c : dom) EXPECT_EQ(ZvCouple::QualiteDomaine(QLatin1String(c.d), c.k, c.p), c.q) << c.d << c.k << c.p;
+    for (const Dom& c : dom)
+        EXPECT_EQ(ZvCouple::QualiteDomaine(QLatin1String(c.d), c.k, c.p), c.q) << c.d << c.k << c.p;
     EXPECT_EQ(ZvCouple::QuelPlaneteEnDomicile(-1, -1), 8);
     EXPECT_EQ(ZvCouple::QuelPlaneteEnDomicile(-1, 13), 3);
     EXPECT_EQ(ZvCouple::QuelPlaneteEnDomicile(0, 10), 6);
-    EXPECT_EQ(ZvCouple::NomsDomaines(QStringLiteral("PROMENAFF")), QStringLiteral("Socio-professionnel, Mental, Affectif"));
+    EXPECT_EQ(ZvCouple::NomsDomaines(QStringLiteral("PROMENAFF")),
+              QStringLiteral("Socio-professionnel, Mental, Affectif"));
     EXPECT_EQ(ZvCouple::NomsDomaines(QStringLiteral("AFFSEX")), QStringLiteral("Affectif, Sexuel"));
     EXPECT_EQ(ZvCouple::IndexDomaine(QStringLiteral("MEN")), 2);
     EXPECT_EQ(ZvCouple::IndexDomaine(QStringLiteral("FFS")), 0);
@@ -238,7 +240,8 @@ TEST(CoupleStudyCards, AspectTableRowsByQuality)
     c.TypeEtude = 24;
     c.EcrireAspectsPoint(f, 0, 0);
     const QStringList texte = CartesCouple(f);
-    EXPECT_TRUE(texte.contains(QStringLiteral("?Soleil  harmonique  Ascendant (Affectif, Sexuel)"))) << qPrintable(texte.join(u'\n'));
+    EXPECT_TRUE(texte.contains(QStringLiteral("?Soleil  harmonique  Ascendant (Affectif, Sexuel)")))
+        << qPrintable(texte.join(u'\n'));
     ZvFiche g;
     g.SetEtude(0);
     g.InitListe(100);
@@ -282,10 +285,12 @@ TEST_F(EtudeCouple, ThreeLayoutsAndTheirEnds)
     EXPECT_TRUE(texte.contains(QStringLiteral("@du point de vue de vos planètes, /YX, avec celles de /XY")));
     // Anne's Sun near 24 Taurus (the Almanac's apparent longitude, about 54 degrees).
     bool soleil = false;
-    for (const QString& c : texte) soleil = soleil || (c.startsWith(QStringLiteral("?Soleil : 2")) && c.endsWith(QStringLiteral(" Taureau")));
+    for (const QString& c : texte)
+        soleil = soleil || (c.startsWith(QStringLiteral("?Soleil : 2")) && c.endsWith(QStringLiteral(" Taureau")));
     EXPECT_TRUE(soleil);
     const QStringList illustree = Generer(25);
-    EXPECT_EQ(illustree.mid(illustree.size() - 2), (QStringList{QStringLiteral("_FINAL"), QStringLiteral("~SautPage")}));
+    EXPECT_EQ(illustree.mid(illustree.size() - 2),
+              (QStringList{QStringLiteral("_FINAL"), QStringLiteral("~SautPage")}));
     EXPECT_EQ(illustree[0], QStringLiteral("$Img-Sol-TAU"));
     const QStringList tableau = Generer(0);
     EXPECT_EQ(tableau.mid(tableau.size() - 2),

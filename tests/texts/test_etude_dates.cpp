@@ -66,9 +66,12 @@ TEST(DatedForecastHeadings, DaysAndMonths)
     struct Lent {
         int16_t j1, m1, a1, j2, m2, a2;
         const char* texte;
-    } lents[] = {{10, 3, 2024, 20, 3, 2024, "De Mars à Avril 2024"}, {25, 3, 2024, 28, 3, 2024, "De Mars à Avril 2024"},
-                 {25, 3, 2024, 20, 4, 2024, "Avril 2024"},           {10, 2, 2024, 5, 4, 2024, "De Février à Mars 2024"},
-                 {5, 3, 2024, 4, 3, 2025, "De Mars 2024 à Mars 2025"}, {26, 12, 2023, 20, 1, 2024, "Janvier 2024"}};
+    } lents[] = {{10, 3, 2024, 20, 3, 2024, "De Mars à Avril 2024"},
+                 {25, 3, 2024, 28, 3, 2024, "De Mars à Avril 2024"},
+                 {25, 3, 2024, 20, 4, 2024, "Avril 2024"},
+                 {10, 2, 2024, 5, 4, 2024, "De Février à Mars 2024"},
+                 {5, 3, 2024, 4, 3, 2025, "De Mars 2024 à Mars 2025"},
+                 {26, 12, 2023, 20, 1, 2024, "Janvier 2024"}};
     for (Lent c : lents) {
         const double d = ZVDates::JD0(c.j1, c.m1, c.a1) + 0.5, e = ZVDates::JD0(c.j2, c.m2, c.a2) + 0.5;
         ZVDates::AjusterMois(c.j1, c.m1, c.a1, c.j2, c.m2, c.a2, d, e);
@@ -194,10 +197,10 @@ TEST_F(PrevisionDatee, PeriodAndOpeningBlock)
     EXPECT_DOUBLE_EQ(d.GetDateDepart(), ZVDates::JD0(15, 3, 2024) + 0.5);
     EXPECT_DOUBLE_EQ(d.GetDateFinale(), ZVDates::JD0(14, 3, 2025) + 0.5);
     const QStringList l = Cles(f);
-    EXPECT_EQ(l.mid(0, 9), (QStringList{QStringLiteral("@Vous êtes :"), QStringLiteral("?Capricorne"),
-                                         QStringLiteral("$Picto CAP"), QStringLiteral("§\\par"),
-                                         QStringLiteral("@Ascendant :"), QStringLiteral("?Bélier"),
-                                         QStringLiteral("$Picto BEL"), QStringLiteral("§\\par"), QStringLiteral("_ETOILES")}));
+    EXPECT_EQ(l.mid(0, 9),
+              (QStringList{QStringLiteral("@Vous êtes :"), QStringLiteral("?Capricorne"), QStringLiteral("$Picto CAP"),
+                           QStringLiteral("§\\par"), QStringLiteral("@Ascendant :"), QStringLiteral("?Bélier"),
+                           QStringLiteral("$Picto BEL"), QStringLiteral("§\\par"), QStringLiteral("_ETOILES")}));
     EXPECT_EQ(l.mid(9, 4), (QStringList{QStringLiteral("§\\par"), QStringLiteral("£Amour"), QStringLiteral("§\\par"),
                                          QStringLiteral("@Transits des 'planètes lentes'")}));
     EXPECT_TRUE(l.contains(QStringLiteral("@Transits de Mars")));

@@ -180,8 +180,8 @@ TEST_F(EtudeKarmique, AScorpioNorthNodeNamesBothRulersAndReadsMarsAlone)
     Placer(9, 300);
     Placer(4, 250);   // Sagittarius, 35 degrees from the node: class 11, yet not in Scorpio
     Pellador::GenererNatal(14, Ligne({6, 7}));
-    EXPECT_EQ(Clefs(), (QStringList{"NLN SIG", "NLN SCO", "NLN MAI", "NLN M08|RN|(" + Nom(9) + " + " + Nom(4) + ")", "REG INT",
-                                    "REG MAR GNL", "REG MAR NLN SCO", "REG MAR GN2"}));
+    EXPECT_EQ(Clefs(), (QStringList{"NLN SIG", "NLN SCO", "NLN MAI", "NLN M08|RN|(" + Nom(9) + " + " + Nom(4) + ")",
+                                    "REG INT", "REG MAR GNL", "REG MAR NLN SCO", "REG MAR GN2"}));
 }
 
 // The Mars class key asks Mars itself in Scorpio: an Aries North Node with Mars 35.5 degrees from
@@ -213,14 +213,24 @@ TEST_F(EtudeKarmique, EachRulerHasItsClassKeyForItsClasses)
         double distance;   // from the node
         QString clef;      // "" for none
     } cas[] = {
-        {130, 0, 3, "REG SOL D01"},          {130, 0, 7, ""},
-        {100, 1, 7, "REG LUN D02"},          {100, 1, 3, ""},
-        {70, 2, 13.5, "REG MER D06 D12"},    {70, 2, 39.9, "REG MER D06 D12"}, {70, 2, 20.5, ""},
-        {40, 3, 8.5, "REG VEN D03"},         {40, 3, 9.5, ""},
-        {250, 5, 10.5, "REG JUP D05 D12"},   {250, 5, 39.9, "REG JUP D05 D12"},
-        {280, 6, 9.5, "REG SAT D04 D09 D13"}, {280, 6, 20.5, "REG SAT D04 D09 D13"}, {280, 6, 45, "REG SAT D04 D09 D13"},
+        {130, 0, 3, "REG SOL D01"},
+        {130, 0, 7, ""},
+        {100, 1, 7, "REG LUN D02"},
+        {100, 1, 3, ""},
+        {70, 2, 13.5, "REG MER D06 D12"},
+        {70, 2, 39.9, "REG MER D06 D12"},
+        {70, 2, 20.5, ""},
+        {40, 3, 8.5, "REG VEN D03"},
+        {40, 3, 9.5, ""},
+        {250, 5, 10.5, "REG JUP D05 D12"},
+        {250, 5, 39.9, "REG JUP D05 D12"},
+        {280, 6, 9.5, "REG SAT D04 D09 D13"},
+        {280, 6, 20.5, "REG SAT D04 D09 D13"},
+        {280, 6, 45, "REG SAT D04 D09 D13"},
         {280, 6, 15, ""},
-        {340, 8, 9.5, "REG NEP D04 D07 D13"}, {340, 8, 15, "REG NEP D04 D07 D13"}, {340, 8, 45, "REG NEP D04 D07 D13"},
+        {340, 8, 9.5, "REG NEP D04 D07 D13"},
+        {340, 8, 15, "REG NEP D04 D07 D13"},
+        {340, 8, 45, "REG NEP D04 D07 D13"},
         {310, 7, 3, ""},
     };
     for (const Cas& c : cas) {
@@ -275,8 +285,8 @@ TEST_F(EtudeKarmique, TheSouthNodesHousesOnlyForItsRetrogradeRulers)
     VitessePoint[0][2] = -0.2f;
     VitessePoint[0][5] = -0.1f;
     Pellador::GenererNatal(14, Ligne({9}));
-    EXPECT_EQ(Clefs(), (QStringList{"NLN MAI INT", "NLN MAI M04|PP|(" + Nom(2) + ")", "MAI M04 GNL", "MAI M04 R", "NLS MAI INT",
-                                    "NLS MAI M07|PP|(" + Nom(5) + ")", "NLS M07 R"}));
+    EXPECT_EQ(Clefs(), (QStringList{"NLN MAI INT", "NLN MAI M04|PP|(" + Nom(2) + ")", "MAI M04 GNL", "MAI M04 R",
+                                    "NLS MAI INT", "NLS MAI M07|PP|(" + Nom(5) + ")", "NLS M07 R"}));
 }
 
 // Printed, every part is written whatever the switches, with its page breaks; shown with no
@@ -296,7 +306,8 @@ TEST_F(EtudeKarmique, PrintingForcesEveryPartAndItsPageBreaks)
         EXPECT_TRUE(c.contains(QString::fromUtf8(clef))) << clef;
     EXPECT_TRUE(c.first().startsWith("NATAL")) << c.first().toStdString();
     EXPECT_EQ(Commencant("PREVISION").size(), 1);
-    EXPECT_EQ(c.count(QStringLiteral("\\page")), 5) << "after the aspects, the houses, the forecast heading and the end";
+    EXPECT_EQ(c.count(QStringLiteral("\\page")), 5)
+        << "after the aspects, the houses, the forecast heading and the end";
     EXPECT_EQ(c.last(), "\\page");
 }
 
@@ -426,7 +437,8 @@ TEST_F(EtudeKarmique, EveryKeyTheStudyAsksIsInTheWritersList)
     };
     GestionShowTextes::ServicesCreation.RechercherDatesEtude = [](int16_t) {};
     // The middles of the bands 1 to 18, and 12 degrees (between the bands).
-    const double distances[] = {3, 7, 8.5, 9.5, 10.5, 12, 13.5, 14.9, 18.1, 20.5, 30, 36, 39.9, 45, 51.4, 60, 72, 80, 87};
+    const double distances[] = {3,  7,  8.5,  9.5, 10.5, 12, 13.5, 14.9, 18.1, 20.5,
+                                30, 36, 39.9, 45,  51.4, 60, 72,   80,   87};
     const auto noter = [&] {
         GestionRTF::InitDocument();
         Pellador::GenererNatal(Pellador::kCodeImprime, QString());
@@ -441,7 +453,9 @@ TEST_F(EtudeKarmique, EveryKeyTheStudyAsksIsInTheWritersList)
         static const QRegularExpression nord(QStringLiteral("^\\{P12\\} MAI (INT|\\{M)")),
             sud(QStringLiteral("^\\{P13\\} MAI (INT|\\{M)")), sudR(QStringLiteral("^\\{P13\\} (\\{M\\d+\\} R)$"));
         for (QString k : document) {
-            k.replace(nord, QStringLiteral("NLN MAI \\1")).replace(sud, QStringLiteral("NLS MAI \\1")).replace(sudR, QStringLiteral("NLS \\1"));
+            k.replace(nord, QStringLiteral("NLN MAI \\1"))
+                .replace(sud, QStringLiteral("NLS MAI \\1"))
+                .replace(sudR, QStringLiteral("NLS \\1"));
             clefs.insert(k);
         }
     };
@@ -466,10 +480,12 @@ TEST_F(EtudeKarmique, EveryKeyTheStudyAsksIsInTheWritersList)
     for (const char* k : {"INTRO", "SAUT PAGE", "PAGE1", "AUTEUR", "NOTES TECHNIQUES"}) clefs.insert(QLatin1String(k));
     clefs.erase(QStringLiteral("\\PAGE"));
     // References: the keys of each part as the study's tables name them.
-    for (const char* k : {"{P12} SIG", "{P12} {S8}", "{P12} {M5}", "REG {P4} {P12} {S8}", "REG {P2} D06 D12", "REG {P4} D11",
-                          "ASP {P12} D18", "ASP {P12} BIS", "ASP AUCUN", "REG R", "{P6} {P13} R", "NLS MAI {M12}", "NLS {M1} R", "NLN MAI INT", "NLN MAI {M3}", "{P12} MAI",
-                          "PRV NLU INT", "DIR NLU INT", "PREVISION", "PRV LOGICIEL", "AUTEUR", "NOTES TECHNIQUES", "FINAL",
-                          "SOUS-TITRE"})
+    for (const char* k :
+         {"{P12} SIG",    "{P12} {S8}",       "{P12} {M5}",    "REG {P4} {P12} {S8}", "REG {P2} D06 D12",
+          "REG {P4} D11", "ASP {P12} D18",    "ASP {P12} BIS", "ASP AUCUN",           "REG R",
+          "{P6} {P13} R", "NLS MAI {M12}",    "NLS {M1} R",    "NLN MAI INT",         "NLN MAI {M3}",
+          "{P12} MAI",    "PRV NLU INT",      "DIR NLU INT",   "PREVISION",           "PRV LOGICIEL",
+          "AUTEUR",       "NOTES TECHNIQUES", "FINAL",         "SOUS-TITRE"})
         EXPECT_TRUE(clefs.count(QString::fromUtf8(k))) << k;
     for (int c = 1; c <= 18; ++c)
         EXPECT_TRUE(clefs.count(QStringLiteral("ASP {P12} D%1").arg(c, 2, 10, QLatin1Char('0')))) << c;
@@ -478,7 +494,8 @@ TEST_F(EtudeKarmique, EveryKeyTheStudyAsksIsInTheWritersList)
     for (const QString& k : clefs) blocs[essai::FormeClef(k)] << k;
     QString liste = QStringLiteral("# Every key the PldTxt texts ask, one a line, in the tokens of the sources;\n"
                                    "# the kinds of key are explained in Clefs.md.\n");
-    for (const auto& [nom, c] : blocs) liste += QStringLiteral("\n# %1 (%2 keys)\n").arg(nom).arg(c.size()) + c.join(u'\n') + u'\n';
+    for (const auto& [nom, c] : blocs)
+        liste += QStringLiteral("\n# %1 (%2 keys)\n").arg(nom).arg(c.size()) + c.join(u'\n') + u'\n';
     if (const QByteArray dossier = qgetenv("VELMOR_COUVERTURE_MODULES"); !dossier.isEmpty()) {
         QSaveFile g(QString::fromLocal8Bit(dossier) + QStringLiteral("/ClefsPldTxt.txt"));
         if (g.open(QIODevice::WriteOnly)) {

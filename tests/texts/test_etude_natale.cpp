@@ -111,7 +111,8 @@ TEST(StudyDominants, AscendantNearTheSignStartGivesTheNeighboursRuler)
     const int16_t loin = Score(CartePlacee(35.1, {{4, 290.0}}), 4);
     EXPECT_EQ(pres - loin, 12);
     // Venus, ruler of Taurus, gains from the Ascendant's sign either way.
-    EXPECT_EQ(Score(CartePlacee(34.9, {{4, 290.0}, {3, 350.0}}), 3), Score(CartePlacee(35.1, {{4, 290.0}, {3, 350.0}}), 3));
+    EXPECT_EQ(Score(CartePlacee(34.9, {{4, 290.0}, {3, 350.0}}), 3),
+              Score(CartePlacee(35.1, {{4, 290.0}, {3, 350.0}}), 3));
 }
 
 TEST(StudyDominants, ChainHeadsAndClusters)
@@ -204,7 +205,8 @@ TEST_F(EtudeNatale, ShownStudySunSection)
         QStringLiteral("@Les Aspects de cet Astre, Soleil (Maison IX) :"), QStringLiteral("§\\par")};
     ASSERT_GE(c.size(), attendu.size() + 1);
     EXPECT_EQ(c.mid(0, attendu.size()), attendu);
-    EXPECT_TRUE(c.contains(QStringLiteral("?avec Lune (Maison VII) : Sextile - harmonique"))) << qPrintable(c.join(u'\n'));
+    EXPECT_TRUE(c.contains(QStringLiteral("?avec Lune (Maison VII) : Sextile - harmonique")))
+        << qPrintable(c.join(u'\n'));
     EXPECT_EQ(c.back(), QStringLiteral("§\\par"));
     for (const QString& carte : c) EXPECT_FALSE(carte.startsWith(QStringLiteral("_LUN"))) << qPrintable(carte);
 }
@@ -349,7 +351,8 @@ TEST_F(EtudeNatale, CompleteStudyOpeningAndPositionTables)
     const qsizetype maisons = l.indexOf(QStringLiteral("#Maison :;Degré :;Signe :"));
     ASSERT_GT(maisons, entete);
     EXPECT_EQ(l[maisons + 1], QStringLiteral("§"));
-    const char* libelles[12] = {"Ascendant", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "Milieu du Ciel", "XI", "XII"};
+    const char* libelles[12] = {"Ascendant",      "II", "III", "IV", "V", "VI", "VII", "VIII", "IX",
+                                "Milieu du Ciel", "XI", "XII"};
     for (int h = 0; h < 12; ++h)
         EXPECT_TRUE(l[maisons + 2 + h].startsWith(u'#' + QString::fromUtf8(libelles[h]) + u';'))
             << qPrintable(l[maisons + 2 + h]);
@@ -380,14 +383,16 @@ TEST_F(EtudeNatale, CompleteStudyTablesOfAspectsAndHouses)
     const qsizetype nota = l.indexOf(QStringLiteral("_NOTA TABMAIS"));
     ASSERT_GT(nota, tableau);
     // House I begins in Aries: ruled by Mars.
-    EXPECT_TRUE(l[tableau + 6].startsWith(QStringLiteral("#I;Personnalité;Bélier;Mars;"))) << qPrintable(l[tableau + 6]);
+    EXPECT_TRUE(l[tableau + 6].startsWith(QStringLiteral("#I;Personnalité;Bélier;Mars;")))
+        << qPrintable(l[tableau + 6]);
     int lignesMaison = 0;
     for (qsizetype i = tableau + 6; i < nota - 1; ++i) {
         const QString& c = l[i];
         if (!c.startsWith(QStringLiteral("#;;;;"))) ++lignesMaison;
         const QString noms = c.section(u';', 4);
         EXPECT_LE(noms.count(u','), 3) << qPrintable(c);
-        if (i + 1 < nota - 1 && l[i + 1].startsWith(QStringLiteral("#;;;;"))) EXPECT_TRUE(c.endsWith(u',')) << qPrintable(c);
+        if (i + 1 < nota - 1 && l[i + 1].startsWith(QStringLiteral("#;;;;")))
+            EXPECT_TRUE(c.endsWith(u',')) << qPrintable(c);
         EXPECT_FALSE(noms.contains(QStringLiteral("Ascendant")));
     }
     EXPECT_EQ(lignesMaison, 12);
@@ -523,7 +528,8 @@ TEST_F(ConversionEtude, CardsBecomeParagraphs)
     };
     for (const Cas& c : cas) EXPECT_EQ(Convertir(c.cartes, c.type), c.paragraphes) << qPrintable(c.cartes.join(u','));
     // A dated card arrives with its variant and is appended unchanged.
-    EXPECT_EQ(Convertir({QStringLiteral("_AMO ASC SOL +++")}, 30, 2), QStringList{QStringLiteral("_AMO ASC SOL +++ 01")});
+    EXPECT_EQ(Convertir({QStringLiteral("_AMO ASC SOL +++")}, 30, 2),
+              QStringList{QStringLiteral("_AMO ASC SOL +++ 01")});
 }
 
 }  // namespace essai_test_etude_natale

@@ -40,7 +40,8 @@ TEST(StudySelection, ProgramPointOfAStudyPoint)
 {
     struct Cas {
         int16_t n, p;
-    } cas[] = {{0, 0}, {9, 9}, {10, 12}, {11, 15}, {12, 16}, {13, 19}, {14, 20}, {15, 21}, {16, 22}, {17, -1}, {-1, -1}};
+    } cas[] = {{0, 0},   {9, 9},   {10, 12}, {11, 15}, {12, 16}, {13, 19},
+               {14, 20}, {15, 21}, {16, 22}, {17, -1}, {-1, -1}};
     for (const Cas& c : cas) EXPECT_EQ(ZV::ConvertirIndexPoint(c.n), c.p) << c.n;
     // Under the study family the symbol line of the black moon names the mean black moon.
     const auto garde = GestionFontes::services;

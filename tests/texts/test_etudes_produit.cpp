@@ -91,7 +91,8 @@ TEST(ChoixProduit, MissingNamesAreNamedBeforeTheCoupleOrNumerology)
     PrenomSlot[3] = QStringLiteral("   ");
     EXPECT_EQ(Orvane::ElementsManquants(Coches({9}), 3), QStringLiteral(" le prénom du partenaire"));
     PrenomSlot[0].clear();
-    EXPECT_EQ(Orvane::ElementsManquants(Coches({9}), 3), QStringLiteral(" le prénom du 1er thème et le prénom du partenaire"));
+    EXPECT_EQ(Orvane::ElementsManquants(Coches({9}), 3),
+              QStringLiteral(" le prénom du 1er thème et le prénom du partenaire"));
     EXPECT_EQ(Orvane::ElementsManquants(Coches({8}), 3), QStringLiteral(" le prénom"));
     NomSlot[0].clear();
     EXPECT_EQ(Orvane::ElementsManquants(Coches({8}), 3), QStringLiteral(" le nom"));
@@ -144,7 +145,9 @@ TEST(MotsClefsProduit, AtMostTwentyKeywordsAreKept)
 {
     QString texte;
     for (int i = 1; i <= 25; ++i)
-        texte += QStringLiteral("Numéro : %1\nAdjectif : a\nNuance : n\nSOL LUN\n1111111111\nBEL TAU\n111111111111\nSecteur associé 1 : 2\n").arg(i);
+        texte += QStringLiteral("Numéro : %1\nAdjectif : a\nNuance : n\nSOL LUN\n1111111111\nBEL "
+                                "TAU\n111111111111\nSecteur associé 1 : 2\n")
+                     .arg(i);
     EXPECT_EQ(Orvane::LireTexteMotsClefs(texte).size(), 20u);
     EXPECT_TRUE(Orvane::LireTexteMotsClefs(QStringLiteral("\xff\xfe garbage : \n:::")).empty());
 }
@@ -286,7 +289,8 @@ TEST(NumerologieProduit, TheNumbersGiveTheirCards)
     // Life path 22: card 40.
     EXPECT_EQ(CartesNumerologie(Nombres(22, 1, 2, 3, 4, 5, 1), 2025, false).value(2), QStringLiteral("_NUME040"));
     // The personal years' picture lines name the year and the number.
-    EXPECT_TRUE(DocumentTexte.Clefs[0].contains(QStringLiteral("_IMAGE|IMG|OvnTmp31.bmp|TI|2025 : année personnelle 1")));
+    EXPECT_TRUE(
+        DocumentTexte.Clefs[0].contains(QStringLiteral("_IMAGE|IMG|OvnTmp31.bmp|TI|2025 : année personnelle 1")));
 }
 
 TEST(NumerologieProduit, NumbersAlreadyCitedAndMissingValues)
@@ -307,9 +311,12 @@ TEST(NumerologieProduit, NumbersAlreadyCitedAndMissingValues)
     EXPECT_EQ(sans.value(m + 2), QStringLiteral("_NUME018"));
     // With the check notes, the blue lines name the numbers left out.
     const QStringList avec = CartesNumerologie(n, 2025, true);
-    EXPECT_TRUE(avec.contains(QStringLiteral("_TITRE BLEU|TI|Le nombre de réalisation (4) n'est pas affiché car il est déjà cité.")));
-    EXPECT_TRUE(avec.contains(QStringLiteral("_TITRE BLEU|TI|Le nombre d'expression (4) n'est pas affiché car il est déjà cité.")));
-    EXPECT_TRUE(avec.contains(QStringLiteral("_TITRE BLEU|TI|Le nombre héréditaire (6) n'est pas affiché car il est déjà cité.")));
+    EXPECT_TRUE(avec.contains(
+        QStringLiteral("_TITRE BLEU|TI|Le nombre de réalisation (4) n'est pas affiché car il est déjà cité.")));
+    EXPECT_TRUE(avec.contains(
+        QStringLiteral("_TITRE BLEU|TI|Le nombre d'expression (4) n'est pas affiché car il est déjà cité.")));
+    EXPECT_TRUE(avec.contains(
+        QStringLiteral("_TITRE BLEU|TI|Le nombre héréditaire (6) n'est pas affiché car il est déjà cité.")));
     EXPECT_EQ(Orvane::ReduireNombre(29), 11);
     EXPECT_EQ(Orvane::ReduireNombre(33), 6);
     EXPECT_EQ(Orvane::ReduireNombre(1975), 22);

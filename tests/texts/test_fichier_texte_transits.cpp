@@ -44,8 +44,8 @@ TEST(FichierTexteTransits, TheScriptsNameDecidesWithoutAFile)
     };
     for (const Cas& c : cas) {
         int scripts = 0;
-        const TT::LectureTexteTransits l =
-            TT::LireFichierTexteTransits(QString::fromLatin1(c.script), d.Chemin(), [&scripts](const QString&) { ++scripts; });
+        const TT::LectureTexteTransits l = TT::LireFichierTexteTransits(QString::fromLatin1(c.script), d.Chemin(),
+                                                                        [&scripts](const QString&) { ++scripts; });
         EXPECT_EQ(l.nom.toStdString(), c.nom) << c.script;
         EXPECT_TRUE(l.messages.isEmpty()) << c.script;
         EXPECT_EQ(scripts, 0) << c.script;

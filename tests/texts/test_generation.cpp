@@ -96,11 +96,12 @@ TEST_F(GenerationTexte, TitlesWaitForAFoundParagraphAndMarkersAreWritten)
     Clef(QStringLiteral("~NIV1:2"));
     Clef(QStringLiteral("LUN CAN"));
     // (Each paragraph keeps its own line end and is written as a line.)
-    EXPECT_TEXTE(Corps(false, 0), QStringLiteral("\\b Le Soleil\\b0\\par\r\n\r\n"
-                                                 "Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.\\par\r\n\r\n"
-                                                 "<$Roue.png\r\n\\par \r\n"
-                                                 "Lune en Cancer.\\par\r\n\r\n"
-                                                 "\\par}\r\n"));
+    EXPECT_TEXTE(Corps(false, 0),
+                 QStringLiteral("\\b Le Soleil\\b0\\par\r\n\r\n"
+                                "Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.\\par\r\n\r\n"
+                                "<$Roue.png\r\n\\par \r\n"
+                                "Lune en Cancer.\\par\r\n\r\n"
+                                "\\par}\r\n"));
     EXPECT_EQ(SlotsAspects[0], 2);
 }
 
@@ -156,7 +157,8 @@ TEST_F(GenerationTexte, TheNatalTextOfTheChosenGroupsIsMadeAndHandedToItsWindow)
     JourJulienSlot[1] = jour1;
     GestionShowTextes::ServicesEntete.LigneChoix = ligne;
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
-    EXPECT_TRUE(montre.contains(QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite."))) << qPrintable(montre);
+    EXPECT_TRUE(montre.contains(QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.")))
+        << qPrintable(montre);
     EXPECT_FALSE(montre.contains(QStringLiteral("Portrait de")));   // group 0 (the header) not chosen
     EXPECT_FALSE(GenerationTexteEnCours);
 }

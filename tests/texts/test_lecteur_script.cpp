@@ -310,7 +310,8 @@ TEST_F(LecteurScript, ScriptsWriteOnlyListingFiles)
         Messages::Enregistreur boites;
         Lancer(QStringLiteral("# OPE\n\"%1\",1\n").arg(QString::fromUtf8(nom)).toUtf8().constData());
         EXPECT_TRUE(chemin.isEmpty());
-        EXPECT_EQ(boites.textes, QStringList{Ressources::TexteParametres(7871, {QStringLiteral("|1"), QString::fromUtf8(nom)})});
+        EXPECT_EQ(boites.textes,
+                  QStringList{Ressources::TexteParametres(7871, {QStringLiteral("|1"), QString::fromUtf8(nom)})});
     }
 }
 
@@ -380,7 +381,8 @@ TEST_F(LecteurScript, HostileScriptsEndWithAMessageNamingTheLine)
         EXPECT_LE(appels, SC::kPasMax / 2 + 1);
         EXPECT_GE(appels, SC::kPasMax / 2 - 4);
         ASSERT_EQ(boites.textes.size(), 1);
-        EXPECT_TRUE(boites.textes[0].startsWith(Ressources::TexteParametres(8851, {QStringLiteral("|1"), QString()}).left(10)));
+        EXPECT_TRUE(
+            boites.textes[0].startsWith(Ressources::TexteParametres(8851, {QStringLiteral("|1"), QString()}).left(10)));
         EXPECT_TRUE(FlagAbandon);
         // The next run starts with its own count.
         FlagAbandon = false;
@@ -440,7 +442,9 @@ TEST_F(LecteurScript, AStrengthsSummaryOfAScriptIsAListingOnTheCurrentOutput)
         etapes << debut;
         if (!debut) lignes << QStringLiteral("<fin>");
     };
-    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString&, const QString&) { ++documents; };
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString&, const QString&) {
+        ++documents;
+    };
     for (int16_t commande : {448, 557}) {
         SCOPED_TRACE(commande);
         lignes.clear();

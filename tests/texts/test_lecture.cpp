@@ -363,7 +363,8 @@ TEST_F(LectureModule, TheUranianFamilyCutsItsParagraphsAtTheMarkAndMarksItsKeys)
         {cupido + u'/' + soleil, QStringLiteral(" ") + (cupido + u'/' + soleil).leftJustified(20) +
                                      QStringLiteral(" (black) (red) clef absente dans le fichier\\par ")},
         {k3, QStringLiteral(" ") + k3.leftJustified(20) + QStringLiteral(" (red) clef absente dans le fichier\\par ")},
-        {mars + u'/' + TableAbreviations[5], QStringLiteral(" ") + (mars + u'/' + TableAbreviations[5]).leftJustified(20) +
+        {mars + u'/' + TableAbreviations[5], QStringLiteral(" ") +
+                                                 (mars + u'/' + TableAbreviations[5]).leftJustified(20) +
                                                  QStringLiteral(" clef absente dans le fichier\\par ")},
     };
     for (const Marque& c : marques) {
@@ -420,14 +421,16 @@ TEST(ConditionsParagraphe, GuardedPartsFollowTheirQueries)
         int marques;
         QString attendu;
     } cas[] = {
-        {QStringLiteral("Avant.\\par\r\n\u00ab\u00ab@A=01:\\par\r\nSi A.\\par\r\n\u00ab\u00ab@B=01:\\par\r\nSi B.\\par\r\n"), crlf, 2,
-         QStringLiteral("Avant.\\par\r\nSi A.\\par\r\n")},
+        {QStringLiteral(
+             "Avant.\\par\r\n\u00ab\u00ab@A=01:\\par\r\nSi A.\\par\r\n\u00ab\u00ab@B=01:\\par\r\nSi B.\\par\r\n"),
+         crlf, 2, QStringLiteral("Avant.\\par\r\nSi A.\\par\r\n")},
         // The marks as the compiled modules write them (RTF escapes), a query with its connectives.
-        {QStringLiteral("\\'ab\\'ab@B=01:\\par\r\nSi B.\\par\r\n\\'ab\\'ab(@B=01+@A=01):\\par\r\nSi A.\\par\r\n"), crlf, 2,
-         QStringLiteral("Si A.\\par\r\n")},
+        {QStringLiteral("\\'ab\\'ab@B=01:\\par\r\nSi B.\\par\r\n\\'ab\\'ab(@B=01+@A=01):\\par\r\nSi A.\\par\r\n"), crlf,
+         2, QStringLiteral("Si A.\\par\r\n")},
         // Family 0: one mark; the break token of a protected module.
         {QStringLiteral("x \u00ab@A=01:\r\ny"), crlf, 1, QStringLiteral("x y")},
-        {QStringLiteral("\\'ab\\'ab@A=01:\\par Si A.\\par "), QStringLiteral("\\par"), 2, QStringLiteral(" Si A.\\par ")},
+        {QStringLiteral("\\'ab\\'ab@A=01:\\par Si A.\\par "), QStringLiteral("\\par"), 2,
+         QStringLiteral(" Si A.\\par ")},
         // Not a query: the part is dropped; a condition at the very end guards nothing.
         {QStringLiteral("a\u00ab\u00abSOL BEL\r\nb"), crlf, 2, QStringLiteral("a")},
         {QStringLiteral("a\u00ab\u00ab@A=01:"), crlf, 2, QStringLiteral("a")},
@@ -448,9 +451,10 @@ TEST(ConditionsParagraphe, GuardedPartsFollowTheirQueries)
 // conditions hold; read for the lessons (mode 13), the reading does not resolve them.
 TEST_F(LectureModule, AShownTextResolvesTheConditionsOfItsParagraphs)
 {
-    const QString m = Ecrire(DossierProgramme + QStringLiteral("CondFR.rtf"),
-                             QStringLiteral("{\\rtf1\\ansi\n_COMMENTAIRE\n_SOL BEL\nToujours.\\par\n"
-                                            "\\'ab\\'ab@A=01:\\par\nSi A.\\par\n\\'ab\\'ab@B=01:\\par\nSi B.\\par\n_END\n}\n"));
+    const QString m =
+        Ecrire(DossierProgramme + QStringLiteral("CondFR.rtf"),
+               QStringLiteral("{\\rtf1\\ansi\n_COMMENTAIRE\n_SOL BEL\nToujours.\\par\n"
+                              "\\'ab\\'ab@A=01:\\par\nSi A.\\par\n\\'ab\\'ab@B=01:\\par\nSi B.\\par\n_END\n}\n"));
     const QString idx = GestionShowTextes::PreparerIndexModule(QStringLiteral("CondFR"));
     SC2::ReinitialiserEtat();
     FixerCritere(u'A', 1, 1);

@@ -138,7 +138,9 @@ TEST_F(ListeMiPointsDial, StartCode393WritesTheGlyphsInTheCombinedSymbolFont)
     // One store of the file settings for the options and the fonts, as the program installs it.
     const GestionFontes::Services services = GestionFontes::services;
     GestionFontes::services.LigneFichiers = [](int n) { return OptionsVoisins::Fichiers(n); };
-    GestionFontes::services.DefinirLigneFichiers = [](int n, const QString& v) { OptionsVoisins::DefinirFichiers(n, v); };
+    GestionFontes::services.DefinirLigneFichiers = [](int n, const QString& v) {
+        OptionsVoisins::DefinirFichiers(n, v);
+    };
     const QString avant = OptionsVoisins::Fichiers(110);
     GestionTextes::DemandeMiPoints d;
     d.harmonique = 1;
@@ -153,7 +155,8 @@ TEST_F(ListeMiPointsDial, StartCode393WritesTheGlyphsInTheCombinedSymbolFont)
         GestionFontes::InitFonteSymboles();
         ASSERT_TRUE(FonteSymbolesA);
         GestionTextes::ListerMiPoints(d);
-        EXPECT_EQ(OptionsVoisins::Fichiers(110), demarrage == 393 ? QStringLiteral("Velmor11") : QStringLiteral("VelmorA"));
+        EXPECT_EQ(OptionsVoisins::Fichiers(110),
+                  demarrage == 393 ? QStringLiteral("Velmor11") : QStringLiteral("VelmorA"));
         EXPECT_EQ(FonteSymbolesA, demarrage != 393);
     }
     OptionsVoisins::DefinirFichiers(110, avant);

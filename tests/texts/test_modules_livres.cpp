@@ -66,7 +66,8 @@ TEST_F(ModulesLivres, TheKeysOfAChartFindTheirParagraphsInEveryLanguage)
         EXPECT_EQ(Lire(QStringLiteral("ESPACEPARAGRAPHE"), &trouve), QString());
         EXPECT_TRUE(trouve);
         // The header of the natal texts (the word DONNEES of the language library) with its tags.
-        EXPECT_EQ(Lire(QStringLiteral("DONNEES|T1|Anne Essai|NE|n\u00e9e le 1er mars|VI|Lyon")), QString::fromUtf8(c.donnees));
+        EXPECT_EQ(Lire(QStringLiteral("DONNEES|T1|Anne Essai|NE|n\u00e9e le 1er mars|VI|Lyon")),
+                  QString::fromUtf8(c.donnees));
         // An aspect met again, and the symbol lines in the module's symbol font.
         EXPECT_TRUE(Lire(QStringLiteral("ASPECT BIS"), &trouve).startsWith(QStringLiteral("\\i ")));
         EXPECT_TRUE(trouve);
@@ -80,8 +81,10 @@ TEST_F(ModulesLivres, TheUsersEditedCopyIsReadInsteadAndItsIndexRebuilt)
     GestionShowTextes::SetFichierModule(1);
     const QString livre = FichierTexteCourant;
     ASSERT_TRUE(livre.startsWith(QStringLiteral(VELMOR_DATA_DIR)));
-    const auto belier = essai::LireParagrapheSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"), QStringLiteral("{P0} {S1}"));
-    const auto cancer = essai::LireParagrapheSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"), QStringLiteral("{P1} {S4}"));
+    const auto belier =
+        essai::LireParagrapheSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"), QStringLiteral("{P0} {S1}"));
+    const auto cancer =
+        essai::LireParagrapheSource(QStringLiteral("NatalVelmor"), QStringLiteral("FR"), QStringLiteral("{P1} {S4}"));
     ASSERT_TRUE(belier.trouve && cancer.trouve);
     ASSERT_EQ(Lire(QStringLiteral("SOL BEL")), belier.rtf);
     // Editing copies the module into the user's folder first; the program's folder is not written.
@@ -96,7 +99,8 @@ TEST_F(ModulesLivres, TheUsersEditedCopyIsReadInsteadAndItsIndexRebuilt)
     Ecrire(copie, texte, false);
     GestionShowTextes::SetFichierModule(1);
     EXPECT_EQ(FichierTexteCourant, copie);
-    EXPECT_EQ(Lire(QStringLiteral("SOL BEL")), QStringLiteral("Le Soleil en B\\'e9lier ouvre le bal, dit l'utilisateur.\\par\r\n"));
+    EXPECT_EQ(Lire(QStringLiteral("SOL BEL")),
+              QStringLiteral("Le Soleil en B\\'e9lier ouvre le bal, dit l'utilisateur.\\par\r\n"));
     EXPECT_EQ(Lire(QStringLiteral("LUN CAN")), cancer.rtf);
     EXPECT_TRUE(QFile::exists(DossierLocal + QStringLiteral("NatalVelmorFR.idy")));
 }

@@ -85,8 +85,8 @@ TEST_F(MotsClefsLivres, TheReportCountsTheGroupsOfTheShippedFile)
         SCOPED_TRACE(c.langue);
         const QString t = QString::fromUtf8(c.texte);
         EXPECT_EQ(GestionTextes::ChercherMotsClefs(t, c.langue).toStdString(),
-                  (t + QStringLiteral("\r\n\r\n") + Ressources::Texte(4830) + SeparateurDeuxPoints + QStringLiteral("\r\n") +
-                   QString::fromUtf8(c.rapport))
+                  (t + QStringLiteral("\r\n\r\n") + Ressources::Texte(4830) + SeparateurDeuxPoints +
+                   QStringLiteral("\r\n") + QString::fromUtf8(c.rapport))
                       .toStdString());
     }
 }
@@ -110,7 +110,8 @@ TEST_F(MotsClefsLivres, TheLexiconsListTheirLinesOfSynonymsInNameOrder)
             return r;
         };
         QStringList tries = lignes;
-        std::sort(tries.begin(), tries.end(), [&](const QString& a, const QString& b) { return replie(a) < replie(b); });
+        std::sort(tries.begin(), tries.end(),
+                  [&](const QString& a, const QString& b) { return replie(a) < replie(b); });
         EXPECT_EQ(lignes, tries);
     }
 }

@@ -296,7 +296,9 @@ TEST_F(Portraits, ForecastMarksOfAnglesAndPatterns)
         Placer(1, c.transit, 10 + c.ecart);
         TelmaneForvic::SectionsPrevisions(1.2f);
         QStringList toutes = Section(6) + Section(7) + Section(8);
-        toutes.removeIf([&c](const QString& k) { return !k.startsWith(TableAbreviations[c.transit] + u'^' + TableAbreviations[c.natal]); });
+        toutes.removeIf([&c](const QString& k) {
+            return !k.startsWith(TableAbreviations[c.transit] + u'^' + TableAbreviations[c.natal]);
+        });
         EXPECT_EQ(toutes, c.attendu.isEmpty() ? QStringList{} : QStringList{c.attendu});
     }
 }

@@ -370,21 +370,93 @@ EtatRequete Evaluer(const QString& q)
 TEST_F(RequetesScript, QueriesReadOnceEvaluateAsQueriesReadAnew)
 {
     const char* script[] = {
-        "@Y=03\xC3\x8D" "01:", "@Y=01\xC3\x8D" "01:", "@Y=02\xC3\x8D" "12:", "@Y=04\xC3\x8D" "01:",
-        "@Y=05\xC3\x8D" "00:", "@xSOL\xC2\xB0" "001\xC2\xB0:", "@xLUN\xC2\xB0" "003\xC2\xB0:",
-        "@A=01:", "(@A=01+@B=02):", "|(@A=01+@B=02):", "@A=01=@C=02:", "@Q=Q01>05:", "@Q12=Q01>05:",
-        "@R03=07/02:", "@R03=05\xC3\x85" "04:", "@S=^Q\xC3\x85" "01:", "@A=01\xC3\x8D@R03=05\xC3\x8D" "09:",
-        "@0=M.:", "@0#M.:", "@1=..:", "@2<AC:", "@4\"jazz|\"\"\":", "@4\"roc\"\"\":", "@4ro:", "@d:", "@A=01",
-        "@xSOL\xC2\xB0" "BEL\xC2\xB0:", "@xSOL\xC2\xB0" "bel\xC2\xB0:", "@xSOL^TAU^:", "@aA00SOL\xC2\xB0MER*:",
-        "@aA04SOL\xC2\xB0MER.:", "@xSOL\xC2\xB0" "SG0\xC2\xB0" "010000000000000000000000:",
-        "@xMER\xC2\xB0RET\xC2\xB0:", "@xLUN\xC2\xB0Q04\xC2\xB0:", "@aA06SOL\xC2\xB0MAR\xC2\xB0:",
-        "@aA00SOL\xC2\xB0PL0\xC2\xB0" "0000010000:", "@aA06PL0\xC2\xB0" "0000000001SOL\xC2\xB0:",
-        "@aANGSOL\xC2\xB0MER\xC2\xB0+@$02=$02?01:", "@xPLX\xC2\xB0" "BEL\xC2\xB0:", "@xSOL\xC3\xB9" "BEL\xC2\xB0:",
-        "@aA00\"SOLMER\"\xC2\xB0MER\xC2\xB0:", "@mSOL\xC2\xB0LUN\xC2\xB0" "BEL\xC2\xB0:", "@vSOL\xC2\xB0" "BEL\xC2\xB0:",
-        "@Y=03\xC3\x8D" "01:", "@Y=05\xC3\x8D" "01:", "@A=01&@$05=$05?01:", "@$05=$05\xC3\x85" "01:",
-        "@\xC3\xBE" "FF.:", "@A=01&@\xC3\xBE" "FF.&@B=01:", "@A=01:", "X@A=01:", "@K01:", "@A=01):",
-        "@A=01;@B=01:", "(@A=01)):", "@0?M.:", "@aA07SOL\xC2\xB0LUN\xC2\xB0:", "@xZZZ\xC2\xB0SOL\xC2\xB0:",
-        "@xSOL*BEL\xC2\xB0:", "((@A=01:", "@", "",
+        "@Y=03\xC3\x8D"
+        "01:",
+        "@Y=01\xC3\x8D"
+        "01:",
+        "@Y=02\xC3\x8D"
+        "12:",
+        "@Y=04\xC3\x8D"
+        "01:",
+        "@Y=05\xC3\x8D"
+        "00:",
+        "@xSOL\xC2\xB0"
+        "001\xC2\xB0:",
+        "@xLUN\xC2\xB0"
+        "003\xC2\xB0:",
+        "@A=01:",
+        "(@A=01+@B=02):",
+        "|(@A=01+@B=02):",
+        "@A=01=@C=02:",
+        "@Q=Q01>05:",
+        "@Q12=Q01>05:",
+        "@R03=07/02:",
+        "@R03=05\xC3\x85"
+        "04:",
+        "@S=^Q\xC3\x85"
+        "01:",
+        "@A=01\xC3\x8D@R03=05\xC3\x8D"
+        "09:",
+        "@0=M.:",
+        "@0#M.:",
+        "@1=..:",
+        "@2<AC:",
+        "@4\"jazz|\"\"\":",
+        "@4\"roc\"\"\":",
+        "@4ro:",
+        "@d:",
+        "@A=01",
+        "@xSOL\xC2\xB0"
+        "BEL\xC2\xB0:",
+        "@xSOL\xC2\xB0"
+        "bel\xC2\xB0:",
+        "@xSOL^TAU^:",
+        "@aA00SOL\xC2\xB0MER*:",
+        "@aA04SOL\xC2\xB0MER.:",
+        "@xSOL\xC2\xB0"
+        "SG0\xC2\xB0"
+        "010000000000000000000000:",
+        "@xMER\xC2\xB0RET\xC2\xB0:",
+        "@xLUN\xC2\xB0Q04\xC2\xB0:",
+        "@aA06SOL\xC2\xB0MAR\xC2\xB0:",
+        "@aA00SOL\xC2\xB0PL0\xC2\xB0"
+        "0000010000:",
+        "@aA06PL0\xC2\xB0"
+        "0000000001SOL\xC2\xB0:",
+        "@aANGSOL\xC2\xB0MER\xC2\xB0+@$02=$02?01:",
+        "@xPLX\xC2\xB0"
+        "BEL\xC2\xB0:",
+        "@xSOL\xC3\xB9"
+        "BEL\xC2\xB0:",
+        "@aA00\"SOLMER\"\xC2\xB0MER\xC2\xB0:",
+        "@mSOL\xC2\xB0LUN\xC2\xB0"
+        "BEL\xC2\xB0:",
+        "@vSOL\xC2\xB0"
+        "BEL\xC2\xB0:",
+        "@Y=03\xC3\x8D"
+        "01:",
+        "@Y=05\xC3\x8D"
+        "01:",
+        "@A=01&@$05=$05?01:",
+        "@$05=$05\xC3\x85"
+        "01:",
+        "@\xC3\xBE"
+        "FF.:",
+        "@A=01&@\xC3\xBE"
+        "FF.&@B=01:",
+        "@A=01:",
+        "X@A=01:",
+        "@K01:",
+        "@A=01):",
+        "@A=01;@B=01:",
+        "(@A=01)):",
+        "@0?M.:",
+        "@aA07SOL\xC2\xB0LUN\xC2\xB0:",
+        "@xZZZ\xC2\xB0SOL\xC2\xB0:",
+        "@xSOL*BEL\xC2\xB0:",
+        "((@A=01:",
+        "@",
+        "",
     };
     const auto derouler = [&](bool lues) {
         SC2::RequetesLues = lues;
@@ -538,7 +610,8 @@ TEST_F(RequetesScript, CompanionFileFieldsOnePerChart)
     SC2::CompteurCartes = 1;
     EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@5\"../annexe.txt\"02030100AB:")), 0);
     ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_EQ(boites.textes[0], Ressources::TexteParametres(8850, {QStringLiteral("|1"), QStringLiteral("../annexe.txt")}));
+    EXPECT_EQ(boites.textes[0],
+              Ressources::TexteParametres(8850, {QStringLiteral("|1"), QStringLiteral("../annexe.txt")}));
     SC2::CompteurCartes = 0;
 }
 
@@ -635,7 +708,8 @@ TEST_F(RequetesScript, ClustersScoreTheRepresentativeOfEachGroupOfClosePlanets)
         Messages::Enregistreur boites;
         EXPECT_EQ(SC2::EvaluerRequete(q), -1);
         EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
-        for (int r = 1; r <= 5; ++r) EXPECT_EQ(SC2::TableCriteres.Lire(SC2::kColonneZ, r), c.attendus[size_t(r - 1)]) << r;
+        for (int r = 1; r <= 5; ++r)
+            EXPECT_EQ(SC2::TableCriteres.Lire(SC2::kColonneZ, r), c.attendus[size_t(r - 1)]) << r;
     }
 }
 

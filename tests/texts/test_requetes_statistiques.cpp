@@ -64,7 +64,8 @@ TEST_F(RequetesStatistiques, TheRotationPutsThePointFifteenDegreesIntoTheFirstSe
         SCOPED_TRACE(c.requete);
         EXPECT_EQ(SC2::EvaluerRequete(QString::fromUtf8(c.requete)), -1);
         EXPECT_NEAR(SC2::RotationSecteurs, c.rotation, 1e-9);
-        EXPECT_EQ(SC2::TableCriteres.Lire(SC2::kColonneY, 10), c.rotation == 275.0 ? 0 : 1) << "the point kept in the cell";
+        EXPECT_EQ(SC2::TableCriteres.Lire(SC2::kColonneY, 10), c.rotation == 275.0 ? 0 : 1)
+            << "the point kept in the cell";
     }
 }
 

@@ -108,10 +108,11 @@ TEST_F(TexteDominantesDocument, TheTwelveKeysChapters)
     v[55 + 6] = 50; v[55 + 2] = 40; v[55 + 8] = 40;
     v[65] = 12; v[66] = 20; v[67] = 16; v[68] = 16;
     Vintor::AjouterClefsDouze(v, QStringLiteral("000111111111111"));
-    EXPECT_EQ(Clefs(), (QStringList{"SIG ===", "SIG 2/3", "SIG 4/4", "SIG POI-BAL", "MC.=FC.", "DEC SUD", "ASC +++", "PLA RRR",
-                                    "SIG INTRO", "SIG BEL", "SIG TAU", "SIG GEM", "ZOD INTRO", "ZOD M05", "ZOD M01", "ZOD M02",
-                                    "MAI INTRO", "MAI M10", "MAI M01", "MAI M02", "DOM INTRO", "DOM SAT", "DOM MER", "DOM NEP",
-                                    "DOM ASP ---", "DOM ASP Z=M"}));
+    EXPECT_EQ(Clefs(),
+              (QStringList{"SIG ===", "SIG 2/3",   "SIG 4/4",   "SIG POI-BAL", "MC.=FC.",    "DEC SUD",   "ASC +++",
+                           "PLA RRR", "SIG INTRO", "SIG BEL",   "SIG TAU",     "SIG GEM",    "ZOD INTRO", "ZOD M05",
+                           "ZOD M01", "ZOD M02",   "MAI INTRO", "MAI M10",     "MAI M01",    "MAI M02",   "DOM INTRO",
+                           "DOM SAT", "DOM MER",   "DOM NEP",   "DOM ASP ---", "DOM ASP Z=M"}));
     // The names and groups of the values.
     int taille[13] = {};
     for (int i = 0; i < Vintor::kValeursClefs; ++i) ++taille[Vintor::ClefDeValeur(i)];
@@ -183,13 +184,15 @@ TEST_F(TexteDominantesDocument, EveryKeyAskedHasItsParagraphInTheShippedModules)
         for (int i = premier; i <= dernier; ++i) {
             std::vector<double> v(250, 0.0);
             v[size_t(i)] = 1;
-            for (const QString& code : Vintor::CodesDominants(v, 1, premier, dernier, genre)) c << QLatin1String(prefixe) + code;
+            for (const QString& code : Vintor::CodesDominants(v, 1, premier, dernier, genre))
+                c << QLatin1String(prefixe) + code;
         }
         return c;
     };
-    const QStringList fixes = {"DATE", "DONNEES", "INTRO", "CALCULS", "SIG +++", "SIG ---", "SIG ===", "AXE BEL", "AXE BAL",
-                               "AXE EQUINOXE", "AXE CAN", "AXE CAP", "AXE SOLSTICE", "AXE ASC", "AXE DES", "AXE HORIZON",
-                               "AXE MC.", "AXE FC.", "AXE MC/FC", "PLA INTRO", "SIG INTRO", "MAI INTRO"};
+    const QStringList fixes = {"DATE",         "DONNEES",   "INTRO",     "CALCULS",      "SIG +++", "SIG ---",
+                               "SIG ===",      "AXE BEL",   "AXE BAL",   "AXE EQUINOXE", "AXE CAN", "AXE CAP",
+                               "AXE SOLSTICE", "AXE ASC",   "AXE DES",   "AXE HORIZON",  "AXE MC.", "AXE FC.",
+                               "AXE MC/FC",    "PLA INTRO", "SIG INTRO", "MAI INTRO"};
     const char* const langues[4] = {"FR", "US", "IT", "SP"};
     for (int16_t l = 1; l <= 4; ++l) {
         GestionShowTextes::InitAbreviations(l, true);
@@ -200,10 +203,12 @@ TEST_F(TexteDominantesDocument, EveryKeyAskedHasItsParagraphInTheShippedModules)
         for (const QString& c : demandees) EXPECT_TRUE(module.contains(c)) << langues[l - 1] << " " << c.toStdString();
     }
     GestionShowTextes::InitAbreviations(1, true);
-    QStringList douze = {"DATE", "DONNEES", "INTRO", "SIG +++", "SIG ---", "SIG ===", "SIG POI-BAL", "SIG BEL-VIE",
-                         "SIG BEL=POI", "MC. +++", "FC. +++", "MC.=FC.", "DEC NOR", "DEC SUD", "DEC N=S", "ASC +++",
-                         "DES +++", "ASC=DES", "PLA RRR", "PLA DDD", "PLA R=D", "SIG INTRO", "ZOD INTRO", "MAI INTRO",
-                         "DOM INTRO", "DOM ASP +++", "DOM ASP ---", "DOM ASP ===", "DOM ASP ZOD", "DOM ASP MAI", "DOM ASP Z=M"};
+    QStringList douze = {"DATE",        "DONNEES",     "INTRO",       "SIG +++",     "SIG ---",     "SIG ===",
+                         "SIG POI-BAL", "SIG BEL-VIE", "SIG BEL=POI", "MC. +++",     "FC. +++",     "MC.=FC.",
+                         "DEC NOR",     "DEC SUD",     "DEC N=S",     "ASC +++",     "DES +++",     "ASC=DES",
+                         "PLA RRR",     "PLA DDD",     "PLA R=D",     "SIG INTRO",   "ZOD INTRO",   "MAI INTRO",
+                         "DOM INTRO",   "DOM ASP +++", "DOM ASP ---", "DOM ASP ===", "DOM ASP ZOD", "DOM ASP MAI",
+                         "DOM ASP Z=M"};
     douze += codes(2, 4, 4, "SIG ") + codes(5, 8, 5, "SIG ") + codes(19, 30, 1, "SIG ") + codes(31, 42, 3, "ZOD ") +
              codes(43, 54, 3, "MAI ") + codes(55, 64, 2, "DOM ");
     const QSet<QString> module = clefsModule(QStringLiteral("ForcesVintorFR.rtf"));

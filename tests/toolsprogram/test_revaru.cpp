@@ -38,13 +38,15 @@ protected:
     }
     static void Effacer(const QString& nom)
     {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VELMOR"), QStringLiteral("Velmor11"));
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VELMOR"),
+                    QStringLiteral("Velmor11"));
         s.beginGroup(QStringLiteral("Options"));
         s.remove(nom);
     }
     static void EcrireBrut(const QString& nom, const QString& valeur)
     {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VELMOR"), QStringLiteral("Velmor11"));
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VELMOR"),
+                    QStringLiteral("Velmor11"));
         s.beginGroup(QStringLiteral("Options"));
         s.setValue(nom, valeur);
     }
@@ -100,10 +102,13 @@ TEST(LigneRevaru, ModeAndFolder)
 TEST(LigneRevaru, TheMainProgramsFolder)
 {
     // Installed in a subfolder "Revaru" of the main program's folder: the parent.
-    EXPECT_EQ(Revaru::DossierProgramme(QStringLiteral("/opt/velmor/Revaru"), QString()), QStringLiteral("/opt/velmor/"));
-    EXPECT_EQ(Revaru::DossierProgramme(QStringLiteral("/opt/velmor/bin"), QString()), QStringLiteral("/opt/velmor/bin/"));
+    EXPECT_EQ(Revaru::DossierProgramme(QStringLiteral("/opt/velmor/Revaru"), QString()),
+              QStringLiteral("/opt/velmor/"));
+    EXPECT_EQ(Revaru::DossierProgramme(QStringLiteral("/opt/velmor/bin"), QString()),
+              QStringLiteral("/opt/velmor/bin/"));
     // A folder of the command line wins, with its separator.
-    EXPECT_EQ(Revaru::DossierProgramme(QStringLiteral("/opt/velmor/bin"), QStringLiteral("/srv/v")), QStringLiteral("/srv/v/"));
+    EXPECT_EQ(Revaru::DossierProgramme(QStringLiteral("/opt/velmor/bin"), QStringLiteral("/srv/v")),
+              QStringLiteral("/srv/v/"));
     EXPECT_EQ(Revaru::ProgrammePrincipal(QStringLiteral("/srv/v/")), QStringLiteral("/srv/v/Qor11"));
 }
 
@@ -200,8 +205,9 @@ TEST_F(RevaruTest, TheUpdateOpensTheReleasePageAndTheToolsProgramEnds)
         Fenetre w(QStringLiteral("/US"));
         w.f.CmdMAJ->click();
         ASSERT_EQ(w.questions.size(), 1);
-        EXPECT_EQ(w.questions[0], QStringLiteral("Exit the program if it is now running.\n\n\n\nConnect your computer to the "
-                                                 "internet if this is not done automatically.\n\nContinue ?"));
+        EXPECT_EQ(w.questions[0],
+                  QStringLiteral("Exit the program if it is now running.\n\n\n\nConnect your computer to the "
+                                 "internet if this is not done automatically.\n\nContinue ?"));
         ASSERT_EQ(w.pages, QStringList{AdressesWeb::kMiseAJour});
         EXPECT_TRUE(w.pages[0].startsWith(QStringLiteral("https://")));
         EXPECT_TRUE(w.termine);
@@ -217,7 +223,8 @@ TEST_F(RevaruTest, TheUpdateOpensTheReleasePageAndTheToolsProgramEnds)
         Fenetre w(QStringLiteral("/IT"));
         w.ouvrir = false;
         w.f.CmdMAJ->click();
-        EXPECT_EQ(w.messages, QStringList{QStringLiteral("L'aggiornamento non è possibile (problema con la connessione Internet).")});
+        EXPECT_EQ(w.messages, QStringList{QStringLiteral(
+                                  "L'aggiornamento non è possibile (problema con la connessione Internet).")});
         EXPECT_FALSE(w.termine);
     }
     // Mode 8, with a main program in the folder that leaves a mark when it starts.

@@ -83,8 +83,10 @@ TEST_P(DialogueTropGrand, FitsTheScreenAndItsOkButtonStillAccepts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tailles, DialogueTropGrand,
-                         ::testing::Values(CasDialogue{"TallLaidOut", 60, 150, true}, CasDialogue{"WideLaidOut", 140, 50, true},
-                                           CasDialogue{"TallPlaced", 50, 160, false}, CasDialogue{"FitsLaidOut", 50, 50, true},
+                         ::testing::Values(CasDialogue{"TallLaidOut", 60, 150, true},
+                                           CasDialogue{"WideLaidOut", 140, 50, true},
+                                           CasDialogue{"TallPlaced", 50, 160, false},
+                                           CasDialogue{"FitsLaidOut", 50, 50, true},
                                            CasDialogue{"FitsPlaced", 40, 40, false}),
                          [](const auto& i) { return std::string(i.param.nom); });
 

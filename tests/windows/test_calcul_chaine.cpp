@@ -339,9 +339,9 @@ TEST_F(CalculChaine, AClickOnOkAsTheSecondTicksClosesTheParameters)
     Lancer(78, {}, [](QPushButton& ok) {
         const QPoint centre = ok.rect().center();
         for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(&ok, new QMouseEvent(t, centre, ok.mapToGlobal(centre), Qt::LeftButton,
-                                                            t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                            Qt::NoModifier));
+            QCoreApplication::postEvent(
+                &ok, new QMouseEvent(t, centre, ok.mapToGlobal(centre), Qt::LeftButton,
+                                     t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
         GestionCarte::TickSeconde();
         QCoreApplication::processEvents();
         if (ok.window()->isVisible()) {

@@ -78,7 +78,8 @@ protected:
         ASSERT_TRUE(A2::LireEcrireFichiers(true));
         QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,@@\r\n@@\r\n@@\r\n@@\r\n");
+        f.write("Raroza*Jean,1965031514.30,002E2100,48N5200,France "
+                "#Ile-de-France,Paris,01E00,M.,,,,@@\r\n@@\r\n@@\r\n@@\r\n");
     }
     // The share of pixels of the first picture that are not the background white.
     static double Encre()
@@ -105,7 +106,8 @@ TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders
     ASSERT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
     FenetreDemarrage f;
     ASSERT_TRUE(Demarrage::Demarrer(f));
-    for (const QString& d : VERSION::DossiersUtilisateur()) EXPECT_TRUE(QFileInfo(DossierDocuments + d).isDir()) << d.toStdString();
+    for (const QString& d : VERSION::DossiersUtilisateur())
+        EXPECT_TRUE(QFileInfo(DossierDocuments + d).isDir()) << d.toStdString();
     EXPECT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat")));
     ASSERT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
     // The defaults of the start lines, read back from the written file.
@@ -162,7 +164,9 @@ TEST_F(DemarrageProgramme, PaletteIsChosenFilledAndShownAndThePanelComesFromTheR
         etapes.push_back(QStringLiteral("choisir"));
         return true;
     };
-    ServicesPalette.ConstruirePalette = [&](bool tout) { etapes.push_back(tout ? QStringLiteral("construire") : QString()); };
+    ServicesPalette.ConstruirePalette = [&](bool tout) {
+        etapes.push_back(tout ? QStringLiteral("construire") : QString());
+    };
     ServicesPalette.MontrerPalette = [&](bool onglets) {
         etapes.push_back(onglets ? QStringLiteral("montrer onglets") : QStringLiteral("montrer"));
     };
@@ -359,7 +363,8 @@ TEST_F(DemarrageProgramme, DownloadStatusTexts)
 {
     if (!DansUnProcessusAPart(kSeul)) return;
     struct Cas { int16_t etat; int32_t texte; };
-    for (const Cas c : {Cas{1, 4052}, Cas{9, 4053}, Cas{11, 4054}}) EXPECT_EQ(A2::TexteEtatTransfert(c.etat), Ressources::Texte(c.texte));
+    for (const Cas c : {Cas{1, 4052}, Cas{9, 4053}, Cas{11, 4054}})
+        EXPECT_EQ(A2::TexteEtatTransfert(c.etat), Ressources::Texte(c.texte));
     EXPECT_EQ(A2::TexteEtatTransfert(11), QString::fromUtf8("Une erreur de communication est intervenue."));
     // A completed response after an error clears the text.
     for (int16_t e : {int16_t{0}, int16_t{8}, int16_t{12}}) EXPECT_TRUE(A2::TexteEtatTransfert(e).isEmpty());

@@ -195,11 +195,12 @@ TEST_F(DemarrageServices, AnAcceptedChartDialogOpensANewWindowWhenItsBoxAsks)
         SCOPED_TRACE(coche);
         int creees = 0;
         EtatFenetres::Services.CreerFenetreCarte = [&] { ++creees; };
-        GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), [coche](const GestionOptions::ContexteDialogue&) {
-            FenetreNeuve = coche;
-            DialogueAnnule = false;
-            CommandeOptions = 254;
-        });
+        GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"),
+                                            [coche](const GestionOptions::ContexteDialogue&) {
+                                                FenetreNeuve = coche;
+                                                DialogueAnnule = false;
+                                                CommandeOptions = 254;
+                                            });
         CommandeCourante = 78;
         GestionOptions::AfficherOptions(501, QStringLiteral("Thème Natal"));
         GestionOptions::EnregistrerDialogue(QStringLiteral("FrmPostMenu"), nullptr);

@@ -29,10 +29,12 @@ TEST(InstanceUnique, ASecondStartDoesNotBecomeTheFirstAndHandsOverItsChart)
     // It sends its command line (from another thread, as another process would, while the first
     // copy's event loop runs).
     std::atomic<int> livre{-1};
-    std::thread envoi([&] { livre = InstanceUnique::Envoyer(nom, QStringLiteral("/home/u/Amis.gam\nsecond line")) ? 1 : 0; });
+    std::thread envoi(
+        [&] { livre = InstanceUnique::Envoyer(nom, QStringLiteral("/home/u/Amis.gam\nsecond line")) ? 1 : 0; });
     QElapsedTimer t;
     t.start();
-    while ((recus.isEmpty() || livre < 0) && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while ((recus.isEmpty() || livre < 0) && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     envoi.join();
     EXPECT_EQ(livre, 1);
     ASSERT_EQ(recus.size(), 1);
@@ -78,7 +80,8 @@ TEST(InstanceUnique, ASecondStartTellsTheUserAndEndsUnlessStartCode954)
     });
     QElapsedTimer t;
     t.start();
-    while ((recus.isEmpty() || cede < 0) && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while ((recus.isEmpty() || cede < 0) && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     depart.join();
     Messages::Installer(nullptr);
     EXPECT_EQ(cede, 1);

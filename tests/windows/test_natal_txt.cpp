@@ -214,8 +214,8 @@ TEST_F(DialogueNatalTxt, TheMaintenanceRewriteGivesTheScriptThePointsShown)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString attendu = QStringLiteral("Mon natal\r\n# FOR\r\n3\r\n2\r\n# PLA\r\na\r\nb\r\nc\r\nd\r\n") + p1 +
                             QStringLiteral("\r\n# ASP\r\nx\r\n24,23,\r\n# SIG\r\n0,0,PLASIG0,,\r\n") + p1 +
-                            QStringLiteral("\r\n# P12\r\np\r\nq\r\nr\r\ns\r\n") + p1 + QStringLiteral("\r\nt\r\n") + p2 +
-                            QStringLiteral("\r\n# RET\r\n07,\r\n");
+                            QStringLiteral("\r\n# P12\r\np\r\nq\r\nr\r\ns\r\n") + p1 + QStringLiteral("\r\nt\r\n") +
+                            p2 + QStringLiteral("\r\n# RET\r\n07,\r\n");
     EXPECT_EQ(Cp1252::Decoder(f.readAll()), attendu);
     QTest::mouseClick(d.CmdOP[1], Qt::LeftButton);
 }

@@ -93,7 +93,8 @@ TEST(ParametresApercu, DISABLED_ApercuSousXvfb)
     const int16_t commande = int16_t(qEnvironmentVariableIntValue("VELMOR_APERCU_COMMANDE"));
     CommandeCourante = commande > 0 ? commande : int16_t(83);
     GroupeMenu = 1;
-    QString libelle = CommandeCourante == 83 ? QStringLiteral("Révolution &Solaire...") : QStringLiteral("Thème &Natal");
+    QString libelle =
+        CommandeCourante == 83 ? QStringLiteral("Révolution &Solaire...") : QStringLiteral("Thème &Natal");
     AS::DispatcherCommande(libelle);
     pilote.stop();
     EXPECT_FALSE(DialogueAnnule);

@@ -47,7 +47,8 @@ void Application()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(argc, argv);
     const QDir fontes(QStringLiteral(VELMOR_DATA_DIR "fonts"));
-    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")})) QFontDatabase::addApplicationFont(fontes.filePath(f));
+    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(fontes.filePath(f));
 }
 
 class PopUpFenetreTest : public ::testing::Test {
@@ -94,12 +95,14 @@ TEST_F(PopUpFenetreTest, ShowsTheTextSizedAndLaidOut)
     EXPECT_NEAR(f->width(), f->TwipsEnPixels(t.largeur), 1.0);
     EXPECT_NEAR(f->height(), f->TwipsEnPixels(t.hauteur), 1.0);
     // The box and the buttons follow the layout rule.
-    const AS::DispositionPopUp d = AS::DisposerPopUp(int32_t(f->PixelsEnTwips(f->width())), int32_t(f->PixelsEnTwips(f->height())));
+    const AS::DispositionPopUp d =
+        AS::DisposerPopUp(int32_t(f->PixelsEnTwips(f->width())), int32_t(f->PixelsEnTwips(f->height())));
     EXPECT_NEAR(f->rtfTexte->width(), f->TwipsEnPixels(d.largeurTexte), 1.0);
     EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(d.hautBoutons), 1.0);
     // A resize lays the controls out again, unless the window is 2000 twips tall or less.
     f->resize(f->width() + 100, f->height() + 50);
-    EXPECT_NEAR(f->CmdOk->y(), f->TwipsEnPixels(AS::DisposerPopUp(0, int32_t(f->PixelsEnTwips(f->height()))).hautBoutons), 1.0);
+    EXPECT_NEAR(f->CmdOk->y(),
+                f->TwipsEnPixels(AS::DisposerPopUp(0, int32_t(f->PixelsEnTwips(f->height()))).hautBoutons), 1.0);
     const int place = f->CmdOk->y();
     f->resize(f->width(), int(f->TwipsEnPixels(1900)));
     EXPECT_EQ(f->CmdOk->y(), place);

@@ -192,5 +192,6 @@ void FrmListView::Valider()
     LangueTextes = langue;
     QFile f(GestionShowTextes::CheminTexteGenere());
     if (ecrit && f.open(QIODevice::ReadOnly) && GestionShowTextes::ServicesCreation.AfficherTexteGenere)
-        GestionShowTextes::ServicesCreation.AfficherTexteGenere(FamilleTextes, m_modele.titre, Cp1252::Decoder(f.readAll()));
+        GestionShowTextes::ServicesCreation.AfficherTexteGenere(FamilleTextes, m_modele.titre,
+                                                                Cp1252::Decoder(f.readAll()));
 }

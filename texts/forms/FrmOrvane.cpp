@@ -72,7 +72,8 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
         b->setObjectName(QStringLiteral("QorChk%1").arg(i));
         const QString fond = Orvane::EstBoiteEtude(i) ? QStringLiteral(" background-color: #FFFFC0;") : QString();
         const QString encre = i == Orvane::kCanevas ? QStringLiteral("black") : QStringLiteral("#C00000");
-        b->setStyleSheet(QStringLiteral("QCheckBox { color: %1;%2 } QCheckBox:disabled { color: #808080; }").arg(encre, fond));
+        b->setStyleSheet(
+            QStringLiteral("QCheckBox { color: %1;%2 } QCheckBox:disabled { color: #808080; }").arg(encre, fond));
         QorChk[size_t(i)] = b;
         choix->addWidget(b);
         connect(b, &QCheckBox::toggled, this, [this, i] { ChoixModifie(i); });
@@ -132,7 +133,8 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     connect(menEdiModule, &QAction::triggered, this, &FrmOrvane::ModifierModule);
     connect(menEdiDeselection, &QAction::triggered, this, &FrmOrvane::DeselectionnerEtudes);
     MenOpt->setEnabled(GestionOptions::DialogueNommeDisponible(QStringLiteral("FrmOptTextes")));
-    connect(MenOpt, &QAction::triggered, this, [] { GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes")); });
+    connect(MenOpt, &QAction::triggered, this,
+            [] { GestionOptions::AfficherDialogueNomme(QStringLiteral("FrmOptTextes")); });
     connect(CmdCan, &QPushButton::clicked, this, [this] {
         TxtLib->clear();
         hide();

@@ -466,13 +466,17 @@ bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
 void FrmShowTextes::MemoriserLangueTextes()
 {
     if (m_famille != 3 || !ChoixVisible() || !CadLangue->isVisibleTo(this)) return;
-    if (const int16_t langue = LangueChoisie(); langue > 0) { LangueTextesDepart::Choisir(langue); LangueTextesChoisie = langue; }
+    if (const int16_t langue = LangueChoisie(); langue > 0) {
+        LangueTextesDepart::Choisir(langue);
+        LangueTextesChoisie = langue;
+    }
 }
 
 QRect FrmShowTextes::GeometrieMiPoints(const QRect& ecran)
 {
-    return QRect(ecran.left() + int(std::lround(0.4 * ecran.width())), ecran.top() + int(std::lround(0.05 * ecran.height())),
-                 int(std::lround(0.55 * ecran.width())), int(std::lround(0.9 * ecran.height())));
+    return QRect(ecran.left() + int(std::lround(0.4 * ecran.width())),
+                 ecran.top() + int(std::lround(0.05 * ecran.height())), int(std::lround(0.55 * ecran.width())),
+                 int(std::lround(0.9 * ecran.height())));
 }
 
 void FrmShowTextes::DisposerModeMiPoints()
@@ -556,7 +560,8 @@ void FrmShowTextes::Activer()
     CommandeCourante = CommandeCarte;
     // The charts changed since the window was last left (or it is the first activation): the
     // text shown no longer matches them.
-    if (ChoixVisible() && !ModeMiPoints() && (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
+    if (ChoixVisible() && !ModeMiPoints() &&
+        (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
         CliqSurOk->show();
     emit Activee();
 }

@@ -69,8 +69,8 @@ QPixmap Drapeau(int ligne)
 
 }  // namespace
 
-LangueRevaru::LangueRevaru(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-{
+LangueRevaru::LangueRevaru(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Langue"));
     setFixedSize(Px(3825), Px(5535));
     setAutoFillBackground(true);
@@ -169,7 +169,8 @@ FrmRevaru::FrmRevaru(const QString& ligne, const QString& dossierExecutable, QWi
     OuvrirProgramme = &Revaru::DemarrerDesinstallation;
 #endif
     Demander = [this](const QString& question) {
-        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
     };
     Informer = [this](const QString& texte) { QMessageBox::information(this, windowTitle(), texte); };
     DossierBureau = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -67,9 +67,10 @@ void Preparer(const QString& racine)
     DossierCartes = DossierDocuments + QStringLiteral("Velmor_Gam/");
     DossierTemp = racine + QStringLiteral("/tmp/");
     DossierSauvegardeDefaut = racine + QStringLiteral("/Documents/Velmor11_copy");
-    for (const QString& d : {DossierCartes, DossierTemp, DossierDocuments + QStringLiteral("Velmor_Options/"),
-                             DossierDocuments + QStringLiteral("Velmor_Geo/"), DossierDocuments + QStringLiteral("Velmor_Dat/"),
-                             racine + QStringLiteral("/Documents/Velmor10/")})
+    for (const QString& d :
+         {DossierCartes, DossierTemp, DossierDocuments + QStringLiteral("Velmor_Options/"),
+          DossierDocuments + QStringLiteral("Velmor_Geo/"), DossierDocuments + QStringLiteral("Velmor_Dat/"),
+          racine + QStringLiteral("/Documents/Velmor10/")})
         QDir().mkpath(d);
     std::mt19937 alea(5);
     std::uniform_int_distribution<int> lettre('A', 'Z'), j(1, 28), m(1, 12), a(1900, 2020);
@@ -77,18 +78,22 @@ void Preparer(const QString& racine)
     for (int i = 0; i < 5000; ++i) {
         QString nom;
         for (int k = 0; k < 7; ++k) nom += QChar(lettre(alea));
-        grand << Ligne(nom.left(1) + nom.mid(1).toLower() + QStringLiteral("*Marie"), a(alea), m(alea), j(alea), QStringLiteral("Lyon"));
+        grand << Ligne(nom.left(1) + nom.mid(1).toLower() + QStringLiteral("*Marie"), a(alea), m(alea), j(alea),
+                       QStringLiteral("Lyon"));
     }
     grand.sort();
     GestFichiers::EcrireFichierSur(DossierCartes + QStringLiteral("Clients.gam"), GestFichiers::LignesEnOctets(grand));
     QStringList amis;
-    const char* noms[] = {"Arnaud", "Berthe", "C\u00E9line", "Denis", "\u00C9lodie", "Fran\u00E7ois", "Gis\u00E8le", "Henri",
-                          "Isabelle", "Jacques"};
-    for (int i = 0; i < 10; ++i) amis << Ligne(QString::fromUtf8(noms[i]) + QStringLiteral("*Dupont"), 1950 + 3 * i, 3, 1 + i, QStringLiteral("Paris"));
+    const char* noms[] = {"Arnaud",        "Berthe",      "C\u00E9line", "Denis",    "\u00C9lodie",
+                          "Fran\u00E7ois", "Gis\u00E8le", "Henri",       "Isabelle", "Jacques"};
+    for (int i = 0; i < 10; ++i)
+        amis << Ligne(QString::fromUtf8(noms[i]) + QStringLiteral("*Dupont"), 1950 + 3 * i, 3, 1 + i,
+                      QStringLiteral("Paris"));
     GestFichiers::EcrireFichierSur(DossierCartes + QStringLiteral("Amis.gam"), GestFichiers::LignesEnOctets(amis));
-    GestFichiers::EcrireFichierSur(DossierCartes + QStringLiteral("Famille.gam"),
-                                   GestFichiers::LignesEnOctets({Ligne(QStringLiteral("Marius*Dupont"), 1921, 3, 12, QStringLiteral("Nice")),
-                                                                 Ligne(QStringLiteral("Zo\u00E9*Dupont"), 2001, 7, 4, QStringLiteral("Brest"))}));
+    GestFichiers::EcrireFichierSur(
+        DossierCartes + QStringLiteral("Famille.gam"),
+        GestFichiers::LignesEnOctets({Ligne(QStringLiteral("Marius*Dupont"), 1921, 3, 12, QStringLiteral("Nice")),
+                                      Ligne(QStringLiteral("Zo\u00E9*Dupont"), 2001, 7, 4, QStringLiteral("Brest"))}));
     GestFichiers::EcrireFichierSur(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat"), "options\r\n");
     GestFichiers::EcrireFichierSur(DossierDocuments + QStringLiteral("Velmor_Geo/Perso.geo"), "Village\r\n");
     OptionsVoisins::DefinirFichiers(0, QStringLiteral("Amis.gam"));
@@ -167,7 +172,8 @@ void Parcours()
     });
     const S0A::ResultatChoix r = S0A::ChoisirCarteDansFichier(DossierCartes + QStringLiteral("Clients.gam"),
                                                               QStringLiteral("Clients.gam"));
-    Dire(QStringLiteral("picked from Clients.gam: ") + r.tag + QStringLiteral(" | line ") + QString::number(r.carte.ligne));
+    Dire(QStringLiteral("picked from Clients.gam: ") + r.tag + QStringLiteral(" | line ") +
+         QString::number(r.carte.ligne));
 
     // 2. The entry form: the name search over the folder, the birthday search, a name not found.
     PreparerSaisie();
@@ -215,14 +221,17 @@ void Parcours()
     SaisieFenetres::AvantAffichage = nullptr;
 
     // 3. Three charts moved between two files, then cancelled.
-    const QString amis = DossierCartes + QStringLiteral("Amis.gam"), famille = DossierCartes + QStringLiteral("Famille.gam");
+    const QString amis = DossierCartes + QStringLiteral("Amis.gam"),
+                  famille = DossierCartes + QStringLiteral("Famille.gam");
     const QByteArray a0 = Empreinte(amis), f0 = Empreinte(famille);
     SurModale(400, [](QWidget* w) {
         auto* e = static_cast<FrmEchanger*>(w);
         for (int i : {2, 5, 7}) e->LisFic[0]->item(i)->setSelected(true);
         Photo(QStringLiteral("echange-selection"));
         e->transferer(EchangeCartes::Deplacer0To1);
-        Dire(QStringLiteral("after the move: %1 charts left, %2 right").arg(e->LisFic[0]->count()).arg(e->LisFic[1]->count()));
+        Dire(QStringLiteral("after the move: %1 charts left, %2 right")
+                 .arg(e->LisFic[0]->count())
+                 .arg(e->LisFic[1]->count()));
         Photo(QStringLiteral("echange-deplaces"));
         e->CmdCan->click();
     });
@@ -287,7 +296,8 @@ int main(int argc, char** argv)
         f->LisFic[1]->setCurrentRow(1234);
     } else if (quoi == QStringLiteral("recherche")) {
         const S0A::RechercheNom r = S0A::ChercherAnniversaires(DossierCartes + QStringLiteral("Amis.gam"), 10, 3, 30);
-        S0A::RechercheNom n = S0A::ChercherNom(false, 2, QStringLiteral("dupont"), DossierCartes + QStringLiteral("Amis.gam"));
+        S0A::RechercheNom n =
+            S0A::ChercherNom(false, 2, QStringLiteral("dupont"), DossierCartes + QStringLiteral("Amis.gam"));
         S0A::DemandeChoix d;
         d.mode = -2;
         d.legende = n.titre;
@@ -295,7 +305,8 @@ int main(int argc, char** argv)
         for (const S0A::Trouvaille& t : r.trouvailles + n.trouvailles) d.elements << t.texte;
         (new FrmFichiers(d))->show();
     } else if (quoi == QStringLiteral("echange")) {
-        auto* f = new FrmEchanger(DossierCartes + QStringLiteral("Amis.gam"), DossierCartes + QStringLiteral("Famille.gam"));
+        auto* f =
+            new FrmEchanger(DossierCartes + QStringLiteral("Amis.gam"), DossierCartes + QStringLiteral("Famille.gam"));
         f->show();
         for (int i : {2, 5, 7}) f->LisFic[0]->item(i)->setSelected(true);
         if (argc > 3) f->transferer(EchangeCartes::Deplacer0To1);
@@ -305,7 +316,8 @@ int main(int argc, char** argv)
             OptionsVoisins::DefinirFichiers(54, racine + QStringLiteral("/Documents/Velmor11_copy/"));
             (new FrmBackUp(restauration))->show();
         } else {
-            (new frmPath(restauration, Ressources::Texte(restauration ? 3340 : 3339), PO::DossierSauvegardePropose()))->show();
+            (new frmPath(restauration, Ressources::Texte(restauration ? 3340 : 3339), PO::DossierSauvegardePropose()))
+                ->show();
         }
     } else if (quoi == QStringLiteral("rappel")) {
         (new FrmBackInit)->show();
@@ -321,7 +333,8 @@ int main(int argc, char** argv)
     } else if (quoi == QStringLiteral("dialogue")) {
         NomFichierCourant = QStringLiteral("Amis.gam");
         DossierCourant = DossierCartes;
-        QTimer::singleShot(0, [] { ChoixFenetres::PresenterDialogueFichier(AS::PreparerDialogue(false, 9, false, false)); });
+        QTimer::singleShot(
+            0, [] { ChoixFenetres::PresenterDialogueFichier(AS::PreparerDialogue(false, 9, false, false)); });
     }
     return app.exec();
 }

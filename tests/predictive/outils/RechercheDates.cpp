@@ -156,7 +156,8 @@ int main(int argc, char** argv)
         return DAT1::EstSortieListeDates(false, CommandePrecedente, CommandeCourante, SortieRecherche);
     };
     ASP::ServicesVoisinsAspects.AspectsNatalsActifs = [] {
-        return DAT1::AspectsNatalsActifs(false, CommandePrecedente, AS::EstCommandeListe(CommandeCourante), OptInt[218]);
+        return DAT1::AspectsNatalsActifs(false, CommandePrecedente, AS::EstCommandeListe(CommandeCourante),
+                                         OptInt[218]);
     };
     JourJulienSlot[1] = debut;
     CodeDemarrage = arguments.codeDemarrage;

@@ -106,7 +106,8 @@ TEST_F(DispatchTest, NatalChartAcceptedIsComputedIntoSlotZeroAndDrawnOnce)
 // The busy window's captions and bar, as the drawing sets them, while it lives.
 struct EtapesAttente {
     std::vector<std::pair<QString, double>> etapes;
-    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde{ServicesDialogues.MettreAJourAttente};
+    const Restaurer<std::function<void(const QString&, const QString&, double)>> garde{
+        ServicesDialogues.MettreAJourAttente};
     EtapesAttente()
     {
         ServicesDialogues.MettreAJourAttente = [this](const QString& legende, const QString&, double fraction) {
@@ -149,8 +150,9 @@ TEST_F(DispatchTest, TheDialAndTheSolarSystemMapStepTheBusyWindowAsAWheelDoes)
     const LangueChargee francais{1, QStringLiteral("FR")};
     EtapesAttente attente;
     auto& etapes = attente.etapes;
-    const std::vector<std::pair<QString, double>> attendu{
-        {QStringLiteral("Calcul terminé -> Carte"), 0.30}, {QStringLiteral("Aspects..."), 0.75}, {QStringLiteral("..."), 0.90}};
+    const std::vector<std::pair<QString, double>> attendu{{QStringLiteral("Calcul terminé -> Carte"), 0.30},
+                                                          {QStringLiteral("Aspects..."), 0.75},
+                                                          {QStringLiteral("..."), 0.90}};
     const Restaurer<int16_t> type(OptInt[29]);
     OptInt[29] = 12;
     DialogueParametres(true);
@@ -180,7 +182,8 @@ TEST_F(DispatchTest, TheHourByHourTestModeDrawsADayOfChartsOverOneAnother)
     Dispatcher(78);
     ASSERT_EQ(m_dessins.size(), 24u);
     EXPECT_TRUE(m_dessins.front().effacer);
-    EXPECT_TRUE(std::none_of(m_dessins.begin() + 1, m_dessins.end(), [](const ParametresDessinCarte& p) { return p.effacer; }));
+    EXPECT_TRUE(
+        std::none_of(m_dessins.begin() + 1, m_dessins.end(), [](const ParametresDessinCarte& p) { return p.effacer; }));
     EXPECT_NEAR(JourJulienSlot[0], debut + 1.0, 1e-9);
 }
 
@@ -497,7 +500,8 @@ TEST_F(DispatchTest, UnderStartCode160TablesDescribeTheLevelsOfThePalettesButton
         int16_t bouton0, bouton1;
         std::array<int16_t, 2> pendant, apres;
     };
-    for (const Cas& c : {Cas{160, 3, 2, {3, 2}, {3, 2}}, Cas{160, 2, -1, {2, 0}, {2, 0}}, Cas{0, 3, 2, {0, 0}, {0, 0}}}) {
+    for (const Cas& c :
+         {Cas{160, 3, 2, {3, 2}, {3, 2}}, Cas{160, 2, -1, {2, 0}, {2, 0}}, Cas{0, 3, 2, {0, 0}, {0, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.code << " " << c.bouton0 << " " << c.bouton1);
         CodeDemarrage = c.code;
         ServicesDispatch.SlotBoutonNiveau = [&c](int16_t b) { return b == 0 ? c.bouton0 : c.bouton1; };

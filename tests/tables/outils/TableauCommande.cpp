@@ -33,9 +33,9 @@
 // profections...) the points of each level as the wheel places them, with the lords of their
 // nakshatra and sub-division. The texts of the natal chart (421, the portrait, the studies), the
 // dated texts of the transits (their period from --from to --to in whole months, or from --date
-// for the duration of the factory settings) and the texts of two charts (the second from --chart2) are made as the text window
-// makes them and written as plain UTF-8 in the language of --lang. The usage lists what the tool
-// runs and what it cannot.
+// for the duration of the factory settings) and the texts of two charts (the second from --chart2) are made as the text
+// window makes them and written as plain UTF-8 in the language of --lang. The usage lists what the tool runs and what
+// it cannot.
 //
 // The comparison of an observed and a control chart file (307, --file and --control) distributes
 // each file as command 36 does, saves both result files and compares them; the concordances (454)
@@ -208,7 +208,8 @@ int EcrireBiorythmes(QTextStream& sortie, const QDate& de, const QDate& a, QStri
         for (int c = 0; c < 3; ++c) {
             const int16_t position = Biorythmes::Position(c, naissance, jour);
             sortie << '\t' << position << '\t'
-                   << (position > 0 ? QString(Biorythmes::Signe(courbe->codes[size_t(c)][size_t(position)])) : QString());
+                   << (position > 0 ? QString(Biorythmes::Signe(courbe->codes[size_t(c)][size_t(position)]))
+                                    : QString());
         }
         sortie << '\n';
         ++n;
@@ -259,8 +260,8 @@ int EcrireCarteDistances(QTextStream& sortie, int16_t echelle)
     sortie << "point\tname\tlongitude\tdistance (AU)\tradius\n";
     for (const AZI::LigneLegende& l : legende)
         sortie << l.point << '\t' << GestionOptions::NomPointCouleur(0, l.point, 0).Texte << '\t'
-               << QString::number(std::fmod(LongitudeTropicalePoint[0][size_t(l.point)] / FC::Degre + 720.0, 360.0), 'f',
-                                  4)
+               << QString::number(std::fmod(LongitudeTropicalePoint[0][size_t(l.point)] / FC::Degre + 720.0, 360.0),
+                                  'f', 4)
                << '\t' << l.distance << '\t' << QString::number(AZI::CalculerRayonDistance(l.point, echelle), 'f', 2)
                << '\n';
     SlotCourant = slot;
@@ -293,8 +294,8 @@ int main(int argc, char** argv)
     if (!a.fichierTemoin.isEmpty() && a.commande != 307)
         return Erreur(QStringLiteral("--control goes with the comparison of an observed and a control file (307)"), 2);
     if (a.commande == 307 && (a.fichier.isEmpty() || a.fichierTemoin.isEmpty()))
-        return Erreur(QStringLiteral("command 307 needs the observed chart file (--file) and the control one (--control)"),
-                      2);
+        return Erreur(
+            QStringLiteral("command 307 needs the observed chart file (--file) and the control one (--control)"), 2);
     if (!a.fichier.isEmpty() && !statistique)
         return Erreur(QStringLiteral("command %1 reads no chart file (--file)").arg(a.commande), 2);
     if (!a.evenements.empty() && a.commande != 535)
@@ -306,7 +307,8 @@ int main(int argc, char** argv)
     // The calculator (268): each number typed on its keys, then each of its four conversions, as
     // its display shows the result. No chart is needed for it.
     if (a.commande == 268) {
-        if (a.valeurs.isEmpty()) return Erreur(QStringLiteral("command 268 needs the numbers to convert (--values)"), 2);
+        if (a.valeurs.isEmpty())
+            return Erreur(QStringLiteral("command 268 needs the numbers to convert (--values)"), 2);
         QTextStream sortie(stdout);
         sortie << "value\thours to degrees\tdegrees to hours\tpacked to decimal\tdecimal to packed\n";
         for (const QString& v : std::as_const(a.valeurs)) {
@@ -511,7 +513,8 @@ int main(int argc, char** argv)
         QStringList resultats;
         for (const QString& f : {a.fichier, a.fichierTemoin}) {
             const QString chemin = QFileInfo(f).absoluteFilePath();
-            if (!QFileInfo(chemin).isFile()) return Erreur(QStringLiteral("the chart file %1 cannot be read").arg(chemin), 2);
+            if (!QFileInfo(chemin).isFile())
+                return Erreur(QStringLiteral("the chart file %1 cannot be read").arg(chemin), 2);
             CommandeCourante = 36;
             if (GENSTT::RepartirFichiers({chemin}, OptInt2[279]) <= 0)
                 return Erreur(QStringLiteral("no chart of %1 was counted").arg(chemin), 1);
@@ -538,7 +541,8 @@ int main(int argc, char** argv)
     // dialog, then each finding of the documents it writes, largest count first.
     if (a.commande == 454) {
         const QString chemin = QFileInfo(a.fichier).absoluteFilePath();
-        if (!QFileInfo(chemin).isFile()) return Erreur(QStringLiteral("the chart file %1 cannot be read").arg(chemin), 2);
+        if (!QFileInfo(chemin).isFile())
+            return Erreur(QStringLiteral("the chart file %1 cannot be read").arg(chemin), 2);
         AS::InstallerPresentateur([chemin](const AS::DemandeDialogue&) { return QStringList{chemin}; });
         CommandeCourante = a.commande;
         const bool ecrit = GENSTT::CalculerConcordances();

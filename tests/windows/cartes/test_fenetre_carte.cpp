@@ -750,12 +750,19 @@ TEST(PlacementFenetreCarte, TheCaptionOfAMapPositionNamesItsHemispheres)
         bool heures;
         QString attendu;
     };
-    const QString e = Ressources::Texte(3012), w = Ressources::Texte(2095), n = Ressources::Texte(3013), s = Ressources::Texte(2096);
+    const QString e = Ressources::Texte(3012), w = Ressources::Texte(2095), n = Ressources::Texte(3013),
+                  s = Ressources::Texte(2096);
     const Cas cas[] = {
-        {2.5, 48.85, false, MiseEnForme::FormatAngleSimple(2.5f, 14) + u' ' + e + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(48.85f, 14) + u' ' + n},
-        {-73.75, -33.5, false, MiseEnForme::FormatAngleSimple(73.75f, 14) + u' ' + w + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(33.5f, 14) + u' ' + s},
+        {2.5, 48.85, false,
+         MiseEnForme::FormatAngleSimple(2.5f, 14) + u' ' + e + QStringLiteral("   ") +
+             MiseEnForme::FormatAngleSimple(48.85f, 14) + u' ' + n},
+        {-73.75, -33.5, false,
+         MiseEnForme::FormatAngleSimple(73.75f, 14) + u' ' + w + QStringLiteral("   ") +
+             MiseEnForme::FormatAngleSimple(33.5f, 14) + u' ' + s},
         // In hours the longitude is a fifteenth, written as a time.
-        {-30, 0, true, MiseEnForme::FormatAngleSimple(2.0f, -4) + u' ' + w + QStringLiteral("   ") + MiseEnForme::FormatAngleSimple(0.0f, 14) + u' ' + n},
+        {-30, 0, true,
+         MiseEnForme::FormatAngleSimple(2.0f, -4) + u' ' + w + QStringLiteral("   ") +
+             MiseEnForme::FormatAngleSimple(0.0f, 14) + u' ' + n},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.attendu.toStdString());
@@ -785,7 +792,8 @@ TEST(PlacementFenetreCarte, APickedMapPositionIsRoundedToTheArcMinuteInDegrees)
     struct Cas {
         double degres, attendu;
     };
-    const Cas cas[] = {{2.3508, 2.35}, {-71.0589, -4264.0 / 60}, {-0.0083, 0.0}, {-0.0091, -1.0 / 60}, {179.9999, 180.0}, {48.4, 48.4}};
+    const Cas cas[] = {{2.3508, 2.35},       {-71.0589, -4264.0 / 60}, {-0.0083, 0.0},
+                       {-0.0091, -1.0 / 60}, {179.9999, 180.0},        {48.4, 48.4}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.degres);
         EXPECT_NEAR(GestionCarte::ArrondirMinute(c.degres), c.attendu, 1e-9);
@@ -946,7 +954,8 @@ TEST(PreparationSurface, TheBusyWindowsFollowTheModeAndTheCommand)
         EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(c.mode, c.courante, c.carte, c.cycle), c.attendu);
     }
     // A popup action under way under start code 322 shows neither window.
-    EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(7, 78, 78, true, true), (GestionCarte::FenetresOccupation{false, false, false}));
+    EXPECT_EQ(GestionCarte::ChoisirFenetresOccupation(7, 78, 78, true, true),
+              (GestionCarte::FenetresOccupation{false, false, false}));
 }
 
 TEST(PreparationSurface, TheSymbolFontIsUsedForTextsWithAGlyphStyleOrTheOption)

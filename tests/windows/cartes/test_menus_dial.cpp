@@ -134,7 +134,9 @@ TEST_F(MenuDial, MidpointTextsShowTheDialArc)
 
 TEST_F(MenuDial, TheFormulaMenuAndTheUserPointLeaveTheirEntriesOut)
 {
-    ServicesMemoPopup.ListePointsFormule = [](bool formule, int16_t) { return formule ? QStringLiteral("001") : QString(); };
+    ServicesMemoPopup.ListePointsFormule = [](bool formule, int16_t) {
+        return formule ? QStringLiteral("001") : QString();
+    };
     CommandeCarte = 564;
     IndexZoneTrouvee = 2;
     AfficherMemoPopup(false, false);

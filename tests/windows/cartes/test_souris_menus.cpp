@@ -178,7 +178,8 @@ TEST_F(Cadran, UnderCode411TheMidpointsFallingOnTheClickedPointAreJoined)
 TEST(MilieuxSurPoint, PairsWhoseMidpointFoldsOntoThePointWithinTheOrb)
 {
     const double d = Vb::Degre;
-    const std::vector<std::pair<int16_t, double>> points{{0, 0.0}, {1, 20 * d}, {2, 100 * d}, {3, 140 * d}, {4, 350 * d}};
+    const std::vector<std::pair<int16_t, double>> points{
+        {0, 0.0}, {1, 20 * d}, {2, 100 * d}, {3, 140 * d}, {4, 350 * d}};
     struct Cas {
         const char* nom;
         int16_t point, h;
@@ -245,7 +246,8 @@ TEST_F(MenusCarte, PaletteEntriesFollowTheAvailabilityOfTheirCommands)
         int entree;
         bool visible;
     };
-    for (const Cas c : {Cas{6, false}, {7, true}, {9, false}, {10, false}, {11, false}, {13, false}, {14, true}, {16, false}})
+    for (const Cas c :
+         {Cas{6, false}, {7, true}, {9, false}, {10, false}, {11, false}, {13, false}, {14, true}, {16, false}})
         EXPECT_EQ(e[size_t(c.entree)].Visible, c.visible) << "entry " << c.entree;
 }
 

@@ -212,7 +212,8 @@ TEST_F(ImpressionForms, PrintedTextFollowsTheChartSize) {
     for (Cas& c : cas) {
         OptInt[10] = c.pourcent;
         TailleBasePolice.fill(0);
-        ASSERT_TRUE(ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QString::number(c.pourcent) + QStringLiteral(".pdf"))));
+        ASSERT_TRUE(ImpressionCarteFenetres::ImprimerCarteVersPdf(
+            dossier.filePath(QString::number(c.pourcent) + QStringLiteral(".pdf"))));
         EXPECT_FALSE(annule);
         // Completion gives the chart size back.
         EXPECT_EQ(OptInt[10], c.pourcent);
@@ -273,7 +274,8 @@ TEST_F(ImpressionForms, SavingATableOverAReadOnlyFileAsksThenReplacesIt) {
         Messages::Enregistreur boites(c.reponse);
         EXPECT_TRUE(ImpressionCarteFenetres::EnregistrerTableau());
         // Source: langlib/texts/FR.txt, text 3043.
-        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Ce fichier existe d\u00e9j\u00e0. Voulez-vous le remplacer ?")});
+        EXPECT_EQ(boites.textes,
+                  QStringList{QStringLiteral("Ce fichier existe d\u00e9j\u00e0. Voulez-vous le remplacer ?")});
         QFile lu(chemin);
         ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
         const QByteArray contenu = lu.readAll();

@@ -313,7 +313,8 @@ TEST_F(CrochetsAspects, ARightClickOnTheMarkerOpensTheRosetteMenuUnderItsStartCo
     QApplication::processEvents();
     CodeDemarrage = 0;
     lecteur.Arreter();
-    EXPECT_EQ(lecteur.entrees, (QStringList{QStringLiteral("Trans/Nat"), QStringLiteral("12345"), QStringLiteral("12345")}));
+    EXPECT_EQ(lecteur.entrees,
+              (QStringList{QStringLiteral("Trans/Nat"), QStringLiteral("12345"), QStringLiteral("12345")}));
 }
 
 // The natal chart's picture carries the program's emblem under its top-right block; a right click

@@ -45,7 +45,8 @@ TEST_F(MenuFichierTableau, ATableWindowBroughtToTheFrontOffersSaveAndCopyAgain)
     ASSERT_NE(sauver, nullptr);
     ASSERT_NE(copier, nullptr);
     // The items the user reads in the File menu.
-    EXPECT_TRUE(sauver->text().remove(u'&').startsWith(QStringLiteral("Sauver (fichier)"))) << sauver->text().toStdString();
+    EXPECT_TRUE(sauver->text().remove(u'&').startsWith(QStringLiteral("Sauver (fichier)")))
+        << sauver->text().toStdString();
     EXPECT_TRUE(copier->text().remove(u'&').startsWith(QStringLiteral("Copier (Presse-Papiers)")))
         << copier->text().toStdString();
 

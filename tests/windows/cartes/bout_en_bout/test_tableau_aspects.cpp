@@ -344,9 +344,10 @@ TEST_F(TableauAspects, TheLogoRedrawsTheTableInItsWindowInTheNextStyle)
     });
     QTest::mouseClick(f->ImgQorLogo, Qt::RightButton, {}, QPoint(2, 2));
     QApplication::processEvents();
-    EXPECT_EQ(vus, (QStringList{noms, Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("Velmor11")}),
-                                Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("VelmorA")}),
-                                Ressources::Texte(5413)}));
+    EXPECT_EQ(vus,
+              (QStringList{noms, Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("Velmor11")}),
+                           Ressources::TexteParametres(5412, {QStringLiteral("|1"), QStringLiteral("VelmorA")}),
+                           Ressources::Texte(5413)}));
     EXPECT_EQ(FenetresTableau::NombreOuvertes(), ouvertes);
     ASSERT_EQ(FenetresTableau::Courante(), slot);
     f = FenetresTableau::Fenetre(slot);

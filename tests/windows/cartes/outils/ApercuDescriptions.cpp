@@ -73,7 +73,8 @@ int main(int argc, char** argv)
             const QPointF u(Visual::ZonesClic.signesX[signe][0], Visual::ZonesClic.signesY[signe][0]);
             Visual::DernierPointInfoBulle = {-1000, -1000};
             QTest::mouseMove(f->Pic[0], f->Pic[0]->Surface().VersPixels(u).toPoint());
-            std::printf("sign %d (kind %d): %s\n", int(signe), int(Visual::TypeZoneTrouvee), qPrintable(Visual::InfoBulleCourante));
+            std::printf("sign %d (kind %d): %s\n", int(signe), int(Visual::TypeZoneTrouvee),
+                        qPrintable(Visual::InfoBulleCourante));
         }
         std::fflush(stdout);
     });

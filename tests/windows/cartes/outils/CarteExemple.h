@@ -31,7 +31,8 @@
 inline FrmCarte* OuvrirCarteExemple(QMdiArea& zone, const QTemporaryDir& temp)
 {
     const QDir fontes(QStringLiteral(VELMOR_DATA_DIR "fonts"));
-    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")})) QFontDatabase::addApplicationFont(fontes.filePath(f));
+    for (const QString& f : fontes.entryList({QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(fontes.filePath(f));
     const auto fichiers = theme_exemple::Calculer();
     if (!fichiers) {
         std::fprintf(stderr, "the ephemeris generator's data could not be read\n");
