@@ -2719,7 +2719,8 @@ TEST_F(Uranien, APointerTurnedToTheDrawingAngleZeroReadsAQuarterTurnBack)
 
 // The dial menu's "Tourner d'un angle en degrés" turns the pointer of the 90-degree dial by the
 // degrees typed, degrees of the dial: from its rest at 0, 10 typed read 10 at the centre and as point
-// 23 (40 degrees of the face, four for one of the dial).
+// 23 (40 degrees of the face, four for one of the dial). "Fixer à X degrés" reads and sets degrees of
+// the dial the same way.
 TEST_F(Uranien, TheDialMenuTurnsThePointerByTheDegreesTyped)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
@@ -2748,6 +2749,20 @@ TEST_F(Uranien, TheDialMenuTurnsThePointerByTheDegreesTyped)
         for (const PrimitiveDessin& p : roue.surface.Primitives())
             if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00"))) centre = true;
         EXPECT_TRUE(centre);
+        // "Fixer à X degrés" opens on the position the pointer reads, 10, and sets it to the 12°30' typed.
+        QString propose;
+        Reponses fixer({{QStringLiteral("InpBox"), [&](QWidget* w) {
+                             auto* b = static_cast<InpBox*>(w);
+                             propose = b->Txt1->text();
+                             b->Txt1->clear();
+                             QTest::keyClicks(b->Txt1, QStringLiteral("12.30"));
+                             b->CmdOk->click();
+                         }}});
+        MenusPopup::ActionCadran(6);
+        QApplication::processEvents();
+        EXPECT_TRUE(fixer.fini());
+        EXPECT_TRUE(propose.startsWith(QStringLiteral("10.00"))) << qPrintable(propose);
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 12.5, 1e-4) << s;
         options.Remettre();
     });
 }
