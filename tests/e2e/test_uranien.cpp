@@ -35,7 +35,8 @@
 #include "windows/FrmMultiAxial.h"
 #include "windows/KorbelFrm.h"
 #include "windows/FrmShowPopUp.h"
-#include "core/forms/DialoguesCommuns.h"
+#include "core/DialoguesCommuns.h"
+#include "options/DecoupageDate.h"
 #include <QTextEdit>
 #include <QTest>
 #include <QScreen>
@@ -2730,19 +2731,22 @@ TEST_F(Uranien, TheDialMenuTurnsThePointerByTheDegreesTyped)
         cadran->trigger();
         QApplication::processEvents();
         ASSERT_NEAR(LongitudePoint[0][23], 0, 1e-6);
-        QString libelle;
-        Reponses r({{QStringLiteral("InpBox"), [&](QWidget* w) {
-                         auto* b = static_cast<InpBox*>(w);
-                         libelle = b->Label1->text();
-                         b->Txt1->clear();
-                         QTest::keyClicks(b->Txt1, QStringLiteral("10"));
-                         b->CmdOk->click();
-                     }}});
+        // The input box of the menu's rows, answered with the text the user types (the box splits
+        // it into its components as the form does); the box as it opened is kept.
+        ModeleInpBox vu;
+        QString reponse;
+        const Restaurer<std::function<void(ModeleInpBox&)>> boite(ServicesDialogues.AfficherInpBox);
+        ServicesDialogues.AfficherInpBox = [&](ModeleInpBox& m) {
+            vu = m;
+            m.texte = reponse;
+            OPNEW::DecouperDateHeure(reponse);
+            DialogueAnnule = false;
+        };
         RoueEnregistree roue;
+        reponse = QStringLiteral("10");
         MenusPopup::ActionCadran(4);
         QApplication::processEvents();
-        EXPECT_TRUE(r.fini());
-        EXPECT_EQ(libelle, QString::fromUtf8("Tourner d'un angle en degrés : 'degrés.minutes'"));
+        EXPECT_EQ(vu.label1, QString::fromUtf8("Tourner d'un angle en degrés : 'degrés.minutes'"));
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
         ASSERT_TRUE(roue.dessine);
         bool centre = false;
@@ -2750,18 +2754,10 @@ TEST_F(Uranien, TheDialMenuTurnsThePointerByTheDegreesTyped)
             if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00"))) centre = true;
         EXPECT_TRUE(centre);
         // "Fixer à X degrés" opens on the position the pointer reads, 10, and sets it to the 12°30' typed.
-        QString propose;
-        Reponses fixer({{QStringLiteral("InpBox"), [&](QWidget* w) {
-                             auto* b = static_cast<InpBox*>(w);
-                             propose = b->Txt1->text();
-                             b->Txt1->clear();
-                             QTest::keyClicks(b->Txt1, QStringLiteral("12.30"));
-                             b->CmdOk->click();
-                         }}});
+        reponse = QStringLiteral("12.30");
         MenusPopup::ActionCadran(6);
         QApplication::processEvents();
-        EXPECT_TRUE(fixer.fini());
-        EXPECT_TRUE(propose.startsWith(QStringLiteral("10.00"))) << qPrintable(propose);
+        EXPECT_TRUE(vu.texte.startsWith(QStringLiteral("10.00"))) << qPrintable(vu.texte);
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 12.5, 1e-4) << s;
         options.Remettre();
     });
