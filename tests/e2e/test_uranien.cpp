@@ -164,6 +164,15 @@ struct RoueEnregistree {
 
 class Uranien : public TableauxListes {
 protected:
+    // Ctrl+U from the menu bar: the 90-degree dial of the natal chart; false without the item.
+    static bool OuvrirCadran(FrmPelwick& fenetre)
+    {
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        if (!cadran) return false;
+        cadran->trigger();
+        QApplication::processEvents();
+        return true;
+    }
     // The positions command (56) on a dial of two levels, whose second level (slot 2) is the natal
     // chart with its Sun set at 100 degrees, direct: the table it writes. The chart state is put back.
     static const GrilleTableau* PositionsDialDeuxNiveaux(FrmPelwick& fenetre)
@@ -2701,10 +2710,7 @@ TEST_F(Uranien, APointerTurnedToTheDrawingAngleZeroReadsAQuarterTurnBack)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         const InstantaneOptions options = InstantaneOptions::Prendre();
-        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
-        ASSERT_NE(cadran, nullptr);
-        cadran->trigger();
-        QApplication::processEvents();
+        ASSERT_TRUE(OuvrirCadran(fenetre));
         RoueEnregistree roue;
         ASSERT_TRUE(Visual::ServicesSouris.DessinerCadran);
         Visual::ServicesSouris.DessinerCadran(false, 0.0f);
@@ -2726,10 +2732,7 @@ TEST_F(Uranien, TheDialMenuTurnsThePointerByTheDegreesTyped)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
         const InstantaneOptions options = InstantaneOptions::Prendre();
-        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
-        ASSERT_NE(cadran, nullptr);
-        cadran->trigger();
-        QApplication::processEvents();
+        ASSERT_TRUE(OuvrirCadran(fenetre));
         ASSERT_NEAR(LongitudePoint[0][23], 0, 1e-6);
         // The input box of the menu's rows, answered with the text the user types (the box splits
         // it into its components as the form does); the box as it opened is kept.
