@@ -283,7 +283,6 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     // The pointer of the level: its angle in (-pi, pi], its folded position as point 23.
     const size_t niveau = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
     double a = Visual::ZonesClic.angleCadran[niveau];
-    if (a == 0) a = -Vb::Pi / 2;   // a level never turned rests at the 0 mark
     while (a > Vb::Pi) a -= FC::DeuxPi;
     while (a <= -Vb::Pi) a += FC::DeuxPi;
     Visual::ZonesClic.angleCadran[niveau] = float(a);

@@ -3,11 +3,13 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/Primitives.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -18,7 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
-GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool imprimante)
+GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool imprimante,
+                                          bool vueAgrandie)
 {
     GeometrieMandala g;
     const float s = echelle > 0 ? echelle : 1.0f;
@@ -26,6 +29,12 @@ GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float ech
     g.Y = 370 * s;
     g.X0 = 410;
     if (imprimante && rapportLargeurHauteur > 1) g.X = 330;   // a landscape page narrows the figure
+    if (vueAgrandie) {
+        // The enlarged view keeps a margin round the figure for its strip and corner blocks.
+        g.X *= 0.92f;
+        g.Y *= 0.92f;
+        g.X0 *= 0.92f;
+    }
     g.xL = -g.X + 200;
     g.B = 100;
     g.yB = -g.Y + g.B;
@@ -84,6 +93,17 @@ void CercleTirets(SurfaceDessin& s, float cx, float cy, float r, int32_t couleur
         s.Circle(cx, cy, r, couleur, a * kDegreMandala, (a + 5) * kDegreMandala);
 }
 
+// A line in the dashes of style -4081 (the dashed aspect lines): dashes of three steps and gaps of
+// two, the last dash ending on the line's end.
+void LigneTirets(SurfaceDessin& s, float x1, float y1, float x2, float y2, int32_t couleur)
+{
+    const float dx = x2 - x1, dy = y2 - y1;
+    const int n = 5 * GR1::PeriodesTirets(-4081, std::hypot(dx, dy)) + 3;
+    const float px = dx / float(n), py = dy / float(n);
+    for (int k = 0; k + 3 <= n; k += 5)
+        s.Line(x1 + float(k) * px, y1 + float(k) * py, x1 + float(k + 3) * px, y1 + float(k + 3) * py, couleur);
+}
+
 QString LibellePointMandala(int16_t p)
 {
     const QString abrege = GestionOptions::NomPointCouleur(0, p, 2).Texte;
@@ -99,9 +119,11 @@ QString LibelleAxe(int16_t code)
 
 // The dots of one point around the centre (cx, cy): per axis a filled dot on the inner radius or a
 // hollow one on the outer radius, each kind counted from its own side of the point.
-void Pastilles(SurfaceDessin& s, const DonneesMandala& d, int16_t point, double angle, bool pair, float cx, float cy,
+// Under start code 1 the axis's threshold is written above each dot.
+void Pastilles(Crayon& c, const DonneesMandala& d, int16_t point, double angle, bool pair, float cx, float cy,
                float rExterieur, float rInterieur, float rv, int32_t couleur)
 {
+    SurfaceDessin& s = c.s;
     const double pas = (point == 3 || point == 39 ? 16 : 4) * kDegreMandala;
     const float rayon = 8 * (d.imprimante ? 0.7f : 1.0f);
     int pleines = 0, creuses = 0;
@@ -121,6 +143,12 @@ void Pastilles(SurfaceDessin& s, const DonneesMandala& d, int16_t point, double 
         s.SetFillStyle(pleine ? StyleRemplissage::Plein : StyleRemplissage::Transparent);
         s.SetFillColor(couleur);
         s.Circle(x, y, rayon, couleur);
+        if (CodeDemarrage == 1) {
+            s.SetFillStyle(StyleRemplissage::Transparent);
+            const QString seuil = QString::number(Uranian::ClasseCompteur(Uranian::SommeCompteursAxe(axe, true)));
+            // Centred a line above the dot's centre: its top one and a half lines above.
+            c.Texte(seuil, x, y - c.HauteurX(0.6f), Alignement::Centre, couleur, 0.6f);
+        }
     }
     s.SetFillStyle(StyleRemplissage::Transparent);
 }
@@ -131,7 +159,7 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
 {
     const QSize px = s.TaillePixels();
     const float rapport = px.height() > 0 && px.width() > 0 ? float(px.width()) / float(px.height()) : 1.0f;
-    const GeometrieMandala g = CalculerGeometrieMandala(rapport, d.echelle, d.imprimante);
+    const GeometrieMandala g = CalculerGeometrieMandala(rapport, d.echelle, d.imprimante, d.vueAgrandie);
     const float U = 2 * EchelleCarte;
     // A picture 1000 units wide, its units square; a picture too low for the frame gets more units
     // both ways, so that the whole figure shows, smaller.
@@ -246,8 +274,8 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
     CercleTirets(s, g.Cx, g.Cy, g.R3, texte);
     for (int k = 0; k < 8; ++k) {
         const double a = k * Vb::Pi / 4 + Vb::Pi / 8;
-        s.Line(g.Cx + g.R1 * float(std::cos(a)), g.Cy + rv * g.R1 * float(std::sin(a)),
-               g.Cx + g.R2 * float(std::cos(a)), g.Cy + rv * g.R2 * float(std::sin(a)), texte);
+        LigneTirets(s, g.Cx + g.R1 * float(std::cos(a)), g.Cy + rv * g.R1 * float(std::sin(a)),
+                    g.Cx + g.R2 * float(std::cos(a)), g.Cy + rv * g.R2 * float(std::sin(a)), texte);
     }
 
     // The ring of sixteen points and the centre pair, each with its dots.
@@ -259,14 +287,14 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
         const float x = g.Cx + 1.27f * g.R2 * float(std::cos(a)), y = g.Cy + rv * 1.27f * g.R2 * float(std::sin(a));
         c.Texte(LibellePointMandala(p), x, y, Alignement::Centre, GestionCouleurs::CouleurPoint(p), tailleGlyphe);
         Visual::MemoriserZoneClic(Visual::ZonePoint, p, x, y, tailleSymboles);
-        Pastilles(s, d, p, a, i % 2 == 0, g.Cx, g.Cy, g.R1 + g.delta, g.R1 - g.delta, rv, trait);
+        Pastilles(c, d, p, a, i % 2 == 0, g.Cx, g.Cy, g.R1 + g.delta, g.R1 - g.delta, rv, trait);
     }
     for (const auto& [p, dx, a, pair] : {std::tuple<int16_t, float, double, bool>{3, -1.5f, Vb::Pi, false},
                                          std::tuple<int16_t, float, double, bool>{39, 1.5f, 0.0, true}}) {
         const float x = g.Cx + dx * tailleSymboles, y = g.Cy;
         c.Texte(LibellePointMandala(p), x, y, Alignement::Centre, GestionCouleurs::CouleurPoint(p), tailleGlyphe);
         Visual::MemoriserZoneClic(Visual::ZonePoint, p, x, y, tailleSymboles);
-        Pastilles(s, d, p, a, pair, g.Cx, g.Cy, g.R3 + g.delta, g.R3 - g.delta, rv, trait);
+        Pastilles(c, d, p, a, pair, g.Cx, g.Cy, g.R3 + g.delta, g.R3 - g.delta, rv, trait);
     }
 
     // The twelve sums, positive first.

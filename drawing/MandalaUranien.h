@@ -19,6 +19,7 @@ struct DonneesMandala {
     std::vector<Uranian::CompteursAxe> compteurs;   // one per axis
     Uranian::ConfigMandala config;
     bool imprimante = false;
+    bool vueAgrandie = false;                       // the enlarged view: the figure at 0.92
     float echelle = 1.0f;                           // OptInt(194) / 100
     // The user's size of the mandala's texts, percent (the "Mandala Size Font" setting of the
     // advanced options; 100 when it is absent or outside 10..1000).
@@ -31,7 +32,8 @@ struct GeometrieMandala {
     float Cx = 100, Cy = 50;   // the centre of the main area
     float R1 = 0, delta = 0, R2 = 0, R3 = 0, Q = 20;
 };
-GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool imprimante);
+GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool imprimante,
+                                          bool vueAgrandie = false);
 
 namespace Dessin {
 

@@ -50,6 +50,9 @@ using ParVue = std::array<std::array<int16_t, 2>, N>;
 using PointsParSlotVue = std::array<std::array<std::array<int16_t, 2>, 4>, kNombrePointsZone>;
 using MaisonsParSlotVue = std::array<std::array<std::array<int16_t, 2>, 4>, 12>;
 
+// The dial pointer's angle at rest: it points at the dial's 0 mark.
+inline constexpr float kAiguilleRepos = float(-3.14159265358979323846 / 2);
+
 struct ZonesClicType {
     // Points -3..55 (index point + 3) x slot 0..3 x view.
     PointsParSlotVue pointsX{}, pointsY{}, pointsR{};
@@ -67,12 +70,15 @@ struct ZonesClicType {
     ParVue<kMaxMarquesLunaison + 1> lunaisonsX{}, lunaisonsY{};
     std::array<int16_t, 2> lunaisonsR{};
     std::array<int16_t, 2> regletteX{}, regletteY{};
-    // Radius of the turning disc of a dial or circular map, by view; turning angle of the dial in
-    // each level picture.
+    // Radius of the turning disc of a dial or circular map, by view; turning angle of the dial's
+    // pointer in each level picture, in (-pi, pi], kAiguilleRepos while at rest (every angle,
+    // 0 included, is a turned pointer).
     std::array<float, 2> rayonDisque{};
-    std::array<float, 4> angleCadran{};
+    std::array<float, 4> angleCadran{kAiguilleRepos, kAiguilleRepos, kAiguilleRepos, kAiguilleRepos};
 };
 inline ZonesClicType ZonesClic;
+// Puts the pointers of the four level pictures back at rest (a new dial).
+inline void ReposerAiguillesCadran() { ZonesClic.angleCadran.fill(kAiguilleRepos); }
 // The 60-character labels of the lunation marks 1..16 drawn on the lunar-phase charts, kept by
 // the drawing that records their zones (kind 7); the description of a mark is its label.
 inline std::array<QString, kMaxMarquesLunaison + 1> LibellesLunaisons{};

@@ -24,6 +24,7 @@
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
 #include "shell/TableCommandes.h"
+#include "techniques/Uranien.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,11 +62,19 @@ bool Demander(ModeleInpBox& m)
     return !DialogueAnnule;
 }
 
+// The harmonic the typed values are taken on: the dial's own (16, 4, 1 or 8 by its drawing
+// type), else the divisional factor of the chart.
+void FixerHarmoniqueSaisie()
+{
+    OptSimple[10] = Uranian::EstTypeCadran(TypeDessinCarte) ? float(Uranian::HarmoniqueDial(TypeDessinCarte))
+                                                            : FacteurDivisionnel;
+}
+
 // The degrees dialog: on OK the pointer at the typed degrees of the dial plus `reference`.
 bool DialogueDegres(ModeleInpBox& m, double reference, double& d)
 {
     if (!Demander(m)) return false;
-    OptSimple[10] = FacteurDivisionnel;
+    FixerHarmoniqueSaisie();
     const auto& c = ComposantesSaisie;
     d = ReduireAuDial(DegresSaisis(c[0], c[1], c[2]) * kPi / 180.0) + reference;
     return true;
@@ -123,7 +132,7 @@ void ActionCadran(int16_t rang)
         const bool ok = Demander(m);
         m.label2.clear();
         if (!ok) return;
-        OptSimple[10] = FacteurDivisionnel;
+        FixerHarmoniqueSaisie();
         QString texte = m.texte.trimmed();
         const bool inverse = texte.startsWith(u'-');
         if (inverse) texte.remove(0, 1);
@@ -160,7 +169,7 @@ void ActionCadran(int16_t rang)
         d = TypeDessinCarte == 14 ? AngleCadran() : AngleCadran() - kPi / 2;
         break;
     case 6: {
-        OptSimple[10] = FacteurDivisionnel;
+        FixerHarmoniqueSaisie();
         const double h = OptSimple[10] != 0 ? OptSimple[10] : 1.0;
         const double g = (DecalageDial() - AngleCadran()) / h / (kPi / 180.0);
         m.texte = MiseEnForme::FormatAngle(g, 31);

@@ -874,6 +874,9 @@ void ModelePostMenu::DispositionPropre(int16_t c)
             if (it.Top + 400 > hauteur) hauteur += 400;
         }
         Cad2.Tag = QString::number(nombre);
+        // The place box of the conception opens ticked (the birth place, set up with the other
+        // place rows later): the candidates are those of that place from the start.
+        if (ModeLieu2 == 3) DefinirChoixLieu(1, 1);
         CalculerRevolutions();
         // Only an item that was placed can be ticked (a low screen leaves some out).
         if (choisi < nombre) Cocher(Chx2, choisi);

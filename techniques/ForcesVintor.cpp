@@ -927,8 +927,11 @@ bool EcrireFichierDetail(const QStringList& lignes)
 ResultatVintor Executer(bool pointsTextes, const std::function<void(const ResultatVintor&, QStringList&)>& suite)
 {
     const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0);
-    const bool detail = CodeDemarrage == 137;
-    const bool grille = ModeGrilleForces && CommandePrecedente != 624;
+    // The general astrology table scores its method columns as it writes each row: it neither
+    // writes nor opens a detail file and takes no criteria into its cells.
+    const bool tableauGeneral = CommandeCourante == 625;
+    const bool detail = CodeDemarrage == 137 && !tableauGeneral;
+    const bool grille = ModeGrilleForces && CommandePrecedente != 624 && !tableauGeneral;
     ResultatVintor r;
     {
         GardeOptions garde;

@@ -7,12 +7,14 @@
 #include "astro/GardeSlot.h"
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 
 #include <algorithm>
@@ -176,15 +178,25 @@ CielTrutine CielDuSlot(int16_t slot)
     return c;
 }
 
+int16_t SlotLieuConception()
+{
+    // The place box of the conception chart's dialog chooses for the conception chart (376) and its
+    // candidates; any other search (the table of solutions from another chart) keeps the birth
+    // place, whatever choice another command's dialog left.
+    if (CommandeCarte != 376 || ChoixLieuxNiveaux[1] == 1 || !(JourJulienSlot[1] > kSansDate)) return 0;
+    return 1;
+}
+
 std::vector<SolutionTrutine> ChercherTrutineTheme()
 {
     const GardeSlot garde(2);
     const double naissance = JourJulienSlot[0];
     if (!(naissance > kSansDate)) return {};
-    // The conception is sought at the birth place; the natal Ascendant is taken at the birth
-    // moment as it stands now (the natal slot's cusps may not be computed yet).
-    LongitudeLieuSlot[2] = LongitudeLieuSlot[0];
-    LatitudeLieuSlot[2] = LatitudeLieuSlot[0];
+    // The conception chart stands at the place the chart dialog gives it; the natal Ascendant is
+    // taken at the birth moment as it stands now (the natal slot's cusps may not be computed yet).
+    const int16_t lieu = SlotLieuConception();
+    LongitudeLieuSlot[2] = LongitudeLieuSlot[size_t(lieu)];
+    LatitudeLieuSlot[2] = LatitudeLieuSlot[size_t(lieu)];
     const CielTrutine ciel = CielDuSlot(2);
     double ascendant = 0, vitesse = 0;
     ciel.Ascendant(naissance, true, ascendant, vitesse);
@@ -194,11 +206,12 @@ std::vector<SolutionTrutine> ChercherTrutineTheme()
 
 const std::vector<SolutionTrutine>& SolutionsTrutineTheme()
 {
-    static std::array<double, 4> cle{};
+    static std::array<double, 6> cle{};
     static std::vector<SolutionTrutine> solutions;
     static bool calculees = false;
-    const std::array<double, 4> c{JourJulienSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0],
-                                  double(CalendrierSlot[0])};
+    const size_t lieu = size_t(SlotLieuConception());
+    const std::array<double, 6> c{JourJulienSlot[0], LongitudeLieuSlot[0], LatitudeLieuSlot[0],
+                                  double(CalendrierSlot[0]), LongitudeLieuSlot[lieu], LatitudeLieuSlot[lieu]};
     if (!calculees || c != cle) {
         solutions = ChercherTrutineTheme();
         cle = c;

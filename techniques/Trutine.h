@@ -55,10 +55,16 @@ std::vector<SolutionTrutine> ChercherTrutine(const CielTrutine& ciel, double nai
 // The program's sky: the Moon and the Ascendant of chart slot `slot`, the birth place that of
 // slot 0. The slot's computed arrays change; the caller keeps what it needs.
 CielTrutine CielDuSlot(int16_t slot);
-// The search for the natal chart of slot 0 in the scratch slot 2 (given back whole).
+// The search for the natal chart of slot 0 in the scratch slot 2 (given back whole). For the
+// conception chart (CommandeCarte 376: its parameters dialog and its window) the conception is
+// sought at the place of the second chart (slot 1), unless the dialog's place box gives it the
+// birth place (ChoixLieuxNiveaux[1] = 1) or the second chart has no data; any other search seeks
+// it at the birth place.
 std::vector<SolutionTrutine> ChercherTrutineTheme();
-// The same, kept until the birth moment, place or calendar of slot 0 changes (the parameters
-// dialog asks for its 22 candidates one by one).
+// The slot whose place the conception is sought at: 1 or 0, as above.
+int16_t SlotLieuConception();
+// The same search, kept until the birth moment, place or calendar of slot 0 or the conception
+// place changes (the parameters dialog asks for its 22 candidates one by one).
 const std::vector<SolutionTrutine>& SolutionsTrutineTheme();
 // The conception chart of chart kind 376 in SlotCourant, from the slot's moment as the guess and
 // options 60 and 95: the slot's moment and positions become the conception's and

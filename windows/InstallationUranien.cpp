@@ -121,7 +121,7 @@ void DessinerCadranNatal()
     SlotCourant = 0;
     if (JourJulienSlot[0] == kSansDate) return;
     // A new dial rests its pointer; the enlarged view, the printer and a redisplay keep it.
-    if (ModeAffichage == 0 && CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
+    if (ModeAffichage == 0 && CommandeCourante != kReaffichage) Visual::ReposerAiguillesCadran();
     {
         // The chart computed with the dial's own selection: the hypothetical planets are part of
         // the dial, its rings and its midpoints.
@@ -192,7 +192,7 @@ void AfficherCarte90()
             AS::NombreNiveauxCommande(kDirections90);
             ASTHEME::LancerCalcul();
             // A new chart puts the pointers back at rest (a redisplay keeps them).
-            if (CommandeCourante != kReaffichage) Visual::ZonesClic.angleCadran = {};
+            if (CommandeCourante != kReaffichage) Visual::ReposerAiguillesCadran();
         }
         if (ModeAffichage == 0) {
             CommandeFenetre = CommandeCarteFenetre = kDirections90;
@@ -335,6 +335,7 @@ DonneesMandala PreparerMandala()
     d.config = Uranian::ChargerConfigMandala(DossierProgramme, GestionLangue::CodeLangue(langue));
     d.echelle = OptInt[194] > 0 ? float(OptInt[194]) / 100 : 1.0f;
     d.imprimante = ModeAffichage == 7;
+    d.vueAgrandie = ModeAffichage == -1;
     // The size of the texts set in the advanced options (the drawing takes 100 outside 10..1000).
     const double taille = Vb::Val(RegKeys::LireOption(QStringLiteral("Mandala Size Font")));
     d.taillePolice = std::isfinite(taille) && taille >= 10 && taille <= 1000 ? float(taille) : 100.0f;

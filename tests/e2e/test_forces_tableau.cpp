@@ -15,6 +15,8 @@
 #include "options/OptionsFichier.h"
 #include "shell/EtatFenetres.h"
 #include "shell/OuvertureBureau.h"
+#include "tables/GrillesUtilisateur.h"
+#include "options/OptionsVoisins.h"
 #include "core/Dossiers.h"
 #include "drawing/GeometrieRoue.h"
 #include "techniques/Forces.h"
@@ -287,6 +289,48 @@ TEST_F(ForcesTableau, TheVintorDetailFileUnderItsStartCode)
             EXPECT_EQ(lignes[total + 1 + int(p)], QString::fromUtf8(kNoms[p]) + QStringLiteral(" = ") +
                                                       QString::number(double(ForcesPlanetes[0][p]), 'g', 7) +
                                                       QStringLiteral("pts"));
+    });
+}
+
+// The general astrology table with a column of the Vintor method, under the start code of the
+// detail file: the column gives the method's totals (those of the strengths table of the same
+// chart), and no detail file is written nor opened for the table.
+TEST_F(ForcesTableau, TheGeneralAstrologyTablesVintorColumnOpensNoDetailFile)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const Restaurer<QString> documents(DossierDocuments);
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        const QString colonnes = OptionsVoisins::Fichiers(204);
+        DossierDocuments = dossier.path() + u'/';
+        OptInt[38] = 18;
+        OptInt[51] = 0;
+        CodeDemarrage = 0;
+        Commande(70);
+        const auto scores = ForcesPlanetes[0];
+        QStringList ouverts;
+        const Restaurer<std::function<bool(const QString&)>> bureau(ServicesBureau::OuvrirFichier);
+        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        };
+        CodeDemarrage = 137;
+        GrillesUtilisateur::EnregistrerColonnesUser(3, {68, 94});
+        Commande(625);
+        OptionsVoisins::DefinirFichiers(204, colonnes);
+        OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
+        const GrilleTableau* tableau = GrilleCourante();
+        ASSERT_NE(tableau, nullptr);
+        const GrilleTableau& g = *tableau;
+        const QString contenu = Vider(g, 3);
+        EXPECT_TRUE(ouverts.isEmpty()) << qPrintable(ouverts.join(u' '));
+        EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+        const int soleil = Ligne(g, QStringLiteral("Sol"));
+        ASSERT_GT(soleil, 0) << qPrintable(contenu);
+        EXPECT_TRUE(g.texte(size_t(soleil), 1).startsWith(QString::number(double(scores[0]), 'g', 7)))
+            << qPrintable(contenu);
     });
 }
 

@@ -20,6 +20,7 @@
 #include "tables/forms/FrmDonne.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
@@ -56,6 +57,18 @@ const QString kNaissance =
     QStringLiteral("Raroza*Jean,1965031514.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
 
 class ThemeTrutine : public ProgrammeEssai {};
+
+// The user clicks the dialog's OK button (the test fails, and the dialog is closed, without one).
+void CliquerOk(FrmPostMenu* f)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no OK button";
+    f->reject();
+}
 
 TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
 {
@@ -97,13 +110,7 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
                             EXPECT_TRUE(b->isChecked());
                             libelleCandidat = b->text();
                         }
-                for (QPushButton* b : f->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return;
-                    }
-                ADD_FAILURE() << "no OK button";
-                f->reject();
+                CliquerOk(f);
             });
             utilisateur.start(10);
             // What the chart window paints: the slot of each ring and its Sun at that moment.
@@ -213,6 +220,96 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
         },
         [&] { ThemeDuDemarrage(kNaissance); });
     }
+}
+
+// The Ascendant (degrees) at a UT day number from J2000 and a place (east longitude, latitude, degrees):
+// mean sidereal time (J. Meeus, Astronomical Algorithms, 12.4) and tan ASC = -cos RAMC / (sin e tan phi
+// + cos e sin RAMC) with the mean obliquity (22.2).
+double AscendantManuel(double jour, double longitudeEst, double latitude)
+{
+    const double t = jour / 36525.0;
+    const double ramc = std::fmod(280.46061837 + 360.98564736629 * jour + longitudeEst + 3600000.0, 360.0) * kDegre;
+    const double e = (23.4392911 - 0.0130042 * t) * kDegre, phi = latitude * kDegre;
+    const double a = std::atan2(std::cos(ramc), -(std::sin(e) * std::tan(phi) + std::cos(e) * std::sin(ramc)));
+    return std::fmod(a / kDegre + 720.0, 360.0);
+}
+
+// In the parameters dialog of "Trutine of Hermes..." the box "Lieu de la conception = Lieu de
+// naissance" stands ticked: the candidates are conceptions at the birth place. Unticked, they are
+// conceptions at the second chart's place (New York here), and OK charts the chosen one there. A
+// candidate's Ascendant (or Descendant) stands on the Moon of its rectified birth: the Moon of the
+// birth, 149.1388 degrees at 13:30 UT, moving 14.531 degrees a day over those hours (145.5038 six
+// hours before, 152.7692 six hours after; astronomy-engine 2.1.19, EclipticGeoMoon).
+TEST_F(ThemeTrutine, TheCandidatesFollowThePlaceOfConceptionBox)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            QAction* trutine = nullptr;
+            for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
+                if (a->data().toInt() == 376 && !a->isSeparator()) trutine = a;
+            ASSERT_NE(trutine, nullptr);
+            // The second chart entered in New York.
+            LongitudeLieuSlot[1] = -74.0f;
+            LatitudeLieuSlot[1] = 40.71f;
+            VilleSlot[1] = QStringLiteral("New York");
+            CandidatTrutine natal, ailleurs;
+            QString libelleNatal, libelleAilleurs;
+            bool coche = false;
+            int dialogues = 0;
+            QTimer utilisateur;
+            QObject::connect(&utilisateur, &QTimer::timeout, [&] {
+                auto* f = qobject_cast<FrmPostMenu*>(QApplication::activeModalWidget());
+                if (!f || !f->isVisible() || dialogues > 0) return;
+                ++dialogues;
+                auto* boite = qobject_cast<QCheckBox*>(f->Widget(&f->Modele().ChkLieu2));
+                QRadioButton* premier = nullptr;
+                for (Controle& c : f->Modele().Chx2)
+                    if (c.Existe && c.TagValeur() == 1) premier = qobject_cast<QRadioButton*>(f->Widget(&c));
+                if (!boite || !premier) {
+                    ADD_FAILURE() << "no place box or no first candidate";
+                    f->reject();
+                    return;
+                }
+                EXPECT_EQ(boite->text(), QString::fromUtf8("Lieu de la conception = Lieu de naissance"));
+                coche = boite->isChecked();
+                natal = ServicesParametres.Trutine(1);
+                libelleNatal = premier->text();
+                QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(6, boite->height() / 2));
+                ailleurs = ServicesParametres.Trutine(1);
+                libelleAilleurs = premier->text();
+                QTest::mouseClick(premier, Qt::LeftButton, {}, QPoint(6, premier->height() / 2));
+                CliquerOk(f);
+            });
+            utilisateur.start(10);
+            trutine->trigger();
+            QApplication::processEvents();
+            utilisateur.stop();
+            ASSERT_EQ(dialogues, 1);
+            EXPECT_TRUE(coche);
+            ASSERT_NE(natal.Conception, 0.0);
+            ASSERT_NE(ailleurs.Conception, 0.0);
+            const double naissance = 2438835.0625 - 2451545.0;
+            auto surLaLune = [&](const CandidatTrutine& c, double longitude, double latitude) {
+                const double lune = 149.1388 + 14.531 * (c.Naissance - naissance);
+                const double d = std::remainder(AscendantManuel(c.Conception, longitude, latitude)
+                                                    + (c.Regle1 ? 180.0 : 0.0) - lune, 360.0);
+                return std::fabs(d) < 0.1;
+            };
+            EXPECT_TRUE(surLaLune(natal, 2.35, 48.8667)) << natal.Conception;
+            EXPECT_TRUE(surLaLune(ailleurs, -74.0, 40.71)) << ailleurs.Conception;
+            EXPECT_FALSE(surLaLune(ailleurs, 2.35, 48.8667)) << ailleurs.Conception;
+            // Each caption names its own candidate.
+            EXPECT_EQ(libelleNatal, natal.Libelle);
+            EXPECT_EQ(libelleAilleurs, ailleurs.Libelle);
+            EXPECT_NE(libelleAilleurs, libelleNatal);
+            // The chart of the candidate: at New York, the candidate's moment.
+            EXPECT_EQ(CommandeFenetre, 376);
+            EXPECT_EQ(LongitudeLieuSlot[2], -74.0f);
+            EXPECT_NEAR(JourJulienSlot[2], ailleurs.Conception, 1.0 / 86400);
+        },
+        [&] { ThemeDuDemarrage(kNaissance); });
 }
 
 }  // namespace

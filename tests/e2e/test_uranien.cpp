@@ -35,6 +35,8 @@
 #include "windows/FrmMultiAxial.h"
 #include "windows/KorbelFrm.h"
 #include "windows/FrmShowPopUp.h"
+#include "core/DialoguesCommuns.h"
+#include "options/DecoupageDate.h"
 #include <QTextEdit>
 #include <QTest>
 #include <QScreen>
@@ -136,8 +138,41 @@ double Ecart(double a, double b, double periode)
     return d;
 }
 
+// The chart window's drawing drawn again on a recording surface 1000 units wide while it lives,
+// with the output mode it was drawn in.
+struct RoueEnregistree {
+    SurfaceEnregistreuse surface{QSize(1000, 1000), 96};
+    int16_t mode = 0;
+    bool dessine = false;
+    const decltype(PeintreRoue) peintre = PeintreRoue;
+    RoueEnregistree()
+    {
+        PeintreRoue = [this](SurfaceDessin& s, const ParametresDessinCarte& p) {
+            peintre(s, p);
+            mode = ModeAffichage;
+            ParametresDessinCarte q = p;
+            q.largeurEchelle = q.hauteurEchelle = 1000;
+            surface.Vider();
+            peintre(surface, q);
+            dessine = true;
+        };
+    }
+    ~RoueEnregistree() { PeintreRoue = peintre; }
+    RoueEnregistree(const RoueEnregistree&) = delete;
+    RoueEnregistree& operator=(const RoueEnregistree&) = delete;
+};
+
 class Uranien : public TableauxListes {
 protected:
+    // Ctrl+U from the menu bar: the 90-degree dial of the natal chart; false without the item.
+    static bool OuvrirCadran(FrmPelwick& fenetre)
+    {
+        QAction* cadran = ActionMenu(fenetre.menuBar(), 415);
+        if (!cadran) return false;
+        cadran->trigger();
+        QApplication::processEvents();
+        return true;
+    }
     // The positions command (56) on a dial of two levels, whose second level (slot 2) is the natal
     // chart with its Sun set at 100 degrees, direct: the table it writes. The chart state is put back.
     static const GrilleTableau* PositionsDialDeuxNiveaux(FrmPelwick& fenetre)
@@ -2644,36 +2679,89 @@ TEST_F(Uranien, TheEnlargedViewKeepsThePointerAndANewDialRestsIt)
         Visual::ServicesSouris.DessinerCadran(false, float(-M_PI / 2 - 40 * kDegre));
         EXPECT_NEAR(LongitudePoint[0][23] / kDegre, 10, 1e-4);
 
-        SurfaceEnregistreuse enregistreuse(QSize(1000, 1000), 96);
-        int16_t mode = 0;
-        bool dessine = false;
-        const auto peintre = PeintreRoue;
-        PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
-            peintre(surface, p);
-            mode = ModeAffichage;
-            ParametresDessinCarte q = p;
-            q.largeurEchelle = q.hauteurEchelle = 1000;
-            enregistreuse.Vider();
-            peintre(enregistreuse, q);
-            dessine = true;
-        };
-        AS::AfficherPleinEcran();
-        QApplication::processEvents();
-        ASSERT_TRUE(dessine);
-        EXPECT_EQ(mode, -1);
-        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
-        bool centre = false;
-        for (const PrimitiveDessin& p : enregistreuse.Primitives())
-            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00")))
-                centre = true;
-        EXPECT_TRUE(centre);
-        AS::RetourPleinEcran();
-        dessine = false;
-        cadran->trigger();
-        QApplication::processEvents();
-        PeintreRoue = peintre;
-        EXPECT_TRUE(dessine);
+        {
+            RoueEnregistree roue;
+            AS::AfficherPleinEcran();
+            QApplication::processEvents();
+            ASSERT_TRUE(roue.dessine);
+            EXPECT_EQ(roue.mode, -1);
+            for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
+            bool centre = false;
+            for (const PrimitiveDessin& p : roue.surface.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00")))
+                    centre = true;
+            EXPECT_TRUE(centre);
+            AS::RetourPleinEcran();
+            roue.dessine = false;
+            cadran->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(roue.dessine);
+        }
         for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23], 0, 1e-6) << s;
+        options.Remettre();
+    });
+}
+
+// A pointer dragged a quarter turn anticlockwise from its rest at the top ends at the drawing angle 0
+// exactly, an angle like any other: the 90-degree dial's graduations run clockwise, four degrees of
+// the face for one of the dial (the labels 5, 10 at 70 and 50 degrees of drawing angle), so the
+// pointer reads 90 - 90 / 4 = 67.5 at the centre and as point 23 of every slot.
+TEST_F(Uranien, APointerTurnedToTheDrawingAngleZeroReadsAQuarterTurnBack)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        ASSERT_TRUE(OuvrirCadran(fenetre));
+        RoueEnregistree roue;
+        ASSERT_TRUE(Visual::ServicesSouris.DessinerCadran);
+        Visual::ServicesSouris.DessinerCadran(false, 0.0f);
+        ASSERT_TRUE(roue.dessine);
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 67.5, 1e-4) << s;
+        QStringList textes;
+        for (const PrimitiveDessin& p : roue.surface.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.contains(QChar(0x00B0))) textes << p.texte;
+        EXPECT_TRUE(textes.filter(QStringLiteral("067°30")).size() == 1) << qPrintable(textes.join(u'|'));
+        options.Remettre();
+    });
+}
+
+// The dial menu's "Tourner d'un angle en degrés" turns the pointer of the 90-degree dial by the
+// degrees typed, degrees of the dial: from its rest at 0, 10 typed read 10 at the centre and as point
+// 23 (40 degrees of the face, four for one of the dial). "Fixer à X degrés" reads and sets degrees of
+// the dial the same way.
+TEST_F(Uranien, TheDialMenuTurnsThePointerByTheDegreesTyped)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        ASSERT_TRUE(OuvrirCadran(fenetre));
+        ASSERT_NEAR(LongitudePoint[0][23], 0, 1e-6);
+        // The input box of the menu's rows, answered with the text the user types (the box splits
+        // it into its components as the form does); the box as it opened is kept.
+        ModeleInpBox vu;
+        QString reponse;
+        const Restaurer<std::function<void(ModeleInpBox&)>> boite(ServicesDialogues.AfficherInpBox);
+        ServicesDialogues.AfficherInpBox = [&](ModeleInpBox& m) {
+            vu = m;
+            m.texte = reponse;
+            OPNEW::DecouperDateHeure(reponse);
+            DialogueAnnule = false;
+        };
+        RoueEnregistree roue;
+        reponse = QStringLiteral("10");
+        MenusPopup::ActionCadran(4);
+        QApplication::processEvents();
+        EXPECT_EQ(vu.label1, QString::fromUtf8("Tourner d'un angle en degrés : 'degrés.minutes'"));
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 10, 1e-4) << s;
+        ASSERT_TRUE(roue.dessine);
+        bool centre = false;
+        for (const PrimitiveDessin& p : roue.surface.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte.startsWith(QStringLiteral("010°00"))) centre = true;
+        EXPECT_TRUE(centre);
+        // "Fixer à X degrés" opens on the position the pointer reads, 10, and sets it to the 12°30' typed.
+        reponse = QStringLiteral("12.30");
+        MenusPopup::ActionCadran(6);
+        QApplication::processEvents();
+        EXPECT_TRUE(vu.texte.startsWith(QStringLiteral("10.00"))) << qPrintable(vu.texte);
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(LongitudePoint[size_t(s)][23] / kDegre, 12.5, 1e-4) << s;
         options.Remettre();
     });
 }
@@ -2757,7 +2845,7 @@ TEST_F(Uranien, TheFullCircleDialShowsTheSignsUnderItsStartCode)
         auto dessiner = [&](int32_t c, int16_t figure) {
             CodeDemarrage = c;
             OptInt[155] = figure;
-            Visual::ZonesClic.angleCadran = {};
+            Visual::ReposerAiguillesCadran();
             SurfaceEnregistreuse s(QSize(1000, 1000), 96);
             PeintreRoue(s, p);
             return s.Primitives();

@@ -549,7 +549,7 @@ protected:
     {
         TypeDessinCarte = m_type;
         FacteurDivisionnel = 0;
-        Visual::ZonesClic.angleCadran[0] = 0;
+        Visual::ReposerAiguillesCadran();
         ServicesActionsMenus = ServicesActionsMenusType{};
         ServicesDialogues.AfficherInpBox = nullptr;
         DialogueAnnule = false;

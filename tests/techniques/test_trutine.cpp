@@ -6,6 +6,8 @@
 #include "techniques/Trutine.h"
 #include "techniques/VieTraditionnelle.h"
 
+#include "core/Commandes.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 
 #include <cmath>
@@ -199,23 +201,51 @@ double LuneSerie(double jour)
     return LongitudePoint[0][1] / kDeg;
 }
 
-TEST_F(TrutineTheme, SolutionsHoldInTheTextbookSky)
+// The conception chart (376) stands at the place of the second chart (New York, 74.0 W 40.71 N,
+// here), or at the birth place (Paris) when its dialog gives the second level the natal place; the
+// birth is rectified at the birth place either way. The search from another chart keeps the birth
+// place whatever choice is left.
+TEST_F(TrutineTheme, SolutionsHoldInTheTextbookSkyAtTheConceptionPlace)
 {
     JourJulienSlot[0] = 2442436.2 - 2451545.0;   // 1975 January 23, 16:48 UT
     LongitudeLieuSlot[0] = 2.35f;
     LatitudeLieuSlot[0] = 48.85f;
+    JourJulienSlot[1] = 9000.0;
+    LongitudeLieuSlot[1] = -74.0f;
+    LatitudeLieuSlot[1] = 40.71f;
     JourJulienSlot[2] = 77.0;
-    const std::vector<Ancien::SolutionTrutine> r = Ancien::ChercherTrutineTheme();
-    EXPECT_EQ(JourJulienSlot[2], 77.0);
-    ASSERT_GE(r.size(), 4u);
-    for (size_t i = 0; i < r.size(); ++i) {
-        const Ancien::SolutionTrutine& s = r[i];
-        const double ascN = AscendantManuel(s.naissance, 2.35, 48.85),
-                     ascC = AscendantManuel(s.conception, 2.35, 48.85);
-        const double luneN = LuneSerie(s.naissance), luneC = LuneSerie(s.conception);
-        EXPECT_LT(Ecart(ascC + 180.0 * s.regleAsc, luneN), 0.05) << i;
-        EXPECT_LT(Ecart(luneC + 180.0 * s.regleLune, ascN), 0.55) << i;
+    LongitudeLieuSlot[2] = 5.5f;
+    const auto choix = ChoixLieuxNiveaux;
+    const int16_t commande = CommandeCarte;
+    struct Cas {
+        int16_t commande, choixLieu;
+        double longitude, latitude;   // of the conception chart
+    };
+    for (const Cas& c : {Cas{376, 1, 2.35, 48.85}, Cas{376, 0, -74.0, 40.71}, Cas{376, -1, -74.0, 40.71},
+                         Cas{78, 0, 2.35, 48.85}}) {
+        SCOPED_TRACE(testing::Message() << c.commande << " " << c.choixLieu);
+        CommandeCarte = c.commande;
+        ChoixLieuxNiveaux[1] = c.choixLieu;
+        const std::vector<Ancien::SolutionTrutine> r = Ancien::ChercherTrutineTheme();
+        EXPECT_EQ(JourJulienSlot[2], 77.0);
+        EXPECT_FLOAT_EQ(LongitudeLieuSlot[2], 5.5f);
+        ASSERT_GE(r.size(), 4u);
+        for (size_t i = 0; i < r.size(); ++i) {
+            const Ancien::SolutionTrutine& s = r[i];
+            const double ascN = AscendantManuel(s.naissance, 2.35, 48.85);
+            const double ascC = AscendantManuel(s.conception, c.longitude, c.latitude);
+            const double luneN = LuneSerie(s.naissance), luneC = LuneSerie(s.conception);
+            EXPECT_LT(Ecart(ascC + 180.0 * s.regleAsc, luneN), 0.05) << i;
+            EXPECT_LT(Ecart(luneC + 180.0 * s.regleLune, ascN), 0.55) << i;
+        }
     }
+    // A second chart without data leaves the birth place to the conception.
+    CommandeCarte = 376;
+    ChoixLieuxNiveaux[1] = 0;
+    JourJulienSlot[1] = kSansDate;
+    EXPECT_EQ(Ancien::SlotLieuConception(), 0);
+    ChoixLieuxNiveaux = choix;
+    CommandeCarte = commande;
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ protected:
 
 TEST_F(Cadran, ADragInsideTheDiscTurnsTheDialByTheAngleSwept)
 {
+    ZonesClic.angleCadran[0] = 0;   // a pointer turned a quarter from its rest
     SourisEnfoncee(surface, 0, 1, 0, 100, 0);
     SourisDeplacee(surface, 0, 1, 0, 0, 100);
     ASSERT_EQ(dessins.size(), 1u);

@@ -1,0 +1,138 @@
+// The Uranian mandala's figure drawn on a recording surface: its frame in the enlarged view, the
+// dashed spokes between its circles, and the thresholds its developer's start code writes over the
+// dots.
+
+#include "FixtureRoue.h"
+#include "core/LigneCommande.h"
+#include "drawing/MandalaUranien.h"
+#include "platform/SurfaceEnregistreuse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace essai_test_mandala_uranien {
+
+class MandalaDessin : public FixtureRoue {
+protected:
+    void SetUp() override
+    {
+        FixtureRoue::SetUp();
+        m_code = CodeDemarrage;
+        m_titres = OptInt[158];
+        OptInt[158] = 1;   // the titles above the picture: no corner blocks in the figure
+        CodeDemarrage = 0;
+        m_donnees.compteurs.resize(3);
+    }
+    void TearDown() override
+    {
+        CodeDemarrage = m_code;
+        OptInt[158] = m_titres;
+        FixtureRoue::TearDown();
+    }
+    QList<PrimitiveDessin> Dessiner()
+    {
+        ecran->Vider();
+        Dessin::DessinerMandala(*ecran, m_donnees);
+        return ecran->Primitives();
+    }
+    DonneesMandala m_donnees;
+    int32_t m_code = 0;
+    int16_t m_titres = 0;
+};
+
+// The frame is the box (-X, -Y) to (X, Y): X = 480 and Y = 370 on a square picture at scale 1, both
+// times 0.92 in the enlarged view (441.6 and 340.4), which leaves room round the figure.
+TEST_F(MandalaDessin, TheEnlargedViewDrawsTheFrameAtNinetyTwoHundredths)
+{
+    struct Cas {
+        bool agrandie;
+        double X, Y;
+    };
+    for (const Cas& c : {Cas{false, 480, 370}, Cas{true, 441.6, 340.4}}) {
+        SCOPED_TRACE(c.agrandie);
+        m_donnees.vueAgrandie = c.agrandie;
+        bool cadre = false;
+        for (const PrimitiveDessin& p : Dessiner())
+            if (p.genre == PrimitiveDessin::Genre::Boite && std::fabs(p.debut.x() + c.X) < 0.01 &&
+                std::fabs(p.debut.y() + c.Y) < 0.01 && std::fabs(p.fin.x() - c.X) < 0.01 &&
+                std::fabs(p.fin.y() - c.Y) < 0.01)
+                cadre = true;
+        EXPECT_TRUE(cadre);
+    }
+}
+
+// The eight spokes from the circle R1 to the circle R2 at k pi/4 + pi/8 are drawn in the dashes of
+// the dashed aspect lines (style -4081, not a square: 11 periods, 5 x 11 + 3 = 58 steps, a dash of
+// 3 steps every 5): twelve dashes a spoke, the first from R1, the last ending on R2.
+TEST_F(MandalaDessin, TheSpokesAreDashed)
+{
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const auto primitives = Dessiner();
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const double a = k * M_PI / 4 + M_PI / 8;
+        std::vector<std::pair<double, double>> tirets;   // radii of the ends
+        for (const PrimitiveDessin& p : primitives) {
+            if (p.genre != PrimitiveDessin::Genre::Segment) continue;
+            const double x1 = p.debut.x() - g.Cx, y1 = p.debut.y() - g.Cy;
+            const double x2 = p.fin.x() - g.Cx, y2 = p.fin.y() - g.Cy;
+            const double r1 = std::hypot(x1, y1), r2 = std::hypot(x2, y2);
+            if (r1 < 1 || r2 < 1) continue;
+            if (std::fabs(std::remainder(std::atan2(y1, x1) - a, 2 * M_PI)) > 1e-3 ||
+                std::fabs(std::remainder(std::atan2(y2, x2) - a, 2 * M_PI)) > 1e-3)
+                continue;
+            tirets.emplace_back(r1, r2);
+        }
+        ASSERT_EQ(tirets.size(), 12u);
+        const double pas = (g.R1 - g.R2) / 58;
+        EXPECT_NEAR(tirets.front().first, g.R1, 1e-3);
+        EXPECT_NEAR(tirets.front().second, g.R1 - 3 * pas, 1e-3);
+        EXPECT_NEAR(tirets.back().second, g.R2, 1e-3);
+    }
+}
+
+// Under start code 1 each dot carries the threshold of its axis above it: the axis's count without
+// the angles divided by 10 to the nearest integer, at most 5. Axis 1 counts 34 (the Sun 30, Mars
+// 4): threshold 3, the Sun's dot filled and every other point's hollow; axes 2 and 3 count nothing:
+// threshold 0, hollow dots. So "3" stands over the 18 dots of axis 1 and "0" over the 36 others (on
+// top of the figure's other texts, such as a point's number where it has no glyph).
+TEST_F(MandalaDessin, TheDevelopersStartCodeWritesEachDotsThresholdAboveIt)
+{
+    m_donnees.compteurs[0][0] = 30;
+    m_donnees.compteurs[0][4] = 4;
+    auto compter = [](const QList<PrimitiveDessin>& primitives, const QString& texte) {
+        int n = 0;
+        for (const PrimitiveDessin& p : primitives)
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == texte) ++n;
+        return n;
+    };
+    const auto sans = Dessiner();
+    CodeDemarrage = 1;
+    const auto avec = Dessiner();
+    EXPECT_EQ(compter(avec, QStringLiteral("3")) - compter(sans, QStringLiteral("3")), 18);
+    EXPECT_EQ(compter(avec, QStringLiteral("0")) - compter(sans, QStringLiteral("0")), 36);
+    auto ancien = [&sans](const PrimitiveDessin& p) {
+        for (const PrimitiveDessin& q : sans)
+            if (q.genre == p.genre && q.texte == p.texte && q.debut == p.debut) return true;
+        return false;
+    };
+    // Each label stands just above a dot: its box's bottom near the dot's centre, within a line.
+    std::vector<QPointF> points;
+    for (const PrimitiveDessin& p : avec)
+        if (p.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(p.rayon - 8) < 1e-3) points.push_back(p.debut);
+    ASSERT_EQ(points.size(), 54u);
+    for (const PrimitiveDessin& p : avec) {
+        if (p.genre != PrimitiveDessin::Genre::Texte || (p.texte != u"3" && p.texte != u"0") || ancien(p)) continue;
+        const double h = p.rectPixels.height(), w = p.rectPixels.width();
+        const QPointF centre = p.debut + QPointF(w / 2, h / 2);
+        bool dessus = false;
+        for (const QPointF& d : points)
+            if (std::fabs(centre.x() - d.x()) < 0.5 && centre.y() < d.y() && d.y() - centre.y() < 1.5 * h)
+                dessus = true;
+        EXPECT_TRUE(dessus) << qPrintable(p.texte) << ' ' << centre.x() << ' ' << centre.y();
+    }
+}
+
+}  // namespace essai_test_mandala_uranien
