@@ -11,6 +11,7 @@
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -92,6 +93,8 @@ void DessinerEspaceLocal()
 {
     SurfaceDessin* s = GR1::SurfaceCourante();
     if (!s) return;
+    // The ring of level 0 is labelled in degrees, whatever label mode the wheel had.
+    AxesNiveaux[0] = 251;
     const int16_t slotCourant = SlotCourant;
     const float h = GestionCarte::GetCorrectionHorizontale();
     float taille = float(OptInt[8]) * 16 / 100 * h;
@@ -238,6 +241,10 @@ void DessinerCielLocal()
         }
     }
 
+    // The busy window the chart window's preparation shows (none when printing) goes on: the
+    // band, the points and the stars are the long part of the map; the window's end closes it.
+    if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), QString(), 0.6);
+
     if (OptInt[118] == 1) {
         int signePrecedent = -1;
         float bas[2] = {}, haut[2] = {};
@@ -317,6 +324,8 @@ void DessinerCielLocal()
         Etoiles::FichierEtoiles fichier;
         const int16_t genre = Etoiles::OuvrirFichierEtoiles(false, fichier);
         if (genre != Etoiles::kFichierAbsent) {
+            if (ServicesDialogues.MettreAJourAttente)
+                ServicesDialogues.MettreAJourAttente(Ressources::Texte(1850), QString(), 0.9);
             Etoiles::EtatLecture etat;
             const double soleil = LongitudeTropicalePoint[size_t(slot)][0];
             for (qsizetype i = 0; i < fichier.lignes.size(); ++i) {

@@ -30,6 +30,9 @@
 #include "windows/FrmCarte.h"
 #include "windows/FrmAstroGeo.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "core/DialoguesCommuns.h"
+#include "core/forms/DialoguesCommuns.h"
+#include "core/Restaurer.h"
 #include "options/OptionsVoisins.h"
 #include "windows/SourisCarte.h"
 
@@ -195,10 +198,16 @@ TEST_F(CarteCielE2e, TheLocalSpaceChartWritesThePlanetsAzimuthsFromTheMenu)
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isEnabled());
         const EtatTheme avant = EtatTheme::Lire();
+        // The wheel's rings labelled in degrees and minutes (39) by the square chart's switch:
+        // the local space chart labels level 0 in degrees (251) all the same.
+        const Restaurer<int16_t> carre(OptInt[63]);
+        OptInt[63] = 1;
+        AxesNiveaux.fill(39);
         a->trigger();
         QApplication::processEvents();
         EXPECT_EQ(CommandeFenetre, 465);
         EXPECT_EQ(EtatTheme::Lire(), avant);
+        EXPECT_EQ(AxesNiveaux[0], 251);
         CapturerCiel(GestionCarte::FenetreCourante(), "EspaceLocal465");
         const QList<PrimitiveDessin> p = essai::FigureEnregistree(465);
         // astronomy-engine 2.1.19, geocentric apparent places, 15 March 1965 13:30 UT at Paris,
@@ -457,6 +466,59 @@ TEST_F(CarteCielE2e, TheAzimuthMapPlacesThePlanetsInTheSkyOfTheChartsPlace)
         // The grid's words.
         const QStringList t = Textes(p);
         for (int n : {2384, 1849, 1848, 2382}) EXPECT_TRUE(t.contains(Ressources::Texte(n))) << n;
+    });
+}
+
+TEST_F(CarteCielE2e, TheAzimuthMapShowsTheBusyWindowUntilItsStarsAreDrawn)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        // The busy window as the user sees it after each call: "call caption bar", the bar in tenths
+        // of the window's width.
+        std::vector<std::string> vues;
+        auto lire = [&vues](const char* appel) {
+            QString vue = QLatin1String(appel);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<FrmShape*>(w); f && f->isVisible())
+                    vue += u'|' + f->windowTitle() + u'|'
+                           + QString::number(std::lround(10.0 * f->Shape1->width() / f->width()));
+            vues.push_back(vue.toStdString());
+        };
+        ASSERT_TRUE(ServicesDialogues.AfficherAttente && ServicesDialogues.MettreAJourAttente
+                    && ServicesDialogues.FermerAttente);
+        const Restaurer<decltype(ServicesDialogues.AfficherAttente)> afficher(ServicesDialogues.AfficherAttente);
+        const Restaurer<decltype(ServicesDialogues.MettreAJourAttente)> maj(ServicesDialogues.MettreAJourAttente);
+        const Restaurer<decltype(ServicesDialogues.FermerAttente)> fermer(ServicesDialogues.FermerAttente);
+        ServicesDialogues.AfficherAttente = [&, f = ServicesDialogues.AfficherAttente](
+                                                const QString& l, const QString& t, double x) {
+            f(l, t, x);
+            lire("afficher");
+        };
+        ServicesDialogues.MettreAJourAttente = [&, f = ServicesDialogues.MettreAJourAttente](
+                                                   const QString& l, const QString& t, double x) {
+            f(l, t, x);
+            lire("maj");
+        };
+        ServicesDialogues.FermerAttente = [&, f = ServicesDialogues.FermerAttente] {
+            f();
+            vues.emplace_back("fermer");
+        };
+        // The grid, the band, the points and the four classes of stars of the full catalogue.
+        OptInt[118] = OptInt[119] = OptInt[125] = 1;
+        OptInt[121] = OptInt[122] = OptInt[123] = OptInt[124] = 1;
+        OptInt[141] = GestionListe::kCatalogueAstronomique;
+        QAction* a = essai::ActionBarre(fenetre.menuBar(), 55);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(CommandeFenetre, 55);
+        // The chart window's busy window (text 1929) at 10 %, at 60 % before the band, captioned
+        // "Planètes" at 90 % once the catalogue opens, and closed once, when the window is done.
+        const std::string f = Ressources::Texte(1929).toStdString();
+        EXPECT_EQ(vues, (std::vector<std::string>{"afficher|" + f + "|1", "maj|" + f + "|6", "maj|Planètes|9",
+                                                  "fermer"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<FrmShape*>(w) && w->isVisible());
     });
 }
 
