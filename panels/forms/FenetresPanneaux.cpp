@@ -745,8 +745,16 @@ void FrmMetroCart::MasquerBoutonsHorsFenetre()
 {
     QRegion masque;
     const QRect zone = rect();
+    // A button shows only when wholly inside the main window too: of a chart window moved partly
+    // off it, only the buttons of the part still inside show.
+    const QRect principale = window()->frameGeometry();
+    auto dansPrincipale = [&principale](const BoutonPanneau* b) {
+        const QPoint o = b->mapToGlobal(QPoint(0, 0));
+        return principale.left() < o.x() && o.x() + b->width() < principale.left() + principale.width() &&
+               principale.top() < o.y() && o.y() + b->height() < principale.top() + principale.height();
+    };
     for (BoutonPanneau* b : CmdMetro) {
-        const bool voir = b->commande >= 1 && zone.contains(b->geometry());
+        const bool voir = b->commande >= 1 && zone.contains(b->geometry()) && (window() == this || dansPrincipale(b));
         if (voir != b->isVisibleTo(this)) b->setVisible(voir);
         if (voir) masque += b->geometry();
     }

@@ -118,7 +118,8 @@ public:
     void Synchroniser() override;
     // Colours and availability of every button, then the mask.
     void MajBoutons();
-    // Shows only the buttons inside the chart window; the rest of the bar lets the mouse through.
+    // Shows only the buttons wholly inside both the chart window and the main window; the rest of
+    // the bar lets the mouse through.
     void MasquerBoutonsHorsFenetre();
     void CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::KeyboardModifiers mod) override;
     // The number of this bar's last showing (a count over every bar of the program).

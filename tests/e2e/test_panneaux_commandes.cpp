@@ -44,6 +44,7 @@
 #include "texts/forms/FrmShowTextes.h"
 
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -321,6 +322,56 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
         QCursor::setPos(fenetre.mapToGlobal(QPoint(2, 2)));
         for (int i = 0; i < 100 && barre->isVisible(); ++i) QTest::qWait(10);
         EXPECT_FALSE(barre->isVisible());
+    });
+}
+
+// A chart window moved partly off the main window: its bar, activated again, shows only the
+// buttons wholly inside the main window; back inside, the next activation shows them all again.
+TEST_F(PanneauxUtilisateur, ABarShowsOnlyTheButtonsWhollyInsideTheMainWindow)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        auto* sous = qobject_cast<QMdiSubWindow*>(carte->parentWidget());
+        ASSERT_NE(sous, nullptr);
+        fenetre.resize(1400, 1000);
+        carte->resize(900, 650);
+        sous->move(0, 0);
+        QApplication::processEvents();
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        // The buttons of the leftmost and of the rightmost column of the generated set.
+        BoutonPanneau *gauche = nullptr, *droite = nullptr;
+        for (BoutonPanneau* b : barre->CmdMetro) {
+            if (b->commande < 1 || !b->isVisibleTo(barre)) continue;
+            if (!gauche || b->x() < gauche->x()) gauche = b;
+            if (!droite || b->x() > droite->x()) droite = b;
+        }
+        ASSERT_NE(gauche, nullptr);
+        ASSERT_NE(droite, nullptr);
+        ASSERT_GT(droite->x(), barre->width() / 2) << fenetre.width() << " " << carte->width();
+        // Two thirds of the chart window beyond the main window's right edge.
+        const int bordDroit = sous->parentWidget()->mapFrom(&fenetre, QPoint(fenetre.width(), 0)).x();
+        sous->move(bordDroit - sous->width() / 3, 0);
+        QApplication::processEvents();
+        ASSERT_GT(droite->mapToGlobal(QPoint(droite->width(), 0)).x(), fenetre.frameGeometry().right());
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        ASSERT_EQ(BarreCourante(), barre);
+        EXPECT_TRUE(gauche->isVisibleTo(barre));
+        EXPECT_FALSE(droite->isVisibleTo(barre));
+        EXPECT_FALSE(barre->mask().contains(droite->geometry().center()));
+        EXPECT_TRUE(barre->mask().contains(gauche->geometry().center()));
+        sous->move(0, 0);
+        QApplication::processEvents();
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        EXPECT_TRUE(droite->isVisibleTo(barre));
+        EXPECT_TRUE(barre->mask().contains(droite->geometry().center()));
     });
 }
 
