@@ -132,9 +132,11 @@ void BoutonPanneau::paintEvent(QPaintEvent*)
         p.drawEllipse(QPoint(0, 0), r, r);
     }
     if (marqueEdition == 1) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        // The tile that may be dragged: its edges outlined, one pixel wide, in the colour of
+        // highlighted text.
+        p.setPen(QPen(palette().color(QPalette::HighlightedText), 0));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -206,6 +206,17 @@ TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
         EXPECT_EQ(natal->marqueEdition, 1);
         natal->repaint();
         EXPECT_EQ(natal->toolTip(), QStringLiteral("Déplacer"));
+        {
+            // The tile that may be dragged is outlined along its edges, one pixel wide, in the
+            // colour of highlighted text; the pixels inside are the tile's own.
+            const QImage image = natal->grab().toImage();
+            const QColor trait = natal->palette().color(QPalette::HighlightedText);
+            const int w = image.width(), h = image.height();
+            for (const QPoint p : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+                EXPECT_EQ(image.pixelColor(p), trait) << p.x() << "," << p.y();
+            for (const QPoint p : {QPoint(w / 2, 1), QPoint(w / 2, h - 2), QPoint(1, h / 2), QPoint(w - 2, h / 2)})
+                EXPECT_NE(image.pixelColor(p), trait) << p.x() << "," << p.y();
+        }
         EXPECT_NE(bulle, QStringLiteral("Déplacer"));
         Cliquer(natal);
         EXPECT_EQ(natal->marqueEdition, 0);
