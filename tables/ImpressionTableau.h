@@ -66,6 +66,8 @@ struct TableImprimee {
     float hauteurLigne = 240;     // twips
     QString titre;                // the window's caption (page mode heading)
     QStringList libelles;         // the heading labels that carry a text
+    // The data cells the window shows highlighted (white text on the cell's colour); none when unset.
+    std::function<bool(const CelluleGrille&)> surlignee;
 };
 
 struct OptionsImpression {
@@ -74,8 +76,8 @@ struct OptionsImpression {
     bool noir = false;            // OptInt(65) = 1
     bool couleurs = true;         // OptCouleur(278) = 1
     int32_t couleurTrait = 0x808080;
-    // The coloured background of every cell (OptInt(265) not 0): the cells are filled with the
-    // window's background colour (OptCouleur(241)).
+    // The coloured background of every cell (OptInt(265) not 0): the cells are filled with their
+    // back colour, the window's background colour (OptCouleur(241)) but for a highlighted cell.
     bool fondColore = false;
     int32_t couleurFond = 0xFFFFFF;
     // The paper's colour that the text colours are compared with (white when the screen's

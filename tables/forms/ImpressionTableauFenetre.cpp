@@ -82,6 +82,8 @@ ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre)
     const GrilleTableau& g = fenetre.Modele().grille();
     t.grille = &g;
     t.polices = fenetre.Modele().polices();
+    const ModeleGrille& modele = fenetre.Modele();
+    t.surlignee = [&modele](const CelluleGrille& c) { return modele.estSurlignee(c); };
     const int colonnes = g.nbColonnes();
     t.largeurs.assign(static_cast<size_t>(std::max(colonnes, 0)), 0.0f);
     for (int c = 0; c < colonnes; ++c)
