@@ -319,7 +319,9 @@ TEST(ImpressionTableauCellule, HighlightedCellsPrintOnTheirColourWithTheColoured
     g.commande = 61;
     g.codes = {59, 4};
     g.alignements = {0, 0};
-    for (const auto& [point, signe] : {std::pair{"Point", "Sign"}, {"Sun", "Leo"}, {"Moon", "Leo"}, {"Mars", "Aries"}}) {
+    const std::pair<const char*, const char*> lignes[] = {{"Point", "Sign"}, {"Sun", "Leo"}, {"Moon", "Leo"},
+                                                          {"Mars", "Aries"}};
+    for (const auto& [point, signe] : lignes) {
         CelluleGrille a, b;
         a.texte = QString::fromLatin1(point);
         b.texte = QString::fromLatin1(signe);
