@@ -97,7 +97,8 @@ ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre)
     return t;
 }
 
-bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages)
+bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages,
+                 ImpressionTableau::Resultat* resultat)
 {
     SurfaceImprimante papier(&peripherique);
     if (!papier.Actif()) {
@@ -113,6 +114,8 @@ bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* 
     FlagAbandon = false;
     papier.ScaleDefaut();
     ImpressionTableau::OptionsImpression o = Options(table);
+    // The layout's reductions and page breaks depend on the paper's orientation.
+    o.miseEnPage.portrait = peripherique.pageLayout().orientation() == QPageLayout::Portrait;
     // A page break lets the stop window's button be pressed; no new page once it was.
     o.nouvellePage = [&papier] {
         FC::DoEventsSiLibre();
@@ -123,6 +126,7 @@ bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* 
     PiedDePage(r, papier.ScaleTop() + papier.ScaleHeight());
     papier.FinDocument();
     if (pages) *pages = r.pages;
+    if (resultat) *resultat = r;
     return true;
 }
 

@@ -698,6 +698,39 @@ TEST(ImpressionTableauPage, Command63PrintsItsHeadingOverAnEmptyFrame)
     }
 }
 
+// The layout follows the paper's orientation: command 625 is reduced in landscape only, by
+// 0.9 x H / zone height raised to 0.83 (21 rows are far less than the zone), and command 369 with
+// 31 rows in portrait only, by 0.80 without glyphs in tables. The factors are worked by hand from
+// the layout rules; a narrow table keeps its own width otherwise (scale 1).
+TEST(ImpressionTableauPdf, TheReductionsFollowThePapersOrientation)
+{
+    const Restaurer<int16_t> courante(CommandeCourante), glyphes(OptInt[18]);
+    OptInt[18] = 0;
+    struct Cas {
+        int16_t commande;
+        int lignes;
+        QPageLayout::Orientation orientation;
+        float sh;
+    } cas[] = {
+        {625, 20, QPageLayout::Landscape, 0.83f}, {625, 20, QPageLayout::Portrait, 1.0f},
+        {369, 30, QPageLayout::Portrait, 0.80f},  {369, 30, QPageLayout::Landscape, 1.0f},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.commande << (c.orientation == QPageLayout::Landscape ? " landscape" : " portrait"));
+        CommandeCourante = c.commande;
+        FrmDonne fenetre;
+        fenetre.Afficher(Grille(c.lignes), FenetresTableau::Polices(), QSize(800, 600));
+        QTemporaryDir dossier;
+        QPdfWriter pdf(dossier.filePath(QStringLiteral("orientation.pdf")));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(c.orientation);
+        pdf.setResolution(300);
+        Resultat r;
+        ASSERT_TRUE(ImpressionTableauFenetre::ImprimerSur(fenetre, pdf, nullptr, &r));
+        EXPECT_NEAR(r.miseEnPage.sh, c.sh, 1e-4);
+    }
+}
+
 // A text table closed by a "[]" row (start code 214) prints without that row: the window keeps it
 // last (the sort leaves it there), the paper drops it. Under any other start code it is printed.
 TEST(ImpressionTableauPdf, UnderStartCode214TheClosingRowOfATextTableIsNotPrinted)
