@@ -716,7 +716,8 @@ TEST(ImpressionTableauPdf, TheReductionsFollowThePapersOrientation)
         {369, 30, QPageLayout::Portrait, 0.80f},  {369, 30, QPageLayout::Landscape, 1.0f},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(testing::Message() << c.commande << (c.orientation == QPageLayout::Landscape ? " landscape" : " portrait"));
+        const bool paysage = c.orientation == QPageLayout::Landscape;
+        SCOPED_TRACE(testing::Message() << c.commande << (paysage ? " landscape" : " portrait"));
         CommandeCourante = c.commande;
         FrmDonne fenetre;
         fenetre.Afficher(Grille(c.lignes), FenetresTableau::Polices(), QSize(800, 600));
