@@ -3,6 +3,7 @@
 
 #include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
+#include "astro/Lunaisons.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -27,6 +28,7 @@
 #include "tables/GrilleMemoire.h"
 #include "tables/ProducteursCarte.h"
 #include "tables/ProducteursTableaux.h"
+#include "tables/TableauAstrologieGenerale.h"
 #include "tables/TableauxDomitude.h"
 #include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -223,9 +225,16 @@ QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double lon
                u'/' + QString::number(q - 4 * k + 1) + QStringLiteral("  ") +
                QString::number(I8::MaisonLunaireEgale(d * FC::Degre));
     }
-    case 3:
-    case 4:
-    case 7: return QString::number(I8::MaisonLunaireEgale(v));
+    // The lunar mansion: by equal parts (3), by the Moon's progress since the new moon before the
+    // chart (4), by the days since that new moon (7).
+    case 3: return QString::number(I8::MaisonLunaireEgale(v));
+    case 4: return QString::number(TableauAstrologieGenerale::MaisonLunaireProgres(v, slot));
+    case 7: {
+        const size_t s = size_t(slot);
+        double nouvelleLune = 0;
+        NLPROG::GetDateSyzygie(0, CalendrierSlot[s], JourJulienSlot[0], JourJulienSlot[s], nouvelleLune);
+        return QString::number(I8::MaisonLunaireJours(JourJulienSlot[s], nouvelleLune));
+    }
     default: return {};
     }
 }
