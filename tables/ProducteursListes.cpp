@@ -261,6 +261,12 @@ void TableauPositions()
             continue;
         niveaux.push_back(i);
     }
+    // A level on the heliocentric axis (axis modes 1 and 3).
+    const auto Heliocentrique = [](int16_t niveau) {
+        const int16_t m = CentreSlot[size_t(SaisiesNiveaux[size_t(niveau)] & 3)];
+        return m == 1 || m == 3;
+    };
+    const bool axeHeliocentrique = std::any_of(niveaux.begin(), niveaux.end(), Heliocentrique);
     const auto montre = [](int16_t niveau, int16_t p) {
         CommandeCarte = CommandesNiveaux[size_t(niveau)];
         return FC::PointSelectionne(false, SaisiesNiveaux[size_t(niveau)], p, 1);
@@ -320,6 +326,18 @@ void TableauPositions()
             if (premier) {
                 TypCelluleTableau c;
                 c.prendre(nom);
+                // Point 0 of a table whose levels mix the axes names what it is in each level: the
+                // Earth in a heliocentric one, the Sun in the others, one name a level (the name
+                // of point 0 as the level's slot gives it).
+                if (p == 0 && axeHeliocentrique) {
+                    const Garde<int16_t> garde(SlotCourant);
+                    QStringList noms;
+                    for (const int16_t autre : niveaux) {
+                        SlotCourant = SaisiesNiveaux[size_t(autre)];
+                        noms << GestionOptions::NomPointCouleur(0, 0, -1).Texte.trimmed();
+                    }
+                    c.Texte = noms.join(u' ');
+                }
                 g.Mettre(ligne, 0, c);
             }
             if (ici) {

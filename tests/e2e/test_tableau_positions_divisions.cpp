@@ -14,6 +14,8 @@
 
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
 
@@ -95,6 +97,32 @@ TEST_F(TableauxListes, ThePositionsTablesMansionByTheMoonsProgressAndByTheDays)
                 ASSERT_GT(ligne, 0) << point.toStdString();
                 EXPECT_EQ(g->texte(size_t(ligne), 2), mansion) << point.toStdString();
             }
+        }
+    });
+}
+
+// A table whose levels mix the axes: point 0 is the Sun of the geocentric natal level and the
+// Earth of a heliocentric second level, and its row names both, one name a level ("Sol Ter").
+TEST_F(TableauxListes, ThePositionsTableNamesPointZeroInEachAxisOfItsLevels)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> commande1(CommandesNiveaux[1]), saisie1(SaisiesNiveaux[1]), centre2(CentreSlot[2]);
+        struct Cas {
+            bool heliocentrique;
+            QString nom;
+        };
+        for (const Cas& c : {Cas{false, QStringLiteral("Sol")}, Cas{true, QStringLiteral("Sol Ter")}}) {
+            SCOPED_TRACE(c.heliocentrique);
+            CommandesNiveaux[1] = 74;
+            SaisiesNiveaux[1] = 2;
+            CentreSlot[2] = c.heliocentrique ? 1 : 0;
+            Declencher(fenetre, 56);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(Vider(*g).toStdString());
+            // The first data row is point 0's.
+            ASSERT_GT(g->lignes.size(), 2u);
+            EXPECT_EQ(g->texte(1, 0), c.nom);
         }
     });
 }
