@@ -302,6 +302,8 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
         entree.hauteurTable = static_cast<float>(g.lignes.size()) * table.hauteurLigne;
     }
     entree.lignes = static_cast<int>(g.lignes.size());
+    // The command shown is the table's own (599, the house-to-house grid, fills the width below a chart).
+    entree.commandeAffichage = g.commande;
     entree.centimetre = static_cast<float>(papier.ScaleX(1, ModeEchelle::Centimetres, papier.ScaleMode()));
     papier.Font().Size = 10;
     entree.hauteurX = static_cast<float>(papier.TextHeight(QStringLiteral("X")));

@@ -794,4 +794,30 @@ TEST(ImpressionTableauPageCarte, RowsBelowTheChartAreCutWithDotsWhenTheAreaIsFul
     EXPECT_EQ(textes.count(QStringLiteral("Valeur")), 1);
 }
 
+// Below a chart the house-to-house grid (599) fills the free area's width, rows at 0.95 of their
+// height, however narrow it is; another table of the same width keeps its size.
+TEST(ImpressionTableauPageCarte, TheHouseGridFillsTheWidthBelowTheChart)
+{
+    for (const int16_t commande : {int16_t(599), int16_t(61)}) {
+        SCOPED_TRACE(commande);
+        SurfaceEnregistreuse s(QSize(2480, 3508), 300);
+        s.ScaleDefaut();
+        GrilleTableau g = Grille(3);
+        g.commande = commande;
+        const TableImprimee t = DeuxColonnes(g, QString());
+        OptionsImpression o;
+        o.pageCarte = true;
+        o.miseEnPage.zonePageCarte = {0, 0, s.ScaleWidth(), s.ScaleHeight()};
+        o.miseEnPage.zoneCarte = {0, 0, s.ScaleWidth(), 12000};
+        const Resultat r = Imprimer(s, t, o);
+        if (commande == 599) {
+            EXPECT_NEAR(r.miseEnPage.sh, s.ScaleWidth() / 6000.0f, 1e-4);
+            EXPECT_FLOAT_EQ(r.miseEnPage.sv, 0.95f);
+        } else {
+            EXPECT_FLOAT_EQ(r.miseEnPage.sh, 1);
+            EXPECT_FLOAT_EQ(r.miseEnPage.sv, 1);
+        }
+    }
+}
+
 }  // namespace essai_impression_tableau
