@@ -7,7 +7,9 @@
 // first page and the grid's heading row at the top of every page and of every column of rows; or
 // in the free area below a printed chart (chart page mode), cut with "..." when the area is full.
 // A table wider than the page is scaled down to the page's width, never refused; a page full of
-// rows always breaks, so no row is printed below the page.
+// rows always breaks, so no row is printed below the page. Texts and lines take their colours
+// through the printer's colour adjustment (GR::CouleurPourImprimante: black in black printing,
+// white printed black on white paper).
 //
 // The engine draws on any SurfaceDessin set to twips (the printer surface, or the recording
 // surface of the tests); the new page and the footer are the caller's (callbacks). Owns no
