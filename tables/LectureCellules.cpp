@@ -202,7 +202,8 @@ QString DecoderGlyphes(const GrilleTableau& g, const CelluleGrille& cel, int16_t
             }
         }
         if (cel.symbole2) {
-            const QString t = c == u'Y' ? QStringLiteral("/") : GR1::GetTexteSymboleGrille(mode, static_cast<int16_t>(c));
+            const QString t =
+                c == u'Y' ? QStringLiteral("/") : GR1::GetTexteSymboleGrille(mode, static_cast<int16_t>(c));
             if (t.isEmpty()) decode = false;
             r += t.isEmpty() ? QString(ch) : u' ' + t + u' ';
             continue;
@@ -317,7 +318,11 @@ QString NomPointAbreviation(int16_t mode, QString& texte)
     QString prefixe;
     if (p >= 24 && p <= 46) {
         const int16_t genre = TablePointsSupplementaires[static_cast<size_t>(p - 24)].Type;
-        const int32_t t = genre >= 0 && genre <= 3 ? 1867 : genre == -7 ? 1298 : genre == -5 ? 4075 : genre == -1 ? 1866 : 0;
+        const int32_t t = genre >= 0 && genre <= 3 ? 1867
+                          : genre == -7            ? 1298
+                          : genre == -5            ? 4075
+                          : genre == -1            ? 1866
+                                                   : 0;
         if (t != 0) prefixe = Ressources::Texte(t) + GestionOptions::SeparateurDeuxPointsLangue() + u' ';
     }
     return prefixe + GestionOptions::NomPoint(p);

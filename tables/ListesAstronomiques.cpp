@@ -28,11 +28,10 @@ constexpr int16_t kTexteHypothetiques = 3188;   // "Cupidon|CU" .. "Poséidon|PO
 class GardePointTravail {
 public:
     explicit GardePointTravail(int16_t slot)
-        : s(size_t(slot)), longitude(LongitudePoint[s][kPointTravail]), tropicale(LongitudeTropicalePoint[s][kPointTravail]),
-          latitude(LatitudePoint[s][kPointTravail]), distance(DistancePoint[s][kPointTravail]),
-          vitesse(VitessePoint[s][kPointTravail]), etat(EtatPointSlot[s][kPointTravail]), jour(JourJulienCalculSlot[s])
-    {
-    }
+        : s(size_t(slot)), longitude(LongitudePoint[s][kPointTravail]),
+          tropicale(LongitudeTropicalePoint[s][kPointTravail]), latitude(LatitudePoint[s][kPointTravail]),
+          distance(DistancePoint[s][kPointTravail]), vitesse(VitessePoint[s][kPointTravail]),
+          etat(EtatPointSlot[s][kPointTravail]), jour(JourJulienCalculSlot[s]) {}
 
 private:
     size_t s;
@@ -114,7 +113,8 @@ void AjouterPointsSupplementaires(ListePoints& liste, int16_t slot)
     if (SlotValide(slot)) {
         GardePointTravail garde(slot);
         for (int16_t n = kPremierHypothetique; n <= kDernierHypothetique; ++n) {
-            const QString libelle = Ressources::TextePartie(kTexteHypothetiques + n - kPremierHypothetique, 1).trimmed();
+            const QString libelle =
+                Ressources::TextePartie(kTexteHypothetiques + n - kPremierHypothetique, 1).trimmed();
             AjouterPointDefini(liste, slot, -3, n, libelle + u',' + Uranian::TexteElements(n),
                                OptCouleur[size_t(208 + n)]);
         }
@@ -158,7 +158,8 @@ void AjouterAutresPointsListe(ListePoints& liste, int16_t slot, int16_t commande
         float vitesse = 0;
         bool valide = false;
         if (code == 37 || code == 38) {
-            const double a = LongitudeTropicalePoint[s][code == 37 ? 7 : 6], b = LongitudeTropicalePoint[s][code == 37 ? 6 : 7];
+            const double a = LongitudeTropicalePoint[s][code == 37 ? 7 : 6],
+                         b = LongitudeTropicalePoint[s][code == 37 ? 6 : 7];
             valide = a != kSansValeur && b != kSansValeur;
             if (valide) tropicale = FC::MilieuAngles(2, a, b, FC::DeuxPi);
         } else {

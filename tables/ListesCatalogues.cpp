@@ -42,8 +42,8 @@ void AjouterAsteroidesListe(ListePoints& liste, int16_t slot)
     const size_t s = size_t(slot);
     // Point 23 of the slot is the scratch point of the computation: the chart's own point 23 is
     // given back afterwards.
-    const Restaurer<double> longitude(LongitudePoint[s][kPointTravail]), tropicale(LongitudeTropicalePoint[s][kPointTravail]),
-        latitude(LatitudePoint[s][kPointTravail]);
+    const Restaurer<double> longitude(LongitudePoint[s][kPointTravail]),
+        tropicale(LongitudeTropicalePoint[s][kPointTravail]), latitude(LatitudePoint[s][kPointTravail]);
     const Restaurer<float> distance(DistancePoint[s][kPointTravail]), vitesse(VitessePoint[s][kPointTravail]),
         mondaine(PositionMondainePoint[s][kPointTravail]);
     // The busy window with its progress bar, a step every 20 asteroids of the 121.

@@ -91,9 +91,11 @@ double Declinaison(int16_t slot, int16_t point)
 int32_t CouleurCellule(int16_t commande, int16_t slotLigne, int16_t r, int16_t slotColonne, int16_t c)
 {
     if ((commande == 36 || commande == 47) && OptInt[92] == 23) {
-        const double lr = LongitudePoint[size_t(slotLigne)][size_t(r)], lc = LongitudePoint[size_t(slotColonne)][size_t(c)];
+        const double lr = LongitudePoint[size_t(slotLigne)][size_t(r)],
+                     lc = LongitudePoint[size_t(slotColonne)][size_t(c)];
         QString a, b;
-        if (!SansPosition(lr) && !SansPosition(lc) && ASP::ChercherAspect(-26, slotLigne, r, lr, a, slotColonne, c, lc, b))
+        if (!SansPosition(lr) && !SansPosition(lc) &&
+            ASP::ChercherAspect(-26, slotLigne, r, lr, a, slotColonne, c, lc, b))
             return OptCouleur[size_t(GestionOptions::IndexCouleurPoint(AspectCourant))];
     }
     return CouleurCommande(commande);
@@ -297,14 +299,17 @@ void TableauPositions()
         SlotCourant = slot;
         int ligne = ligne0;
         if (premier)
-            g.Mettre(ligne, 0, GestionGrille::FaireCelluleSoulignee(MiseEnForme::TitreColonnePlanetes(false), OptCouleur[246]));
+            g.Mettre(ligne, 0,
+                     GestionGrille::FaireCelluleSoulignee(MiseEnForme::TitreColonnePlanetes(false), OptCouleur[246]));
         // The level's label carries its glyph, except in the two- and three-picture layouts, where
         // only slot 2's does.
         const bool glyphe = !((TypeDispositionMemorise == 2 || TypeDispositionMemorise == 3) && slot != 2);
-        g.Mettre(ligne, int(debut),
-                 GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, glyphe, slot), OptCouleur[246]));
+        g.Mettre(
+            ligne, int(debut),
+            GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, glyphe, slot), OptCouleur[246]));
         const int16_t suivant = Code(debut + 1);
-        if (suivant == 73) g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
+        if (suivant == 73)
+            g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
         if (suivant == 45 || suivant == 27) {
             bool disponible = false;
             const QString t = TI::GetLibelleTypeMaisons(OptInt[52], 2, disponible);
@@ -312,7 +317,9 @@ void TableauPositions()
                 g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(t, OptCouleur[246]));
         }
         const size_t natale = Code(debut + 2) == 71 ? debut + 2 : 0;
-        if (slot > 0 && natale) g.Mettre(ligne, int(natale), GestionGrille::FaireCelluleSoulignee(Ressources::Texte(5040), OptCouleur[246]));
+        if (slot > 0 && natale)
+            g.Mettre(ligne, int(natale),
+                     GestionGrille::FaireCelluleSoulignee(Ressources::Texte(5040), OptCouleur[246]));
         ++ligne;
         bool angleEcrit = false;
         for (int16_t p = 0; p <= 46; ++p) {
@@ -344,11 +351,12 @@ void TableauPositions()
                 if (p == kMC || p == kAscendant) angleEcrit = true;
                 const size_t s = size_t(slot);
                 const float vitesse = VitessePoint[s][size_t(p)];
-                EcrirePositionCellule(g, ligne, debut, slot, p, LongitudePoint[s][size_t(p)], vitesse < 0 && vitesse != kSansValeur,
-                               CANEW::EstPointEphemeride(p), nom.Couleur, false, -1);
+                EcrirePositionCellule(g, ligne, debut, slot, p, LongitudePoint[s][size_t(p)],
+                                      vitesse < 0 && vitesse != kSansValeur, CANEW::EstPointEphemeride(p), nom.Couleur,
+                                      false, -1);
                 if (slot > 0 && natale && !SansPosition(LongitudePoint[s][size_t(p)]))
-                    g.Texte(ligne, int(natale), NomMaison(I8::MaisonDeLongitude(0, true, 0, LongitudePoint[s][size_t(p)])),
-                            nom.Couleur);
+                    g.Texte(ligne, int(natale),
+                            NomMaison(I8::MaisonDeLongitude(0, true, 0, LongitudePoint[s][size_t(p)])), nom.Couleur);
             }
             ++ligne;
         }
@@ -378,8 +386,8 @@ void TableauPositions()
             const int16_t n = d == 18 ? 8 : 12;
             for (int16_t h = 1; h <= n; ++h, ++ligne) {
                 g.Texte(ligne, 0, NomMaison(h));
-                EcrirePositionCellule(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][size_t(h - 1)], false, false, 0,
-                               true, int16_t(h - 1));
+                EcrirePositionCellule(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][size_t(h - 1)], false,
+                                      false, 0, true, int16_t(h - 1));
             }
         }
         finCuspes = std::max(finCuspes, ligne);
@@ -397,15 +405,17 @@ void TableauPositions()
             TypCelluleTableau c;
             c.prendre(GestionOptions::NomPointCouleur(0, kAscendant, -1));
             g.Mettre(ligne, 0, c);
-            EcrirePositionCellule(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][12], false, false, c.Couleur, true, 0);
+            EcrirePositionCellule(g, ligne, bloc.debut, slot, -1, CuspesSlot[size_t(slot)][12], false, false, c.Couleur,
+                                  true, 0);
             ++ligne;
         }
         if (d != -2) {
             TypCelluleTableau c;
             c.prendre(GestionOptions::NomPointCouleur(0, kMC, -1));
             g.Mettre(ligne, 0, c);
-            EcrirePositionCellule(g, ligne, bloc.debut, slot, -1, FC::NormaliserDeuxPi(CuspesSlot[size_t(slot)][13] + FC::Pi),
-                           false, false, c.Couleur, true, 9);
+            EcrirePositionCellule(g, ligne, bloc.debut, slot, -1,
+                                  FC::NormaliserDeuxPi(CuspesSlot[size_t(slot)][13] + FC::Pi), false, false, c.Couleur,
+                                  true, 9);
         }
     }
     if (cuspesEcrites) ligneVide = ligneCuspes - 1;
@@ -431,9 +441,8 @@ QString PositionSecondaire(int16_t genre, int16_t point, double longitude, int16
     return TexteDivision(genre, false, point, longitude, slot);
 }
 
-void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude, bool retro,
-                    bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index)
-{
+void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t slot, int16_t point, double longitude,
+                           bool retro, bool ephemeride, int32_t couleur, bool ligneMaison, int16_t index) {
     const TypTexteCouleur t = MiseEnForme::FormatPositionPoint(slot, point, 0, 2, retro, ephemeride,
                                                                longitude / FC::Degre, couleur);
     TypCelluleTableau c;
@@ -499,8 +508,8 @@ QString OrdreDistancesHarmoniques(int16_t slot)
     return ordre;
 }
 
-QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t slotColonne, int16_t c, const QString& ordre)
-{
+QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t slotColonne, int16_t c,
+                      const QString& ordre) {
     const size_t sr = size_t(slotLigne), sc = size_t(slotColonne);
     const double lr = LongitudePoint[sr][size_t(r)], lc = LongitudePoint[sc][size_t(c)];
     if ((slotLigne == slotColonne && r == c) || SansPosition(lr)) return QStringLiteral(".");
@@ -541,7 +550,9 @@ QString TexteDistance(int16_t commande, int16_t slotLigne, int16_t r, int16_t sl
     if (commande == 47 && CodeDemarrage == 226) {
         const double separation = v / FC::Degre;
         const double harmonique = separation == 0 ? 0.0 : std::min(360.0 / separation, 360.0);
-        const auto rang = [&ordre](int16_t p) { return ordre.indexOf(QStringLiteral("%1,").arg(p, 2, 10, QChar(u'0'))) + 1; };
+        const auto rang = [&ordre](int16_t p) {
+            return ordre.indexOf(QStringLiteral("%1,").arg(p, 2, 10, QChar(u'0'))) + 1;
+        };
         return QString::asprintf("%06.2f", harmonique) + (rang(r) < rang(c) ? QStringLiteral("-") : QString());
     }
     // The statistics listings (36) read signed degrees with two decimals.

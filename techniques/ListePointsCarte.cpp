@@ -135,7 +135,8 @@ bool ListePoints::Fermer()
     // disk flush).
     QByteArray contenu;
     contenu.reserve(qsizetype(m_nombre) * kTailleRecordListe);
-    for (int32_t i = 0; i < m_nombre && size_t(i) < m_records.size(); ++i) contenu += EncoderRecord(m_records[size_t(i)]);
+    for (int32_t i = 0; i < m_nombre && size_t(i) < m_records.size(); ++i)
+        contenu += EncoderRecord(m_records[size_t(i)]);
     const QString partiel = m_chemin + QStringLiteral(".part");
     QFile f(partiel);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contenu) != contenu.size() || !f.flush()) {

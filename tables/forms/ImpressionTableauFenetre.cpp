@@ -62,7 +62,8 @@ int32_t CouleurLignesGrille(const FrmDonne& fenetre)
 {
     QStyleOptionViewItem option;
     option.initFrom(fenetre.Grid1);
-    const QRgb c = static_cast<QRgb>(fenetre.Grid1->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, fenetre.Grid1));
+    const QRgb c =
+        static_cast<QRgb>(fenetre.Grid1->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, fenetre.Grid1));
     return static_cast<int32_t>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
 }
 

@@ -140,7 +140,8 @@ TEST_F(ListesMiPoints, TheMidpointTablesShowTheMidpointsOnTheDialOfTheHarmonic)
                     if (std::fabs(d - orbe) < 0.02) continue;   // too near the orb's edge to judge
                     const bool attendu = d < orbe;
                     attendus += attendu;
-                    EXPECT_EQ(trouves.count({a, b, c}), attendu ? 1u : 0u) << a << '/' << b << " = " << c << " by " << d;
+                    EXPECT_EQ(trouves.count({a, b, c}), attendu ? 1u : 0u)
+                        << a << '/' << b << " = " << c << " by " << d;
                 }
         EXPECT_GT(attendus, 3);
         const GrilleTableau* g91 = GrilleCourante();

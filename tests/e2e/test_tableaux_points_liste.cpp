@@ -169,8 +169,8 @@ TEST_F(TableauxPointsListe, TheAsteroidsRowAndTableGiveEachListedAsteroidItsPlac
 // pairs met in that year; Saturn met Neptune three times in 1989, the last on 13 November 11:29:43
 // UT at 280.364 degrees. The moments to three minutes (the Moon's to one; Saturn and Neptune
 // close at 10" an hour, so the couple of seconds of arc by which the two ephemerides may differ
-// make half an hour), the places to 0.01 degree; each entry is named by its date and the abbreviations of its two points, the slower
-// first as the date searches record the pair.
+// make half an hour), the places to 0.01 degree; each entry is named by its date and the abbreviations of its two
+// points, the slower first as the date searches record the pair.
 TEST_F(TableauxPointsListe, TheCycleStartsRowListsTheLastConjunctionOfEachPairInTheYear)
 {
     Demarrer(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,"), [&](FrmPelwick&) {
@@ -247,7 +247,8 @@ TEST_F(TableauxPointsListe, ThePointDescriptionsGiveTheCoordinatesHouseAndListEn
         Visual::TypeZoneTrouvee = Visual::ZoneListe;
         Visual::IndexZoneTrouvee = 1;
         const QString entree = Visual::GetTexteZone(true, true).Texte;
-        EXPECT_TRUE(entree.endsWith(QStringLiteral(" : ") + FichierListePoints::NomLisible(liste[0]))) << entree.toStdString();
+        EXPECT_TRUE(entree.endsWith(QStringLiteral(" : ") + FichierListePoints::NomLisible(liste[0])))
+            << entree.toStdString();
         Visual::IndexZoneTrouvee = int16_t(liste.size() + 1);
         EXPECT_TRUE(Visual::GetTexteZone(true, true).Texte.isEmpty());
     });
@@ -294,7 +295,8 @@ TEST_F(TableauxPointsListe, UnderStartCode46TheMidpointsRowAsksForThePairs)
                 marsSaturne = Ecart(e.Valeur1 * kDeg, 332.543) < 0.01 || Ecart(e.Valeur1 * kDeg, 152.543) < 0.01;
         EXPECT_TRUE(marsSaturne);
         {
-            Veilleur veilleur({{QStringLiteral("FrmMiPoint"), [](QWidget* w) { static_cast<FrmMiPoint*>(w)->CmdCan->click(); }}});
+            Veilleur veilleur(
+                {{QStringLiteral("FrmMiPoint"), [](QWidget* w) { static_cast<FrmMiPoint*>(w)->CmdCan->click(); }}});
             EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 6));
         }
         EXPECT_EQ(paires(), attendues);
@@ -489,10 +491,10 @@ TEST_F(TableauxPointsListe, TheSiderealRingDrawsTheTraceStarsWithTheirClickZones
 }
 
 // The rulership text of the point menu for the Sun of the day chart, at 354.7567 (24 Pisces 45',
-// written to the degree: 25; references_parts.mjs): a mutable water sign that the Sun neither rules nor is exalted, exiled or
-// fallen in; the Sun in house IX (Placidus) and ruler of the houses whose cusp falls in Leo (house I
-// at 7 Leo 42'); Pisces ruled by Jupiter in the domicile table; the Moon at 29 Leo 08' in the Sun's
-// domicile; the 28th of the equal lunar mansions (354.7567 / (360 / 28) = 27.59).
+// written to the degree: 25; references_parts.mjs): a mutable water sign that the Sun neither rules nor is exalted,
+// exiled or fallen in; the Sun in house IX (Placidus) and ruler of the houses whose cusp falls in Leo (house I at 7 Leo
+// 42'); Pisces ruled by Jupiter in the domicile table; the Moon at 29 Leo 08' in the Sun's domicile; the 28th of the
+// equal lunar mansions (354.7567 / (360 / 28) = 27.59).
 TEST_F(TableauxPointsListe, ThePointMenuShowsTheRulershipsOfTheClickedPoint)
 {
     Demarrer(kJour, [](FrmPelwick&) {
@@ -534,7 +536,8 @@ TEST_F(TableauxPointsListe, TheSumPointsOfTwoChosenPointsGiveTheFormulaOfEachSho
             if (r.Codes[0] == 20 + 48) {
                 vu = true;
                 EXPECT_LT(Ecart(r.Valeur1 * kDeg, 282.0791), 0.05);
-                EXPECT_TRUE(FichierListePoints::NomLisible(r).contains(u'+')) << qPrintable(FichierListePoints::NomLisible(r));
+                EXPECT_TRUE(FichierListePoints::NomLisible(r).contains(u'+'))
+                    << qPrintable(FichierListePoints::NomLisible(r));
             }
         }
         EXPECT_TRUE(vu);

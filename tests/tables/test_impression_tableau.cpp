@@ -639,8 +639,9 @@ TEST(ImpressionTableauPdf, ThePrintedLinesTakeTheColourOfTheWindowsGridLines)
         const QString chemin = dossier.filePath(QStringLiteral("lignes.pdf"));
         ASSERT_TRUE(ImpressionTableauFenetre::ImprimerVersPdf(fenetre, chemin));
         QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                             QStringLiteral("-singlefile"), chemin, dossier.filePath(QStringLiteral("page"))});
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                 chemin, dossier.filePath(QStringLiteral("page"))});
         ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0);
         const QImage page(dossier.filePath(QStringLiteral("page.png")));
         ASSERT_FALSE(page.isNull());
