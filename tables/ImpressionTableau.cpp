@@ -2,6 +2,7 @@
 
 #include "core/GestionFontes.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/SurfacesDessin.h"
 #include "platform/SurfaceDessin.h"
 
 #include <algorithm>
@@ -67,11 +68,16 @@ void ImprimerCellule(Etat& e, size_t rangee, size_t colonne, float x, float y, f
     const CelluleGrille& c = e.table.grille->cellule(rangee, colonne);
     const bool couleur = e.options.couleurs && !e.options.noir;
     // The cell's own background: the coloured blocks of the house-to-house grid always, every
-    // other cell in the window's background colour when the coloured background is asked.
+    // other cell in its back colour when the coloured background is asked: the window's
+    // background, or for a highlighted cell its own colour (its text then white), as on screen.
     int32_t texteBloc = 0, fondBloc = 0;
-    const bool bloc = GestionGrille::BlocCouleur(*e.table.grille, rangee, colonne, couleur, texteBloc, fondBloc);
+    const bool surlignee = rangee > 0 && e.table.surlignee && e.table.surlignee(c);
+    const bool bloc = !surlignee &&
+                      GestionGrille::BlocCouleur(*e.table.grille, rangee, colonne, couleur, texteBloc, fondBloc);
     if (e.options.fondColore || bloc) {
-        const int32_t fond = bloc ? fondBloc : e.options.couleurFond;
+        const int32_t fond = bloc        ? fondBloc
+                             : surlignee ? (e.table.polices.enCouleurs ? c.couleur : 0)
+                                         : e.options.couleurFond;
         p.SetFillStyle(StyleRemplissage::Plein);
         p.SetFillColor(fond);
         p.SetDrawStyle(StyleTrait::Plein);
@@ -89,12 +95,14 @@ void ImprimerCellule(Etat& e, size_t rangee, size_t colonne, float x, float y, f
         return;
     }
     PoliceCellule(p, c, e.table.polices, e.mise.sh);
-    int32_t tc = bloc ? texteBloc : c.couleur;
-    // A text colour too close to the paper's is printed in its contrasting palette colour.
+    int32_t tc = bloc ? texteBloc : surlignee ? 0xFFFFFF : c.couleur;
+    // A text colour too close to the paper's is printed in its contrasting palette colour; the
+    // colour then goes through the printer's adjustment (white prints black unless the chart's
+    // background is printed too). Without colours the text keeps the line colour.
     const int32_t papier = e.options.couleurPapier;
     if (couleur && papier != -1 && GestionCouleurs::SontCouleursProches(tc, papier, 8))
         tc = GestionCouleurs::CouleurQBContraste(tc);
-    p.SetForeColor(couleur ? tc : e.options.noir ? 0 : e.trait);
+    p.SetForeColor(couleur ? GR::CouleurPourImprimante(false, tc) : e.trait);
     texte = AjusterTexteCellule(p, texte, largeur);
     const double tw = p.TextWidth(texte);
     const std::vector<int8_t>& a = e.table.grille->alignements;
@@ -286,10 +294,16 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
     entree.zone = {papier.ScaleLeft(), papier.ScaleTop(), papier.ScaleLeft() + papier.ScaleWidth(),
                    papier.ScaleTop() + papier.ScaleHeight()};
     entree.largeurPapier = papier.ScaleWidth();
+    // Command 63 prints no row and is not measured: its frame is laid out as for an empty table.
     entree.largeurTable = 0;
-    for (float l : table.largeurs) entree.largeurTable += std::max(l, 0.0f);
-    entree.hauteurTable = static_cast<float>(g.lignes.size()) * table.hauteurLigne;
+    entree.hauteurTable = 0;
+    if (entree.commande != 63) {
+        for (float l : table.largeurs) entree.largeurTable += std::max(l, 0.0f);
+        entree.hauteurTable = static_cast<float>(g.lignes.size()) * table.hauteurLigne;
+    }
     entree.lignes = static_cast<int>(g.lignes.size());
+    // The command shown is the table's own (599, the house-to-house grid, fills the width below a chart).
+    entree.commandeAffichage = g.commande;
     entree.centimetre = static_cast<float>(papier.ScaleX(1, ModeEchelle::Centimetres, papier.ScaleMode()));
     papier.Font().Size = 10;
     entree.hauteurX = static_cast<float>(papier.TextHeight(QStringLiteral("X")));
@@ -298,7 +312,8 @@ Resultat Imprimer(SurfaceDessin& papier, const TableImprimee& table, const Optio
 
     Etat e{papier, table, options, m};
     e.rh = table.hauteurLigne * m.sv;
-    e.trait = options.noir ? 0 : options.couleurTrait;
+    // The line colour as the printer takes it (a white grid line prints black).
+    e.trait = options.noir ? 0 : GR::CouleurPourImprimante(false, options.couleurTrait);
     papier.SetFontTransparent(true);
 
     float y0 = m.y0;

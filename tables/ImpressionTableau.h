@@ -7,7 +7,9 @@
 // first page and the grid's heading row at the top of every page and of every column of rows; or
 // in the free area below a printed chart (chart page mode), cut with "..." when the area is full.
 // A table wider than the page is scaled down to the page's width, never refused; a page full of
-// rows always breaks, so no row is printed below the page.
+// rows always breaks, so no row is printed below the page. Texts and lines take their colours
+// through the printer's colour adjustment (GR::CouleurPourImprimante: black in black printing,
+// white printed black on white paper).
 //
 // The engine draws on any SurfaceDessin set to twips (the printer surface, or the recording
 // surface of the tests); the new page and the footer are the caller's (callbacks). Owns no
@@ -66,6 +68,8 @@ struct TableImprimee {
     float hauteurLigne = 240;     // twips
     QString titre;                // the window's caption (page mode heading)
     QStringList libelles;         // the heading labels that carry a text
+    // The data cells the window shows highlighted (white text on the cell's colour); none when unset.
+    std::function<bool(const CelluleGrille&)> surlignee;
 };
 
 struct OptionsImpression {
@@ -74,8 +78,8 @@ struct OptionsImpression {
     bool noir = false;            // OptInt(65) = 1
     bool couleurs = true;         // OptCouleur(278) = 1
     int32_t couleurTrait = 0x808080;
-    // The coloured background of every cell (OptInt(265) not 0): the cells are filled with the
-    // window's background colour (OptCouleur(241)).
+    // The coloured background of every cell (OptInt(265) not 0): the cells are filled with their
+    // back colour, the window's background colour (OptCouleur(241)) but for a highlighted cell.
     bool fondColore = false;
     int32_t couleurFond = 0xFFFFFF;
     // The paper's colour that the text colours are compared with (white when the screen's

@@ -177,6 +177,12 @@ QString DecoderGlyphes(const GrilleTableau& g, const CelluleGrille& cel, int16_t
             default: break;
             }
         }
+        // During command 407 the letters of table 426 name the angles as the options name them.
+        if (CommandeCourante == 407 && g.commande == 426 &&
+            ((c == u'M' && OptInt2[200] == 1) || (c == u'A' && OptInt2[199] == 1))) {
+            r = GestionShowTextes::LibellePointParType(mode, c == u'M' ? int16_t(19) : int16_t(20));
+            continue;
+        }
         if (lettres) {
             int16_t point = -1;
             if (celluleB && i + 1 < texte.size()) {

@@ -120,6 +120,8 @@ void AjouterPointsSupplementaires(ListePoints& liste, int16_t slot)
         }
     }
     liste.Fermer();
+    // The list's aspects are taken from the slot of its points.
+    if (SlotValide(slot)) SlotsAspects[0] = slot;
 }
 
 void AjouterAutresPointsListe(ListePoints& liste, int16_t slot, int16_t commande)

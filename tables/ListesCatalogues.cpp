@@ -115,6 +115,8 @@ void ChargerPartsFigures(ListePoints& liste, bool figures, int16_t slot, bool co
         liste.Ajouter(a);
     }
     liste.Fermer();
+    // The list's aspects are taken from the chart of its parts.
+    SlotsAspects[0] = slot;
 }
 
 void AjouterPointsSommes(ListePoints& liste, int16_t slot, int16_t a, int16_t b)

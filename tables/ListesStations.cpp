@@ -1,10 +1,12 @@
 #include "tables/ListesStations.h"
 
 #include "tables/ListesCatalogues.h"
+#include "astro/Symboliques.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "options/GestionOptionsNoms.h"
 #include "predictive/DatesPreparees.h"
@@ -43,13 +45,20 @@ bool Remplir(ListePoints& liste, int16_t slot)
         } deux[2] = {{d.date1, d.angle1, !apresRetrograde}, {d.date2, d.angle2, apresRetrograde}};
         for (const auto& st : deux) {
             const QChar lettre = st.retrograde ? u'r' : u'd';
+            // Start code 105: a station of a directed chart is dated in the life it stands for,
+            // through the time key of the chart's technique.
+            double jour = st.jour;
+            if (CodeDemarrage == 105) {
+                bool versTechnique = false;
+                jour = Symboliques::GetCleTemps(false, versTechnique, jour);
+            }
             ListePoints::Ajout a;
-            a.libelle.Texte = MiseEnForme::FormatDate(4, 2, 0, st.jour) + u' ' + lettre + u' ' +
+            a.libelle.Texte = MiseEnForme::FormatDate(4, 2, 0, jour) + u' ' + lettre + u' ' +
                               NomsPoints[size_t(13 + h)].trimmed();
             a.libelle.Symbole = false;
             a.libelle.Couleur = nom.Couleur;
             a.valeur1 = st.longitude;
-            a.valeur3 = st.jour;
+            a.valeur3 = jour;
             a.type = -10;
             a.codes = {int16_t(h + 48), int16_t(lettre.unicode()), 0, 0};
             a.slot = slot;

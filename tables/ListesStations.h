@@ -3,7 +3,8 @@
 // file of the date searches (DR.dat): the station before and the station after the moment of
 // each planet, as point-list entries (kind -10, the date, the station letter and the planet's
 // name; Valeur1 the station's longitude, Valeur3 its day number; codes planet + 48 and "r" for a
-// station to retrograde motion, "d" to direct motion).
+// station to retrograde motion, "d" to direct motion). Under start code 105 the station of a
+// directed chart is dated in the life it stands for (the chart technique's time key).
 //
 // They fill the chart background's stations row and the station list Station.tmp that the chart
 // drawing reads to mark the stationary planets.

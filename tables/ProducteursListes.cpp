@@ -3,6 +3,7 @@
 
 #include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
+#include "astro/Lunaisons.h"
 #include "astro/PositionsPlanetes.h"
 #include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
@@ -27,6 +28,7 @@
 #include "tables/GrilleMemoire.h"
 #include "tables/ProducteursCarte.h"
 #include "tables/ProducteursTableaux.h"
+#include "tables/TableauAstrologieGenerale.h"
 #include "tables/TableauxDomitude.h"
 #include "techniques/Indien.h"
 #include "techniques/ReglesTraditionnelles.h"
@@ -225,9 +227,16 @@ QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double lon
                u'/' + QString::number(q - 4 * k + 1) + QStringLiteral("  ") +
                QString::number(I8::MaisonLunaireEgale(d * FC::Degre));
     }
-    case 3:
-    case 4:
-    case 7: return QString::number(I8::MaisonLunaireEgale(v));
+    // The lunar mansion: by equal parts (3), by the Moon's progress since the new moon before the
+    // chart (4), by the days since that new moon (7).
+    case 3: return QString::number(I8::MaisonLunaireEgale(v));
+    case 4: return QString::number(TableauAstrologieGenerale::MaisonLunaireProgres(v, slot));
+    case 7: {
+        const size_t s = size_t(slot);
+        double nouvelleLune = 0;
+        NLPROG::GetDateSyzygie(0, CalendrierSlot[s], JourJulienSlot[0], JourJulienSlot[s], nouvelleLune);
+        return QString::number(I8::MaisonLunaireJours(JourJulienSlot[s], nouvelleLune));
+    }
     default: return {};
     }
 }
@@ -254,6 +263,12 @@ void TableauPositions()
             continue;
         niveaux.push_back(i);
     }
+    // A level on the heliocentric axis (axis modes 1 and 3).
+    const auto Heliocentrique = [](int16_t niveau) {
+        const int16_t m = CentreSlot[size_t(SaisiesNiveaux[size_t(niveau)] & 3)];
+        return m == 1 || m == 3;
+    };
+    const bool axeHeliocentrique = std::any_of(niveaux.begin(), niveaux.end(), Heliocentrique);
     const auto montre = [](int16_t niveau, int16_t p) {
         CommandeCarte = CommandesNiveaux[size_t(niveau)];
         return FC::PointSelectionne(false, SaisiesNiveaux[size_t(niveau)], p, 1);
@@ -318,6 +333,18 @@ void TableauPositions()
             if (premier) {
                 TypCelluleTableau c;
                 c.prendre(nom);
+                // Point 0 of a table whose levels mix the axes names what it is in each level: the
+                // Earth in a heliocentric one, the Sun in the others, one name a level (the name
+                // of point 0 as the level's slot gives it).
+                if (p == 0 && axeHeliocentrique) {
+                    const Garde<int16_t> garde(SlotCourant);
+                    QStringList noms;
+                    for (const int16_t autre : niveaux) {
+                        SlotCourant = SaisiesNiveaux[size_t(autre)];
+                        noms << GestionOptions::NomPointCouleur(0, 0, -1).Texte.trimmed();
+                    }
+                    c.Texte = noms.join(u' ');
+                }
                 g.Mettre(ligne, 0, c);
             }
             if (ici) {

@@ -2,6 +2,7 @@
 
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
+#include "core/EtatCarte.h"
 #include "core/Enregistrement.h"
 #include "core/FC.h"
 #include "core/Messages.h"
@@ -275,7 +276,7 @@ void AjouterAntiscesListe(ListePoints& liste, int16_t slot)
     liste.Ouvrir();
     const QString antisce = Ressources::Texte(3237), contre = Ressources::Texte(3238);
     for (int16_t p = 0; p <= 46; ++p) {
-        if (!FC::PointSelectionne(false, slot, p, 1) || I8::EstAngle(p)) continue;
+        if (!FC::PointSelectionne(false, slot, p, 1) || I8::EstAngleOuPointAngulaire(p)) continue;
         const double l = LongitudeTropicalePoint[s][size_t(p)];
         if (l == kSansValeur || l == kCuspeSansValeur) continue;
         const TypTexteCouleur nom = GestionOptions::NomPointCouleur(0, p, 4);
@@ -294,6 +295,8 @@ void AjouterAntiscesListe(ListePoints& liste, int16_t slot)
         if (liste.Nombre() <= kDernierAjoutListe) liste.Ajouter(ajout);
     }
     liste.Fermer();
+    // The list's aspects are taken from the slot it mirrors.
+    SlotsAspects[0] = slot;
 }
 
 }  // namespace GestionListe

@@ -118,8 +118,9 @@ struct Antisces {
 };
 Antisces CalculerAntisces(double tropicale, double decalage);
 // Empties the list and fills it with the antiscion then the contra-antiscion of each point 0..46
-// shown in the slot that is not an angle nor an angular point and has a position; the offset is
-// the slot's sidereal offset when it uses a sidereal zodiac. The list is closed afterwards.
+// shown in the slot that is not an angle nor an angular point (I8::EstAngleOuPointAngulaire) and
+// has a position; the offset is the slot's sidereal offset when it uses a sidereal zodiac. The
+// list is closed afterwards and the slot becomes the first slot of the aspect pair.
 void AjouterAntiscesListe(ListePoints& liste, int16_t slot);
 
 }  // namespace GestionListe

@@ -20,8 +20,9 @@ void CalculerPositionsHebdo()
     const int16_t slot = SlotCourant;
     if (slot < 0 || slot >= kNombreSlots) return;
     const size_t s = size_t(slot);
-    // A polar chart of the slot is drawn inverted, as the chart calculation marks it.
-    if (I8::EstThemeAustral(slot)) InversionSignesSlot[s] = -1;
+    // The slot's signs read inverted for a southern chart, as the chart calculation marks them:
+    // only when the settings ask for it (OptInt(251)); otherwise the zodiac stays as it is.
+    InversionSignesSlot[s] = OptInt[251] == 1 && I8::EstThemeAustral(slot) ? int16_t(-1) : int16_t(0);
     if (OptInt[74] > kMaxPositionsHebdo) OptInt[74] = kMaxPositionsHebdo;
     const int16_t n = std::max<int16_t>(OptInt[74], 0);
     const int16_t point = OptInt[72];

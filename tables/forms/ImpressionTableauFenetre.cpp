@@ -83,6 +83,8 @@ ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre)
     const GrilleTableau& g = fenetre.Modele().grille();
     t.grille = &g;
     t.polices = fenetre.Modele().polices();
+    const ModeleGrille& modele = fenetre.Modele();
+    t.surlignee = [&modele](const CelluleGrille& c) { return modele.estSurlignee(c); };
     const int colonnes = g.nbColonnes();
     t.largeurs.assign(static_cast<size_t>(std::max(colonnes, 0)), 0.0f);
     for (int c = 0; c < colonnes; ++c)
@@ -96,7 +98,8 @@ ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre)
     return t;
 }
 
-bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages)
+bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages,
+                 ImpressionTableau::Resultat* resultat)
 {
     SurfaceImprimante papier(&peripherique);
     if (!papier.Actif()) {
@@ -112,6 +115,8 @@ bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* 
     FlagAbandon = false;
     papier.ScaleDefaut();
     ImpressionTableau::OptionsImpression o = Options(table);
+    // The layout's reductions and page breaks depend on the paper's orientation.
+    o.miseEnPage.portrait = peripherique.pageLayout().orientation() == QPageLayout::Portrait;
     // A page break lets the stop window's button be pressed; no new page once it was.
     o.nouvellePage = [&papier] {
         FC::DoEventsSiLibre();
@@ -122,6 +127,7 @@ bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* 
     PiedDePage(r, papier.ScaleTop() + papier.ScaleHeight());
     papier.FinDocument();
     if (pages) *pages = r.pages;
+    if (resultat) *resultat = r;
     return true;
 }
 

@@ -21,10 +21,11 @@ namespace ImpressionTableauFenetre {
 // The grid of a window as the table printer takes it (widths and row height in twips).
 ImpressionTableau::TableImprimee TableDeFenetre(const FrmDonne& fenetre);
 
-// Prints the window on its own pages on the device; false when the device cannot be drawn on
-// (the user is asked whether the printer is ready, text 1581) or the table is empty of rows. `pages` receives the
-// number of pages.
-bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages = nullptr);
+// Prints the window on its own pages on the device, laid out for the device's orientation; false
+// when the device cannot be drawn on (the user is asked whether the printer is ready, text 1581)
+// or the table is empty of rows. `pages` receives the number of pages, `resultat` the whole result.
+bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* pages = nullptr,
+                 ImpressionTableau::Resultat* resultat = nullptr);
 bool ImprimerVersPdf(const FrmDonne& fenetre, const QString& chemin, int* pages = nullptr);
 
 // The current table window printed below the chart on the open printer surface (chart page

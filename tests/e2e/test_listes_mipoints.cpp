@@ -11,6 +11,8 @@
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "drawing/FichierListePoints.h"
 #include "drawing/PointsSupplementaires.h"
 #include "options/Options.h"
@@ -24,6 +26,7 @@
 #include "core/MenusContextuels.h"
 #include "drawing/GeometrieRoue.h"
 
+#include <QDate>
 #include <QFile>
 #include <cmath>
 #include <map>
@@ -237,6 +240,43 @@ TEST_F(ListesMiPoints, TheStationsRowListsTheStationsAroundTheChart)
             EXPECT_LT(Ecart(r.Valeur1 * kDeg, c.longitude), 0.05);
             EXPECT_NEAR(r.Valeur3, c.jour, 0.6);
         }
+    });
+}
+
+// Under start code 105 the stations of a directed chart are dated in the life they stand for,
+// through the time key of its technique: for secondary directions (103) a day after birth is a
+// year, so Mercury's direct station of 29 December 1964 (astronomy-engine, 76.5 days before the
+// birth) is dated 76.5 years before it, in September 1888; its longitude does not change.
+TEST_F(ListesMiPoints, UnderStartCode105TheStationsOfADirectedChartAreDatedInLife)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe(true, 5));
+        const auto simples = ListeFenetre();
+        ASSERT_EQ(simples.size(), 16u);
+        EXPECT_NEAR(simples[0].Valeur3, -12786.40, 0.6);
+        const double naissance = JourJulienSlot[0];
+        {
+            const Restaurer<int32_t> code(CodeDemarrage);
+            const Restaurer<int16_t> carte(CommandeCarte);
+            CodeDemarrage = 105;
+            CommandeCarte = 103;
+            ASSERT_TRUE(ServicesMenusPopup.AfficherListe(true, 5));
+        }
+        const auto dirigees = ListeFenetre();
+        ASSERT_EQ(dirigees.size(), simples.size());
+        for (size_t i = 0; i < dirigees.size(); ++i) {
+            SCOPED_TRACE(FichierListePoints::NomLisible(dirigees[i]).toStdString());
+            // The list keeps single precision: a day number read to 0.001 day is 0.4 day in life.
+            const double vie = naissance + (simples[i].Valeur3 - naissance) * 365.24219647;
+            EXPECT_NEAR(dirigees[i].Valeur3, vie, 0.5);
+            EXPECT_FLOAT_EQ(dirigees[i].Valeur1, simples[i].Valeur1);
+            // The label the ring shows: the date in life (day 0 is 1 January 2000 at noon).
+            const QDate date = QDate(2000, 1, 1).addDays(qint64(std::floor(vie + 0.5)));
+            EXPECT_TRUE(FichierListePoints::NomLisible(dirigees[i]).contains(QString::number(date.year())));
+        }
+        // Mercury's station of the references, carried through the key (0.6 day is 219 days in life).
+        EXPECT_NEAR(dirigees[0].Valeur3, naissance + (-12786.40 - naissance) * 365.24219647, 0.6 * 365.25);
+        EXPECT_TRUE(FichierListePoints::NomLisible(dirigees[0]).startsWith(QStringLiteral("24.Sep.1888 d ")));
     });
 }
 

@@ -368,6 +368,8 @@ const std::map<QString, QString> kEnregistrements = {
      QStringLiteral("the text measures one layout of a table window's head reads")},
     {QStringLiteral("ImpressionTableau::OptionsImpression"),
      QStringLiteral("the new page and stop request of one table print, given by its caller")},
+    {QStringLiteral("ImpressionTableau::TableImprimee"),
+     QStringLiteral("the grid of one table print with the cells its window shows highlighted")},
     {QStringLiteral("ImpressionTexteRiche::Demande"),
      QStringLiteral("the chart drawing of one rich-text print, given by its caller")},
     {QStringLiteral("EvenementLigne::Ligne"), QStringLiteral("the cells of the one table row a double-click acts on")},

@@ -14,6 +14,8 @@
 
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
+#include "core/EtatCarte.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
 
@@ -53,6 +55,74 @@ TEST_F(TableauxListes, ThePositionsTablesDivisionColumnNamesTheNakshatraAndTheTe
             EXPECT_EQ(g->texte(size_t(soleil), 1), QString::fromUtf8(position));
             EXPECT_EQ(g->texte(size_t(soleil), 2), c.soleil);
             if (!c.lune.isEmpty()) EXPECT_EQ(g->texte(size_t(lune), 2), c.lune);
+        }
+    });
+}
+
+// The lunar mansion by the Moon's progress since the new moon before the chart (option 52 = 4)
+// and by the days since it (7). astronomy-engine 2.1.19 (SearchMoonPhase): the new moon of 3 March
+// 1965, 09:56 UT, the Moon at 342.6228 there, 12.15 days before the chart. The 28 divisions of the
+// elongation end at 8.5, 17.5, 27, 37, 47.5, 58.5, 70 ... degrees, the waning half mirroring the
+// waxing one (the traditional table of the unequal mansions). The Sun 354.7567 stands 12.13
+// degrees on from the new moon's Moon (mansion 2), Mercury 11.3377 28.72 (mansion 4), Venus
+// 347.7454 5.12 (mansion 1), Jupiter 52.3485 69.73 (mansion 7), Saturn 339.6702 2.95 before it
+// (mansion 28); by days every point is in mansion 13 (12 whole days since the new moon).
+TEST_F(TableauxListes, ThePositionsTablesMansionByTheMoonsProgressAndByTheDays)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        struct Cas {
+            int16_t division;
+            std::vector<std::pair<QString, QString>> mansions;
+        };
+        const Cas cas[] = {
+            {4,
+             {{QStringLiteral("Sol"), QStringLiteral("2")}, {QStringLiteral("Mer"), QStringLiteral("4")},
+              {QString::fromUtf8("Vén"), QStringLiteral("1")}, {QStringLiteral("Jup"), QStringLiteral("7")},
+              {QStringLiteral("Sat"), QStringLiteral("28")}}},
+            {7,
+             {{QStringLiteral("Sol"), QStringLiteral("13")}, {QStringLiteral("Lun"), QStringLiteral("13")},
+              {QStringLiteral("Sat"), QStringLiteral("13")}}},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << "division " << c.division);
+            const Restaurer<int16_t> division(OptInt[52]), reference(OptInt[53]);
+            OptInt[52] = c.division;
+            OptInt[53] = 0;
+            Declencher(fenetre, 56);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(Vider(*g).toStdString());
+            for (const auto& [point, mansion] : c.mansions) {
+                const int ligne = Ligne(*g, point);
+                ASSERT_GT(ligne, 0) << point.toStdString();
+                EXPECT_EQ(g->texte(size_t(ligne), 2), mansion) << point.toStdString();
+            }
+        }
+    });
+}
+
+// A table whose levels mix the axes: point 0 is the Sun of the geocentric natal level and the
+// Earth of a heliocentric second level, and its row names both, one name a level ("Sol Ter").
+TEST_F(TableauxListes, ThePositionsTableNamesPointZeroInEachAxisOfItsLevels)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> commande1(CommandesNiveaux[1]), saisie1(SaisiesNiveaux[1]), centre2(CentreSlot[2]);
+        struct Cas {
+            bool heliocentrique;
+            QString nom;
+        };
+        for (const Cas& c : {Cas{false, QStringLiteral("Sol")}, Cas{true, QStringLiteral("Sol Ter")}}) {
+            SCOPED_TRACE(c.heliocentrique);
+            CommandesNiveaux[1] = 74;
+            SaisiesNiveaux[1] = 2;
+            CentreSlot[2] = c.heliocentrique ? 1 : 0;
+            Declencher(fenetre, 56);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(Vider(*g).toStdString());
+            // The first data row is point 0's.
+            ASSERT_GT(g->lignes.size(), 2u);
+            EXPECT_EQ(g->texte(1, 0), c.nom);
         }
     });
 }

@@ -358,6 +358,36 @@ TEST_F(TableauxPointsListe, TheWeeklyChartShowsTheFollowedPointAtEachStep)
     });
 }
 
+// A weekly chart cast for a southern place (Sydney, 33S52) reads its signs as they are unless the
+// settings turn the zodiac of southern charts (OptInt(251) = 1, "*" then marking the inverted
+// signs): the Moon of 15 March 1965 13:30 UT at 149.1388 degrees (references_hebdo.mjs) is at
+// 29 degrees 08' of Leo, read as Aquarius when turned.
+TEST_F(TableauxPointsListe, AWeeklyChartForASouthernPlaceTurnsItsSignsOnlyWhenAsked)
+{
+    const QString sydney = QStringLiteral(
+        "Essai*Sud,1965031523.30,151E1200,33S5200,Australie #Nouvelle-Galles du Sud,Sydney,10E00,M.,,,,");
+    Demarrer(sydney, [&](FrmPelwick&) {
+        const auto options = OptInt;
+        const int32_t code = CodeDemarrage;
+        OptInt[72] = 1;     // the Moon
+        OptInt[73] = 7;
+        OptInt[74] = 1;
+        CodeDemarrage = 7;  // the moments start at the natal moment
+        for (const auto& [option, attendu] :
+             {std::pair{int16_t(0), "Lune 29° 08'  Lion "}, std::pair{int16_t(1), "Lune 29° 08'  Verseau* "}}) {
+            SCOPED_TRACE(option);
+            OptInt[251] = option;
+            Commande(33);
+            ASSERT_EQ(CommandeFenetre, 33);
+            ASSERT_EQ(GestionListe::LignesLegende.size(), 1);
+            EXPECT_TRUE(GestionListe::LignesLegende[0].startsWith(QString::fromUtf8(attendu)))
+                << GestionListe::LignesLegende[0].toStdString();
+        }
+        CodeDemarrage = code;
+        OptInt = options;
+    });
+}
+
 // The orientation option of the wheel turns the next chart drawn: Aries on the left (code 3) puts
 // the longitude 0 on the left, a rotation of -180 degrees; the Ascendant on the left (code 1) puts
 // the chart's Ascendant there, 127.6970 degrees (references_parts.mjs, astronomy-engine 2.1.19),

@@ -29,6 +29,7 @@
 
 #include <QFile>
 
+#include "core/Restaurer.h"
 #include <gtest/gtest.h>
 
 namespace essai_colonnes_tableau {
@@ -501,6 +502,50 @@ TEST(LectureCellules, PlainCellsNameTheirPoints)
         g.commande = c.table;
         QString texte = c.texte;
         EXPECT_EQ(LectureCellules::TexteCellule(g, c.mode, 1, 0, texte), c.attendu);
+    }
+}
+
+// During command 407 a glyph cell of table 426 holding "M" or "A" describes as the MC or the
+// Ascendant when the options name the angles by those letters; under another command, or without
+// the option, the letter is no angle (the names: texts 1024 and 1026 of langlib/texts/FR.txt).
+TEST(LectureCellules, InTable426DuringCommand407TheLettersNameTheAngles)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    GestionOptions::InitNomsZodiaque();
+    const Restaurer<int16_t> courante(CommandeCourante), o199(OptInt2[199]), o200(OptInt2[200]);
+    GrilleTableau g;
+    g.commande = 426;
+    g.codes = {1, 3};
+    CelluleGrille m, a;
+    m.texte = QStringLiteral("M");
+    a.texte = QStringLiteral("A");
+    m.symbole = a.symbole = true;
+    g.lignes = {{CelluleGrille{}, CelluleGrille{}}, {m, a}};
+    struct Cas {
+        int16_t commande, option;
+        QString mc, ascendant;
+    };
+    const Cas cas[] = {
+        {407, 1, QStringLiteral("Milieu-Ciel"), QStringLiteral("Ascendant")},
+        {61, 1, QString(), QString()},
+        {407, 0, QString(), QString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.commande << " option " << c.option);
+        CommandeCourante = c.commande;
+        OptInt2[199] = OptInt2[200] = c.option;
+        QString texte = QStringLiteral("M");
+        const QString mc = LectureCellules::TexteCellule(g, 0, 1, 0, texte).trimmed();
+        texte = QStringLiteral("A");
+        const QString ascendant = LectureCellules::TexteCellule(g, 0, 1, 1, texte).trimmed();
+        if (c.mc.isEmpty()) {
+            EXPECT_NE(mc, QStringLiteral("Milieu-Ciel"));
+            EXPECT_NE(ascendant, QStringLiteral("Ascendant"));
+        } else {
+            EXPECT_EQ(mc, c.mc);
+            EXPECT_EQ(ascendant, c.ascendant);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
+#include "options/Options.h"
 #include "tables/ImpressionTableau.h"
 #include "tables/ModeleGrille.h"
 #include "tables/forms/FenetresTableau.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,115 @@ TEST(ImpressionTableauCellule, BackgroundsAndTextColoursFollowThePrinterOptions)
         EXPECT_EQ(blanc, c.blanc);
         EXPECT_EQ(rouge, c.rouge);
     }
+}
+
+// On the printer a white text and a white line colour go through the printer's colour adjustment:
+// they print black on white paper, unless the chart's background is printed as well (the printer
+// dialog's "Imprimer le fond de la carte", OptInt(214), with a picture or gradient background,
+// OptInt(210)); printing in black prints both black. A coloured text keeps its colour.
+TEST(ImpressionTableauCellule, OnThePrinterWhiteTextsAndLinesPrintBlackUnlessTheBackgroundIsPrinted)
+{
+    GrilleTableau g = Grille(2);
+    g.lignes[1][0].couleur = 0xFFFFFF;   // white
+    g.lignes[1][1].couleur = 0x0000FF;   // red (red in the low byte)
+    TableImprimee t;
+    t.grille = &g;
+    t.largeurs = {2000, 2000};
+    t.hauteurLigne = 300;
+    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 10);
+    t.polices.enCouleurs = true;
+    struct Cas {
+        const char* nom;
+        int16_t noir, fondCarte, fondEcran;  // OptInt(65), OptInt(214), OptInt(210)
+        int32_t blanc, rouge, trait;
+    } cas[] = {
+        {"white paper", 0, 0, 0, 0, 0x0000FF, 0},
+        {"background printed without a picture", 0, 1, 0, 0, 0x0000FF, 0},
+        {"chart background printed", 0, 1, 1, 0xFFFFFF, 0x0000FF, 0xFFFFFF},
+        {"printed in black", 1, 1, 1, 0, 0, 0},
+    };
+    const Restaurer<int16_t> mode(ModeAffichage), o65(OptInt[65]), o214(OptInt[214]), o210(OptInt[210]);
+    ModeAffichage = 7;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        OptInt[65] = c.noir;
+        OptInt[214] = c.fondCarte;
+        OptInt[210] = c.fondEcran;
+        SurfaceEnregistreuse s(QSize(2000, 3000), 1440);
+        s.ScaleDefaut();
+        OptionsImpression o;
+        o.noir = c.noir == 1;
+        o.couleurTrait = 0xFFFFFF;
+        o.couleurPapier = -1;
+        o.miseEnPage = Page(4000, 900, 61, 3);
+        Imprimer(s, t, o);
+        int32_t blanc = -2, rouge = -2;
+        QSet<int32_t> traits;
+        for (const auto& p : s.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == QStringLiteral("Ligne 001")) blanc = p.couleur;
+            if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == QStringLiteral("7")) rouge = p.couleur;
+            if (p.genre == PrimitiveDessin::Genre::Boite) traits.insert(p.couleur);
+        }
+        EXPECT_EQ(blanc, c.blanc);
+        EXPECT_EQ(rouge, c.rouge);
+        EXPECT_EQ(traits, QSet<int32_t>{c.trait});
+    }
+}
+
+// Cells the user highlighted in the window (a click on "Leo" highlights both "Leo" cells: white
+// text on the cell's colour) print that way when the coloured background is asked: filled with
+// their own colour, their text white; the other cells filled with the window's background colour.
+TEST(ImpressionTableauCellule, HighlightedCellsPrintOnTheirColourWithTheColouredBackground)
+{
+    const int32_t bleu = 0xC00000;   // &HBBGGRR: a dark blue
+    const Restaurer<int16_t> mode(ModeAffichage), o214(OptInt[214]), o210(OptInt[210]);
+    const Restaurer<int32_t> o278(OptCouleur[278]);
+    OptCouleur[278] = 1;
+    GrilleTableau g;
+    g.titre = QStringLiteral("Signes");
+    g.commande = 61;
+    g.codes = {59, 4};
+    g.alignements = {0, 0};
+    const std::pair<const char*, const char*> lignes[] = {{"Point", "Sign"}, {"Sun", "Leo"}, {"Moon", "Leo"},
+                                                          {"Mars", "Aries"}};
+    for (const auto& [point, signe] : lignes) {
+        CelluleGrille a, b;
+        a.texte = QString::fromLatin1(point);
+        b.texte = QString::fromLatin1(signe);
+        a.couleur = b.couleur = bleu;
+        g.lignes.push_back({a, b});
+    }
+    FrmDonne fenetre;
+    fenetre.Afficher(std::move(g), FenetresTableau::Polices(), QSize(800, 600));
+    fenetre.show();
+    QApplication::processEvents();
+    const QModelIndex leo = fenetre.Modele().index(0, 1);
+    QTest::mouseClick(fenetre.Grid1->viewport(), Qt::LeftButton, {}, fenetre.Grid1->visualRect(leo).center());
+    QApplication::processEvents();
+    // The chart's background printed: white stays white on the paper.
+    ModeAffichage = 7;
+    OptInt[214] = 1;
+    OptInt[210] = 1;
+    const TableImprimee t = ImpressionTableauFenetre::TableDeFenetre(fenetre);
+    SurfaceEnregistreuse s(QSize(2480, 3508), 300);
+    s.ScaleDefaut();
+    OptionsImpression o;
+    o.fondColore = true;
+    o.couleurFond = 0xE0FFFF;
+    o.couleurPapier = -1;
+    o.miseEnPage = Page(6000, 1500, 61, 4);
+    Imprimer(s, t, o);
+    QList<int32_t> fonds;
+    QMultiHash<QString, int32_t> textes;
+    for (const auto& p : s.Primitives()) {
+        if (p.genre == PrimitiveDessin::Genre::BoitePleine) fonds << p.couleur;
+        if (p.genre == PrimitiveDessin::Genre::Texte) textes.insert(p.texte, p.couleur);
+    }
+    EXPECT_EQ(fonds.count(bleu), 2);
+    EXPECT_EQ(fonds.count(0xE0FFFF), 6);
+    EXPECT_EQ(textes.values(QStringLiteral("Leo")), (QList<int32_t>{0xFFFFFF, 0xFFFFFF}));
+    EXPECT_EQ(textes.values(QStringLiteral("Aries")), QList<int32_t>{bleu});
+    EXPECT_EQ(textes.values(QStringLiteral("Sun")), QList<int32_t>{bleu});
 }
 
 // The house-to-house aspect grid (599) shows its cells from row and column 3 on as coloured
@@ -557,7 +668,9 @@ TEST(ImpressionTableauPage, Command63PrintsItsHeadingOverAnEmptyFrame)
         SurfaceEnregistreuse s(QSize(2480, 3508), 300);
         s.ScaleDefaut();
         const GrilleTableau g = Grille(5);
-        const TableImprimee t = DeuxColonnes(g, QStringLiteral("Formulaire vide"));
+        TableImprimee t = DeuxColonnes(g, QStringLiteral("Formulaire vide"));
+        // Command 63's grid, however wide, is not measured.
+        if (c.commande == 63) t.largeurs = {20000, 20000};
         OptionsImpression o;
         o.miseEnPage.commande = c.commande;
         const Resultat r = Imprimer(s, t, o);
@@ -577,9 +690,46 @@ TEST(ImpressionTableauPage, Command63PrintsItsHeadingOverAnEmptyFrame)
         if (c.commande == 63) {
             EXPECT_NEAR(cadre->fin.x(), z.droite, 1);
             EXPECT_NEAR(cadre->fin.y(), z.bas, 1);
+            // The grid is not measured: the frame starts one centimetre in, at the full scale.
+            EXPECT_FLOAT_EQ(r.miseEnPage.sh, 1);
+            EXPECT_NEAR(cadre->debut.x(), z.gauche + s.ScaleX(1, ModeEchelle::Centimetres, s.ScaleMode()), 1);
         } else {
             EXPECT_LT(cadre->fin.y(), z.haut + 0.5f * (z.bas - z.haut));
         }
+    }
+}
+
+// The layout follows the paper's orientation: command 625 is reduced in landscape only, by
+// 0.9 x H / zone height raised to 0.83 (21 rows are far less than the zone), and command 369 with
+// 31 rows in portrait only, by 0.80 without glyphs in tables. The factors are worked by hand from
+// the layout rules; a narrow table keeps its own width otherwise (scale 1).
+TEST(ImpressionTableauPdf, TheReductionsFollowThePapersOrientation)
+{
+    const Restaurer<int16_t> courante(CommandeCourante), glyphes(OptInt[18]);
+    OptInt[18] = 0;
+    struct Cas {
+        int16_t commande;
+        int lignes;
+        QPageLayout::Orientation orientation;
+        float sh;
+    } cas[] = {
+        {625, 20, QPageLayout::Landscape, 0.83f}, {625, 20, QPageLayout::Portrait, 1.0f},
+        {369, 30, QPageLayout::Portrait, 0.80f},  {369, 30, QPageLayout::Landscape, 1.0f},
+    };
+    for (const Cas& c : cas) {
+        const bool paysage = c.orientation == QPageLayout::Landscape;
+        SCOPED_TRACE(testing::Message() << c.commande << (paysage ? " landscape" : " portrait"));
+        CommandeCourante = c.commande;
+        FrmDonne fenetre;
+        fenetre.Afficher(Grille(c.lignes), FenetresTableau::Polices(), QSize(800, 600));
+        QTemporaryDir dossier;
+        QPdfWriter pdf(dossier.filePath(QStringLiteral("orientation.pdf")));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(c.orientation);
+        pdf.setResolution(300);
+        Resultat r;
+        ASSERT_TRUE(ImpressionTableauFenetre::ImprimerSur(fenetre, pdf, nullptr, &r));
+        EXPECT_NEAR(r.miseEnPage.sh, c.sh, 1e-4);
     }
 }
 
@@ -643,6 +793,32 @@ TEST(ImpressionTableauPageCarte, RowsBelowTheChartAreCutWithDotsWhenTheAreaIsFul
     EXPECT_EQ(textes.last(), QStringLiteral("..."));
     EXPECT_FALSE(textes.contains(QStringLiteral("Jamais sur une page de carte")));
     EXPECT_EQ(textes.count(QStringLiteral("Valeur")), 1);
+}
+
+// Below a chart the house-to-house grid (599) fills the free area's width, rows at 0.95 of their
+// height, however narrow it is; another table of the same width keeps its size.
+TEST(ImpressionTableauPageCarte, TheHouseGridFillsTheWidthBelowTheChart)
+{
+    for (const int16_t commande : {int16_t(599), int16_t(61)}) {
+        SCOPED_TRACE(commande);
+        SurfaceEnregistreuse s(QSize(2480, 3508), 300);
+        s.ScaleDefaut();
+        GrilleTableau g = Grille(3);
+        g.commande = commande;
+        const TableImprimee t = DeuxColonnes(g, QString());
+        OptionsImpression o;
+        o.pageCarte = true;
+        o.miseEnPage.zonePageCarte = {0, 0, s.ScaleWidth(), s.ScaleHeight()};
+        o.miseEnPage.zoneCarte = {0, 0, s.ScaleWidth(), 12000};
+        const Resultat r = Imprimer(s, t, o);
+        if (commande == 599) {
+            EXPECT_NEAR(r.miseEnPage.sh, s.ScaleWidth() / 6000.0f, 1e-4);
+            EXPECT_FLOAT_EQ(r.miseEnPage.sv, 0.95f);
+        } else {
+            EXPECT_FLOAT_EQ(r.miseEnPage.sh, 1);
+            EXPECT_FLOAT_EQ(r.miseEnPage.sv, 1);
+        }
+    }
 }
 
 }  // namespace essai_impression_tableau

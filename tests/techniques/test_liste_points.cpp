@@ -2,7 +2,10 @@
 // out of range, the one write of the file at close (read back at the byte offsets of the record
 // layout), and the antiscia.
 
+#include "astro/PointsConfigurables.h"
 #include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
 #include "core/Restaurer.h"
@@ -270,6 +273,53 @@ TEST(Antisces, MirrorInTheSolsticeAxisAndItsOpposite)
         EXPECT_NEAR(a.antisce / kDeg, c.antisce, 1e-9);
         EXPECT_NEAR(a.contreAntisce / kDeg, c.contre, 1e-9);
     }
+}
+
+// The antiscia list of a chart: the antiscion then the contra-antiscion of each point shown, none
+// for the angles nor for a point without a position; under start code 144 a configured point
+// built on an angle (body code 98) counts as an angle and is left out as well. The list's slot
+// becomes the first slot of the aspect pair. The mirror in the solstice axis (0 Cancer - 0
+// Capricorn) sends 10 Aries to 20 Virgo (170) and its opposite to 20 Pisces (-10).
+TEST(Antisces, TheListLeavesOutTheAnglesAndUnderStartCode144TheAngularPoints)
+{
+    const InstantaneOptions options = InstantaneOptions::Prendre();
+    const auto table = TablePointsSupplementaires;
+    const auto tropicales = LongitudeTropicalePoint;
+    const Restaurer<int32_t> code(CodeDemarrage);
+    const Restaurer<int16_t> paire(SlotsAspects[0]), carte(CommandeCarte);
+    FC::InstallerTableauxOptions(OptInt.data(), int(OptInt.size()), OptStr.data(), int(OptStr.size()));
+    CommandeCarte = 0;
+    OptStr[9] = OptStr[10] = QString(47, u'2');
+    for (double& l : LongitudeTropicalePoint[0]) l = kSansValeur;
+    LongitudeTropicalePoint[0][0] = 10 * kDeg;    // the Sun
+    LongitudeTropicalePoint[0][19] = 100 * kDeg;  // the MC
+    LongitudeTropicalePoint[0][30] = 200 * kDeg;  // a configured point on an angle's body code
+    TablePointsSupplementaires[30 - 24].Type = -17;
+    TablePointsSupplementaires[30 - 24].Code = 98;
+    struct Cas {
+        int32_t code;
+        std::vector<int> codes1;
+    } cas[] = {{0, {48, 48, 78, 78}}, {144, {48, 48}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        CodeDemarrage = c.code;
+        SlotsAspects[0] = 1;
+        ListePoints l;
+        GestionListe::AjouterAntiscesListe(l, 0);
+        l.Ouvrir();
+        std::vector<int> codes1;
+        for (const GestionListe::PointListe& p : l.Records()) codes1.push_back(p.Codes[0]);
+        EXPECT_EQ(codes1, c.codes1);
+        ASSERT_GE(l.Nombre(), 2);
+        EXPECT_EQ(l.Lire(1).TypePoint, -27);
+        EXPECT_NEAR(l.Lire(1).Valeur1 / kDeg, 170, 1e-4);
+        EXPECT_EQ(l.Lire(2).TypePoint, -26);
+        EXPECT_NEAR(l.Lire(2).Valeur1 / kDeg, -10, 1e-4);
+        EXPECT_EQ(SlotsAspects[0], 0);
+    }
+    LongitudeTropicalePoint = tropicales;
+    TablePointsSupplementaires = table;
+    options.Remettre();
 }
 
 }  // namespace essai_liste_points
