@@ -43,7 +43,8 @@ bool LigneCorrespond(const QString& ligne, const QString& texte)
         std::any_of(majuscules.cbegin(), majuscules.cend(), [](QChar c) { return c.unicode() >= 0xC0; });
     QString pliee = accents ? MiseEnForme::SansAccents(0, majuscules) : majuscules;
     if (pliee.contains(texte)) return true;
-    if (!pliee.contains(u'-') && !ligne.contains(u'-')) return false;
+    // A hyphen on either side ("Jean-Pierre" typed, "Jean Pierre" stored, or the reverse) reads as a blank.
+    if (!pliee.contains(u'-') && !texte.contains(u'-')) return false;
     QString cherche = texte;
     return pliee.replace(u'-', u' ').contains(cherche.replace(u'-', u' '));
 }

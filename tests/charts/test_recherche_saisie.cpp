@@ -401,6 +401,34 @@ TEST_F(RechercheSaisieTest, PaletteSearchAsksTheNameShowsEvenAnEmptyChooserAndLo
     EXPECT_EQ(choix, 0);
 }
 
+// Under start code 200 a hyphen reads as a blank on either side: the name typed with one finds the
+// chart stored without it, and the reverse. Elsewhere the text is sought as typed.
+TEST_F(RechercheSaisieTest, UnderStartCode200AHyphenTypedOrStoredReadsAsABlank)
+{
+    const QString avec = Ligne("Jean-Pierre*Dupont", "19500101"), sans = Ligne("Jean Pierre*Martin", "19600101");
+    const QString a = Ecrire(DossierCartes + QStringLiteral("A.gam"), {avec, Ligne("Jeanne*Pierre", "19700101"), sans});
+    struct Cas { int16_t code; const char* tape; QString legende; QStringList listes; };
+    const Cas cas[] = {
+        {200, "jean-pierre", Ressources::Texte(2230) + " JEAN-PIERRE", {" 0 A.gam * " + avec, " 2 A.gam * " + sans}},
+        {200, "Jean Pierre", Ressources::Texte(2230) + " JEAN PIERRE", {" 0 A.gam * " + avec, " 2 A.gam * " + sans}},
+        {0, "jean-pierre", Ressources::Texte(2230) + " JEAN-PIERRE", {" 0 A.gam * " + avec}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.tape);
+        Niveau0(a, QString::fromUtf8(c.tape));
+        CodeDemarrage = c.code;
+        vus.clear();
+        legendeChoix.clear();
+        annulerChoix = true;
+        S0A::ChercherNom(false, 0, 0);
+        EXPECT_EQ(legendeChoix, c.legende);
+        QStringList listes;
+        for (const S0A::Trouvaille& t : vus) listes << t.texte;
+        EXPECT_EQ(listes, c.listes);
+    }
+    CodeDemarrage = 0;
+}
+
 TEST_F(RechercheSaisieTest, DamagedChartFilesAreSearchedWithoutHarm)
 {
     // Broken lines, binary bytes, a lone comma and dates too short to read, then a good chart

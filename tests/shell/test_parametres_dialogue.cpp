@@ -738,6 +738,50 @@ TEST_F(DialogueParametres, TransitSpanOutsideOneTo32000IsRefusedWithAMessage)
     }
 }
 
+// The fixed Ascendant opens on the remembered choice: "Votre valeur" with its box enabled and the
+// remembered house method ticked (the first one when none has its number), or a house (stored as
+// its item's Tag plus one) with the box disabled and the method of houses (-7) ticked alone
+// enabled. Texts: langlib/texts/FR.txt (1434 "Maison", 4676, 4192, 3073).
+TEST_F(DialogueParametres, TheFixedAscendantOpensOnTheRememberedChoiceAndHouseMethod)
+{
+    struct Cas {
+        int16_t choix, methode;
+        const char *coche, *tag;
+        bool boite;
+        int methodeCochee, indexChoix;
+    };
+    const Cas cas[] = {
+        {0, 9, "Votre valeur", "-1", true, 2, 2},
+        {0, 3, "Votre valeur", "-1", true, 0, 0},   // no method numbered 3: the first one
+        {210, 9, "Maison 3", "209", false, 4, 2},
+        {218, 3, "Maison 11", "217", false, 4, 0},
+        {211, -7, "Maison 4", "210", false, 4, 4},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.choix) + " " + std::to_string(c.methode));
+        CommandePrecedente = CommandeCourante = CommandeCarte = 453;
+        OptInt[206] = c.choix;
+        OptInt[198] = c.methode;
+        ModelePostMenu m;
+        m.Ouvrir();
+        QStringList coches;
+        for (const auto& x : m.Chx2)
+            if (x.Valeur) coches << x.Caption + u'/' + x.Tag;
+        EXPECT_EQ(coches, QStringList{QString::fromUtf8(c.coche) + u'/' + QString::fromUtf8(c.tag)});
+        EXPECT_EQ(m.TxtTxt.Enabled, c.boite);
+        EXPECT_EQ(m.CadTxt.Caption, QStringLiteral("Ascendant fixé Votre valeur (en °°°.''  de 0 à 360) : "));
+        QList<int> methodes, actives;
+        for (int k = 0; k < 5; ++k) {
+            if (m.ChxFirst[size_t(k)].Valeur) methodes << k;
+            if (m.ChxFirst[size_t(k)].Enabled) actives << k;
+        }
+        EXPECT_EQ(methodes, QList<int>{c.methodeCochee});
+        EXPECT_EQ(actives, c.boite ? (QList<int>{0, 1, 2, 3}) : (QList<int>{4}));
+        EXPECT_EQ(m.IndexChoixFirst, c.indexChoix);
+        m.Fermer(false);
+    }
+}
+
 TEST_F(DialogueParametres, FixedAscendantOutsideZeroTo360IsRefusedWithAMessage)
 {
     struct Cas { const char* texte; float attendu; bool message; };
