@@ -2,6 +2,7 @@
 // menu, a candidate conception moment ticked in its parameters dialog and OK: the chart window shows
 // the conception chart of that moment at the birth place, beside the birth as it was entered.
 
+#include "FigureEnregistree.h"
 #include "ProgrammeEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -89,9 +90,7 @@ TEST_F(ThemeTrutine, TheChosenConceptionMomentIsChartedAtTheBirthPlace)
 
             // "Trutine of Hermes..." from the menu bar; in its dialog the user ticks the first
             // candidate (tag 1) and clicks OK.
-            QAction* trutine = nullptr;
-            for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-                if (a->data().toInt() == 376 && !a->isSeparator()) trutine = a;
+            QAction* trutine = essai::ActionBarre(fenetre.menuBar(), 376);
             ASSERT_NE(trutine, nullptr);
             ASSERT_TRUE(trutine->isEnabled());
             QString libelleCandidat;
@@ -246,9 +245,7 @@ TEST_F(ThemeTrutine, TheCandidatesFollowThePlaceOfConceptionBox)
         [&](FrmPelwick& fenetre) {
             MontrerThemeNatal();
             ASSERT_EQ(CommandeFenetre, 78);
-            QAction* trutine = nullptr;
-            for (QAction* a : fenetre.menuBar()->findChildren<QAction*>())
-                if (a->data().toInt() == 376 && !a->isSeparator()) trutine = a;
+            QAction* trutine = essai::ActionBarre(fenetre.menuBar(), 376);
             ASSERT_NE(trutine, nullptr);
             // The second chart entered in New York.
             LongitudeLieuSlot[1] = -74.0f;

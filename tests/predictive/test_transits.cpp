@@ -1366,6 +1366,23 @@ TEST_F(Transits, ALevelLeftOnTheSunByTheChartShownDoesNotTurnTheTransitsHeliocen
     }
 }
 
+namespace {
+
+// The aspectarian of the sky from 2024-01-01 0h UT, Mercury and Mars moving, with the aspects
+// given, the stations and sign ingresses of the transits panel asked.
+void PremierJourMercureMars(const QString& aspects)
+{
+    JourJulienSlot[1] = 8765.5;
+    OptInt2[58] = 1;
+    OptStr[15] = QString(47, u'0');
+    OptStr[15][2] = OptStr[15][4] = u'2';
+    OptStr[37] = aspects;
+    DX::EffacerOptionsDates();
+    OptStr[30][18] = OptStr[30][13] = u'1';
+}
+
+}  // namespace
+
 // What the aspectarian of the sky (113) says of the first day, with its stations and sign ingresses
 // asked: each moving point's direction of motion and sign, under the motion mark, with no value (a
 // label ending in the mark). With retrogrades only (OptInt(103) = 1) a direct point says nothing
@@ -1373,13 +1390,7 @@ TEST_F(Transits, ALevelLeftOnTheSunByTheChartShownDoesNotTurnTheTransitsHeliocen
 // Mars direct at 27.31 Sagittarius (astronomy-engine 2.1.19, data/references_debut_aspectariens.mjs).
 TEST_F(Transits, TheFirstDayNamesEachMovingPointsMotionAndSignUnlessRetrogradesOnlyAreAsked)
 {
-    JourJulienSlot[1] = 8765.5;
-    OptInt2[58] = 1;
-    OptStr[15] = QString(47, u'0');
-    OptStr[15][2] = OptStr[15][4] = u'2';
-    OptStr[37] = QStringLiteral("07 ");
-    DX::EffacerOptionsDates();
-    OptStr[30][18] = OptStr[30][13] = u'1';   // stations and sign ingresses of the transits panel
+    PremierJourMercureMars(QStringLiteral("07 "));
     const Restaurer<int16_t> retrogrades(OptInt[103]);
     const QString direct = Ressources::Texte(1077), retrograde = Ressources::Texte(1078);
     const struct {
@@ -1416,13 +1427,7 @@ TEST_F(Transits, TheFirstDayNamesEachMovingPointsMotionAndSignUnlessRetrogradesO
 // 2024-01-01 as above (astronomy-engine 2.1.19).
 TEST_F(Transits, WithoutAnAspectInLongitudeTheFirstDayIsNotDescribed)
 {
-    JourJulienSlot[1] = 8765.5;
-    OptInt2[58] = 1;
-    OptStr[15] = QString(47, u'0');
-    OptStr[15][2] = OptStr[15][4] = u'2';
-    OptStr[37] = QStringLiteral("31 ");
-    DX::EffacerOptionsDates();
-    OptStr[30][18] = OptStr[30][13] = u'1';
+    PremierJourMercureMars(QStringLiteral("31 "));
     const Restaurer<int16_t> retrogrades(OptInt[103]);
     const struct {
         int16_t optInt103;

@@ -200,14 +200,10 @@ TEST(ImpressionTableauCellule, ShrinkThenCut)
     EXPECT_FLOAT_EQ(s.Font().Size, 6);
 }
 
-// The colours of a printed table: with the printer dialog's box "coloured background" every cell
-// is filled with the window's background colour, without it none is; a white text on white paper
-// (a picture background on screen) prints in its contrasting colour of the 16-colour palette, light
-// grey (&HC0C0C0, QBColor(7) of the Basic palette); a coloured text far from the paper keeps its
-// colour; printing in black prints every text black.
-TEST(ImpressionTableauCellule, BackgroundsAndTextColoursFollowThePrinterOptions)
+// Two rows of two columns, the second row's texts white and red, as the table printer takes them.
+TableImprimee TableBlancRouge(GrilleTableau& g)
 {
-    GrilleTableau g = Grille(2);
+    g = Grille(2);
     g.lignes[1][0].couleur = 0xFFFFFF;   // white
     g.lignes[1][1].couleur = 0x0000FF;   // red (red in the low byte)
     TableImprimee t;
@@ -216,6 +212,18 @@ TEST(ImpressionTableauCellule, BackgroundsAndTextColoursFollowThePrinterOptions)
     t.hauteurLigne = 300;
     t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 10);
     t.polices.enCouleurs = true;
+    return t;
+}
+
+// The colours of a printed table: with the printer dialog's box "coloured background" every cell
+// is filled with the window's background colour, without it none is; a white text on white paper
+// (a picture background on screen) prints in its contrasting colour of the 16-colour palette, light
+// grey (&HC0C0C0, QBColor(7) of the Basic palette); a coloured text far from the paper keeps its
+// colour; printing in black prints every text black.
+TEST(ImpressionTableauCellule, BackgroundsAndTextColoursFollowThePrinterOptions)
+{
+    GrilleTableau g;
+    TableImprimee t = TableBlancRouge(g);
     struct Cas {
         const char* nom;
         bool fond, noir;
@@ -258,15 +266,8 @@ TEST(ImpressionTableauCellule, BackgroundsAndTextColoursFollowThePrinterOptions)
 // OptInt(210)); printing in black prints both black. A coloured text keeps its colour.
 TEST(ImpressionTableauCellule, OnThePrinterWhiteTextsAndLinesPrintBlackUnlessTheBackgroundIsPrinted)
 {
-    GrilleTableau g = Grille(2);
-    g.lignes[1][0].couleur = 0xFFFFFF;   // white
-    g.lignes[1][1].couleur = 0x0000FF;   // red (red in the low byte)
-    TableImprimee t;
-    t.grille = &g;
-    t.largeurs = {2000, 2000};
-    t.hauteurLigne = 300;
-    t.polices.texte = QFont(QStringLiteral("Liberation Sans"), 10);
-    t.polices.enCouleurs = true;
+    GrilleTableau g;
+    TableImprimee t = TableBlancRouge(g);
     struct Cas {
         const char* nom;
         int16_t noir, fondCarte, fondEcran;  // OptInt(65), OptInt(214), OptInt(210)
