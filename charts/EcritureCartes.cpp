@@ -148,7 +148,7 @@ SaisieNiveau LireLigneDansNiveau(const QString& ligne)
     d.remove(u'J');
     d.remove(u'H');
     const qsizetype p = d.indexOf(u'.');
-    if (p < 0 || p <= 8 && (Vb::Val(d.mid(p - 6, 2)) > 12 || Vb::Val(d.mid(p - 4, 2)) > 31)) {
+    if (p < 0 || (p <= 8 && (Vb::Val(d.mid(p - 6, 2)) > 12 || Vb::Val(d.mid(p - 4, 2)) > 31))) {
         const QString dd = p < 0 ? d : d.left(p);
         n.Annee = dd.left(dd.size() - 4);
         n.Mois = dd.mid(dd.size() - 4, 2);

@@ -33,7 +33,8 @@ const QCursor* CurseurDuCode(int16_t code)
     case 15: return &Jeu()[2];
     case 1: return &Jeu()[3];
     default:
-        autres = QCursor(static_cast<Qt::CursorShape>(code >= 0 && code <= Qt::LastCursor ? code : Qt::ArrowCursor));
+        autres =
+            QCursor(static_cast<Qt::CursorShape>(code >= 0 && code <= Qt::LastCursor ? code : int(Qt::ArrowCursor)));
         return &autres;
     }
 }

@@ -46,9 +46,6 @@ std::vector<int> LignesTableau(int genre)
     return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }
 
-// The heliocentric page leaves the Moon's column empty unless the options ask for it.
-bool ColonneVide(int genre, int ligne) { return genre == 4 && ligne == 2 && OptInt[259] == 0; }
-
 }  // namespace
 
 namespace EpGenEphUser {
