@@ -491,12 +491,8 @@ bool SansDonneesDansAngles()
 {
     if (CommandePrecedente == 458) return false;
     if (ModeAffichage == 1) return true;
-    static constexpr std::array<int16_t, 36> pleins{81,  98,  99,  103, 106, 112, 113, 121, 181, 186, 187, 305,
-                                                    310, 359, 383, 384, 385, 395, 396, 397, 400, 401, 405, 408,
-                                                    409, 457, 492, 524, 545, 589, 595, 596, 601, 602, 603, 621};
-    static constexpr std::array<int16_t, 6> saufDisposition{299, 300, 301, 393, 403, 490};
-    const auto dans = [](const auto& l) { return std::find(l.begin(), l.end(), CommandeCarte) != l.end(); };
-    return dans(pleins) || (TypeDisposition != -2 && dans(saufDisposition));
+    return AS::DansClasseCommande("page-coins-pris", CommandeCarte)
+           || (TypeDisposition != -2 && AS::DansClasseCommande("page-coins-pris-disposition", CommandeCarte));
 }
 
 // The settings of the current printer (no name: the system's default printer).
