@@ -521,3 +521,55 @@ TEST_F(CoupleDeuxVilles, TheCoupleStudyReadsTheModuleOfTheTextLanguage)
 }
 
 }  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+// After the couple study the second level holds Ettore's birth in Rome. The transit search asked
+// next proposes today; cancelled, it leaves Ettore there. Run, it makes the level the search's
+// own: today at the client's birthplace, without Ettore's names (the couple's features would
+// otherwise read "Ettore Romain, born" on the search's first day, in Rome or at Lyon).
+TEST_F(CoupleDeuxVilles, ATransitSearchAfterTheCoupleStudyTakesTheSecondLevelWithoutThePartnersNames)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        ASSERT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+        if (FrmShowTextes* t = FrmShowTextes::Fenetre(4, false)) t->close();
+        const double naissanceEttore = JourJulienSlot[1];
+        for (const int bouton : {1, 0}) {
+            SCOPED_TRACE(bouton == 0 ? "OK" : "Cancel");
+            QString debut;
+            Veilleur recherche({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                                     auto* d = static_cast<frmOpt5*>(w);
+                                     debut = d->TxtDat->text();
+                                     d->CmdOP[size_t(bouton)]->click();
+                                 }}});
+            QAction* transits = essai::ActionMenu(fenetre, 106);
+            ASSERT_NE(transits, nullptr);
+            ASSERT_TRUE(transits->isEnabled());
+            transits->trigger();
+            for (int i = 0; i < 500 && debut.isEmpty(); ++i) QTest::qWait(10);
+            QTest::qWait(200);
+            ASSERT_FALSE(debut.isEmpty());
+            EXPECT_TRUE(debut.contains(QString::number(QDate::currentDate().year()))) << qPrintable(debut);
+            if (bouton == 1) {
+                EXPECT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+                EXPECT_EQ(NomSlot[1].trimmed(), QStringLiteral("Romain"));
+                EXPECT_EQ(JourJulienSlot[1], naissanceEttore);
+                EXPECT_NEAR(LatitudeLieuSlot[1], 41 + 54 / 60.0, 1 / 60.0);
+                continue;
+            }
+            EXPECT_TRUE(PrenomSlot[1].trimmed().isEmpty()) << qPrintable(PrenomSlot[1]);
+            EXPECT_TRUE(NomSlot[1].trimmed().isEmpty()) << qPrintable(NomSlot[1]);
+            EXPECT_EQ(VilleSlot[1].trimmed(), QStringLiteral("Lyon"));
+            EXPECT_NEAR(LatitudeLieuSlot[1], 45 + 45 / 60.0, 2 / 60.0);
+            // The search's first day, today (universal time, to the day).
+            const double aujourdhui = double(QDateTime::currentSecsSinceEpoch()) / 86400.0 + 2440587.5 - 2451545.0;
+            EXPECT_NEAR(JourJulienSlot[1], aujourdhui, 1.5);
+        }
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+    });
+}
+
+}  // namespace essai_couple_deux_villes
