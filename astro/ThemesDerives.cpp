@@ -373,7 +373,11 @@ void CalculerTrevolinBonatti()
 {
     const int16_t s = SlotCourant;
     const int16_t t = SlotCible();
-    SphereLocale::CalculerPositionsMondaines(2, 0, false);
+    // The natal points' house positions (semi-arcs), which the directed chart keeps at its own RAMC.
+    {
+        GardeSlotCourant natal(0);
+        SphereLocale::CalculerPositionsMondaines(2, 0, false);
+    }
     double delta = 0, alpha = 0;
     EquatorialPoint(0, 0, 0, delta, alpha);
     double d = FC::NormaliserDeuxPi(TempsSideralSlot[0] - alpha);
