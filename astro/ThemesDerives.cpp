@@ -385,6 +385,9 @@ void CalculerTrevolinBonatti()
     double semiArc = SphereLocale::CalculerDemiArcDiurne(SphereLocale::GetLatitudeRadians(0), delta);
     if (semiArc == -9999) semiArc = 0;
     TempsSideralSlot[s] = CalculerMondainPoint(JourJulienSlot[t], s, d, semiArc);
+    // The moment of the directed chart (a day for a year after the birth), which its title turns
+    // back into the date the directions are for.
+    JourJulienCalculSlot[s] = JourJulienSlot[t];
     if (GestionOptions::ZodiaqueSideralActif(s)) CANEW::PreparerDateTheme(JourJulienSlot[s]);
     const double latitude = SphereLocale::GetLatitudeRadians(s);
     // The house circle of the directed RAMC (apparent, as the natal one) gives apparent

@@ -573,3 +573,44 @@ TEST_F(CoupleDeuxVilles, ATransitSearchAfterTheCoupleStudyTakesTheSecondLevelWit
 }
 
 }  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+// The chart directed in mundo (374) for 12 June 2020, Claire's chart in the first level and the
+// date in the second, asked from its menu item with its parameters accepted, after a date search
+// that left the end of its period in the derived slot: the window's title says the date the
+// directions are for, "pour le 12.Jun.2020", not a date computed from the search's end (the title
+// read "pour le 25.Oct.15777" after a search of 2027).
+TEST_F(CoupleDeuxVilles, TheChartDirectedInMundoIsTitledWithTheDateOfTheDirections)
+{
+    Executer([](FrmPelwick& fenetre) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+        ASSERT_FALSE(mauvaise);
+        MontrerThemeNatal();
+        JourJulienSlot[1] = GestionDate::JourJ2000(0, 12, 6, 2020);
+        JourJulienSlot[2] = JourJulienCalculSlot[2] = GestionDate::JourJ2000(0, 20, 12, 2027);
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                    b->click();
+                            }},
+                           {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
+                                QTimer::singleShot(0, w, [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
+                            }}});
+        QAction* action = essai::ActionMenu(fenetre, 374);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QTest::qWait(300);
+        QApplication::processEvents();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmCarte* f = GestionCarte::FenetreCourante();
+        ASSERT_NE(f, nullptr);
+        const QString titre = f->windowTitle();
+        EXPECT_TRUE(titre.contains(QStringLiteral("pour le 12.Jun.2020"))) << qPrintable(titre);
+        EXPECT_TRUE(titre.contains(QStringLiteral("Claire Lyonnais"))) << qPrintable(titre);
+    });
+}
+
+}  // namespace essai_couple_deux_villes
