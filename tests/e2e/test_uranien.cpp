@@ -820,9 +820,9 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxActsAsOk)
         QApplication::processEvents();
         EXPECT_TRUE(r.fini());
         EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'\n'));
-        EXPECT_EQ(legendeAvant, QStringLiteral("2 : ") + GestionOptions::NomPoint(9));
-        EXPECT_EQ(legendeApres, QStringLiteral("2 : ") + GestionOptions::NomPoint(0) + u' ' +
-                                    GestionOptions::NomPoint(2) + u'/' + GestionOptions::NomPoint(5));
+        // The combinations read by the points' two-letter abbreviations, a midpoint's two joined by "/".
+        EXPECT_EQ(legendeAvant, QStringLiteral("2 : Pl"));
+        EXPECT_EQ(legendeApres, QStringLiteral("2 : So, Me/Ju"));
         EXPECT_EQ(OptStr[56], QStringLiteral("000+02+05"));
         EXPECT_EQ(OptStr[55], QStringLiteral("004"));
         EXPECT_EQ(OptInt[179], 1);
