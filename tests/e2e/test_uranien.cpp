@@ -651,8 +651,16 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             }
             EXPECT_TRUE(trouve) << el.point << " at " << l;
         }
-        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 15))
-            << soleil << " drawn at " << qPrintable(angles(GestionOptions::NomPointCouleur(0, 0, 2).Texte));
+        // The Sun's label is its glyph in the symbol font.
+        const TypTexteCouleur glypheSoleil = GR1::GetSymbolePoint(0);
+        ASSERT_TRUE(glypheSoleil.Symbole);
+        const QString libelleSoleil = GR::CaracteresSymboles(glypheSoleil.Texte);
+        EXPECT_TRUE(texteA(libelleSoleil, angleSoleil, 15))
+            << soleil << " drawn at " << qPrintable(angles(libelleSoleil));
+        EXPECT_TRUE(std::any_of(primitives.begin(), primitives.end(), [&](const PrimitiveDessin& p) {
+            return p.genre == PrimitiveDessin::Genre::Texte && p.texte == libelleSoleil &&
+                   p.police.Name == GR::NomPoliceTexte(glypheSoleil);
+        }));
         // The degree scale inside the graduations (radius 243.5 - 13.5): it reads the arc less the
         // position before the half arc, so 5 degrees from the pointer reads 85, and 50 past the half.
         auto texteAuRayon = [&](const QString& texte, double angle, double rayon) {
