@@ -279,8 +279,9 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
         }
     }
 
-    // The light ring, the circles and the spokes.
-    if (!d.imprimante && g.R3 > 0) {
+    // The light ring (on the screen, and only while its ratio is not corrected), the circles and the
+    // spokes.
+    if (!d.imprimante && RapportEcran == 1.0f && g.R3 > 0) {
         s.SetFillStyle(StyleRemplissage::Plein);
         s.SetFillColor(GestionCouleurs::NuancerCouleur(GestionCouleurs::CouleurGrisClair(), 3));
         s.Circle(g.Cx, g.Cy, g.R2, texte);

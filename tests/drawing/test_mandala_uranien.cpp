@@ -97,6 +97,32 @@ TEST_F(MandalaDessin, TheSpokesAreDashed)
     }
 }
 
+// The light ring between R3 and R2 (a disc of radius R2 in the light grey lightened three times,
+// then one of radius R3 in the background colour) is drawn on a screen whose ratio is 1, not on a
+// screen whose ratio the user corrected, nor on paper.
+TEST_F(MandalaDessin, TheLightRingNeedsAScreenOfRatioOne)
+{
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const int32_t clair = GestionCouleurs::NuancerCouleur(GestionCouleurs::CouleurGrisClair(), 3);
+    struct Cas {
+        float rapport;
+        bool imprimante, anneau;
+    };
+    for (const Cas& c : {Cas{1.0f, false, true}, Cas{1.2f, false, false}, Cas{1.0f, true, false}}) {
+        SCOPED_TRACE(c.rapport);
+        SCOPED_TRACE(c.imprimante);
+        RapportEcran = c.rapport;
+        m_donnees.imprimante = c.imprimante;
+        bool anneau = false;
+        for (const PrimitiveDessin& p : Dessiner())
+            anneau = anneau || (p.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(p.rayon - g.R2) < 0.01 &&
+                                p.styleRemplissage == StyleRemplissage::Plein && p.couleurRemplissage == clair);
+        EXPECT_EQ(anneau, c.anneau);
+    }
+    RapportEcran = 1;
+    m_donnees.imprimante = false;
+}
+
 // The sixteen points of the ring and the centre pair are written as their glyphs in the symbol
 // font, each in its colour and centred on its place: the ring at 1.27 R2, at the angles
 // -(i pi/8 + pi/16) from the Sun (i = 0) on, Venus and Cupido 1.5 glyph sizes (0.15 R2) either side
