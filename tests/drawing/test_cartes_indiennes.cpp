@@ -1,9 +1,13 @@
 // The frames of the Indian square charts as the user reads them: the South Indian chart's house
 // numbers counted from the sign of the Ascendant, in the rasi and in the navamsa chart, with the
 // titles of the charts drawn side by side; the North Indian chart's sign numbers by the cusp of
-// each house; the Bengal chart's house numbers in its fixed signs.
+// each house; the Bengal chart's house numbers in its fixed signs; the glyphs of a crowded cell
+// of the South Indian charts apart from one another in their cell.
 #include "FixtureRoue.h"
 #include "common/LangueChargee.h"
+#include "drawing/DessinCarte.h"
+
+#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -39,6 +43,19 @@ protected:
 };
 
 int Modulo12(int x) { return ((x % 12) + 12) % 12; }
+
+// The inked box of a text as the device draws it: Qt's own metrics of the primitive's font at the
+// surface's 96 dpi, from the baseline under the top left corner of the line box.
+QRectF Encre(const PrimitiveDessin& t)
+{
+    QFont f(t.police.Name);
+    f.setPixelSize(std::max(1, int(std::lround(t.police.Size * 96 / 72.0))));
+    f.setBold(t.police.Bold);
+    f.setItalic(t.police.Italic);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF fm(f);
+    return fm.tightBoundingRect(t.texte).translated(t.debutPixels.x(), t.debutPixels.y() + fm.ascent());
+}
 
 }  // namespace
 
@@ -149,6 +166,55 @@ TEST_F(CartesIndiennes, TheBengalChartNumbersTheHousesOfItsFixedSignsFromTheAsce
     const GRZ::CaseCarree belier = GRZ::GetCaseCarteCarree(3, 0);
     EXPECT_NEAR(belier.x, 0, 1e-3);
     EXPECT_LT(belier.y, 0);
+}
+
+// The three South Indian charts of a chart window (rasi, navamsa and the smaller bhava chart below
+// them) with six planets in one house and sign: in the rasi and the bhava chart every glyph of that
+// cell stays inside the cell, clear of the other glyphs and of the cell's sign glyph and house
+// number.
+TEST_F(CartesIndiennes, TheGlyphsOfACrowdedCellStayInItAndApartInTheRasiAndTheBhavaChart)
+{
+    const LangueChargee francais(1, QStringLiteral("FR"));
+    SurfaceEnregistreuse& fenetre = *ecran;
+    // The Ascendant at 5 Aries, equal houses: the Sun, Mercury, Venus, Mars, Jupiter and Saturn
+    // between 6 and 27 Taurus, in the second house, the Moon in Libra.
+    Remplir(0, 5);
+    const double planetes[7] = {40, 200, 36, 45, 51, 57, 38};
+    for (size_t p = 0; p < 7; ++p) LongitudePoint[0][p] = LongitudeTropicalePoint[0][p] = planetes[p] * kDeg;
+    ParametresDessinCarte p;
+    p.typeDessin = 11;
+    p.commandes = {78, 345, 345};
+    Dessin::DessinerCarte(fenetre, p);
+    TypeDessinCarte = 11;
+    FacteurDivisionnel = 0;
+    NombreAnneaux = 3;
+    QList<QRectF> encres;
+    for (const auto& t : DeGenre(fenetre, PrimitiveDessin::Genre::Texte))
+        if (!t.texte.trimmed().isEmpty()) encres << Encre(t);
+    // The Taurus cell in the rasi chart and in the bhava chart (the navamsas of 6..27 Taurus fall
+    // in several signs), its sign's glyph or house number first, then the six planets.
+    for (const int16_t position : {int16_t(0), int16_t(2)}) {
+        SCOPED_TRACE(position);
+        const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(position, 1);
+        const QRectF cellule = QRectF(fenetre.VersPixels(QPointF(c.x - c.w, c.y - c.h)),
+                                      fenetre.VersPixels(QPointF(c.x + c.w, c.y + c.h)))
+                                   .normalized();
+        QList<QRectF> dedans;
+        for (const QRectF& e : encres)
+            if (cellule.contains(e.center())) dedans << e;
+        ASSERT_GE(dedans.size(), 7) << cellule.x() << "," << cellule.y();
+        for (qsizetype i = 0; i < dedans.size(); ++i) {
+            // The sign's glyph or the house number in the upper corner of the cell may reach over
+            // its edge.
+            if (i > 0)
+                EXPECT_TRUE(cellule.contains(dedans[i])) << dedans[i].x() << "," << dedans[i].y() << " "
+                                                         << dedans[i].width() << "x" << dedans[i].height();
+            for (qsizetype j = i + 1; j < dedans.size(); ++j)
+                EXPECT_FALSE(dedans[i].intersects(dedans[j]))
+                    << dedans[i].center().x() << "," << dedans[i].center().y() << " and " << dedans[j].center().x()
+                    << "," << dedans[j].center().y();
+        }
+    }
 }
 
 }  // namespace essai_cartes_indiennes
