@@ -7,8 +7,6 @@
 #include "common/LangueChargee.h"
 #include "drawing/DessinCarte.h"
 
-#include <QFontMetricsF>
-
 #include <cmath>
 
 namespace essai_cartes_indiennes {
@@ -44,18 +42,6 @@ protected:
 
 int Modulo12(int x) { return ((x % 12) + 12) % 12; }
 
-// The inked box of a text as the device draws it: Qt's own metrics of the primitive's font at the
-// surface's 96 dpi, from the baseline under the top left corner of the line box.
-QRectF Encre(const PrimitiveDessin& t)
-{
-    QFont f(t.police.Name);
-    f.setPixelSize(std::max(1, int(std::lround(t.police.Size * 96 / 72.0))));
-    f.setBold(t.police.Bold);
-    f.setItalic(t.police.Italic);
-    f.setStyleStrategy(QFont::NoFontMerging);
-    const QFontMetricsF fm(f);
-    return fm.tightBoundingRect(t.texte).translated(t.debutPixels.x(), t.debutPixels.y() + fm.ascent());
-}
 
 }  // namespace
 
