@@ -364,9 +364,10 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
         r.y = y;
         if (CommandeCarte == 589 && CompteurAnneaux >= 4) PlacerDansCaseGrille(propre, n, w, r);
         // Four glyphs or more in a cell of a South Indian chart would touch one another in one row
-        // (the chart's three squares side by side are small): they stand in rows in the band of
-        // the cell between the sign's glyph in its upper corner and the house number in its lower.
-        else if (type == 11 && NbPointsCase[size_t(n)] >= kGlyphesEnRangees)
+        // (the chart's three squares side by side are small), and the bhava chart's cells are
+        // smaller still than its glyphs: they stand in rows in the band of the cell between the
+        // sign's glyph or the house number in its upper corner and the house number in its lower.
+        else if (type == 11 && (NbPointsCase[size_t(n)] >= kGlyphesEnRangees || position == 2))
             PlacerDansCaseGrille(propre, n, w, r, 0.45f, 0.1f);
         r.cx = r.x;
         r.sy = r.y;

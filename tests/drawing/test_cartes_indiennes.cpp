@@ -155,9 +155,9 @@ TEST_F(CartesIndiennes, TheBengalChartNumbersTheHousesOfItsFixedSignsFromTheAsce
 }
 
 // The three South Indian charts of a chart window (rasi, navamsa and the smaller bhava chart below
-// them) with six planets in one house and sign: in the rasi and the bhava chart every glyph of that
-// cell stays inside the cell, clear of the other glyphs and of the cell's sign glyph and house
-// number.
+// them) with six planets in one house and sign: in the rasi chart every glyph of that cell, and in
+// the bhava chart every glyph of every cell, stays inside its cell, clear of the other glyphs and
+// of the cell's sign glyph and house number.
 TEST_F(CartesIndiennes, TheGlyphsOfACrowdedCellStayInItAndApartInTheRasiAndTheBhavaChart)
 {
     const LangueChargee francais(1, QStringLiteral("FR"));
@@ -177,18 +177,21 @@ TEST_F(CartesIndiennes, TheGlyphsOfACrowdedCellStayInItAndApartInTheRasiAndTheBh
     QList<QRectF> encres;
     for (const auto& t : DeGenre(fenetre, PrimitiveDessin::Genre::Texte))
         if (!t.texte.trimmed().isEmpty()) encres << Encre(t);
-    // The Taurus cell in the rasi chart and in the bhava chart (the navamsas of 6..27 Taurus fall
-    // in several signs), its sign's glyph or house number first, then the six planets.
-    for (const int16_t position : {int16_t(0), int16_t(2)}) {
-        SCOPED_TRACE(position);
-        const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(position, 1);
+    // The Taurus cell in the rasi chart (the navamsas of 6..27 Taurus fall in several signs), its
+    // sign's glyph first, then the six planets; every cell of the bhava chart, its house number
+    // first, the Taurus one with the six planets.
+    std::vector<std::pair<int16_t, int16_t>> cases{{0, 1}};
+    for (int16_t k = 0; k < 12; ++k) cases.push_back({2, k});
+    for (const auto& [position, k] : cases) {
+        SCOPED_TRACE(testing::Message() << "chart " << position << " sign " << k);
+        const GRZ::CaseCarree c = GRZ::GetCaseCarteCarree(position, k);
         const QRectF cellule = QRectF(fenetre.VersPixels(QPointF(c.x - c.w, c.y - c.h)),
                                       fenetre.VersPixels(QPointF(c.x + c.w, c.y + c.h)))
                                    .normalized();
         QList<QRectF> dedans;
         for (const QRectF& e : encres)
             if (cellule.contains(e.center())) dedans << e;
-        ASSERT_GE(dedans.size(), 7) << cellule.x() << "," << cellule.y();
+        if (k == 1) ASSERT_GE(dedans.size(), 7) << cellule.x() << "," << cellule.y();
         for (qsizetype i = 0; i < dedans.size(); ++i) {
             // The sign's glyph or the house number in the upper corner of the cell may reach over
             // its edge.
