@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QFile>
 #include <QMenuBar>
+#include <tuple>
 #include <vector>
 
 namespace essai_tableaux_traditionnels {
@@ -621,6 +622,10 @@ TEST_F(TableauxTraditionnels, ADirectionChartsDignitiesAreThoseOfItsThirdLevelCh
 //   and Jupiter the night ruler, whatever the chart's sect: by night the list of dignities holds
 //   Jupiter first, and it is named the night ruler all the same. Jupiter (52.26°) squares the
 //   Moon (141.87°): 89.6° apart, within their moieties (4.5 + 6).
+// The Part of Fortune of the sect (Asc + Moon - Sun by day, Asc + Sun - Moon by night) stands at
+// 12°06' Capricorn by day (Saturn's domicile and sextile, Mars's exaltation and face, Mercury's
+// square) and at 21°33' Cancer by night (the Moon's domicile and face, Jupiter's exaltation, term
+// and sextile, the Sun's trine).
 TEST_F(TableauxTraditionnels, TheHylegTableNamesItsPlacesTheirRulersAndTheHyleg)
 {
     struct Cas {
@@ -628,22 +633,32 @@ TEST_F(TableauxTraditionnels, TheHylegTableNamesItsPlacesTheirRulersAndTheHyleg)
         const char* titre;
         const char* lieux[3];
         const char* lieuHylegiaque[7];                 // column 1, the planets 0..6
-        std::vector<std::pair<size_t, const char*>> luminaire;   // column 2: planet row, cell
+        std::vector<std::tuple<size_t, size_t, const char*>> cellules;   // planet, place, cell
         const char* hyleg;
     } cas[] = {
         {kJour,
          "Thème Diurne",
          {"Lieu Soleil", "Lieu Nouvelle Lune 13 Poi", "Lieu Part de Fortune Diurne"},
          {"Oui", ".", "Oui", ".", ".", "Oui", "."},
-         {{3, "Exaltation, Triplicité Diurne, Conjonction"},
-          {4, "Triplicité Nocturne, Terme, Décan, Opposition"},
-          {5, "Domicile, Sextile"}},
+         {{3, 0, "Exaltation, Triplicité Diurne, Conjonction"},
+          {4, 0, "Triplicité Nocturne, Terme, Décan, Opposition"},
+          {5, 0, "Domicile, Sextile"},
+          {1, 2, "Triplicité Nocturne"},
+          {2, 2, "Carré"},
+          {4, 2, "Exaltation, Triplicité, Décan"},
+          {6, 2, "Domicile, Sextile"}},
          "Soleil"},
         {kNuit,
          "Thème Nocturne",
          {"Lieu Lune", "Lieu Pleine Lune 27 Lio", "Lieu Part de Fortune Nocturne"},
          {".", ".", ".", ".", "Oui", ".", "."},
-         {{0, "Domicile, Triplicité Diurne"}, {4, "Décan"}, {5, "Triplicité Nocturne, Carré"}, {6, "Triplicité"}},
+         {{0, 0, "Domicile, Triplicité Diurne"},
+          {4, 0, "Décan"},
+          {5, 0, "Triplicité Nocturne, Carré"},
+          {6, 0, "Triplicité"},
+          {0, 2, "Trigone"},
+          {1, 2, "Domicile, Triplicité, Décan"},
+          {5, 2, "Exaltation, Terme, Sextile"}},
          "Mars"},
     };
     for (const Cas& c : cas) {
@@ -659,7 +674,8 @@ TEST_F(TableauxTraditionnels, TheHylegTableNamesItsPlacesTheirRulersAndTheHyleg)
                 EXPECT_EQ(g->texte(p + 1, 0), GestionOptions::NomPoint(int16_t(p)));
                 EXPECT_EQ(g->texte(p + 1, 1), QString::fromUtf8(c.lieuHylegiaque[p])) << p;
             }
-            for (const auto& [p, texte] : c.luminaire) EXPECT_EQ(g->texte(p + 1, 2), QString::fromUtf8(texte)) << p;
+            for (const auto& [p, lieu, texte] : c.cellules)
+                EXPECT_EQ(g->texte(p + 1, lieu + 2), QString::fromUtf8(texte)) << p << " " << lieu;
             EXPECT_EQ(g->texte(9, 0), QStringLiteral("Hyleg (ou aphète) ="));
             EXPECT_EQ(g->texte(9, 1), QString::fromUtf8(c.hyleg));
         });
