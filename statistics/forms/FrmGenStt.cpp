@@ -18,7 +18,29 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using Ressources::Texte;
+
+namespace {
+
+// An option's caption in its colour and on its back colour (&HBBGGRR; -1 leaves the dialog's).
+void Colorer(QRadioButton* r, int32_t couleur, int32_t fond)
+{
+    if (couleur < 0 && fond < 0) return;
+    const auto Couleur = [](int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    QPalette p = r->palette();
+    if (couleur >= 0)
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(role, Couleur(couleur));
+    if (fond >= 0) {
+        p.setColor(QPalette::Window, Couleur(fond));
+        r->setAutoFillBackground(true);
+    }
+    r->setPalette(p);
+}
+
+}  // namespace
 
 FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
 {
@@ -42,16 +64,23 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
         k.boite = new QGroupBox(c.legende, this);
         auto* grille = new QGridLayout(k.boite);
         auto* groupe = new QButtonGroup(k.boite);
-        const bool deuxColonnes = c.options.size() > 16;
-        const int moitie = deuxColonnes ? int((c.options.size() + 1) / 2) : int(c.options.size());
+        int derniereRangee = -1;
         for (size_t i = 0; i < c.options.size(); ++i) {
-            auto* r = new QRadioButton(c.options[i].legende, k.boite);
-            r->setEnabled(c.options[i].actif);
+            const GENSTT::OptionEditeur& o = c.options[i];
+            auto* r = new QRadioButton(o.legende, k.boite);
+            r->setEnabled(o.actif);
             r->setChecked(int(i) == c.initial);
+            Colorer(r, o.couleur, o.fond);
             groupe->addButton(r, int(i));
-            grille->addWidget(r, int(i) % moitie, int(i) / moitie);
+            // The second column starts again from the top; "at least one planet" below both.
+            const bool auMoinsUne = o.tag == -2 && (c.caractere == u'P' || c.caractere == u'p');
+            const bool seconde = !auMoinsUne && c.colonne2 >= 0 && int(i) >= c.colonne2;
+            const int rangee = auMoinsUne ? derniereRangee + 1 : seconde ? int(i) - c.colonne2 : int(i);
+            grille->addWidget(r, rangee, seconde ? 1 : 0, 1, auMoinsUne ? 2 : 1);
+            derniereRangee = std::max(derniereRangee, rangee);
             k.options.push_back(r);
         }
+        const int sousOptions = derniereRangee + 1;
         if (c.caractere == u'F') {
             TxtSeuilDominante = new QLineEdit(QStringLiteral("18"), k.boite);
             TxtSeuilDominante->setObjectName(QStringLiteral("TxtSeuilDominante"));
@@ -59,8 +88,8 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
             LibSeuilDominante = new QLabel(QStringLiteral("x"), k.boite);
             LibSeuilDominante->setObjectName(QStringLiteral("LibSeuilDominante"));
             LibSeuilDominante->setAlignment(Qt::AlignHCenter);
-            grille->addWidget(LibSeuilDominante, moitie, 0);
-            grille->addWidget(TxtSeuilDominante, moitie + 1, 0);
+            grille->addWidget(LibSeuilDominante, sousOptions, 0);
+            grille->addWidget(TxtSeuilDominante, sousOptions + 1, 0);
             connect(groupe, &QButtonGroup::idClicked, this, &FrmGenStt::ChoisirClasseForces);
             if (c.initial >= 0 && size_t(c.initial) < k.options.size()) ChoisirClasseForces(c.initial);
         }
