@@ -97,11 +97,26 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
         ligne->addLayout(colonne);
         Cadres.push_back(k);
     }
-    auto* bas = new QHBoxLayout;
+    // Under the frames, from the left: Cancel, Help and OK, then the side and phase frames of the
+    // aspects; on the row below the buttons, "Ok, autre condition" as wide as the three of them,
+    // or the value of the score command.
+    auto* bas = new QGridLayout;
     principal->addLayout(bas);
+    const int32_t textes[] = {2058, 1074, 1201, 2057};
+    for (int i = 0; i < 4; ++i) {
+        // Help: the command's topic, the other help format with the right button.
+        CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        if (i == 2) BrancherBoutonAide(CmdOP[size_t(i)], 0);
+        CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
+    }
+    bas->addWidget(CmdOP[1], 0, 0);
+    bas->addWidget(CmdOP[2], 0, 1);
+    bas->addWidget(CmdOP[0], 0, 2);
+    bas->addWidget(CmdOP[3], 1, 0, 1, 3);
     if (m_modele.coteEtPhase) {
-        const auto cadre = [this, bas](std::array<QRadioButton*, 3>& boutons, const QStringList& textes,
-                                       int16_t choix) {
+        int colonne = 3;
+        const auto cadre = [this, bas, &colonne](std::array<QRadioButton*, 3>& boutons, const QStringList& textes,
+                                                 int16_t choix) {
             auto* g = new QGroupBox(Texte(1281), this);
             auto* l = new QVBoxLayout(g);
             for (int i = 0; i < 3; ++i) {
@@ -109,27 +124,22 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
                 boutons[size_t(i)]->setChecked(i == choix);
                 l->addWidget(boutons[size_t(i)]);
             }
-            bas->addWidget(g);
+            bas->addWidget(g, 0, colonne++, 2, 1, Qt::AlignTop);
         };
         cadre(ChxGD, {Texte(2482), Texte(3393).section(u'|', 0, 0), Texte(3394).section(u'|', 0, 0)},
               GENSTT::ChoixGaucheDroitStat);
         cadre(ChxAppliq, {Texte(2482), Texte(2515), Texte(2043)}, GENSTT::ChoixAppliquantStat);
     }
     if (m_modele.valeur) {
-        bas->addWidget(new QLabel(QStringLiteral("Valeur si Vrai : "), this));
+        auto* libelle = new QLabel(QStringLiteral("Valeur si Vrai : "), this);
+        libelle->setObjectName(QStringLiteral("LibelSiVrai"));
+        libelle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ValeurSiVrai = new QLineEdit(QStringLiteral("10"), this);
-        bas->addWidget(ValeurSiVrai);
+        ValeurSiVrai->setObjectName(QStringLiteral("ValeurSiVrai"));
+        bas->addWidget(libelle, 1, 0, 1, 2);
+        bas->addWidget(ValeurSiVrai, 1, 2);
     }
-    const int32_t textes[] = {2058, 1074, 1201, 2057};
-    auto* boutons = new QHBoxLayout;
-    principal->addLayout(boutons);
-    for (int i = 0; i < 4; ++i) {
-        // Help: the command's topic, the other help format with the right button.
-        CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
-        if (i == 2) BrancherBoutonAide(CmdOP[size_t(i)], 0);
-        CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
-        boutons->addWidget(CmdOP[size_t(i)]);
-    }
+    bas->setColumnStretch(5, 1);
     CmdOP[3]->setVisible(m_modele.autreCondition);
     CmdOP[0]->setDefault(true);
     connect(CmdOP[0], &QPushButton::clicked, this, &FrmGenStt::accept);

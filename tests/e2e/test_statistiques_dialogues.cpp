@@ -166,7 +166,8 @@ TEST_F(DialoguesStatistiques, TheStrengthsThresholdFollowsTheChosenClass)
 // The condition editor as the selection dialog opens it. "Aspect Planète/Planète": the aspects are
 // named (by their angles) in their own colours on the window background of the options, "Tous" first on that
 // background too, and the list breaks into a second column at its seventeenth entry; the point
-// lists run in two columns with "Au moins une planète" below both. "Pointe Maison en Maison":
+// lists run in two columns with "Au moins une planète" below both; the buttons read Cancel, Help and
+// "Ok, Fin", with "Ok, autre condition" below them. "Pointe Maison en Maison":
 // the houses of the first frame are written in the colour of the houses, those of the second in
 // the dialog's. The colours are those this test gives the options.
 TEST_F(DialoguesStatistiques, TheConditionEditorShowsItsListsInTheirColoursAndColumns)
@@ -247,6 +248,19 @@ TEST_F(DialoguesStatistiques, TheConditionEditorShowsItsListsInTheirColoursAndCo
             EXPECT_EQ(place(p->options[0]), (std::array<int, 3>{0, 0, 1}));
             EXPECT_EQ(place(p->options[premiere]), (std::array<int, 3>{0, 1, 1}));
             EXPECT_EQ(place(auMoinsUne), (std::array<int, 3>{basse + 1, 0, 2}));
+            // Cancel, Help and OK from the left; "Ok, autre condition" below them, as wide as the three.
+            const QRect ok = f.CmdOP[0]->geometry(), annuler = f.CmdOP[1]->geometry(), aide = f.CmdOP[2]->geometry();
+            const QRect autre = f.CmdOP[3]->geometry();
+            EXPECT_EQ(f.CmdOP[0]->text(), QStringLiteral("&Ok, Fin"));
+            EXPECT_EQ(f.CmdOP[3]->text(), QStringLiteral("Ok, autre &condition"));
+            ASSERT_TRUE(f.CmdOP[3]->isVisible());
+            EXPECT_LT(annuler.right(), aide.left());
+            EXPECT_LT(aide.right(), ok.left());
+            EXPECT_EQ(annuler.top(), ok.top());
+            EXPECT_EQ(aide.top(), ok.top());
+            EXPECT_GT(autre.top(), ok.bottom());
+            EXPECT_EQ(autre.left(), annuler.left());
+            EXPECT_EQ(autre.right(), ok.right());
         });
         EXPECT_TRUE(aspects.ouvert);
 
