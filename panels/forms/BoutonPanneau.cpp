@@ -120,10 +120,11 @@ void BoutonPanneau::paintEvent(QPaintEvent*)
     for (const LigneLegende& l : face.lignes)
         p.drawText(QPointF(EnPixels(l.gauche), EnPixels(l.haut) + fm.ascent()), l.texte);
     if (survole) {
-        // The hover outlines: a wide frame in dark teal, a thin one in the highlight colour, and a
-        // quarter disc in the top-left corner.
+        // The hover outlines: a wide frame in dark teal that ends 10 twips short of the right and
+        // bottom edges (so it hugs all four), a thin one in the highlight colour, and a quarter
+        // disc in the top-left corner.
         p.setPen(QPen(Couleur(0x675300), 5));
-        p.drawRect(QRect(0, 0, width() - 10, height() - 10));
+        p.drawRect(QRect(0, 0, EnPixels(EnTwips(width()) - 10), EnPixels(EnTwips(height()) - 10)));
         p.setPen(QPen(palette().color(QPalette::HighlightedText), 2));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(Qt::NoPen);
