@@ -35,8 +35,10 @@ BoutonPanneau::BoutonPanneau(bool barre, int index, ProprietaireBoutons* proprie
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Arial at 9.75 points, the size of the screens' first button: bold on the function screen,
+    // plain on a chart bar (PoliceLegende makes a caption too wide for its button smaller).
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(barre ? 8.0 : 9.75);
+    f.setPointSizeF(9.75);
     f.setBold(!barre);
     setFont(f);
     setFocusPolicy(Qt::ClickFocus);

@@ -375,6 +375,45 @@ TEST_F(PanneauxUtilisateur, TheButtonUnderTheMouseIsOutlinedAlongItsFourEdges)
     });
 }
 
+// The captions of a chart bar are written in Arial at 9.75 points, not bold, the size of the bar's
+// first button (a caption too wide for its button is made smaller, as on the function screen,
+// whose tiles are bold at 9.75 points).
+TEST_F(PanneauxUtilisateur, TheChartBarsCaptionsAreWrittenAt9_75Points)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        carte->resize(900, 650);
+        QApplication::processEvents();
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_BARRE"))
+            carte->grab().save(qEnvironmentVariable("VELMOR_IMAGE_BARRE"));
+        int entieres = 0, vus = 0;
+        for (BoutonPanneau* b : barre->CmdMetro) {
+            if (!b->isVisible()) continue;
+            ++vus;
+            EXPECT_EQ(b->font().family(), QStringLiteral("Arial")) << b->tag.toStdString();
+            EXPECT_DOUBLE_EQ(b->font().pointSizeF(), 9.75) << b->tag.toStdString();
+            EXPECT_FALSE(b->font().bold()) << b->tag.toStdString();
+            if (b->PoliceLegende().pointSizeF() == 9.75) ++entieres;
+        }
+        EXPECT_GT(vus, 10);
+        EXPECT_GT(entieres, vus / 2) << "most captions fit at their size";
+        OuvrirEcranFonctions(false);
+        QApplication::processEvents();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ASSERT_FALSE(ecran->CmdMetro.empty());
+        EXPECT_TRUE(ecran->CmdMetro[0]->font().bold());
+        EXPECT_DOUBLE_EQ(ecran->CmdMetro[0]->font().pointSizeF(), 9.75);
+    });
+}
+
 // A chart window moved partly off the main window: its bar, activated again, shows only the
 // buttons wholly inside the main window; back inside, the next activation shows them all again.
 TEST_F(PanneauxUtilisateur, ABarShowsOnlyTheButtonsWhollyInsideTheMainWindow)
