@@ -297,6 +297,52 @@ TEST_F(EnTetesTitres, PrintedHeadingOfTheIndianPeriodsNamesItsTechniqueOnce)
     ModeAffichage = 0;
 }
 
+// The footer of a printed chart page: the options line when the options ask for it, the user's
+// footer text below it; under start code 242 a natal chart's page carries the chart's notes as its
+// caption whatever the option says, its line breaks as blanks.
+TEST_F(EnTetesTitres, PrintedChartFooterCarriesTheOptionsLineOrTheNotesOfTheChart)
+{
+    const Restaurer<Complements> gardeNotes(ComplementsSlot[0]);
+    ComplementsSlot[0].Informations = QStringLiteral("Née un jour de grève\r\nheure de l'état civil   ");
+    const QString notes = QStringLiteral("Née un jour de grève  heure de l'état civil");
+    const QString options = GestionCarte::GetLegendeOptions(78).trimmed();
+    ASSERT_FALSE(options.isEmpty());
+    struct Cas {
+        int16_t code, option225, commande;
+        QString pied;
+        QStringList attendu;
+    };
+    const std::vector<Cas> cas = {
+        {0, 0, 78, QString(), {}},
+        {0, 1, 78, QString(), {options}},
+        {0, 0, 78, QStringLiteral("Cabinet Dupont"), {QStringLiteral("Cabinet Dupont")}},
+        {0, 1, 78, QStringLiteral("Cabinet Dupont"), {options, QStringLiteral("Cabinet Dupont")}},
+        {242, 0, 78, QString(), {notes}},
+        {242, 1, 78, QStringLiteral("Cabinet Dupont"), {notes, QStringLiteral("Cabinet Dupont")}},
+        {242, 0, 56, QString(), {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code * 1000 + c.option225 * 100 + c.commande);
+        SurfaceEnregistreuse page(QSize(2480, 3508), 300);
+        page.Scale(-1000, 1400, 1000, -1400);
+        Surfaces.imprimante = &page;
+        ModeAffichage = 7;
+        CodeDemarrage = c.code;
+        OptInt[225] = c.option225;
+        OptStr[0] = c.pied;
+        CommandeCarte = c.commande;
+        TI::DessinerPiedPage(true, RectangleSimple{-900, 1300, 900, -1300});
+        QStringList ecrits;
+        for (const auto& p : page.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) ecrits << p.texte.trimmed();
+        EXPECT_EQ(ecrits.join(u'|').toStdString(), c.attendu.join(u'|').toStdString());
+        Surfaces.imprimante = nullptr;
+    }
+    CodeDemarrage = 0;
+    CommandeCarte = 78;
+    ModeAffichage = 0;
+}
+
 // A printed table page at a scale writes each caption line in the font of its label in the
 // table window; the names line and the rest of the page keep the printer's font.
 TEST_F(EnTetesTitres, PrintedTableCaptionLinesKeepTheirLabelsFont)
