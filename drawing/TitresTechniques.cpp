@@ -180,7 +180,7 @@ QString DescriptionComposee(int16_t slot, int16_t commande, int16_t variante, bo
     case 327:
         return Ressources::NettoyerLibelle(T(1103)) + u' ' + T(2203) + QStringLiteral(" - ") +
                NomMethode(OptInt[38], 2);
-    case 305: return (NomsPoints[13] + QStringLiteral(": ")) + T(1339);
+    case 305: return NomsPoints[0] + QStringLiteral(": ") + T(1339);
     case 385: return Ressources::TexteMenu(3359, variante) + u' ' + TI::GetLibelleRapportProgression(OptInt[49]);
     case 390:
         dateVoulue = true;

@@ -1,6 +1,7 @@
 // Technique descriptions and technique names of commands, with the texts of the string table.
 #include "FixtureTitres.h"
 
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/OptionsVoisins.h"
 
@@ -19,6 +20,7 @@ protected:
 TEST_F(TechniquesTitres, DescriptionsOfTheMainTechniques)
 {
     JourJulienSlot[1] = GestionDate::JourJ2000(0, 1.5f, 6, 2030);
+    GestionOptions::InitNomsZodiaque();   // as the start-up names the zodiac, the signs and the points
     struct Cas {
         const char* technique;
         int16_t slot;
@@ -34,7 +36,9 @@ TEST_F(TechniquesTitres, DescriptionsOfTheMainTechniques)
           Cas{"symbolic directions", 2, 89, false, "x360 Directions Symboliques 1°/an"},
           Cas{"primary directions", 2, 112, false,
               "Directions Primaires Placidus Directes, Latitude=Aucune latitude, Zodiacales, 4 mn = 1 an"},
-          Cas{"composite", 2, 117, false, "Thème Composite (mi-points)"}}) {
+          Cas{"composite", 2, 117, false, "Thème Composite (mi-points)"},
+          // The periods of the angels divide the zodiac: its name heads them (texts 1010 and 1339).
+          Cas{"angel periods", 2, 305, false, "Zodiaque: Périodes des Anges"}}) {
         SCOPED_TRACE(c.technique);
         OptInt[45] = 2;   // Placidus
         EXPECT_EQ(S(Description(c.slot, c.commande, c.date)), S(QString::fromUtf8(c.attendu)));
