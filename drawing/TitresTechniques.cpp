@@ -509,7 +509,9 @@ QString GetNomTechnique(int16_t partie)
         }
         case 429:
             nom = T(4113);
-            if (FacteurHarmonique == 0 && CompteurAnneaux == 1) nom += QStringLiteral(" (") + T(1779) + u')';
+            // Named as the table it heads: that of the navamsa, the first companion of a South Indian
+            // drawing without a division of its own.
+            if (FacteurDivisionnel == 0 && CompteurAnneaux == 1) nom += QStringLiteral(" (") + T(1779) + u')';
             break;
         case 328: case 448: nom = T(1328) + QStringLiteral(" - ") + NomMethode(OptInt[38], 2); break;
         case 122: nom = T(1330) + u' ' + T(OptInt[24] == 1 ? 2390 : 2391); break;

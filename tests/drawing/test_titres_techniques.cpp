@@ -1,6 +1,9 @@
 // Technique descriptions and technique names of commands, with the texts of the string table.
 #include "FixtureTitres.h"
 
+#include "core/Restaurer.h"
+#include "core/EtatCarte.h"
+#include "drawing/EtatDessin.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/OptionsVoisins.h"
@@ -150,6 +153,19 @@ TEST_F(TechniquesTitres, TechniqueNamesByForm)
     OptionsVoisins::DefinirFichiers(30, QString());
     OptionsVoisins::DefinirFichiers(39, QString());
     EXPECT_EQ(S(nom(481)), S(QStringLiteral("#2 : ")));
+    // The ashtakavarga of the navamsa, the first table after a South Indian drawing without a division
+    // of its own, is named so (texts 4113 and 1779); the chart's own is not.
+    {
+        const Restaurer<float> division(FacteurDivisionnel), harmonique(FacteurHarmonique);
+        const Restaurer<int16_t> anneau(CompteurAnneaux);
+        FacteurDivisionnel = 0;
+        FacteurHarmonique = 1;
+        for (const auto& [compteur, attendu] : {std::pair{int16_t(1), "Ashtakavargas (NAVAMSA)"},
+                                                std::pair{int16_t(0), "Ashtakavargas"}}) {
+            CompteurAnneaux = compteur;
+            EXPECT_EQ(S(nom(429)), S(attendu));
+        }
+    }
     CommandeCarte = 299;
     EXPECT_EQ(TI::GetNumTexteCarteSphere(true), 4147);
     CommandeCarte = 78;
