@@ -307,10 +307,14 @@ TEST_F(EnTetesTitres, PrintedChartFooterCarriesTheOptionsLineOrTheNotesOfTheChar
     const QString notes = QStringLiteral("Née un jour de grève  heure de l'état civil");
     const QString options = GestionCarte::GetLegendeOptions(78).trimmed();
     ASSERT_FALSE(options.isEmpty());
+    // A dial printed with its option 145 at 4 has its footer only when the chart's area ends in the
+    // lowest 8 % of the page (here from -1288 down to -1400).
     struct Cas {
         int16_t code, option225, commande;
         QString pied;
         QStringList attendu;
+        bool cadran = false;
+        float bas = -1300;
     };
     const std::vector<Cas> cas = {
         {0, 0, 78, QString(), {}},
@@ -320,9 +324,13 @@ TEST_F(EnTetesTitres, PrintedChartFooterCarriesTheOptionsLineOrTheNotesOfTheChar
         {242, 0, 78, QString(), {notes}},
         {242, 1, 78, QStringLiteral("Cabinet Dupont"), {notes, QStringLiteral("Cabinet Dupont")}},
         {242, 0, 56, QString(), {}},
+        {0, 1, 78, QStringLiteral("Cabinet Dupont"), {}, true, -1300},
+        {0, 1, 78, QStringLiteral("Cabinet Dupont"), {options, QStringLiteral("Cabinet Dupont")}, true, -1000},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.code * 1000 + c.option225 * 100 + c.commande);
+        SCOPED_TRACE(c.code * 1000 + c.option225 * 100 + c.commande + (c.cadran ? 100000 : 0) + int(c.bas));
+        ServicesDesTitres.EstCadranNonUranien = [&c] { return c.cadran; };
+        OptInt[145] = c.cadran ? 4 : 0;
         SurfaceEnregistreuse page(QSize(2480, 3508), 300);
         page.Scale(-1000, 1400, 1000, -1400);
         Surfaces.imprimante = &page;
@@ -331,7 +339,7 @@ TEST_F(EnTetesTitres, PrintedChartFooterCarriesTheOptionsLineOrTheNotesOfTheChar
         OptInt[225] = c.option225;
         OptStr[0] = c.pied;
         CommandeCarte = c.commande;
-        TI::DessinerPiedPage(true, RectangleSimple{-900, 1300, 900, -1300});
+        TI::DessinerPiedPage(true, RectangleSimple{-900, 1300, 900, c.bas});
         QStringList ecrits;
         for (const auto& p : page.Primitives())
             if (p.genre == PrimitiveDessin::Genre::Texte) ecrits << p.texte.trimmed();
