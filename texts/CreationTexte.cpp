@@ -182,8 +182,10 @@ int16_t GroupesTelmane(QString& copie, int16_t& paragraphes)
             TelmaneForvic::SectionsPrevisions(facteur);
             JourJulienSlot[2] = JourJulienSlot[1];
             genre = 1;
+            // One pass builds the three forecast sections; a section whose box is not ticked ("0"
+            // or a blank in the line) is emptied again.
             for (int16_t i = 6; i <= 8; ++i) {
-                if (copie.size() <= i || copie[i] == u' ') DocumentTexte.NbClefs[size_t(i)] = 0;
+                if (copie.size() <= i || copie[i] != u'1') DocumentTexte.NbClefs[size_t(i)] = 0;
                 else copie[i] = u' ';
                 construites.push_back(i);
             }

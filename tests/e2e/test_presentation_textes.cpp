@@ -1,0 +1,140 @@
+// How the text windows present a text: on a desktop whose window background is black the
+// paragraphs of the modules, written in dark colours, are shown on a white page (the natal text,
+// F6), which the user can read, except under start code 380, which keeps the desktop's colours;
+// under start code 142 each forecast section of the author portrait opens with the caption of its
+// box in the portrait's panel.
+#include "CarteAnne.h"
+#include "ProgrammeEssai.h"
+#include "TextesMenu.h"
+#include "core/CartesSlots.h"
+#include "core/LigneCommande.h"
+#include "options/Options.h"
+#include "texts/forms/FrmShowTextes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <algorithm>
+#include <initializer_list>
+
+namespace essai_presentation_textes {
+
+namespace {
+
+using PresentationTextes = ProgrammeEssai;
+
+}  // namespace
+
+TEST_F(PresentationTextes, OnABlackDesktopTheNatalTextIsShownOnAWhitePageButUnderStartCode380)
+{
+    const struct {
+        int16_t code;
+        QColor page;
+    } cas[] = {{380, Qt::black}, {0, Qt::white}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        Executer([&c](FrmPelwick& fenetre) {
+            const QPalette systeme = QGuiApplication::palette();
+            QPalette noir = systeme;
+            noir.setColor(QPalette::Base, Qt::black);
+            noir.setColor(QPalette::Text, Qt::white);
+            QApplication::setPalette(noir);
+            CodeDemarrage = c.code;
+            EssaiCartes::CarteAnne();
+            FrmShowTextes* t = essai::OuvrirTextesMenu(fenetre, 421, 1);
+            CodeDemarrage = 0;
+            if (t) {
+                EXPECT_TRUE(t->isVisible());
+                EXPECT_FALSE(t->TxtLib->toPlainText().trimmed().isEmpty()) << "a natal text was written";
+                EXPECT_EQ(t->TxtLib->palette().color(QPalette::Base).name().toStdString(), c.page.name().toStdString());
+                t->close();
+            }
+            QApplication::setPalette(systeme);
+            ASSERT_TRUE(t) << "the natal text window";
+        });
+    }
+}
+
+namespace {
+
+// The forecasts of the portrait's window written with the boxes 6 to 8 ticked as asked.
+QString Previsions(FrmShowTextes& f, std::initializer_list<bool> cochees, int16_t codeDemarrage)
+{
+    size_t i = 6;
+    for (bool c : cochees) {
+        if (f.QorChk[i]->isChecked() != c) f.QorChk[i]->click();
+        ++i;
+    }
+    CodeDemarrage = codeDemarrage;
+    f.CmdOk->click();
+    QApplication::processEvents();
+    CodeDemarrage = 0;
+    return f.TxtLib->toPlainText();
+}
+
+}  // namespace
+
+// Anne Martin's forecasts from 2026 December 17 at noon UT (JD 2461392.0, Julian-day tables of the
+// Astronomical Almanac). The three forecast boxes ticked, the text written under start code 142
+// holds the caption of each box as the panel shows it (texts 2373, 2362 and 2361 of the French
+// library) on the line before the first paragraph of its section, a section without paragraphs
+// has none, and the text is otherwise the one of the ordinary start. With the fortnight box alone
+// ticked, the text holds the fortnight's paragraphs and none of the other two horizons.
+TEST_F(PresentationTextes, TheForecastsOfThePortraitHoldTheHorizonsTickedEachHeadedUnderStartCode142)
+{
+    Executer([](FrmPelwick& fenetre) {
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        JourJulienSlot[1] = 2461392.0 - 2451545.0;
+        Fichiers[44] = QString();
+        FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 323, 0);
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->QorChk.size(), 11u);
+        f->QorChk[7]->click();
+        const QString sans = Previsions(*f, {true, true, true}, 0);
+        const QString avec = Previsions(*f, {true, true, true}, 142);
+        const QString libelles[] = {f->QorChk[6]->text(), f->QorChk[7]->text(), f->QorChk[8]->text()};
+        EXPECT_EQ(libelles[0].toStdString(), "Aujourd'hui (le 17.D\u00e9c.2026) ...");
+        EXPECT_EQ(libelles[1].toStdString(), "Court terme (quinzaine) ...");
+        EXPECT_EQ(libelles[2].toStdString(), "Long terme (six mois) ...");
+        const QStringList lignes = avec.split(u'\n');
+        QStringList sansTitres;
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            const QString l = lignes[i].trimmed();
+            const bool titre = std::find(std::begin(libelles), std::end(libelles), l) != std::end(libelles);
+            if (titre) {
+                // The heading stands on its own line after an empty one, the section's first
+                // paragraph right below it.
+                EXPECT_TRUE(i > 0 && lignes[i - 1].trimmed().isEmpty()) << l.toStdString();
+                EXPECT_TRUE(i + 1 < lignes.size() && lignes[i + 1].size() > 40) << l.toStdString();
+                if (!sansTitres.isEmpty() && sansTitres.back().trimmed().isEmpty()) sansTitres.removeLast();
+                continue;
+            }
+            sansTitres << lignes[i];
+        }
+        EXPECT_EQ(sansTitres.join(u'\n').toStdString(), sans.toStdString()) << "the headings apart, the same text";
+        EXPECT_TRUE(avec.contains(libelles[1])) << avec.toStdString();
+        EXPECT_TRUE(avec.contains(libelles[2])) << avec.toStdString();
+        for (const QString& l : libelles) EXPECT_FALSE(sans.contains(l)) << l.toStdString();
+
+        // The fortnight alone: its heading and paragraphs, not those of the six months.
+        const QString quinzaine = Previsions(*f, {false, true, false}, 142);
+        EXPECT_EQ(Fichiers[44].left(11).toStdString(), "00000001000");
+        EXPECT_TRUE(quinzaine.contains(libelles[1])) << quinzaine.toStdString();
+        EXPECT_FALSE(quinzaine.contains(libelles[2])) << quinzaine.toStdString();
+        const qsizetype long_terme = avec.indexOf(libelles[2]);
+        ASSERT_GE(long_terme, 0);
+        int paragraphes = 0;
+        for (const QString& l : avec.mid(long_terme + libelles[2].size()).split(u'\n')) {
+            if (l.trimmed().isEmpty()) continue;
+            ++paragraphes;
+            EXPECT_FALSE(quinzaine.contains(l.trimmed())) << "a six months' paragraph: " << l.toStdString();
+        }
+        EXPECT_GE(paragraphes, 1) << "the six months have paragraphs";
+        f->close();
+    });
+}
+
+}  // namespace essai_presentation_textes
