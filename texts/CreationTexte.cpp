@@ -348,7 +348,8 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
     DocumentTexte.Images.clear();
     DocumentTexte.NbImages = 0;
     if (LangueCourante == 2 && commande != 448) {
-        LangueTextes = OptInt[180];
+        // The language chosen for the texts; none chosen (0), the interface's.
+        LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
         InitAbreviations(LangueTextes);
     }
     SetFichierModule(LangueTextes);

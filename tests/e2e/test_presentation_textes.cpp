@@ -1,8 +1,9 @@
 // How the text windows present a text: on a desktop whose window background is black the
 // paragraphs of the modules, written in dark colours, are shown on a white page (the natal text,
 // F6), which the user can read, except under start code 380, which keeps the desktop's colours;
-// under start code 142 each forecast section of the author portrait opens with the caption of its
-// box in the portrait's panel.
+// the author portrait's forecasts hold the horizons ticked, under start code 142 each headed by the
+// caption of its box in the portrait's panel; in the English interface with no text language chosen
+// the portrait is written in the interface's language.
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "TextesMenu.h"
@@ -10,6 +11,9 @@
 #include "core/LigneCommande.h"
 #include "options/Options.h"
 #include "texts/forms/FrmShowTextes.h"
+#include "shell/GestionLangue.h"
+#include "app/InstallationProgramme.h"
+#include "common/ParagraphesSources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,6 +139,43 @@ TEST_F(PresentationTextes, TheForecastsOfThePortraitHoldTheHorizonsTickedEachHea
         EXPECT_GE(paragraphes, 1) << "the six months have paragraphs";
         f->close();
     });
+}
+
+// In the English interface with the texts' language left to the interface (choice 0 of an options
+// set), the author portrait is written in English with the English keys ("SUN TAU": Anne Martin's
+// Sun near 24 degrees of Taurus, the Astronomical Almanac's apparent longitude of the Sun for
+// 1990 May 15, about 54 degrees), as with English chosen.
+TEST_F(PresentationTextes, InTheEnglishInterfaceThePortraitFollowsItWhenNoTextLanguageIsChosen)
+{
+    Executer(
+        [](FrmPelwick& fenetre) {
+            EssaiCartes::CarteAnne();
+            MontrerThemeNatal();
+            Fichiers[44] = QString();
+            const int16_t choix[] = {2, 0};
+            QString textes[2];
+            for (int i = 0; i < 2; ++i) {
+                OptInt[180] = choix[i];
+                FrmShowTextes* f = essai::OuvrirTextesMenu(fenetre, 323, 0);
+                ASSERT_TRUE(f);
+                textes[i] = f->TxtLib->toPlainText();
+                f->close();
+                QApplication::processEvents();
+            }
+            // The English module's paragraph of the Sun in Taurus (its source in datagen/modules).
+            const QString soleil = essai::PremiereLigneSource(QStringLiteral("TlmTxt"), QStringLiteral("US"),
+                                                              QStringLiteral("{P0} {S2}"));
+            ASSERT_FALSE(soleil.isEmpty());
+            for (const QString& t : textes) {
+                EXPECT_TRUE(t.contains(QStringLiteral("Portrait of Anne Martin"))) << t.left(400).toStdString();
+                EXPECT_TRUE(essai::TexteAffiche(t).contains(soleil)) << t.left(400).toStdString();
+            }
+            EXPECT_EQ(textes[1].toStdString(), textes[0].toStdString());
+        },
+        [] {
+            Programme::LireLigneCommande({QStringLiteral("/US")}, QCoreApplication::applicationDirPath());
+            GestionLangue::ChoisirLangue();
+        });
 }
 
 }  // namespace essai_presentation_textes
