@@ -239,17 +239,6 @@ std::vector<int16_t> LanguesOffertes(int16_t commande, int16_t famille)
     return langues;
 }
 
-// A text box on a black window background: the module's paragraphs, written in dark colours, get a
-// white page; under start code 380 the box keeps the system's colours.
-void PageBlancheSurFondNoir(QTextEdit& boite)
-{
-    constexpr int32_t kFondFenetreSysteme = int32_t(0x80000005u);
-    if (CodeDemarrage == 380 || GestionCouleurs::GetCouleurSysteme(kFondFenetreSysteme) != 0) return;
-    QPalette p = boite.palette();
-    p.setColor(QPalette::Base, Qt::white);
-    boite.setPalette(p);
-}
-
 // After each text shown in a text window, the text language and the abbreviations follow the
 // interface language again; the language kept for the texts (OptInt 180) is read anew by the next
 // text.
@@ -2056,6 +2045,15 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
     if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
     ModeAffichage = mode;
+}
+
+void PageBlancheSurFondNoir(QTextEdit& boite)
+{
+    constexpr int32_t kFondFenetreSysteme = int32_t(0x80000005u);
+    if (CodeDemarrage == 380 || GestionCouleurs::GetCouleurSysteme(kFondFenetreSysteme) != 0) return;
+    QPalette p = boite.palette();
+    p.setColor(QPalette::Base, Qt::white);
+    boite.setPalette(p);
 }
 
 void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection)

@@ -28,6 +28,7 @@ class FrmUnTexte;
 class QPrinter;
 class QTextCursor;
 class QTextDocument;
+class QTextEdit;
 
 namespace TextesFenetres {
 
@@ -61,6 +62,9 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
 void ConvertirSourcesFamille(int16_t famille);
 // The hidden maintenance menu ("Cry") of a text window's menu bar, shown with "/123" only.
 void AjouterMenuMaintenance(QMenuBar& barre, const std::function<int16_t()>& famille);
+// A text box on a black window background: the modules' paragraphs, written in dark colours, get a
+// white page; under start code 380 the box keeps the system's colours.
+void PageBlancheSurFondNoir(QTextEdit& boite);
 // Prints the selected part of a text as it stands, without title or page numbers.
 void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection);
 

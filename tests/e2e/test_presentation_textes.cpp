@@ -1,6 +1,7 @@
 // How the text windows present a text: on a desktop whose window background is black the
 // paragraphs of the modules, written in dark colours, are shown on a white page (the natal text,
-// F6), which the user can read, except under start code 380, which keeps the desktop's colours;
+// F6, and the product's studies), which the user can read, except under start code 380, which keeps
+// the desktop's colours; the product's studies are printed on paper turned as the printer options ask;
 // the author portrait's forecasts hold the horizons ticked, under start code 142 each headed by the
 // caption of its box in the portrait's panel; in the English interface with no text language chosen
 // the portrait is written in the interface's language.
@@ -11,6 +12,9 @@
 #include "core/LigneCommande.h"
 #include "options/Options.h"
 #include "texts/forms/FrmShowTextes.h"
+#include "texts/forms/FrmOrvane.h"
+#include "shell/BarreMenus.h"
+#include "core/Dossiers.h"
 #include "shell/GestionLangue.h"
 #include "app/InstallationProgramme.h"
 #include "common/ParagraphesSources.h"
@@ -19,6 +23,13 @@
 #include <QCheckBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTextBrowser>
 #include <algorithm>
 #include <initializer_list>
@@ -59,6 +70,83 @@ TEST_F(PresentationTextes, OnABlackDesktopTheNatalTextIsShownOnAWhitePageButUnde
             ASSERT_TRUE(t) << "the natal text window";
         });
     }
+}
+
+// The product's studies on a black desktop: its window shows them on a white page too.
+TEST_F(PresentationTextes, OnABlackDesktopTheProductsStudiesAreShownOnAWhitePage)
+{
+    Executer([](FrmPelwick&) {
+        const QPalette systeme = QGuiApplication::palette();
+        QPalette noir = systeme;
+        noir.setColor(QPalette::Base, Qt::black);
+        noir.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(noir);
+        EssaiCartes::CarteAnne();
+        Fichiers[83] = QStringLiteral("000100000000000000");
+        A2::CliquerProduitTextes();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        if (f) {
+            f->CmdOk->click();
+            QApplication::processEvents();
+            EXPECT_FALSE(f->TxtLib->toPlainText().trimmed().isEmpty()) << "a study was written";
+            EXPECT_EQ(f->TxtLib->palette().color(QPalette::Base).name().toStdString(), "#ffffff");
+        }
+        QApplication::setPalette(systeme);
+        ASSERT_TRUE(f) << "the product's window";
+        FrmOrvane::Decharger();
+    });
+}
+
+// The product's studies printed (the printer dialog answered with a PDF file, read back with
+// pdfinfo of poppler-utils) on paper turned as the printer options ask: A4 landscape is 842 x 595
+// points (ISO 216: 297 x 210 mm), portrait 595 x 842.
+TEST_F(PresentationTextes, TheProductsStudiesArePrintedInTheOrientationOfThePrinterOptions)
+{
+    // Looked for in the system's folders: the run's PATH is empty.
+    const QString pdfinfo =
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
+                                                                   QStringLiteral("/usr/local/bin")});
+    if (pdfinfo.isEmpty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    Executer([&pdfinfo](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        Fichiers[83] = QStringLiteral("000100000000000000");
+        A2::CliquerProduitTextes();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_TRUE(f);
+        f->CmdOk->click();
+        QApplication::processEvents();
+        const QString pdf = DossierLocal + QStringLiteral("Orientation.pdf");
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&pdf] {
+            auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!p || !p->isVisible()) return;
+            p->printer()->setOutputFormat(QPrinter::PdfFormat);
+            p->printer()->setPageSize(QPageSize(QPageSize::A4));
+            p->printer()->setOutputFileName(pdf);
+            if (auto* nom = p->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+            p->accept();
+        });
+        const struct {
+            int16_t option;
+            const char* taille;
+        } cas[] = {{-1, "842 x 595"}, {0, "595 x 842"}};
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.option);
+            OptInt[150] = c.option;
+            QFile::remove(pdf);
+            repondeur.start(20);
+            f->CmdPrint->click();
+            repondeur.stop();
+            QProcess info;
+            info.start(pdfinfo, {pdf});
+            ASSERT_TRUE(info.waitForFinished(30000));
+            const QString sortie = QString::fromLocal8Bit(info.readAllStandardOutput());
+            EXPECT_TRUE(sortie.contains(QStringLiteral("Page size:       ") + QLatin1String(c.taille)))
+                << sortie.toStdString();
+        }
+        OptInt[150] = 0;
+        FrmOrvane::Decharger();
+    });
 }
 
 namespace {
