@@ -366,6 +366,8 @@ void Installer()
             const QStringList erreurs = GestionShowTextes::GestionImage(
                 *f->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), true);
             for (const QString& e : erreurs) Messages::Afficher(e);
+            // Every paragraph 100 twips from the box's left edge, as in the other text windows.
+            GestionShowTextes::ReinitRetraitRtf(*f->TxtLib->document());
             f->show();
         };
     // The dated studies' date search: command 106 over the period of slots 1 and 2 with the options

@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <algorithm>
 #include <initializer_list>
@@ -72,8 +73,9 @@ TEST_F(PresentationTextes, OnABlackDesktopTheNatalTextIsShownOnAWhitePageButUnde
     }
 }
 
-// The product's studies on a black desktop: its window shows them on a white page too.
-TEST_F(PresentationTextes, OnABlackDesktopTheProductsStudiesAreShownOnAWhitePage)
+// The product's studies on a black desktop: its window shows them on a white page too, every
+// paragraph 100 twips (5 points) from the box's left edge, as the other text windows show theirs.
+TEST_F(PresentationTextes, OnABlackDesktopTheProductsStudiesAreShownOnAWhitePageAtTheTextsIndent)
 {
     Executer([](FrmPelwick&) {
         const QPalette systeme = QGuiApplication::palette();
@@ -90,6 +92,10 @@ TEST_F(PresentationTextes, OnABlackDesktopTheProductsStudiesAreShownOnAWhitePage
             QApplication::processEvents();
             EXPECT_FALSE(f->TxtLib->toPlainText().trimmed().isEmpty()) << "a study was written";
             EXPECT_EQ(f->TxtLib->palette().color(QPalette::Base).name().toStdString(), "#ffffff");
+            int paragraphes = 0;
+            for (QTextBlock b = f->TxtLib->document()->begin(); b.isValid(); b = b.next(), ++paragraphes)
+                EXPECT_DOUBLE_EQ(b.blockFormat().leftMargin(), 5.0) << b.text().toStdString();
+            EXPECT_GT(paragraphes, 1);
         }
         QApplication::setPalette(systeme);
         ASSERT_TRUE(f) << "the product's window";
