@@ -427,10 +427,17 @@ TEST_F(CoupleDeuxVilles, ProgressionsAndTransitsAfterASolarReturnProposeToday)
             for (int i = 0; i < 200 && debut.isEmpty(); ++i) QTest::qWait(10);
             EXPECT_TRUE(recherche.vus.isEmpty()) << qPrintable(recherche.vus.join(u'\n'));
         }
-        // "17.Déc.2026": the day and the year of today at the place of the second level, the
-        // natal place the progressions have just put there with the present moment.
-        EXPECT_TRUE(debut.startsWith(aujourdhui.toString(QStringLiteral("dd.")))) << qPrintable(debut);
-        EXPECT_TRUE(debut.contains(QString::number(aujourdhui.year()))) << qPrintable(debut);
+        // "17.Déc.2026": the day and the year of today, the present moment the progressions have
+        // just put into the second level at the natal place. The field writes the slot's date in
+        // universal time, which is the day before the date at Lyon in the last hour of a winter
+        // day: either is today, the return's date in June is not.
+        const QDate aujourdhuiTU = QDateTime::currentDateTimeUtc().date();
+        EXPECT_TRUE(debut.startsWith(aujourdhui.toString(QStringLiteral("dd."))) ||
+                    debut.startsWith(aujourdhuiTU.toString(QStringLiteral("dd."))))
+            << qPrintable(debut);
+        EXPECT_TRUE(debut.contains(QString::number(aujourdhui.year())) ||
+                    debut.contains(QString::number(aujourdhuiTU.year())))
+            << qPrintable(debut);
     });
 }
 
