@@ -56,7 +56,7 @@ void DeclarerTexts()
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
     }
     {
-        Declaration<ServicesInterpretationType, 12> t("ServicesInterpretationType", "ServicesInterpretation",
+        Declaration<ServicesInterpretationType, 14> t("ServicesInterpretationType", "ServicesInterpretation",
                                                      ServicesInterpretation);
         CROCHET(t, ChoisirScript, "empty: no script is chosen");
         CROCHET(t, NomTechnique, "empty: the kind's own title");
@@ -66,6 +66,8 @@ void DeclarerTexts()
         CROCHET(t, FichierTexteDemande, "empty: the text is only shown");
         CROCHET(t, ImprimerTexteAffiche, "nothing printed: the text is shown");
         CROCHET(t, CalculerCarteInterpretation, "slot 0's chart alone");
+        CROCHET(t, PreparerCalculScript, "the current slot: a chart line goes where the script stands");
+        CROCHET(t, RechercherDatesScript, "nothing searched: a date search's calculation lists no dates");
         CROCHET(t, EcrireTableauPositions, "nothing: DIS writes no table of positions");
         CROCHET(t, ExecuterCommande, "nothing: COM runs no command");
         CROCHET(t, ListeTexteForces, "nothing: the lines go to the output as it stands");

@@ -409,6 +409,37 @@ TEST_F(InterpretationScripts, AScriptRunsTheSummaryOfStrengthsFromTheUsersStreng
     });
 }
 
+// A script that calculates a transit chart ("J") for a chart line of its own: the line is the
+// second chart, computed into the transit level, while the natal chart of the text stays Anne's.
+// Each query writes the natal module's paragraph of the Sun in its sign. Reference: the Sun at
+// 129.73 degrees (Leo 9 43') on 1 August 2024 at 12:00 UT, astronomy-engine 2.1.19; Anne Martin's
+// Sun in Taurus (15 May 1990).
+TEST_F(InterpretationScripts, AChartLineReadForATransitChartIsTheSecondChartOfTheText)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"),
+               "Transit d'un jour VELMOR\r\n"
+               "# CA!\r\nJ\r\n"
+               "Jour*Essai,2024080112.00,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+               "\xAB@xSOL^LIO^:\r\n# FIC\r\nPLASIG0,SOL LIO\r\n\xBB\r\n"
+               "\xAB@xSOL\xB0TAU\xB0:\r\n# FIC\r\nPLASIG0,SOL TAU\r\n\xBB\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Transit d'un jour VELMOR"))},
+        });
+        Commande(329);
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        ASSERT_FALSE(Soleil("{P0} {S5}").isEmpty());
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S5}"))) << "the day's Sun in Leo\n" << texte.toStdString();
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S2}"))) << "the natal Sun in Taurus\n" << texte.toStdString();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        t->close();
+    });
+}
+
 // A run over a chart file whose script calculates each chart with the next event of the user's
 // events file as its second chart (CA2).
 TEST_F(InterpretationScripts, ARunOverAChartFileTakesTheEventsOneByOne)
