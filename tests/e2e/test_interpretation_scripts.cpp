@@ -6,6 +6,7 @@
 #include "common/ParagraphesSources.h"
 #include "texts/Rtf.h"
 #include "CarteAnne.h"
+#include "RechercheEssai.h"
 #include "ProgrammeEssai.h"
 #include "TableauxEssai.h"
 #include "atlas/EtatSaisie.h"
@@ -437,6 +438,32 @@ TEST_F(InterpretationScripts, AChartLineReadForATransitChartIsTheSecondChartOfTh
         EXPECT_TRUE(texte.contains(Soleil("{P0} {S2}"))) << "the natal Sun in Taurus\n" << texte.toStdString();
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
         t->close();
+    });
+}
+
+// A script whose calculation names a date search ("j", the transits to the natal chart) runs that
+// search in place of a chart and lists its results in a table window, as the options stand: the
+// transits of a year from 1 January 2024 to the chart of 15 June 1990 12:30 UT in Paris. Reference
+// dates as for the menu's search (astronomy-engine 2.1.19): with the factory orb of 8 degrees, Mars
+// leaves the opposition to the natal Sun on 2024-01-07 12:10:25 UT and enters the conjunction with
+// Neptune on 2024-01-12 06:36:59 UT.
+TEST_F(InterpretationScripts, AScriptsCalculationOfADateSearchListsTheDatesFound)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), "Transits d'une ann\xE9"
+                                                                  "e VELMOR\r\n# CAL\r\nj\r\n");
+        ChargerNatal();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Transits d'une ann\u00e9e VELMOR"))},
+        });
+        ASSERT_TRUE(OuvreTableau([&] { Commande(329); }, veilleur));
+        const QStringList lignes = LignesResultats();
+        for (const char* a : {"07.Jan.2024 12h 11 (033a07m)|Mars|180\u00b0~|Soleil",
+                              "12.Jan.2024 06h 38 (033a07m)|Mars|000\u00b0+|Neptune"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(a))) << a << "\n"
+                                                               << qPrintable(lignes.mid(0, 12).join(u'\n'));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
     });
 }
 
