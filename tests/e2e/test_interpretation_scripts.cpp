@@ -19,6 +19,7 @@
 #include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FenetresTableau.h"
 #include "core/Cp1252.h"
+#include "core/Restaurer.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
 #include "drawing/Titres.h"
@@ -453,6 +454,10 @@ TEST_F(InterpretationScripts, AScriptsCalculationOfADateSearchListsTheDatesFound
         Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), "Transits d'une ann\xE9"
                                                                   "e VELMOR\r\n# CAL\r\nj\r\n");
         ChargerNatal();
+        // The results as a list of dates, the display the search options give by default (a transit
+        // text shown before would have its events written as keys instead).
+        const Restaurer<int16_t> sortie(SortieRecherche);
+        SortieRecherche = 0;
         Veilleur veilleur({
             {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
             {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Transits d'une ann\u00e9e VELMOR"))},
