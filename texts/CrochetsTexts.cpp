@@ -83,7 +83,7 @@ void DeclarerTexts()
         CROCHET(t, OrbeHarmonique, "1 degree");
     }
     {
-        Declaration<ServicesSortieScriptType, 6> t("ServicesSortieScriptType", "ServicesSortieScript",
+        Declaration<ServicesSortieScriptType, 7> t("ServicesSortieScriptType", "ServicesSortieScript",
                                                    ServicesSortieScript);
         CROCHET(t, ImprimerLigne, "nothing written");
         CROCHET(t, LignesPage, "0 lines used");
@@ -91,6 +91,7 @@ void DeclarerTexts()
         CROCHET(t, CoupureLigne, "the whole line");
         CROCHET(t, OuvrirListe, "no listing file named");
         CROCHET(t, Bip, "no sound");
+        CROCHET(t, GrasImprimante, "a printed caption in the text's own weight");
     }
     {
         Declaration<AccesTexte::ServicesAccesType, 2> t("AccesTexte::ServicesAccesType", "AccesTexte::ServicesAcces",
