@@ -344,7 +344,10 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
     QString k = NormaliserClef(clef);
     QString option = optionDonnee;
     QString libelle;
-    if (OptInt[14] == 1 || TitresParagraphes || MiseAuPoint) {
+    // A date search's text written line by line names each event in its caption, under which its
+    // dates stand (the document's paragraphs place their dates themselves, as the variable |DA).
+    const bool datee = RechercheDatesActive && !ClefsVersDocument;
+    if (OptInt[14] == 1 || TitresParagraphes || MiseAuPoint || datee) {
         libelle = LibelleClefTexte(QStringLiteral(" - "), k, option);
     } else if (option.startsWith(QLatin1String("Off"))) {
         const int debut = LireEntier(option.mid(3, 2));

@@ -6,6 +6,7 @@
 #include "outils_textes.h"
 
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
 #include "core/FC.h"
@@ -307,6 +308,35 @@ TEST_F(LecteurScript, APrintedCaptionIsWrittenInBold)
         EXPECT_EQ(appels, c.mode == 3 ? 0 : 2);
     }
     ModeAffichage = 14;
+    NomsPoints = noms;
+}
+
+// A date search's events written line by line (not into the document): each key's caption names the
+// event and its dates follow under it, without the paragraph titles asked for.
+TEST_F(LecteurScript, ADateSearchsTextWrittenLineByLineShowsEachEventsDates)
+{
+    Ecrire(DossierDocuments + QStringLiteral("FORCES.DOC"), QStringLiteral("_SOL BEL\nLe Soleil en B\u00E9lier.\n"));
+    const auto noms = NomsPoints;
+    NomsPoints[13] = QStringLiteral("Soleil");
+    NomsPoints[1] = QStringLiteral("B\u00E9lier");
+    const Restaurer<bool> route(SC::ClefsVersDocument), titres(SC::TitresParagraphes), datee(RechercheDatesActive);
+    SC::ClefsVersDocument = false;
+    SC::TitresParagraphes = false;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) {
+        if (!t.isEmpty()) lignes << t;
+    };
+    for (const bool recherche : {true, false}) {
+        SCOPED_TRACE(recherche ? "a date search" : "no date search");
+        lignes.clear();
+        RechercheDatesActive = recherche;
+        SC::EcrireTexteClef(QStringLiteral("FORCES"), QStringLiteral("SOL BEL"), QString(),
+                            recherche ? QStringLiteral("le 25 01 2024|DA|") : QString());
+        const QStringList attendues = recherche ? QStringList{QStringLiteral("Soleil - B\u00E9lier"),
+                                                              QStringLiteral("le 25 01 2024"),
+                                                              QStringLiteral("Le Soleil en B\u00E9lier.")}
+                                                : QStringList{QStringLiteral("Le Soleil en B\u00E9lier.")};
+        EXPECT_EQ(lignes, attendues);
+    }
     NomsPoints = noms;
 }
 
