@@ -357,7 +357,8 @@ void Calculer(const QString& jeton)
         }
         JourJulienSlot[size_t(slot)] += decalage;
     }
-    if (RechercheDatesActive) {
+    // (Without the command layer the flag is not the command's: the chart is computed.)
+    if (ServicesInterpretation.PreparerCalculScript && RechercheDatesActive) {
         // A date search or an aspectarian: its search runs in place of a chart, and its results
         // are shown as the user chose them (a transit text writes its events as keys).
         if (ServicesInterpretation.RechercherDatesScript) ServicesInterpretation.RechercherDatesScript();
