@@ -495,6 +495,29 @@ TEST_F(InterpretationScripts, ARunOverAChartFileTakesTheEventsOneByOne)
     });
 }
 
+// A run over a chart file whose script calculates each chart as a transit chart ("J") with the
+// next event of the user's events file: the event is computed as the transit level beside the
+// chart of the file. References (astronomy-engine 2.1.19): the Sun at 84.54 degrees on 1980-06-15
+// 12:30 UT (the chart), at 129.73 degrees on 2024-08-01 12:00 UT (the event).
+TEST_F(InterpretationScripts, ARunOverAChartFileComputesEachEventAsTheTransitChart)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierDocuments + QStringLiteral("Evenements.gam"),
+               "Jour,2024080112.00,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n");
+        Ecrire(DossierDocuments + QStringLiteral("Un.gam"),
+               "Un,1980061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n");
+        Ecrire(DossierDocuments + QStringLiteral("Transit.INT"), "Transit\r\n# CA2\r\nJ\r\n");
+        Veilleur veilleur;
+        SC::ExecuterScript(1, DossierDocuments + QStringLiteral("Un.gam"),
+                           DossierDocuments + QStringLiteral("Transit.INT"));
+        EXPECT_EQ(NomSlot[0], QStringLiteral("Un"));
+        EXPECT_EQ(NomSlot[1], QStringLiteral("Jour"));
+        EXPECT_NEAR(LongitudePoint[0][0] * 180 / M_PI, 84.54, 0.02) << "the chart of the file";
+        EXPECT_NEAR(LongitudePoint[2][0] * 180 / M_PI, 129.73, 0.02) << "the event, as the transit chart";
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+}
+
 // The scripted strength methods run their script, kept in the program folder, through the script
 // engine: its criteria store the scores. Without the script the method is not available and gives
 // no score; a chart of slot 3 is scored without touching the scores of slots 1 and 2.
