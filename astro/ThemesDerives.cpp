@@ -373,7 +373,11 @@ void CalculerTrevolinBonatti()
 {
     const int16_t s = SlotCourant;
     const int16_t t = SlotCible();
-    SphereLocale::CalculerPositionsMondaines(2, 0, false);
+    // The natal points' house positions (semi-arcs), which the directed chart keeps at its own RAMC.
+    {
+        GardeSlotCourant natal(0);
+        SphereLocale::CalculerPositionsMondaines(2, 0, false);
+    }
     double delta = 0, alpha = 0;
     EquatorialPoint(0, 0, 0, delta, alpha);
     double d = FC::NormaliserDeuxPi(TempsSideralSlot[0] - alpha);
@@ -381,6 +385,9 @@ void CalculerTrevolinBonatti()
     double semiArc = SphereLocale::CalculerDemiArcDiurne(SphereLocale::GetLatitudeRadians(0), delta);
     if (semiArc == -9999) semiArc = 0;
     TempsSideralSlot[s] = CalculerMondainPoint(JourJulienSlot[t], s, d, semiArc);
+    // The moment of the directed chart (a day for a year after the birth), which its title turns
+    // back into the date the directions are for.
+    JourJulienCalculSlot[s] = JourJulienSlot[t];
     if (GestionOptions::ZodiaqueSideralActif(s)) CANEW::PreparerDateTheme(JourJulienSlot[s]);
     const double latitude = SphereLocale::GetLatitudeRadians(s);
     // The house circle of the directed RAMC (apparent, as the natal one) gives apparent

@@ -241,9 +241,11 @@ void DessinerCielLocal()
         }
     }
 
-    // The busy window the chart window's preparation shows (none when printing) goes on: the
-    // band, the points and the stars are the long part of the map; the window's end closes it.
-    if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), QString(), 0.6);
+    // The busy window the chart window's preparation shows (none when printing) goes on, its
+    // caption blanked: the band, the points and the stars are the long part of the map; the
+    // window's end closes it. (An empty caption would keep the chart window's.)
+    if (ServicesDialogues.MettreAJourAttente)
+        ServicesDialogues.MettreAJourAttente(QStringLiteral(" "), QString(), 0.6);
 
     if (OptInt[118] == 1) {
         int signePrecedent = -1;

@@ -4,6 +4,8 @@
 #include "atlas/AtlasSaisie.h"
 #include "atlas/Ete.h"
 #include "atlas/PaysEte.h"
+#include "astro/AutresCalAstronomie.h"
+#include "astro/GardeSlot.h"
 #include "charts/EtatCartes.h"
 #include "charts/Saisie.h"
 #include "core/Blowfish.h"
@@ -200,6 +202,16 @@ namespace {
 
 QString Pad(const QString& t, int n) { return t.leftJustified(n, u' ', true); }
 
+// The equation of time (degrees) of a day, computed in slot 2, whose data are put back.
+double EquationDuTempsJour(double jour)
+{
+    const GardeSlotCalcul garde(2);
+    SlotCourant = 2;
+    JourJulienSlot[2] = jour;
+    double declinaison = 0;
+    return AutresCalAstronomie::CalculerEquationDuTemps(false, declinaison);
+}
+
 }  // namespace
 
 void ChargerLieuCarte(const EnregLigneCarte& e, int16_t slot)
@@ -283,7 +295,15 @@ void ChargerLigneCarte(bool silencieux, int16_t slot, const QString& ligne, bool
         DecalageUTSlot[slot] = lon / 15.0f;
         HeuresDecalageSlot[slot] = Vb::EntierArrondi<int16_t>(DecalageUTSlot[slot]);
     }
+    // Local true time: the line holds no number, the offset is the place's longitude and the
+    // equation of time of the day (as the entry form finds it); read as universal time, the chart
+    // would be out by the place's hours and the sundial's minutes.
+    const double equation = TypeDecalageSlot[slot] == 7 ? EquationDuTempsJour(jourLocal) : 0.0;
     ChargerLieuCarte(e, slot);
+    if (TypeDecalageSlot[slot] == 7) {
+        DecalageUTSlot[slot] = static_cast<float>((double(LongitudeLieuSlot[slot]) - equation) / 15.0);
+        HeuresDecalageSlot[slot] = Vb::EntierArrondi<int16_t>(DecalageUTSlot[slot]);
+    }
     JourJulienSlot[slot] = jourLocal - static_cast<double>(DecalageUTSlot[slot]) / 24.0;
     SansHeureSlot[slot] = sansHeure ? 1 : 0;
     ComplementsSlot[slot] = Complements{e.Sexe.left(1), e.Libre1, e.Libre2, e.Libre3, e.Notes};

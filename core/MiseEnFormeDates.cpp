@@ -3,6 +3,7 @@
 #include "core/EntierSur.h"
 #include "core/FC.h"
 #include "core/GestionDate.h"
+#include "core/LangueDocument.h"
 #include "core/MiseEnForme.h"
 #include "core/MiseEnFormeServices.h"
 #include "core/Ressources.h"
@@ -44,6 +45,8 @@ QString FormatAnnee() { return Vb::Format(AnneeDat, QStringLiteral("#0000")); }
 QString FormatDate(int16_t precision, int16_t style, int16_t calendrier, double jour)
 {
     if (jour != GestionDate::JourSansDate) GestionDate::GetDat0(precision, calendrier, jour);
+    // Spanish writes a long date with "de" after the day and before the year ("14 de Abril de 1988").
+    const bool avecDe = style == 4 && Ressources::LangueDesTextes() == 4 && OrdreDate.startsWith(QLatin1String("JM"));
     QString texte;
     for (int i = 0; i < 3 && i < OrdreDate.size(); ++i) {
         QString partie;
@@ -54,7 +57,9 @@ QString FormatDate(int16_t precision, int16_t style, int16_t calendrier, double 
         if (partie.isEmpty()) continue;
         texte += partie;
         if (i < 2) {
-            if (style == 4) texte += u' ';
+            if (style == 4)
+                texte += avecDe && FC::LireOptInt(224) != 1 && !(i == 1 && precision == 7) ? QStringLiteral(" de ")
+                                                                                           : QStringLiteral(" ");
             else if (!(i == 1 && precision == 7)) texte += u'.';
         }
     }

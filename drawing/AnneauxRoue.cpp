@@ -236,18 +236,25 @@ float GetValeurEtiquette(int16_t affichage, int16_t rang, int16_t slot, float& v
 
 namespace {
 
-// A glyph in a cell of the twenty small charts of the divisional grid: the cell is too narrow for
-// its glyphs in one row, so they stand in rows, in the order the sector placement spaced them in
-// the sign (the rank is read back from the displayed angle). The count of rows is the one that
-// gives each glyph the largest square place in nine tenths of the cell; the glyphs are then made
-// small enough for their places (DessinerPointAnneau), so that each stays in its cell and none
-// touches another however many share the cell.
-void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, PositionSymbole& r)
+// The number of glyphs from which a cell of a South Indian chart sets its glyphs in rows.
+constexpr int kGlyphesEnRangees = 4;
+
+// A glyph in a cell of the twenty small charts of the divisional grid, or in a crowded cell of a
+// South Indian chart: the cell is too narrow for its glyphs in one row, so they stand in rows, in
+// the order the sector placement spaced them in the sign (the rank is read back from the displayed
+// angle). The count of rows is the one that gives each glyph the largest square place in nine
+// tenths of the cell's band (the whole cell, or a band of `bande` of its half-height about `milieu`
+// half-heights below its centre, clear of the sign's glyph and the house number in its corners);
+// the glyphs are then made small enough for their places (DessinerPointAnneau), so that each stays
+// in its cell and none touches another however many share the cell.
+void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, PositionSymbole& r, float bande = 1,
+                          float milieu = 0)
 {
     const int k = NbPointsCase[size_t(n)];
     const SurfaceDessin* s = GR1::SurfaceCourante();
     const double ux = s ? std::fabs(s->PixelsParUniteX()) : 0, uy = s ? std::fabs(s->PixelsParUniteY()) : 0;
-    const double largeur = 2 * 0.9 * c.w * ux, hauteur = 2 * 0.9 * c.h * uy;
+    const float h = c.h * bande;
+    const double largeur = 2 * 0.9 * c.w * ux, hauteur = 2 * 0.9 * h * uy;
     int rangees = 1;
     double cote = 0;
     for (int q = 1; q <= std::max(k, 1); ++q) {
@@ -267,7 +274,7 @@ void PlacerDansCaseGrille(const GRZ::CaseCarree& c, int n, double degres, Positi
     const int rg = j / colonnes, col = j % colonnes;
     const int dansRangee = std::min(colonnes, k - rg * colonnes);
     r.x = c.x + c.w * 0.9f * (2.0f * (float(col) + 0.5f) / float(dansRangee) - 1.0f);
-    r.y = c.y + c.h * 0.9f * (2.0f * (float(rg) + 0.5f) / float(rangees) - 1.0f);
+    r.y = c.y + milieu * c.h + h * 0.9f * (2.0f * (float(rg) + 0.5f) / float(rangees) - 1.0f);
 }
 
 // The size of a point glyph's ink in device pixels at the size factor k, measured once for each
@@ -356,6 +363,12 @@ PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, fl
         r.x = x;
         r.y = y;
         if (CommandeCarte == 589 && CompteurAnneaux >= 4) PlacerDansCaseGrille(propre, n, w, r);
+        // Four glyphs or more in a cell of a South Indian chart would touch one another in one row
+        // (the chart's three squares side by side are small), and the bhava chart's cells are
+        // smaller still than its glyphs: they stand in rows in the band of the cell between the
+        // sign's glyph or the house number in its upper corner and the house number in its lower.
+        else if (type == 11 && (NbPointsCase[size_t(n)] >= kGlyphesEnRangees || position == 2))
+            PlacerDansCaseGrille(propre, n, w, r, 0.45f, 0.1f);
         r.cx = r.x;
         r.sy = r.y;
         r.demiLargeur = b;

@@ -195,12 +195,45 @@ std::vector<std::pair<double, double>> SecteursCadran(float harmonique)
 
 namespace {
 
-// The point's abbreviation (the glyph fonts are the wheel's; a dial reads its points by name).
-QString LibellePointCadran(int16_t point)
+// A point as the dial writes it: its glyph in the symbol font, or its abbreviation in the dial's
+// text font where the symbol font has none.
+struct LibellePoint {
+    QString texte;
+    QString police;   // empty: the dial's text font
+};
+
+LibellePoint LibellePointCadran(int16_t point)
 {
+    const TypTexteCouleur glyphe = point >= 0 && point <= 46 ? GR1::GetSymbolePoint(point) : TypTexteCouleur{};
+    if (glyphe.Symbole && !glyphe.Texte.trimmed().isEmpty())
+        return {GR::CaracteresSymboles(glyphe.Texte), GR::NomPoliceTexte(glyphe)};
     const QString abrege = GestionOptions::NomPointCouleur(0, point, 2).Texte;
-    return abrege.isEmpty() ? QString::number(point) : abrege;
+    return {abrege.isEmpty() ? QString::number(point) : abrege, QString()};
 }
+
+// The font of a point's label on the surface while it is measured or written; the text font comes
+// back afterwards.
+class PoliceLibelle {
+public:
+    PoliceLibelle(SurfaceDessin& s, const LibellePoint& l) : m_s(s), m_nom(s.Font().Name), m_jeu(s.Font().Charset)
+    {
+        if (l.police.isEmpty()) return;
+        s.Font().Name = l.police;
+        s.Font().Charset = l.police == QLatin1String("Velmor11") ? 2 : 0;
+    }
+    ~PoliceLibelle()
+    {
+        m_s.Font().Name = m_nom;
+        m_s.Font().Charset = m_jeu;
+    }
+    PoliceLibelle(const PoliceLibelle&) = delete;
+    PoliceLibelle& operator=(const PoliceLibelle&) = delete;
+
+private:
+    SurfaceDessin& m_s;
+    QString m_nom;
+    int16_t m_jeu;
+};
 
 // One point of a ring: a tick at its true place from the ring's inner edge, joined to its label
 // (the label's place spread apart from its neighbours), the label recorded as the point's click zone.
@@ -214,9 +247,12 @@ void PointAnneau(SurfaceDessin& s, const MetriqueCadran& m, int16_t point, doubl
     const QPointF lien = PointCadran(place, rSymbole - taille * 0.7);
     if (std::fabs(place - angle) > 1e-9)
         s.Line(float(bout.x()), float(bout.y()), float(lien.x()), float(lien.y()), couleur);
-    const QString texte = LibellePointCadran(point);
+    const LibellePoint libelle = LibellePointCadran(point);
     const QPointF p = PointCadran(place, rSymbole);
-    Libelle(s, texte, p, couleur, float(taille));
+    {
+        const PoliceLibelle police(s, libelle);
+        Libelle(s, libelle.texte, p, couleur, float(taille));
+    }
     Visual::MemoriserZoneClic(Visual::ZonePoint, point, float(p.x()), float(p.y()), float(taille));
 }
 
@@ -470,7 +506,9 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         s.Font().Size = float(taille);
         for (const PointRing& q : points) {
             angles.push_back(q.angle);
-            largeur = std::max(largeur, double(s.TextWidth(LibellePointCadran(q.point))));
+            const LibellePoint libelle = LibellePointCadran(q.point);
+            const PoliceLibelle police(s, libelle);
+            largeur = std::max(largeur, double(s.TextWidth(libelle.texte)));
         }
         const std::vector<double> places = EtalerAngles(angles, (largeur + 0.2 * taille) / std::max(a.symboles, 1.0));
         for (size_t k = 0; k < points.size(); ++k)

@@ -9,7 +9,9 @@
 #include "drawing/EtatTitres.h"
 #include "drawing/Titres.h"
 #include "drawing/GestionCouleurs.h"
+#include "drawing/CatalogueSymboles.h"
 #include "drawing/Primitives.h"
+#include "drawing/TexteSymboles.h"
 #include "drawing/ZonesClic.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -117,6 +119,25 @@ QString LibelleAxe(int16_t code)
     return LibellePointMandala(code);
 }
 
+// A point of the figure centred on (x, y): its glyph in the symbol font, or its abbreviation where
+// the font has none; the figure's text font comes back afterwards.
+void PointMandala(Crayon& c, int16_t point, float x, float y, float taille)
+{
+    // The midpoint axes (100, 101) take Mercury's colour.
+    const int32_t couleur = GestionCouleurs::CouleurPoint(point <= 46 ? point : int16_t(2));
+    const TypTexteCouleur glyphe = point >= 0 && point <= 46 ? GR1::GetSymbolePoint(point) : TypTexteCouleur{};
+    if (!glyphe.Symbole || glyphe.Texte.trimmed().isEmpty()) {
+        c.Texte(LibelleAxe(point), x, y, Alignement::Centre, couleur, taille);
+        return;
+    }
+    PoliceSurface& police = c.s.Font();
+    const PoliceSurface texte = police;
+    police.Name = GR::NomPoliceTexte(glyphe);
+    police.Charset = police.Name == QLatin1String("Velmor11") ? 2 : 0;
+    c.Texte(GR::CaracteresSymboles(glyphe.Texte), x, y, Alignement::Centre, couleur, taille);
+    police = texte;
+}
+
 // The dots of one point around the centre (cx, cy): per axis a filled dot on the inner radius or a
 // hollow one on the outer radius, each kind counted from its own side of the point.
 // Under start code 1 the axis's threshold is written above each dot.
@@ -203,9 +224,7 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
     for (int i = 0; i < 3; ++i) {
         const float y = (-g.Y + g.yB) / 2 + float(i - 1) * g.Q;
         const int16_t code = d.axes[size_t(i)];
-        const int16_t couleurPoint = code <= 46 ? code : int16_t(2);
-        c.Texte(LibelleAxe(code), (-g.X + g.xL) / 2, y, Alignement::Centre, GestionCouleurs::CouleurPoint(couleurPoint),
-                0.8f * float(OptInt[8] > 0 ? OptInt[8] : 100) / 100);
+        PointMandala(c, code, (-g.X + g.xL) / 2, y, 0.8f * float(OptInt[8] > 0 ? OptInt[8] : 100) / 100);
         Visual::MemoriserZoneClic(Visual::ZoneListe, int16_t(i + 1), (-g.X + g.xL) / 2, y, 10);
         c.Texte(Ressources::Texte(4139).replace(QStringLiteral("|1"), QString::number(i + 1)) + SeparateurDeuxPoints,
                 -g.X + 20, y, Alignement::Gauche, emphase, 0.9f);
@@ -260,8 +279,9 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
         }
     }
 
-    // The light ring, the circles and the spokes.
-    if (!d.imprimante && g.R3 > 0) {
+    // The light ring (on the screen, and only while its ratio is not corrected), the circles and the
+    // spokes.
+    if (!d.imprimante && RapportEcran == 1.0f && g.R3 > 0) {
         s.SetFillStyle(StyleRemplissage::Plein);
         s.SetFillColor(GestionCouleurs::NuancerCouleur(GestionCouleurs::CouleurGrisClair(), 3));
         s.Circle(g.Cx, g.Cy, g.R2, texte);
@@ -285,14 +305,14 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
         const int16_t p = Uranian::kAnneauMandala[i];
         const double a = -(double(i) * Vb::Pi / 8 + Vb::Pi / 16);
         const float x = g.Cx + 1.27f * g.R2 * float(std::cos(a)), y = g.Cy + rv * 1.27f * g.R2 * float(std::sin(a));
-        c.Texte(LibellePointMandala(p), x, y, Alignement::Centre, GestionCouleurs::CouleurPoint(p), tailleGlyphe);
+        PointMandala(c, p, x, y, tailleGlyphe);
         Visual::MemoriserZoneClic(Visual::ZonePoint, p, x, y, tailleSymboles);
         Pastilles(c, d, p, a, i % 2 == 0, g.Cx, g.Cy, g.R1 + g.delta, g.R1 - g.delta, rv, trait);
     }
     for (const auto& [p, dx, a, pair] : {std::tuple<int16_t, float, double, bool>{3, -1.5f, Vb::Pi, false},
                                          std::tuple<int16_t, float, double, bool>{39, 1.5f, 0.0, true}}) {
         const float x = g.Cx + dx * tailleSymboles, y = g.Cy;
-        c.Texte(LibellePointMandala(p), x, y, Alignement::Centre, GestionCouleurs::CouleurPoint(p), tailleGlyphe);
+        PointMandala(c, p, x, y, tailleGlyphe);
         Visual::MemoriserZoneClic(Visual::ZonePoint, p, x, y, tailleSymboles);
         Pastilles(c, d, p, a, pair, g.Cx, g.Cy, g.R3 + g.delta, g.R3 - g.delta, rv, trait);
     }

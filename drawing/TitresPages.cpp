@@ -919,6 +919,13 @@ void DessinerPiedPage(bool avecLegende, const RectangleSimple& zone)
         if (GetDispositionTitre() == 1 && CommandeCarte == 339 && ServicesDesTitres.TitreLibre) {
             r.Texte = ServicesDesTitres.TitreLibre().replace(u'|', QStringLiteral("  "));
             r.Taille = -1.3f;
+        } else if (CodeDemarrage == 242 && CommandeCarte == 78) {
+            // This start mode prints the natal chart with its notes (a line of 500 characters at
+            // most) as the caption in place of the options line.
+            r.Texte = ComplementsSlot[0].Informations.left(500);
+            r.Texte.replace(QStringLiteral("\r\n"), QStringLiteral("  ")).replace(u'\n', QStringLiteral("  "));
+            r.Texte = r.Texte.trimmed();
+            r.Taille = -1.1f;
         }
         if (r.Texte.isEmpty()) {
             r.Texte = GestionCarte::GetLegendeOptions(CommandeCarteFenetre);

@@ -180,7 +180,7 @@ QString DescriptionComposee(int16_t slot, int16_t commande, int16_t variante, bo
     case 327:
         return Ressources::NettoyerLibelle(T(1103)) + u' ' + T(2203) + QStringLiteral(" - ") +
                NomMethode(OptInt[38], 2);
-    case 305: return (NomsPoints[13] + QStringLiteral(": ")) + T(1339);
+    case 305: return NomsPoints[0] + QStringLiteral(": ") + T(1339);
     case 385: return Ressources::TexteMenu(3359, variante) + u' ' + TI::GetLibelleRapportProgression(OptInt[49]);
     case 390:
         dateVoulue = true;
@@ -509,7 +509,9 @@ QString GetNomTechnique(int16_t partie)
         }
         case 429:
             nom = T(4113);
-            if (FacteurHarmonique == 0 && CompteurAnneaux == 1) nom += QStringLiteral(" (") + T(1779) + u')';
+            // Named as the table it heads: that of the navamsa, the first companion of a South Indian
+            // drawing without a division of its own.
+            if (FacteurDivisionnel == 0 && CompteurAnneaux == 1) nom += QStringLiteral(" (") + T(1779) + u')';
             break;
         case 328: case 448: nom = T(1328) + QStringLiteral(" - ") + NomMethode(OptInt[38], 2); break;
         case 122: nom = T(1330) + u' ' + T(OptInt[24] == 1 ? 2390 : 2391); break;

@@ -298,7 +298,8 @@ void Modele::Charger(int16_t precedente, int16_t carte, const DAT1::ContexteEven
     dureeMulti = QString::number(DAT1::DureeAffichee(OptInt2[54]));
     // A search starts from the second level's moment unless another command left it there (a
     // partner's birth, a return's moment): the search then proposes today.
-    if (Saisie::MomentLaisse(1, carte)) {
+    momentLaisse = Saisie::MomentLaisse(1, carte);
+    if (momentLaisse) {
         const double jour = JourJulienSlot[1];
         JourJulienSlot[1] = Saisie::JourPresentUT();
         dateDebut = GestionOptions::DateTexteCarte(1, true, QStringLiteral("."), QString());
@@ -429,6 +430,11 @@ void Modele::ChoisirGenreOrbe(int16_t t, int16_t genre)
     if (!listeDeuxDatesActive && presentation == 1) presentation = 0;
 }
 
+bool Modele::DateDebutValide() const
+{
+    return !GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), dateDebut).isEmpty();
+}
+
 void Modele::GererPanneaux(bool charger)
 {
     for (int16_t t = 1; t <= 5; ++t) {
@@ -440,12 +446,7 @@ void Modele::GererPanneaux(bool charger)
     }
     if (!charger) {
         // The start date: a valid one becomes slot 1's date (checked by Verifier).
-        if (!GestionOptions::DateTexteCarte(-1, false, QStringLiteral("."), dateDebut).isEmpty()) {
-            GestionOptions::DateTexteCarte(1, false, QStringLiteral("."), dateDebut);
-            // The date is now the search's own.
-            NiveauxSaisie.PersonneSlot[1] = false;
-            NiveauxSaisie.RetourSlot[1] = false;
-        }
+        if (DateDebutValide()) GestionOptions::DateTexteCarte(1, false, QStringLiteral("."), dateDebut);
     }
 }
 
@@ -677,7 +678,22 @@ void Modele::EnregistrerOptions()
     }
     const QChar l = LettreCourante();
     if (!l.isNull()) OptInt[98] = int16_t(l.unicode());
+    // Over a partner's chart or a return's moment the second level becomes the search's own, at
+    // the natal place as a forecast's entry form puts it, and no longer bears the partner's names
+    // (the couple's features would read that partner "born" on the search's first day).
+    const bool dateValide = DateDebutValide();
+    if (dateValide && momentLaisse) {
+        if (NiveauxSaisie.PersonneSlot[1]) {
+            NomSlot[1].clear();
+            PrenomSlot[1].clear();
+        }
+        Saisie::PrendreMomentPresent(1, true);
+    }
     GererPanneaux(false);
+    if (dateValide) {
+        NiveauxSaisie.PersonneSlot[1] = false;
+        NiveauxSaisie.RetourSlot[1] = false;
+    }
     if (lettres.contains(u'N')) {
         std::vector<int16_t> choisis;
         for (const CasePoint& b : natals)

@@ -116,6 +116,8 @@ public:
     std::optional<Refus> Verifier() const;
     // The write-back on OK (call after Verifier): every slot of the dialog.
     void EnregistrerOptions();
+    // The start date typed reads as a date (slot 1 takes it on OK).
+    bool DateDebutValide() const;
 
     // ---- Menus and handlers ----
     void ChoisirTousPoints(int16_t panneau, bool coche);        // menPla(0) and (1)
@@ -152,6 +154,9 @@ public:
     std::array<Panneau, 6> panneaux; // 1..5
     QString titre;
     QString dateDebut;               // TxtDat
+    // The second level held a moment another command left there (a partner's birth, a return's
+    // moment) when the dialog opened: the start date typed then makes it a moment of the search.
+    bool momentLaisse = false;
     bool dureeMultiOfferte = false;  // TxtDur(0)
     QString dureeMulti;
     int32_t texteDureeMulti = 2552;

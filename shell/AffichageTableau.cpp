@@ -179,6 +179,9 @@ void AfficherTableau()
         CommandeSecondaire = c;
     } else if (c == 599) {
         SlotCourant = SlotsAspects[1];
+    } else if (c == 462) {
+        // The parallels in domitude are those of one chart.
+        SlotCourant = SlotsAspects[1] = SlotsAspects[0];
     } else if (c == 124) {
         SlotCourant = 0;
     } else if (Parmi(c, {90, 122, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {

@@ -4,6 +4,7 @@
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
+#include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
@@ -69,6 +70,9 @@ CadreEditeur CadrePoints(QChar c, const QString& modele)
         o.actif = p == -2 || p == 17 || amas || c == u'1' || FC::PointSelectionne(false, 0, p, 1);
         f.options.push_back(o);
     }
+    // Two columns: the options after the half of the list go to the second one.
+    const int16_t moitie = Vb::CInt(amas ? codes.size() / 2.0 : (double(codes.size()) - 2) / 2);
+    if (moitie >= 0 && size_t(moitie) + 1 < f.options.size()) f.colonne2 = int16_t(moitie + 1);
     if (c == u'P') f.initial = Initiale(276, f.options.size(), 0);
     else if (c == u'p') f.initial = Initiale(275, f.options.size(), 0);
     else if (c == u'q') f.initial = Initiale(261, f.options.size(), 0);
@@ -118,7 +122,9 @@ ModeleEditeur PreparerEditeur()
                 bool replier = false;
                 int16_t maison = static_cast<int16_t>(h + 1);
                 int16_t drapeaux = 4;
-                f.options.push_back({h, GestionOptions::NomMaison(replier, maison, drapeaux).Texte, true});
+                const TypTexteCouleur nom = GestionOptions::NomMaison(replier, maison, drapeaux);
+                // The house of the point ("m", "G") is written in the house's colour.
+                f.options.push_back({h, nom.Texte, true, c == u'M' ? -1 : nom.Couleur});
             }
             f.initial = OptInt2[size_t(slot)];
             break;
@@ -145,23 +151,29 @@ ModeleEditeur PreparerEditeur()
         }
         case u'A': {
             f.legende = Texte(1281);
-            // The aspect naming service names the aspect of AspectCourant (display flags 2: its name).
-            const auto aspect = [&f](int16_t code) {
+            // The aspect naming service names the aspect of AspectCourant (display flags 2: its name)
+            // and gives its colour; the list stands on the window background of the options.
+            const int32_t fond = OptCouleur[241];
+            const auto aspect = [&f, fond](int16_t code) {
                 const int16_t garde = AspectCourant;
                 AspectCourant = code;
                 int16_t drapeaux = 2;
-                f.options.push_back({code, GestionOptions::TexteAspect(drapeaux).Texte, true});
+                const TypTexteCouleur nom = GestionOptions::TexteAspect(drapeaux);
+                f.options.push_back({code, nom.Texte, true, nom.Couleur, fond});
                 AspectCourant = garde;
             };
             if (CodeDemarrage == 322)
                 for (int16_t g = -36; g <= -32; ++g) aspect(g);
-            f.options.push_back({-16, Texte(2482), true});
+            f.options.push_back({-16, Texte(2482), true, -1, fond});
             for (const int16_t g : {int16_t(-1), int16_t(-4), int16_t(-3), int16_t(-2)}) aspect(g);
             for (int16_t rang = 0; rang <= 31; ++rang) {
                 int16_t code = 0;
                 if (Voisin::GetAspectOrdre(rang, code)) aspect(code);
             }
             f.initial = Initiale(277, f.options.size(), 0);
+            // The entry of rank 16 (12 under start code 322) begins the second column.
+            if (const size_t rang = CodeDemarrage == 322 ? 12 : 16; f.options.size() > rang)
+                f.colonne2 = int16_t(rang);
             m.coteEtPhase = true;
             break;
         }

@@ -17,6 +17,8 @@ struct OptionEditeur {
     int16_t tag = 0;
     QString legende;
     bool actif = true;
+    int32_t couleur = -1;   // the caption's colour (&HBBGGRR), -1 the dialog's
+    int32_t fond = -1;      // the option's back colour, -1 the dialog's
 };
 
 struct CadreEditeur {
@@ -25,6 +27,9 @@ struct CadreEditeur {
     std::vector<OptionEditeur> options;
     int16_t initial = -1;        // option selected at the opening (-1 none)
     int8_t boiteNiveau = -1;     // level box shown above the frame (0 or 1), -1 none
+    // The first option of the frame's second column, -1 for one column. The point lists split
+    // after their half; "at least one planet" stands below both columns.
+    int16_t colonne2 = -1;
 };
 
 struct ModeleEditeur {

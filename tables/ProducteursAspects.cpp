@@ -203,6 +203,15 @@ void Installer()
     for (const int16_t c : {int16_t(184), int16_t(190)})
         Enregistrer(c, [c] { TableAspects(c, 3, c, [] { ASP::AfficherTableauAspects(-1, 0); }); });
     Enregistrer(371, [] { TableAspects(371, 3, 0, [] { ASP::AfficherAspectsPoint(0); }); });
+    // The parallels in domitude of one chart: its points mirrored about the meridian or the
+    // horizon of the house circle; the column captions first.
+    Enregistrer(462, [] {
+        TableAspects(462, 3, 0, [] {
+            SlotCourant = SlotsAspects[1] = SlotsAspects[0];
+            ProducteursTableaux::EcrireLigneUser(QString());
+            ASP::CalculerAspectsMondains();
+        });
+    });
     Enregistrer(372, [] { TableAspects(372, 17, 0, [] { ASP::CalculerAspectsSelection(false, 0); }); });
     Enregistrer(586, [] { TableAspects(586, 25, 0, [] { ASP::CalculerAspectsTousThemes(); }); });
     Enregistrer(599, [] {

@@ -326,24 +326,48 @@ void ListeAnnees()
     GestionDate::GetDat0(4, CalendrierSlot[2], JourJulienSlot[2]);
     int mois = int(MoisDat);
     const bool detaille = OptInt[18] == 1;
-    // Four quarters of a degree (three months each), one column each, read down; the month
-    // markers, the separator and the first entry (the directing arc's own place) in dark grey.
-    std::vector<std::array<TypCelluleTableau, 4>> grille;
-    const TypCelluleTableau blanche = GestionGrille::FaireCellule(QString());
-    const std::array<TypCelluleTableau, 4> vide{blanche, blanche, blanche, blanche};
+    // With the tables' glyphs in the alternate symbol font a quarter takes five columns: first point,
+    // sign, second point, key, month; else one, the names written as text.
+    const bool cinq = detaille && FonteSymbolesA;
+    const size_t largeur = cinq ? 5 : 1;
+    // Four quarters of a degree (three months each), read down; the month markers, the separator
+    // and the first entry (the directing arc's own place) in dark grey.
+    std::vector<std::vector<TypCelluleTableau>> grille;
+    const std::vector<TypCelluleTableau> vide(4 * largeur, GestionGrille::FaireCellule(QString()));
     std::array<size_t, 4> lignes{};
     for (size_t n = 0; n < liste.size(); ++n) {
         const Uranian::EntreeAnnee& a = liste[n];
         const Uranian::EntreeMiPoint& e = a.entree;
         const size_t q = size_t(std::clamp(int(Vb::Int(4 * double(a.distance))), 0, 3));
+        if (grille.size() <= lignes[q]) grille.resize(lignes[q] + 1, vide);
+        std::vector<TypCelluleTableau>& ligne = grille[lignes[q]++];
+        const size_t debut = q * largeur;
+        const bool marqueur = e.point1 == -1;
+        const bool gris = n == 0 || marqueur;
+        const auto poser = [&](size_t colonne, TypCelluleTableau c) {
+            if (gris) c.Couleur = GestionCouleurs::CouleurGrisFonce();
+            ligne[debut + colonne] = std::move(c);
+        };
+        if (marqueur && e.point2 != -1) mois = e.point2;
+        const QString cle = MiseEnForme::FormatAngle(e.cle, 47);
+        if (cinq) {
+            if (!marqueur) {
+                if (e.point1 == e.point2) {
+                    poser(1, CelluleNom(e.point1));
+                } else {
+                    poser(0, CelluleNom(e.point1));
+                    poser(1, GestionGrille::FaireCellule(e.signe.trimmed()));
+                    poser(2, CelluleNom(e.point2));
+                }
+            }
+            // The keys and the months under each other, whatever the row holds before them.
+            poser(3, GestionGrille::FaireCellule(cle));
+            poser(4, GestionGrille::FaireCellule(QString::number(mois)));
+            continue;
+        }
         QString texte;
-        bool gris = n == 0;
-        if (e.point1 == -1 && e.point2 == -1) {
-            texte = QStringLiteral("---");
-            gris = true;
-        } else if (e.point1 == -1) {
-            mois = e.point2;
-            gris = true;
+        if (marqueur) {
+            if (e.point2 == -1) texte = QStringLiteral("---");
         } else if (e.point1 == e.point2) {
             texte = detaille ? NomTexte(e.point1) : u'*' + NomTexte(e.point1);
         } else {
@@ -351,16 +375,20 @@ void ListeAnnees()
             texte = detaille ? NomTexte(e.point1) + u' ' + signe + u' ' + NomTexte(e.point2)
                              : NomTexte(e.point1) + signe + NomTexte(e.point2);
         }
-        texte += u' ' + MiseEnForme::FormatAngle(e.cle, 47) + u' ' + u' ' + QString::number(mois);
-        if (grille.size() <= lignes[q]) grille.resize(lignes[q] + 1, vide);
-        TypCelluleTableau c = GestionGrille::FaireCellule(texte);
-        if (gris) c.Couleur = GestionCouleurs::CouleurGrisFonce();
-        grille[lignes[q]++][q] = c;
+        poser(0, GestionGrille::FaireCellule(texte + u' ' + cle + u' ' + u' ' + QString::number(mois)));
     }
-    GestionGrille::DefinirColonnes({kColonneAnnee, kColonneAnnee, kColonneAnnee, kColonneAnnee});
+    std::vector<int16_t> colonnes;
+    for (int q = 0; q < 4; ++q)
+        if (cinq) colonnes.insert(colonnes.end(), {kColonneAnnee, kColonneSigne, kColonneSecondPoint,
+                                                   kColonneValeur, kColonneValeur});
+        else colonnes.push_back(kColonneAnnee);
+    GestionGrille::DefinirColonnes(colonnes);
     ProducteursTableaux::EcrireAvecTitre([&] {
         for (const auto& ligne : grille) {
-            for (const TypCelluleTableau& c : ligne) GestionGrille::AjouterCellule(c);
+            for (size_t c = 0; c < ligne.size(); ++c) {
+                ColonneTableauCourante = int16_t(c);
+                GestionGrille::AjouterCellule(ligne[c]);
+            }
             GestionGrille::FinLigneTableau();
         }
     });

@@ -300,7 +300,8 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
         LigneDignite(scores, 7, Entete(Ressources::Texte(2199), propre), ecrire);
         scores.lieu[size_t(PointDuJour(maitreHeure))] = kPointsHeure;
         LigneDignite(scores, 8, Entete(Ressources::Texte(1897), propre), ecrire);
-    } else if (ecrire) {
+    } else if (ecrire && propre) {
+        // Inside the full report the block of the rulers of the day and hour has said so already.
         Messages::Afficher(Ressources::Texte(1552));
     }
     LigneDignite(scores, 9, Entete(Ressources::Texte(1728), propre), ecrire);

@@ -92,7 +92,7 @@ int16_t Hyleg(bool seul, bool ecrire)
         TexteCellule(T(3242));
         for (const LieuHyleg& lieu : r.lieux) {
             if (lieu.point == 23) {
-                const QString position = MiseEnForme::FormatPositionSigne(false, 0, lieu.longitude, 100, 2);
+                const QString position = MiseEnForme::FormatPositionSigne(false, 0, lieu.longitude / FC::Degre, 100, 2);
                 TexteCellule(Ressources::TextePartie(lunaison.pleine ? 3375 : 3373, 1) + u' ' + position);
             } else {
                 TexteCellule(T(3241) + u' ' + GestionOptions::NomPoint(lieu.point));
@@ -104,7 +104,7 @@ int16_t Hyleg(bool seul, bool ecrire)
             for (int16_t i = 0; i < 3; ++i) {
                 const LieuHyleg& lieu = r.lieux[size_t(i)];
                 for (int16_t k : lieu.dignites[size_t(p)])
-                    Ajouter(int16_t(p + 1), int16_t(2 + i), T(I8::TexteDignite(k)), CouleurPoint(p));
+                    Ajouter(int16_t(p + 1), int16_t(2 + i), T(I8::TexteDigniteEntree(k, r.diurne)), CouleurPoint(p));
                 for (int16_t code : lieu.aspects[size_t(p)])
                     Ajouter(int16_t(p + 1), int16_t(2 + i), NomAspect(code).Texte);
             }
@@ -198,7 +198,8 @@ Alchocodens BlocAlchocoden(bool propre)
         TexteCellule(QStringLiteral(": ") + T(3060));
         EnteteDignitesPlanetes(1);
         for (int16_t p = 0; p <= 6; ++p) {
-            for (int16_t k : r.dignites[size_t(p)]) Ajouter(int16_t(p + 1), 1, T(I8::TexteDignite(k)), CouleurPoint(p));
+            for (int16_t k : r.dignites[size_t(p)])
+                Ajouter(int16_t(p + 1), 1, T(I8::TexteDigniteEntree(k, diurne)), CouleurPoint(p));
             if (r.aspecte[size_t(p)]) Ajouter(int16_t(p + 1), 2, T(1538));
         }
         MarquerHyleg(hyleg, 3);

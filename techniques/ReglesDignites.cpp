@@ -397,6 +397,15 @@ int32_t TexteDignite(int16_t genre)
     return NumeroTexteNom;
 }
 
+int32_t TexteDigniteEntree(int16_t rang, bool diurne)
+{
+    if (rang != 2 && rang != 3) return TexteDignite(rang);
+    // Entry 2 is the sect's ruler; entry 3 the other sect's, or the participating ruler when the
+    // method takes the sect's ruler with the participating one.
+    if (rang == 3 && OptInt[112] == 2) return TexteDignite(4);
+    return TexteDignite((rang == 2) == diurne ? 2 : 3);
+}
+
 // ---- Repair of damaged tables ----
 
 namespace {

@@ -84,6 +84,11 @@ int16_t EtatCosmique(int16_t point, double longitude);
 bool EstDebilite(int16_t point, double longitude);
 // Text number of a dignity kind's name, also left in NumeroTexteNom.
 int32_t TexteDignite(int16_t genre);
+// Text number of the name of entry `rang` (0..6) of DignitesLongitude in a day or night chart: the
+// triplicity entries hold the ruler of the chart's sect first, so each is named by the part its
+// ruler plays (the day ruler "Triplicité Diurne", the night ruler "Triplicité Nocturne", the
+// participating ruler "Triplicité") and not by its place in the list.
+int32_t TexteDigniteEntree(int16_t rang, bool diurne);
 // Checks the rulership tables of the options and puts the default scheme in place of a damaged
 // one (blank, wrong length, a field that names no body): domicile and exaltation scheme 0,
 // triplicity scheme 3, decan scheme 1. Returns the user's message naming what was repaired,

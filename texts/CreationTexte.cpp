@@ -182,8 +182,10 @@ int16_t GroupesTelmane(QString& copie, int16_t& paragraphes)
             TelmaneForvic::SectionsPrevisions(facteur);
             JourJulienSlot[2] = JourJulienSlot[1];
             genre = 1;
+            // One pass builds the three forecast sections; a section whose box is not ticked ("0"
+            // or a blank in the line) is emptied again.
             for (int16_t i = 6; i <= 8; ++i) {
-                if (copie.size() <= i || copie[i] == u' ') DocumentTexte.NbClefs[size_t(i)] = 0;
+                if (copie.size() <= i || copie[i] != u'1') DocumentTexte.NbClefs[size_t(i)] = 0;
                 else copie[i] = u' ';
                 construites.push_back(i);
             }
@@ -346,7 +348,8 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
     DocumentTexte.Images.clear();
     DocumentTexte.NbImages = 0;
     if (LangueCourante == 2 && commande != 448) {
-        LangueTextes = OptInt[180];
+        // The language chosen for the texts; none chosen (0), the interface's.
+        LangueTextes = OptInt[180] != 0 ? OptInt[180] : LangueCourante;
         InitAbreviations(LangueTextes);
     }
     SetFichierModule(LangueTextes);

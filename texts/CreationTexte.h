@@ -21,7 +21,7 @@
 //
 // Owns the hook table GestionShowTextes::ServicesCreation (declared by Crochets::DeclarerTexts):
 // the text windows answer AfficherTexteGenere, AfficherSelection, CalculerCarteTexte,
-// CreditFenetreTexte and the key table's MarquerTableauClefs and LireTableauClefs
+// CreditFenetreTexte, LegendeCaseTexte and the key table's MarquerTableauClefs and LireTableauClefs
 // (TextesFenetres::Installer); the date searches LancerRechercheTexte, ExecuterTransitsTexte,
 // PeriodeRechercheEtude and RechercherDatesEtude (Recherches::Installer).
 
@@ -76,6 +76,10 @@ struct ServicesCreationType {
     // choice panel, "" for a family whose window names none. Default: "" (no credit line in the
     // text).
     std::function<QString(int16_t famille)> CreditFenetreTexte;
+    // Text windows: the caption of part box `index` of the family's open text window (the author
+    // portrait's forecast boxes carry their dates), "" when no such window or box is open. Default:
+    // "" (the forecast sections have no heading).
+    std::function<QString(int16_t famille, int16_t index)> LegendeCaseTexte;
 };
 inline ServicesCreationType ServicesCreation;
 

@@ -100,7 +100,7 @@ void DeclarerTexts()
         CROCHET(t, ChoisirDansListe, "no chooser: nothing chosen");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 11> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 12> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
         CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
@@ -114,6 +114,7 @@ void DeclarerTexts()
         CROCHET(t, PeriodeRechercheEtude, "no span: the karmic study has no forecast search");
         CROCHET(t, RechercherDatesEtude, "no event of the karmic study's forecast");
         CROCHET(t, CreditFenetreTexte, "no credit line written at the end of the text");
+        CROCHET(t, LegendeCaseTexte, "no heading before the forecast sections of the author portrait");
     }
     {
         Declaration<TelmaneForvic::ServicesPortraitType, 2> t("TelmaneForvic::ServicesPortraitType",

@@ -123,6 +123,15 @@ QString ClefSignesEtude(const QString& clef, int16_t genre, int16_t commande)
     return r;
 }
 
+// A plain text written into the rich text as it reads: the control characters of the rich text
+// escaped, the letters beyond ASCII as their Windows-1252 codes.
+QString TexteRtfBrut(QString texte)
+{
+    return GestionRTF::TexteVersRtf(texte.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'{', QStringLiteral("\\{"))
+        .replace(u'}', QStringLiteral("\\}")));
+}
+
 }  // namespace
 
 QString CheminTexteGenere() { return DossierLocal + QStringLiteral("Temp.rtf"); }
@@ -207,6 +216,9 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
             QString intertitre;
             if (famille == 0) {
                 sansTitres = k <= 5 || k == 9;
+                // Under start code 142 each forecast section opens with the caption of its box.
+                if (CodeDemarrage == 142 && k >= 6 && k <= 8 && l == debut && ServicesCreation.LegendeCaseTexte)
+                    intertitre = TexteRtfBrut(ServicesCreation.LegendeCaseTexte(famille, int16_t(k)));
                 if (genre == 3) {
                     sansTitres = true;
                     g.Ecrire(QStringLiteral("\\par"));

@@ -1,6 +1,7 @@
 #include "texts/ImagesTexte.h"
 
 #include "core/Dossiers.h"
+#include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 
 #include <QFileInfo>
@@ -45,6 +46,10 @@ struct Placement {
         lecteur.setDecideFormatFromContent(true);
         const QImage image = lecteur.read();
         if (image.isNull()) {
+            // Under the test start code 123 the path is named first.
+            if (CodeDemarrageInitial == 123)
+                erreurs << QStringLiteral("GestionImage (") + chemin + QStringLiteral(") : ") + lecteur.errorString() +
+                               QStringLiteral("\r\n") + chemin;
             erreurs << QStringLiteral("Gestion Image ") + lecteur.errorString() + QStringLiteral("\r\n") + chemin;
             return false;
         }

@@ -23,17 +23,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString NomAxe(int16_t code)
-{
-    if (code == 100) return GestionOptions::NomPoint(2) + u'/' + GestionOptions::NomPoint(5);
-    if (code == 101) return GestionOptions::NomPoint(5) + u'/' + GestionOptions::NomPoint(46);
-    return GestionOptions::NomPoint(code);
-}
-
-}  // namespace
-
 FrmMultiAxial::FrmMultiAxial(const Uranian::EtatMultiAxial& etat, QWidget* parent) : QDialog(parent), m_etat(etat)
 {
     m_chargement = true;
@@ -171,12 +160,10 @@ void FrmMultiAxial::EnregistrerCombinaison()
 
 QString FrmMultiAxial::LegendeCombinaison(int16_t k) const
 {
-    QStringList noms;
-    for (const Uranian::AxePicture& a : Uranian::LireAxesPictures(m_etat.combinaisons[size_t(k)]))
-        noms << (a.point2 >= 0 ? GestionOptions::NomPoint(a.point1) + u'/' + GestionOptions::NomPoint(a.point2)
-                               : NomAxe(a.point1));
-    return QString::number(k + 1) + QStringLiteral(" : ") +
-           (noms.isEmpty() ? Ressources::Texte(4351) : noms.join(u' '));
+    // The axes by their abbreviations, a midpoint's two joined by "/", as the point lists name them.
+    int16_t codesPoints = 1, largeur = 3;
+    const QString noms = GestionOptions::NomsPointsListe(codesPoints, m_etat.combinaisons[size_t(k)], largeur);
+    return QString::number(k + 1) + QStringLiteral(" : ") + (noms.isEmpty() ? Ressources::Texte(4351) : noms);
 }
 
 void FrmMultiAxial::closeEvent(QCloseEvent* e)

@@ -221,6 +221,8 @@ void Imprimer(FrmOrvane& f)
     if (OptInt[10] > 105) OptInt[10] = 105;
     const QString garde = GestionRTF::DocumentVersRtf(*f.TxtLib->document());
     QPrinter imprimante(QPrinter::HighResolution);
+    // The paper turned as the printer options ask (landscape or portrait).
+    imprimante.setPageOrientation(OptInt[150] != 0 ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialogue(&imprimante, &f);
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     DialogueAnnule = dialogue.exec() != QDialog::Accepted;
@@ -359,10 +361,13 @@ void Installer()
             }
             FrmOrvane* f = Ouvrir();
             if (!f) return;
+            TextesFenetres::PageBlancheSurFondNoir(*f->TxtLib);
             GestionRTF::RtfVersDocument(rtf, *f->TxtLib->document());
             const QStringList erreurs = GestionShowTextes::GestionImage(
                 *f->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), true);
             for (const QString& e : erreurs) Messages::Afficher(e);
+            // Every paragraph 100 twips from the box's left edge, as in the other text windows.
+            GestionShowTextes::ReinitRetraitRtf(*f->TxtLib->document());
             f->show();
         };
     // The dated studies' date search: command 106 over the period of slots 1 and 2 with the options

@@ -18,6 +18,7 @@
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "drawing/ChoixFenetreCarte.h"
+#include "drawing/GestionCouleurs.h"
 #include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/MenusOptionsCarte.h"
@@ -1892,6 +1893,12 @@ void Installer()
         return famille != 1 && famille != 2 && famille != 5 ? A2::CreditAuteurChiffre() : QString();
     };
     GestionShowTextes::ServicesCreation.CreditFenetreTexte = credit;
+    GestionShowTextes::ServicesCreation.LegendeCaseTexte = [](int16_t famille, int16_t index) {
+        const FrmShowTextes* f = FrmShowTextes::Fenetre(famille, false);
+        if (!f || index < 0 || size_t(index) >= f->QorChk.size()) return QString();
+        // The caption as the box shows it, without its accelerator mark.
+        return QString(f->QorChk[size_t(index)]->text()).remove(u'&');
+    };
     GestionShowTextes::ServicesCreation.AfficherTexteGenere = [credit](int16_t famille, const QString& titre,
                                                                         const QString& rtf) {
         FrmShowTextes* fenetre = FrmShowTextes::Fenetre(famille, true);
@@ -1901,6 +1908,7 @@ void Installer()
         fenetre->TitreTexte = titre;
         fenetre->LibDonnees1->setText(LigneDonneesFenetre(*fenetre));
         fenetre->DefinirCredit(credit(famille));
+        PageBlancheSurFondNoir(*fenetre->TxtLib);
         fenetre->MontrerTexte(titre, rtf);
         const QStringList erreurs = GestionShowTextes::GestionImage(
             *fenetre->TxtLib->document(), DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161);
@@ -2037,6 +2045,15 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
     if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
     ModeAffichage = mode;
+}
+
+void PageBlancheSurFondNoir(QTextEdit& boite)
+{
+    constexpr int32_t kFondFenetreSysteme = int32_t(0x80000005u);
+    if (CodeDemarrage == 380 || GestionCouleurs::GetCouleurSysteme(kFondFenetreSysteme) != 0) return;
+    QPalette p = boite.palette();
+    p.setColor(QPalette::Base, Qt::white);
+    boite.setPalette(p);
 }
 
 void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection)

@@ -10,8 +10,10 @@
 // (GestionShowTextes::ServicesCreation.AfficherTexteGenere), its pictures placed, until the text
 // windows are built, with its print button (the text printed on numbered pages through the
 // printer dialog); under start code 210 the ordered list editor lists the text's keys
-// (ServicesCreation.AfficherSelection). The charts of a text are computed with the command layer's
-// chart levels (GestionShowTextes::ServicesCreation.CalculerCarteTexte); the portraits copy a
+// (ServicesCreation.AfficherSelection); the captions of a window's part boxes head the author
+// portrait's forecast sections under start code 142 (ServicesCreation.LegendeCaseTexte). The charts
+// of a text are computed with the command layer's chart levels
+// (GestionShowTextes::ServicesCreation.CalculerCarteTexte); the portraits copy a
 // slot's positions with the command layer's copy (TelmaneForvic::ServicesPortrait.CopierPositionsSlot).
 // The midpoint list of a dial point is the text modules' listing (ServicesActionsMenus.ListerMiPoints);
 // the chart descriptions list the chart's significations (Visual::ServicesDescriptions.EvaluerSignifications).
@@ -28,6 +30,7 @@ class FrmUnTexte;
 class QPrinter;
 class QTextCursor;
 class QTextDocument;
+class QTextEdit;
 
 namespace TextesFenetres {
 
@@ -61,6 +64,9 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
 void ConvertirSourcesFamille(int16_t famille);
 // The hidden maintenance menu ("Cry") of a text window's menu bar, shown with "/123" only.
 void AjouterMenuMaintenance(QMenuBar& barre, const std::function<int16_t()>& famille);
+// A text box on a black window background: the modules' paragraphs, written in dark colours, get a
+// white page; under start code 380 the box keeps the system's colours.
+void PageBlancheSurFondNoir(QTextEdit& boite);
 // Prints the selected part of a text as it stands, without title or page numbers.
 void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection);
 

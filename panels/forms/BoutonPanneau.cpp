@@ -35,11 +35,28 @@ BoutonPanneau::BoutonPanneau(bool barre, int index, ProprietaireBoutons* proprie
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Arial at 9.75 points, the size of the screens' first button: bold on the function screen,
+    // plain on a chart bar (PoliceLegende makes a caption too wide for its button smaller).
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(barre ? 8.0 : 9.75);
+    f.setPointSizeF(9.75);
     f.setBold(!barre);
     setFont(f);
     setFocusPolicy(Qt::ClickFocus);
+}
+
+void DessinerContoursSurvol(QPainter& p, const QWidget& bouton)
+{
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Couleur(0x675300), 5));
+    p.drawRect(QRect(0, 0, EnPixels(EnTwips(bouton.width()) - 10), EnPixels(EnTwips(bouton.height()) - 10)));
+    p.setPen(QPen(bouton.palette().color(QPalette::HighlightedText), 2));
+    p.drawRect(bouton.rect().adjusted(0, 0, -1, -1));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x80, 0x80, 0x80));
+    const int r = EnPixels(202);
+    p.drawEllipse(QPoint(0, 0), r, r);
+    p.restore();
 }
 
 void BoutonPanneau::Disposer()
@@ -119,18 +136,7 @@ void BoutonPanneau::paintEvent(QPaintEvent*)
     p.setPen(Couleur(face.couleurTexte));
     for (const LigneLegende& l : face.lignes)
         p.drawText(QPointF(EnPixels(l.gauche), EnPixels(l.haut) + fm.ascent()), l.texte);
-    if (survole) {
-        // The hover outlines: a wide frame in dark teal, a thin one in the highlight colour, and a
-        // quarter disc in the top-left corner.
-        p.setPen(QPen(Couleur(0x675300), 5));
-        p.drawRect(QRect(0, 0, width() - 10, height() - 10));
-        p.setPen(QPen(palette().color(QPalette::HighlightedText), 2));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x80, 0x80, 0x80));
-        const int r = EnPixels(202);
-        p.drawEllipse(QPoint(0, 0), r, r);
-    }
+    if (survole) DessinerContoursSurvol(p, *this);
     if (marqueEdition == 1) {
         // The tile that may be dragged: its edges outlined, one pixel wide, in the colour of
         // highlighted text.

@@ -6,6 +6,7 @@
 #include "panels/FaceBouton.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QWidget>
 #include <cstdint>
 
@@ -29,6 +30,10 @@ public:
 // Twips and pixels of the screen the program runs on (1440 twips an inch).
 int EnPixels(float twips);
 float EnTwips(int pixels);
+// The outlines of a button under the mouse, drawn over its face: a 5-pixel frame in dark teal that
+// ends 10 twips short of the right and bottom edges (so it hugs all four), a 2-pixel one in the
+// highlight-text colour along the edges, and a grey quarter disc in the top-left corner.
+void DessinerContoursSurvol(QPainter& p, const QWidget& bouton);
 
 class BoutonPanneau : public QWidget {
 public:

@@ -70,17 +70,7 @@ void BoutonPostMetro::paintEvent(QPaintEvent*)
     p.setPen(CouleurPanneauPM(face.couleurTexte));
     for (const Metro::LigneLegende& l : face.lignes)
         p.drawText(QPointF(Metro::EnPixels(l.gauche), Metro::EnPixels(l.haut) + fm.ascent()), l.texte);
-    if (m_survole) {
-        // The hover marking: a wide dark teal frame, a thin one, a quarter disc in the corner.
-        p.setPen(QPen(CouleurPanneauPM(0x675300), 5));
-        p.drawRect(QRect(0, 0, width() - 10, height() - 10));
-        p.setPen(QPen(palette().color(QPalette::HighlightedText), 2));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x80, 0x80, 0x80));
-        const int r = Metro::EnPixels(202);
-        p.drawEllipse(QPoint(0, 0), r, r);
-    }
+    if (m_survole) Metro::DessinerContoursSurvol(p, *this);
 }
 
 void BoutonPostMetro::enterEvent(QEnterEvent* e)

@@ -18,7 +18,29 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using Ressources::Texte;
+
+namespace {
+
+// An option's caption in its colour and on its back colour (&HBBGGRR; -1 leaves the dialog's).
+void Colorer(QRadioButton* r, int32_t couleur, int32_t fond)
+{
+    if (couleur < 0 && fond < 0) return;
+    const auto Couleur = [](int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    QPalette p = r->palette();
+    if (couleur >= 0)
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(role, Couleur(couleur));
+    if (fond >= 0) {
+        p.setColor(QPalette::Window, Couleur(fond));
+        r->setAutoFillBackground(true);
+    }
+    r->setPalette(p);
+}
+
+}  // namespace
 
 FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
 {
@@ -42,16 +64,23 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
         k.boite = new QGroupBox(c.legende, this);
         auto* grille = new QGridLayout(k.boite);
         auto* groupe = new QButtonGroup(k.boite);
-        const bool deuxColonnes = c.options.size() > 16;
-        const int moitie = deuxColonnes ? int((c.options.size() + 1) / 2) : int(c.options.size());
+        int derniereRangee = -1;
         for (size_t i = 0; i < c.options.size(); ++i) {
-            auto* r = new QRadioButton(c.options[i].legende, k.boite);
-            r->setEnabled(c.options[i].actif);
+            const GENSTT::OptionEditeur& o = c.options[i];
+            auto* r = new QRadioButton(o.legende, k.boite);
+            r->setEnabled(o.actif);
             r->setChecked(int(i) == c.initial);
+            Colorer(r, o.couleur, o.fond);
             groupe->addButton(r, int(i));
-            grille->addWidget(r, int(i) % moitie, int(i) / moitie);
+            // The second column starts again from the top; "at least one planet" below both.
+            const bool auMoinsUne = o.tag == -2 && (c.caractere == u'P' || c.caractere == u'p');
+            const bool seconde = !auMoinsUne && c.colonne2 >= 0 && int(i) >= c.colonne2;
+            const int rangee = auMoinsUne ? derniereRangee + 1 : seconde ? int(i) - c.colonne2 : int(i);
+            grille->addWidget(r, rangee, seconde ? 1 : 0, 1, auMoinsUne ? 2 : 1);
+            derniereRangee = std::max(derniereRangee, rangee);
             k.options.push_back(r);
         }
+        const int sousOptions = derniereRangee + 1;
         if (c.caractere == u'F') {
             TxtSeuilDominante = new QLineEdit(QStringLiteral("18"), k.boite);
             TxtSeuilDominante->setObjectName(QStringLiteral("TxtSeuilDominante"));
@@ -59,8 +88,8 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
             LibSeuilDominante = new QLabel(QStringLiteral("x"), k.boite);
             LibSeuilDominante->setObjectName(QStringLiteral("LibSeuilDominante"));
             LibSeuilDominante->setAlignment(Qt::AlignHCenter);
-            grille->addWidget(LibSeuilDominante, moitie, 0);
-            grille->addWidget(TxtSeuilDominante, moitie + 1, 0);
+            grille->addWidget(LibSeuilDominante, sousOptions, 0);
+            grille->addWidget(TxtSeuilDominante, sousOptions + 1, 0);
             connect(groupe, &QButtonGroup::idClicked, this, &FrmGenStt::ChoisirClasseForces);
             if (c.initial >= 0 && size_t(c.initial) < k.options.size()) ChoisirClasseForces(c.initial);
         }
@@ -68,11 +97,26 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
         ligne->addLayout(colonne);
         Cadres.push_back(k);
     }
-    auto* bas = new QHBoxLayout;
+    // Under the frames, from the left: Cancel, Help and OK, then the side and phase frames of the
+    // aspects; on the row below the buttons, "Ok, autre condition" as wide as the three of them,
+    // or the value of the score command.
+    auto* bas = new QGridLayout;
     principal->addLayout(bas);
+    const int32_t textes[] = {2058, 1074, 1201, 2057};
+    for (int i = 0; i < 4; ++i) {
+        // Help: the command's topic, the other help format with the right button.
+        CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
+        if (i == 2) BrancherBoutonAide(CmdOP[size_t(i)], 0);
+        CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
+    }
+    bas->addWidget(CmdOP[1], 0, 0);
+    bas->addWidget(CmdOP[2], 0, 1);
+    bas->addWidget(CmdOP[0], 0, 2);
+    bas->addWidget(CmdOP[3], 1, 0, 1, 3);
     if (m_modele.coteEtPhase) {
-        const auto cadre = [this, bas](std::array<QRadioButton*, 3>& boutons, const QStringList& textes,
-                                       int16_t choix) {
+        int colonne = 3;
+        const auto cadre = [this, bas, &colonne](std::array<QRadioButton*, 3>& boutons, const QStringList& textes,
+                                                 int16_t choix) {
             auto* g = new QGroupBox(Texte(1281), this);
             auto* l = new QVBoxLayout(g);
             for (int i = 0; i < 3; ++i) {
@@ -80,27 +124,22 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
                 boutons[size_t(i)]->setChecked(i == choix);
                 l->addWidget(boutons[size_t(i)]);
             }
-            bas->addWidget(g);
+            bas->addWidget(g, 0, colonne++, 2, 1, Qt::AlignTop);
         };
         cadre(ChxGD, {Texte(2482), Texte(3393).section(u'|', 0, 0), Texte(3394).section(u'|', 0, 0)},
               GENSTT::ChoixGaucheDroitStat);
         cadre(ChxAppliq, {Texte(2482), Texte(2515), Texte(2043)}, GENSTT::ChoixAppliquantStat);
     }
     if (m_modele.valeur) {
-        bas->addWidget(new QLabel(QStringLiteral("Valeur si Vrai : "), this));
+        auto* libelle = new QLabel(QStringLiteral("Valeur si Vrai : "), this);
+        libelle->setObjectName(QStringLiteral("LibelSiVrai"));
+        libelle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ValeurSiVrai = new QLineEdit(QStringLiteral("10"), this);
-        bas->addWidget(ValeurSiVrai);
+        ValeurSiVrai->setObjectName(QStringLiteral("ValeurSiVrai"));
+        bas->addWidget(libelle, 1, 0, 1, 2);
+        bas->addWidget(ValeurSiVrai, 1, 2);
     }
-    const int32_t textes[] = {2058, 1074, 1201, 2057};
-    auto* boutons = new QHBoxLayout;
-    principal->addLayout(boutons);
-    for (int i = 0; i < 4; ++i) {
-        // Help: the command's topic, the other help format with the right button.
-        CmdOP[size_t(i)] = new QPushButton(Texte(textes[i]), this);
-        if (i == 2) BrancherBoutonAide(CmdOP[size_t(i)], 0);
-        CmdOP[size_t(i)]->setObjectName(QStringLiteral("CmdOP%1").arg(i));
-        boutons->addWidget(CmdOP[size_t(i)]);
-    }
+    bas->setColumnStretch(5, 1);
     CmdOP[3]->setVisible(m_modele.autreCondition);
     CmdOP[0]->setDefault(true);
     connect(CmdOP[0], &QPushButton::clicked, this, &FrmGenStt::accept);

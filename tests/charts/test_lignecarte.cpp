@@ -82,7 +82,6 @@ TEST_F(LigneCarteTest, EachOffsetCodeLoadsAsItsKind)
         {"1965031514.30", "01E00%01E00", 5, 1.0f, 1, 0, 13.5},
         {"1965031514.30", "05W00.", 4, -5.0f, -5, 0, 19.5},
         {"1965031514.30", "05E30", 1, 5.5f, 0, 0, 9.0},
-        {"1965031514.30", "ALT", 7, 0.0f, 0, 0, 14.5},
         // Local mean time: 2 deg 21' east is 2.35 / 15 hours ahead.
         {"1965031514.30", "LMT", 6, 2.35f / 15.0f, 0, 0, 14.5 - 2.35 / 15.0},
     };
@@ -98,6 +97,34 @@ TEST_F(LigneCarteTest, EachOffsetCodeLoadsAsItsKind)
         EXPECT_EQ(HeuresDecalageSlot[1], c.heures);
         EXPECT_EQ(SansHeureSlot[1], c.sansHeure);
         EXPECT_NEAR(JourJulienSlot[1], kJour19650315 + c.heureUT / 24.0, 2e-6);
+    }
+}
+
+// A chart kept in local true time (offset field "ALT") loads at its moment in universal time: the
+// sundial's time less the place's longitude and the equation of time of the day. Reference: Meeus,
+// Astronomical Algorithms, example 28.b: on 1992 October 13.0 (JD 2448908.5) the equation of time
+// is +13m 42.6s (the Sun 13.7094 minutes ahead of the mean sun); the second between its full
+// formula and the mean sun of the entry form is within the tolerance.
+TEST_F(LigneCarteTest, AChartInLocalTrueTimeLoadsAtItsUniversalTime)
+{
+    constexpr double kJour19921013 = 2448908.5 - 2451545.0;
+    constexpr double kEquationHeures = 13.7094 / 60.0;
+    struct Cas {
+        const char* lieu;
+        const char* longitude;
+        double degres;
+    };
+    for (const Cas& c : {Cas{"Greenwich", "000E0000", 0.0}, Cas{"New York", "074W0000", -74.0}}) {
+        SCOPED_TRACE(c.lieu);
+        const QString ligne = QStringLiteral("Cadran*Anne,1992101300.00,%1,40N4300,Pays,%2,ALT,F,,,,")
+                                  .arg(QLatin1String(c.longitude), QLatin1String(c.lieu));
+        bool erreur = false;
+        SA::ChargerLigneCarte(false, 1, ligne, erreur);
+        EXPECT_FALSE(erreur);
+        EXPECT_EQ(TypeDecalageSlot[1], 7);
+        const double decalage = c.degres / 15.0 + kEquationHeures;
+        EXPECT_NEAR(DecalageUTSlot[1], decalage, 2.0 / 3600.0);
+        EXPECT_NEAR(JourJulienSlot[1], kJour19921013 - decalage / 24.0, 2.0 / 86400.0);
     }
 }
 

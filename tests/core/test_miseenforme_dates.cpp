@@ -261,4 +261,42 @@ TEST(MiseEnFormeDates, WithTheShippedFrenchTexts)
     DossierProgramme = dossier;
 }
 
+// The long date of the birth lines and headings, read from each shipped language library, in the
+// day-month-year order: Spanish joins it with "de" (the Real Academia Española's "15 de marzo
+// de 2024"), the other languages with blanks; with the months written as numbers it keeps blanks.
+TEST(MiseEnFormeDates, TheLongDateInEachShippedLanguage)
+{
+    TextesDeTest textes;
+    const QString dossier = DossierProgramme;
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    OrdreDate = QStringLiteral("JMA");
+    const double j = Jour(2024, 3, 15, 14.5);
+    struct Cas {
+        const char* code;
+        int16_t langue;
+        const char* complete;     // day, month and year
+        const char* moisAnnee;    // month and year
+        const char* jourMois;     // day and month
+    };
+    for (const Cas& c : {Cas{"FR", 1, "15 Mars 2024", "Mars 2024", "15 Mars "},
+                         Cas{"US", 2, "15 March 2024", "March 2024", "15 March "},
+                         Cas{"IT", 3, "15 Marzo 2024", "Marzo 2024", "15 Marzo "},
+                         Cas{"SP", 4, "15 de Marzo de 2024", "Marzo de 2024", "15 de Marzo "}}) {
+        SCOPED_TRACE(c.code);
+        CodeLangueTexte = QString::fromLatin1(c.code);
+        LangueCourante = c.langue;
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+        GestionDate::InitNomsMois();
+        EXPECT_EQ(FormatDate(4, 4, 0, j), QString::fromUtf8(c.complete));
+        EXPECT_EQ(FormatDate(8, 4, 0, j), QString::fromUtf8(c.moisAnnee));
+        EXPECT_EQ(FormatDate(7, 4, 0, j), QString::fromUtf8(c.jourMois));
+        textes.optInt(224) = 1;
+        EXPECT_EQ(FormatDate(4, 4, 0, j), QStringLiteral("15 03 2024"));
+        textes.optInt(224) = 0;
+        Ressources::ChargerLangue(false);
+    }
+    CodeLangueTexte = QStringLiteral("XX");
+    DossierProgramme = dossier;
+}
+
 }  // namespace essai_miseenforme_dates

@@ -12,6 +12,9 @@
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Roue.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 class FixtureRoue : public FixtureDessin {
@@ -134,6 +137,18 @@ protected:
         for (const auto& p : ecran->Primitives())
             if (p.genre == PrimitiveDessin::Genre::Texte) t << p.texte;
         return t;
+    }
+    // The inked box of a text as the device draws it: Qt's own metrics of the primitive's font at
+    // the surface's 96 dpi, from the baseline under the top left corner of the line box.
+    static QRectF Encre(const PrimitiveDessin& t)
+    {
+        QFont f(t.police.Name);
+        f.setPixelSize(std::max(1, int(std::lround(t.police.Size * 96 / 72.0))));
+        f.setBold(t.police.Bold);
+        f.setItalic(t.police.Italic);
+        f.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetricsF fm(f);
+        return fm.tightBoundingRect(t.texte).translated(t.debutPixels.x(), t.debutPixels.y() + fm.ascent());
     }
 
 private:

@@ -120,6 +120,13 @@ protected:
         ecran->Scale(0, 0, 1000, 1000);
         OptInt[277] = 0;
         OptCouleur[180] = 0x404040;
+        // The names mode, whatever a wheel drawn before in the same program left.
+        AvecFonteSymboles = false;
+    }
+    void TearDown() override
+    {
+        AvecFonteSymboles = m_glyphes;
+        FixtureDessin::TearDown();
     }
     // Draws the records over 2024 (day numbers 8765.5 to 9131.5); returns the bars' insides.
     QList<PrimitiveDessin> DessinerAnnee2024(const std::vector<EnregistrementDate>& r)
@@ -130,6 +137,9 @@ protected:
         TT::GraphiqueDates(*ecran, r, o);
         return DeGenre(*ecran, G::BoitePleine);
     }
+
+private:
+    bool m_glyphes = AvecFonteSymboles;
 };
 
 // A span under a day draws only the three frames.

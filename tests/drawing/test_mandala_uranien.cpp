@@ -1,10 +1,14 @@
 // The Uranian mandala's figure drawn on a recording surface: its frame in the enlarged view, the
-// dashed spokes between its circles, and the thresholds its developer's start code writes over the
-// dots.
+// dashed spokes between its circles, its points written as their glyphs, and the thresholds its
+// developer's start code writes over the dots.
 
 #include "FixtureRoue.h"
 #include "core/LigneCommande.h"
+#include "drawing/CatalogueSymboles.h"
+#include "drawing/GestionCouleurs.h"
 #include "drawing/MandalaUranien.h"
+#include "drawing/TexteSymboles.h"
+#include "techniques/MandalaUranien.h"
 #include "platform/SurfaceEnregistreuse.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +95,75 @@ TEST_F(MandalaDessin, TheSpokesAreDashed)
         EXPECT_NEAR(tirets.front().second, g.R1 - 3 * pas, 1e-3);
         EXPECT_NEAR(tirets.back().second, g.R2, 1e-3);
     }
+}
+
+// The light ring between R3 and R2 (a disc of radius R2 in the light grey lightened three times,
+// then one of radius R3 in the background colour) is drawn on a screen whose ratio is 1, not on a
+// screen whose ratio the user corrected, nor on paper.
+TEST_F(MandalaDessin, TheLightRingNeedsAScreenOfRatioOne)
+{
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const int32_t clair = GestionCouleurs::NuancerCouleur(GestionCouleurs::CouleurGrisClair(), 3);
+    struct Cas {
+        float rapport;
+        bool imprimante, anneau;
+    };
+    for (const Cas& c : {Cas{1.0f, false, true}, Cas{1.2f, false, false}, Cas{1.0f, true, false}}) {
+        SCOPED_TRACE(c.rapport);
+        SCOPED_TRACE(c.imprimante);
+        RapportEcran = c.rapport;
+        m_donnees.imprimante = c.imprimante;
+        bool anneau = false;
+        for (const PrimitiveDessin& p : Dessiner())
+            anneau = anneau || (p.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(p.rayon - g.R2) < 0.01 &&
+                                p.styleRemplissage == StyleRemplissage::Plein && p.couleurRemplissage == clair);
+        EXPECT_EQ(anneau, c.anneau);
+    }
+    RapportEcran = 1;
+    m_donnees.imprimante = false;
+}
+
+// The sixteen points of the ring and the centre pair are written as their glyphs in the symbol
+// font, each in its colour and centred on its place: the ring at 1.27 R2, at the angles
+// -(i pi/8 + pi/16) from the Sun (i = 0) on, Venus and Cupido 1.5 glyph sizes (0.15 R2) either side
+// of the centre. A point the font has no glyph for keeps its abbreviation.
+TEST_F(MandalaDessin, ThePointsAreWrittenAsTheirGlyphs)
+{
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const auto primitives = Dessiner();
+    struct Place {
+        int16_t point;
+        double x, y;
+    };
+    std::vector<Place> places;
+    for (size_t i = 0; i < 16; ++i) {
+        const double a = -(double(i) * M_PI / 8 + M_PI / 16);
+        places.push_back({Uranian::kAnneauMandala[i], g.Cx + 1.27 * g.R2 * std::cos(a),
+                          g.Cy + 1.27 * g.R2 * std::sin(a)});
+    }
+    places.push_back({3, g.Cx - 1.5 * 0.15 * g.R2, g.Cy});
+    places.push_back({39, g.Cx + 1.5 * 0.15 * g.R2, g.Cy});
+    int glyphes = 0;
+    for (const Place& q : places) {
+        SCOPED_TRACE(q.point);
+        const TypTexteCouleur glyphe = GR1::GetSymbolePoint(q.point);
+        if (!glyphe.Symbole) continue;
+        ++glyphes;
+        const QString attendu = GR::CaracteresSymboles(glyphe.Texte);
+        bool trouve = false;
+        for (const PrimitiveDessin& p : primitives) {
+            if (p.genre != PrimitiveDessin::Genre::Texte || p.texte != attendu) continue;
+            // One unit a pixel, the origin at the picture's centre.
+            const QPointF centre = p.rectPixels.center() - QPointF(500, 500);
+            if (std::hypot(centre.x() - q.x, centre.y() - q.y) > 2) continue;
+            trouve = true;
+            EXPECT_EQ(p.police.Name, GR::NomPoliceTexte(glyphe));
+            EXPECT_EQ(p.couleur, GestionCouleurs::CouleurPoint(q.point));
+        }
+        EXPECT_TRUE(trouve) << q.x << ' ' << q.y;
+    }
+    // The ten planets at least have their glyphs in the program's symbol font.
+    EXPECT_GE(glyphes, 10);
 }
 
 // Under start code 1 each dot carries the threshold of its axis above it: the axis's count without

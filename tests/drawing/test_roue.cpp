@@ -295,19 +295,6 @@ TEST_F(Roue, NoDegreeLabelIsWrittenUnderAGlyphOfEitherRow)
     }
 }
 
-// The inked box of a text as the device draws it: Qt's own metrics of the primitive's font at the
-// surface's 96 dpi, from the baseline under the top left corner of the line box.
-static QRectF Encre(const PrimitiveDessin& t)
-{
-    QFont f(t.police.Name);
-    f.setPixelSize(std::max(1, int(std::lround(t.police.Size * 96 / 72.0))));
-    f.setBold(t.police.Bold);
-    f.setItalic(t.police.Italic);
-    f.setStyleStrategy(QFont::NoFontMerging);
-    const QFontMetricsF fm(f);
-    return fm.tightBoundingRect(t.texte).translated(t.debutPixels.x(), t.debutPixels.y() + fm.ascent());
-}
-
 // Crowded and plain charts, glyphs on one row or two, labels in degrees or split in degrees and
 // minutes: no degree label touches a glyph (their inked boxes keep a pixel apart), and each
 // label stays near its ring, inside the picture.

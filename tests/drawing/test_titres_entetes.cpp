@@ -297,6 +297,60 @@ TEST_F(EnTetesTitres, PrintedHeadingOfTheIndianPeriodsNamesItsTechniqueOnce)
     ModeAffichage = 0;
 }
 
+// The footer of a printed chart page: the options line when the options ask for it, the user's
+// footer text below it; under start code 242 a natal chart's page carries the chart's notes as its
+// caption whatever the option says, its line breaks as blanks.
+TEST_F(EnTetesTitres, PrintedChartFooterCarriesTheOptionsLineOrTheNotesOfTheChart)
+{
+    const Restaurer<Complements> gardeNotes(ComplementsSlot[0]);
+    ComplementsSlot[0].Informations = QStringLiteral("Née un jour de grève\r\nheure de l'état civil   ");
+    const QString notes = QStringLiteral("Née un jour de grève  heure de l'état civil");
+    const QString options = GestionCarte::GetLegendeOptions(78).trimmed();
+    ASSERT_FALSE(options.isEmpty());
+    // A dial printed with its option 145 at 4 has its footer only when the chart's area ends in the
+    // lowest 8 % of the page (here from -1288 down to -1400).
+    struct Cas {
+        int16_t code, option225, commande;
+        QString pied;
+        QStringList attendu;
+        bool cadran = false;
+        float bas = -1300;
+    };
+    const std::vector<Cas> cas = {
+        {0, 0, 78, QString(), {}},
+        {0, 1, 78, QString(), {options}},
+        {0, 0, 78, QStringLiteral("Cabinet Dupont"), {QStringLiteral("Cabinet Dupont")}},
+        {0, 1, 78, QStringLiteral("Cabinet Dupont"), {options, QStringLiteral("Cabinet Dupont")}},
+        {242, 0, 78, QString(), {notes}},
+        {242, 1, 78, QStringLiteral("Cabinet Dupont"), {notes, QStringLiteral("Cabinet Dupont")}},
+        {242, 0, 56, QString(), {}},
+        {0, 1, 78, QStringLiteral("Cabinet Dupont"), {}, true, -1300},
+        {0, 1, 78, QStringLiteral("Cabinet Dupont"), {options, QStringLiteral("Cabinet Dupont")}, true, -1000},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code * 1000 + c.option225 * 100 + c.commande + (c.cadran ? 100000 : 0) + int(c.bas));
+        ServicesDesTitres.EstCadranNonUranien = [&c] { return c.cadran; };
+        OptInt[145] = c.cadran ? 4 : 0;
+        SurfaceEnregistreuse page(QSize(2480, 3508), 300);
+        page.Scale(-1000, 1400, 1000, -1400);
+        Surfaces.imprimante = &page;
+        ModeAffichage = 7;
+        CodeDemarrage = c.code;
+        OptInt[225] = c.option225;
+        OptStr[0] = c.pied;
+        CommandeCarte = c.commande;
+        TI::DessinerPiedPage(true, RectangleSimple{-900, 1300, 900, c.bas});
+        QStringList ecrits;
+        for (const auto& p : page.Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) ecrits << p.texte.trimmed();
+        EXPECT_EQ(ecrits.join(u'|').toStdString(), c.attendu.join(u'|').toStdString());
+        Surfaces.imprimante = nullptr;
+    }
+    CodeDemarrage = 0;
+    CommandeCarte = 78;
+    ModeAffichage = 0;
+}
+
 // A printed table page at a scale writes each caption line in the font of its label in the
 // table window; the names line and the rest of the page keep the printer's font.
 TEST_F(EnTetesTitres, PrintedTableCaptionLinesKeepTheirLabelsFont)

@@ -1,6 +1,10 @@
 // Technique descriptions and technique names of commands, with the texts of the string table.
 #include "FixtureTitres.h"
 
+#include "core/Restaurer.h"
+#include "core/EtatCarte.h"
+#include "drawing/EtatDessin.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/OptionsVoisins.h"
 
@@ -19,6 +23,7 @@ protected:
 TEST_F(TechniquesTitres, DescriptionsOfTheMainTechniques)
 {
     JourJulienSlot[1] = GestionDate::JourJ2000(0, 1.5f, 6, 2030);
+    GestionOptions::InitNomsZodiaque();   // as the start-up names the zodiac, the signs and the points
     struct Cas {
         const char* technique;
         int16_t slot;
@@ -34,7 +39,9 @@ TEST_F(TechniquesTitres, DescriptionsOfTheMainTechniques)
           Cas{"symbolic directions", 2, 89, false, "x360 Directions Symboliques 1°/an"},
           Cas{"primary directions", 2, 112, false,
               "Directions Primaires Placidus Directes, Latitude=Aucune latitude, Zodiacales, 4 mn = 1 an"},
-          Cas{"composite", 2, 117, false, "Thème Composite (mi-points)"}}) {
+          Cas{"composite", 2, 117, false, "Thème Composite (mi-points)"},
+          // The periods of the angels divide the zodiac: its name heads them (texts 1010 and 1339).
+          Cas{"angel periods", 2, 305, false, "Zodiaque: Périodes des Anges"}}) {
         SCOPED_TRACE(c.technique);
         OptInt[45] = 2;   // Placidus
         EXPECT_EQ(S(Description(c.slot, c.commande, c.date)), S(QString::fromUtf8(c.attendu)));
@@ -146,6 +153,19 @@ TEST_F(TechniquesTitres, TechniqueNamesByForm)
     OptionsVoisins::DefinirFichiers(30, QString());
     OptionsVoisins::DefinirFichiers(39, QString());
     EXPECT_EQ(S(nom(481)), S(QStringLiteral("#2 : ")));
+    // The ashtakavarga of the navamsa, the first table after a South Indian drawing without a division
+    // of its own, is named so (texts 4113 and 1779); the chart's own is not.
+    {
+        const Restaurer<float> division(FacteurDivisionnel), harmonique(FacteurHarmonique);
+        const Restaurer<int16_t> anneau(CompteurAnneaux);
+        FacteurDivisionnel = 0;
+        FacteurHarmonique = 1;
+        for (const auto& [compteur, attendu] : {std::pair{int16_t(1), "Ashtakavargas (NAVAMSA)"},
+                                                std::pair{int16_t(0), "Ashtakavargas"}}) {
+            CompteurAnneaux = compteur;
+            EXPECT_EQ(S(nom(429)), S(attendu));
+        }
+    }
     CommandeCarte = 299;
     EXPECT_EQ(TI::GetNumTexteCarteSphere(true), 4147);
     CommandeCarte = 78;

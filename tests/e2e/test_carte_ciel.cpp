@@ -512,10 +512,10 @@ TEST_F(CarteCielE2e, TheAzimuthMapShowsTheBusyWindowUntilItsStarsAreDrawn)
         a->trigger();
         QApplication::processEvents();
         EXPECT_EQ(CommandeFenetre, 55);
-        // The chart window's busy window (text 1929) at 10 %, at 60 % before the band, captioned
+        // The chart window's busy window (text 1929) at 10 %, blank at 60 % before the band, captioned
         // "Planètes" at 90 % once the catalogue opens, and closed once, when the window is done.
         const std::string f = Ressources::Texte(1929).toStdString();
-        EXPECT_EQ(vues, (std::vector<std::string>{"afficher|" + f + "|1", "maj|" + f + "|6", "maj|Planètes|9",
+        EXPECT_EQ(vues, (std::vector<std::string>{"afficher|" + f + "|1", "maj| |6", "maj|Planètes|9",
                                                   "fermer"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<FrmShape*>(w) && w->isVisible());

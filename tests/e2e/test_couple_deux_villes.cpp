@@ -521,3 +521,96 @@ TEST_F(CoupleDeuxVilles, TheCoupleStudyReadsTheModuleOfTheTextLanguage)
 }
 
 }  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+// After the couple study the second level holds Ettore's birth in Rome. The transit search asked
+// next proposes today; cancelled, it leaves Ettore there. Run, it makes the level the search's
+// own: today at the client's birthplace, without Ettore's names (the couple's features would
+// otherwise read "Ettore Romain, born" on the search's first day, in Rome or at Lyon).
+TEST_F(CoupleDeuxVilles, ATransitSearchAfterTheCoupleStudyTakesTheSecondLevelWithoutThePartnersNames)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QString legendeLongitude, legendeLatitude;
+        QStringList vus;
+        FaireEtudeCouple(fenetre, [] { MontrerThemeNatal(); }, legendeLongitude, legendeLatitude, vus);
+        ASSERT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+        if (FrmShowTextes* t = FrmShowTextes::Fenetre(4, false)) t->close();
+        const double naissanceEttore = JourJulienSlot[1];
+        for (const int bouton : {1, 0}) {
+            SCOPED_TRACE(bouton == 0 ? "OK" : "Cancel");
+            QString debut;
+            Veilleur recherche({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                                     auto* d = static_cast<frmOpt5*>(w);
+                                     debut = d->TxtDat->text();
+                                     d->CmdOP[size_t(bouton)]->click();
+                                 }}});
+            QAction* transits = essai::ActionMenu(fenetre, 106);
+            ASSERT_NE(transits, nullptr);
+            ASSERT_TRUE(transits->isEnabled());
+            transits->trigger();
+            for (int i = 0; i < 500 && debut.isEmpty(); ++i) QTest::qWait(10);
+            QTest::qWait(200);
+            ASSERT_FALSE(debut.isEmpty());
+            EXPECT_TRUE(debut.contains(QString::number(QDate::currentDate().year()))) << qPrintable(debut);
+            if (bouton == 1) {
+                EXPECT_EQ(PrenomSlot[1], QStringLiteral("Ettore"));
+                EXPECT_EQ(NomSlot[1].trimmed(), QStringLiteral("Romain"));
+                EXPECT_EQ(JourJulienSlot[1], naissanceEttore);
+                EXPECT_NEAR(LatitudeLieuSlot[1], 41 + 54 / 60.0, 1 / 60.0);
+                continue;
+            }
+            EXPECT_TRUE(PrenomSlot[1].trimmed().isEmpty()) << qPrintable(PrenomSlot[1]);
+            EXPECT_TRUE(NomSlot[1].trimmed().isEmpty()) << qPrintable(NomSlot[1]);
+            EXPECT_EQ(VilleSlot[1].trimmed(), QStringLiteral("Lyon"));
+            EXPECT_NEAR(LatitudeLieuSlot[1], 45 + 45 / 60.0, 2 / 60.0);
+            // The search's first day, today (universal time, to the day).
+            const double aujourdhui = double(QDateTime::currentSecsSinceEpoch()) / 86400.0 + 2440587.5 - 2451545.0;
+            EXPECT_NEAR(JourJulienSlot[1], aujourdhui, 1.5);
+        }
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+    });
+}
+
+}  // namespace essai_couple_deux_villes
+
+namespace essai_couple_deux_villes {
+
+// The chart directed in mundo (374) for 12 June 2020, Claire's chart in the first level and the
+// date in the second, asked from its menu item with its parameters accepted, after a date search
+// that left the end of its period in the derived slot: the window's title says the date the
+// directions are for, "pour le 12.Jun.2020", not a date computed from the search's end (the title
+// read "pour le 25.Oct.15777" after a search of 2027).
+TEST_F(CoupleDeuxVilles, TheChartDirectedInMundoIsTitledWithTheDateOfTheDirections)
+{
+    Executer([](FrmPelwick& fenetre) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+        ASSERT_FALSE(mauvaise);
+        MontrerThemeNatal();
+        JourJulienSlot[1] = GestionDate::JourJ2000(0, 12, 6, 2020);
+        JourJulienSlot[2] = JourJulienCalculSlot[2] = GestionDate::JourJ2000(0, 20, 12, 2027);
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                    b->click();
+                            }},
+                           {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
+                                QTimer::singleShot(0, w, [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
+                            }}});
+        QAction* action = essai::ActionMenu(fenetre, 374);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QTest::qWait(300);
+        QApplication::processEvents();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmCarte* f = GestionCarte::FenetreCourante();
+        ASSERT_NE(f, nullptr);
+        const QString titre = f->windowTitle();
+        EXPECT_TRUE(titre.contains(QStringLiteral("pour le 12.Jun.2020"))) << qPrintable(titre);
+        EXPECT_TRUE(titre.contains(QStringLiteral("Claire Lyonnais"))) << qPrintable(titre);
+    });
+}
+
+}  // namespace essai_couple_deux_villes

@@ -336,6 +336,84 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
     });
 }
 
+// The mouse over a button of a chart bar outlines it: a 5-pixel frame in dark teal (red 0, green 83,
+// blue 103) that ends 10 twips short of the right and bottom edges, so that it hugs all four edges
+// inside the thin outline of the edge itself; the button's face fills the inside. (The frame stood
+// 10 pixels in from the right and bottom edges.)
+TEST_F(PanneauxUtilisateur, TheButtonUnderTheMouseIsOutlinedAlongItsFourEdges)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        carte->resize(900, 650);
+        QApplication::processEvents();
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        BoutonPanneau* pas = Tuile(barre->CmdMetro, 175);
+        ASSERT_NE(pas, nullptr);
+        QTest::mouseMove(pas, QPoint(pas->width() / 2, pas->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(pas->survole);
+        const QImage image = pas->grab().toImage();
+        const int w = image.width(), h = image.height();
+        ASSERT_GT(w, 40);
+        ASSERT_GT(h, 20);
+        const QColor teal(0, 83, 103);
+        const auto couleur = [&image](int x, int y) { return QColor(image.pixel(x, y)); };
+        // Three pixels in from each edge: the teal frame, on all four sides.
+        EXPECT_EQ(couleur(w / 2, 2), teal);
+        EXPECT_EQ(couleur(2, h / 2), teal);
+        EXPECT_EQ(couleur(w / 2, h - 3), teal) << "bottom";
+        EXPECT_EQ(couleur(w - 3, h / 2), teal) << "right";
+        // Ten pixels in from the right and bottom edges: the face, no frame.
+        EXPECT_NE(couleur(w / 2, h - 10), teal);
+        EXPECT_NE(couleur(w - 10, h - 10), teal);
+    });
+}
+
+// The captions of a chart bar are written in Arial at 9.75 points, not bold, the size of the bar's
+// first button (a caption too wide for its button is made smaller, as on the function screen,
+// whose tiles are bold at 9.75 points).
+TEST_F(PanneauxUtilisateur, TheChartBarsCaptionsAreWrittenAt9_75Points)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        carte->resize(900, 650);
+        QApplication::processEvents();
+        AS::ExecuterCommandeClavier(584, false);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        if (qEnvironmentVariableIsSet("VELMOR_IMAGE_BARRE"))
+            carte->grab().save(qEnvironmentVariable("VELMOR_IMAGE_BARRE"));
+        int entieres = 0, vus = 0;
+        for (BoutonPanneau* b : barre->CmdMetro) {
+            if (!b->isVisible()) continue;
+            ++vus;
+            EXPECT_EQ(b->font().family(), QStringLiteral("Arial")) << b->tag.toStdString();
+            EXPECT_DOUBLE_EQ(b->font().pointSizeF(), 9.75) << b->tag.toStdString();
+            EXPECT_FALSE(b->font().bold()) << b->tag.toStdString();
+            if (b->PoliceLegende().pointSizeF() == 9.75) ++entieres;
+        }
+        EXPECT_GT(vus, 10);
+        EXPECT_GT(entieres, vus / 2) << "most captions fit at their size";
+        OuvrirEcranFonctions(false);
+        QApplication::processEvents();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ASSERT_FALSE(ecran->CmdMetro.empty());
+        EXPECT_TRUE(ecran->CmdMetro[0]->font().bold());
+        EXPECT_DOUBLE_EQ(ecran->CmdMetro[0]->font().pointSizeF(), 9.75);
+    });
+}
+
 // A chart window moved partly off the main window: its bar, activated again, shows only the
 // buttons wholly inside the main window; back inside, the next activation shows them all again.
 TEST_F(PanneauxUtilisateur, ABarShowsOnlyTheButtonsWhollyInsideTheMainWindow)

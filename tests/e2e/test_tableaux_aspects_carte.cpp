@@ -17,6 +17,7 @@
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
 #include "core/Dossiers.h"
+#include "core/FC.h"
 #include "core/EtatCarte.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -283,6 +284,32 @@ TEST_F(TableauxAspects, TheAspectsInDomitudeMakeTheAscendantAndTheMCAnExactSquar
         const GrilleTableau& natal = Tableau(fenetre, 279);
         const int n = Paire(natal, QStringLiteral("MC"), QStringLiteral("AS"));
         if (n > 0) EXPECT_NE(natal.texte(size_t(n), 1), QString::fromUtf8("Carré"));
+    });
+}
+
+// The parallels in domitude (462) of the chart: on the house circle the Ascendant (0 degrees) and
+// the Descendant (180) lie each on the other's mirror about the meridian, the MC (270) and the IC
+// (90) each on the other's mirror about the horizon: an exact parallel and an exact
+// contra-parallel whatever the chart.
+TEST_F(TableauxAspects, TheParallelsInDomitudeMirrorTheAxesOnTheHouseCircle)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        // The Descendant (21) and the IC (22) listed with the chart's points.
+        const QString points = OptStr[10];
+        FC::PointSelectionne(false, 0, -22, 2);
+        FC::PointSelectionne(false, 0, -23, 2);
+        const GrilleTableau& g = Tableau(fenetre, 462);
+        OptStr[10] = points;
+        SCOPED_TRACE(Vider(g).toStdString());
+        struct Cas {
+            const char *a, *aspect, *b;
+        };
+        for (const Cas& c : {Cas{"AS", "Parallèle", "DS"}, Cas{"MC", "Contre-Parallèle", "FC"}}) {
+            const int l = Paire(g, QString::fromUtf8(c.a), QString::fromUtf8(c.b));
+            ASSERT_GT(l, 0) << c.a << ' ' << c.b;
+            EXPECT_EQ(g.texte(size_t(l), 1), QString::fromUtf8(c.aspect));
+            EXPECT_NEAR(Degres(g.texte(size_t(l), 3)), 0.0, 1.0 / 60) << c.a;
+        }
     });
 }
 

@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QFile>
 #include <QMenuBar>
+#include <tuple>
 #include <vector>
 
 namespace essai_tableaux_traditionnels {
@@ -601,6 +602,106 @@ TEST_F(TableauxTraditionnels, ADirectionChartsDignitiesAreThoseOfItsThirdLevelCh
             EXPECT_EQ(r.almuten, c.commeNatal ? natal.almuten : deplace.almuten);
         }
         LongitudePoint = longitudes;
+    });
+}
+
+
+// The Hyleg (command 365) of the day and of the night chart as the user reads it. The reference
+// values come from astronomy-engine 2.1.19 (apparent places of date; Placidus house positions by
+// the semi-arcs at 48°52' N, 2°21' E; tests/e2e/references_hyleg.mjs):
+// - by day (13:30 UT) the prenatal new moon of 3 March 1965 at 09:56 UT puts the Moon at 342.62°,
+//   12°37' Pisces, written in whole degrees; the Sun (house position 246.8°, ninth house), Mercury
+//   (262.7°) and Jupiter (296.1°, tenth house) stand in hylegical places, and the Sun, luminary of
+//   the sect, is the Hyleg (Tetrabiblos III.10). At the Sun's place, 24°45' Pisces, Venus holds
+//   the exaltation and is the day ruler of the water triplicity, Mars its night ruler, the
+//   Egyptian term (19 to 28 Pisces) and the Chaldean face (20 to 30 Pisces);
+// - by night (01:30 UT) the prenatal full moon of 16 February 1965 at 00:27 UT puts the Moon at
+//   147.13°, 27°08' Leo. Neither luminary stands in a hylegical place; Mars alone does (house
+//   position 244.8°, ninth house) and holds the face of the Moon's place, 21°52' Leo (20 to 30
+//   Leo), so Mars is the Hyleg. In Leo, a fire sign, the Sun is the day ruler of the triplicity
+//   and Jupiter the night ruler, whatever the chart's sect: by night the list of dignities holds
+//   Jupiter first, and it is named the night ruler all the same. Jupiter (52.26°) squares the
+//   Moon (141.87°): 89.6° apart, within their moieties (4.5 + 6).
+// The Part of Fortune of the sect (Asc + Moon - Sun by day, Asc + Sun - Moon by night) stands at
+// 12°06' Capricorn by day (Saturn's domicile and sextile, Mars's exaltation and face, Mercury's
+// square) and at 21°33' Cancer by night (the Moon's domicile and face, Jupiter's exaltation, term
+// and sextile, the Sun's trine).
+TEST_F(TableauxTraditionnels, TheHylegTableNamesItsPlacesTheirRulersAndTheHyleg)
+{
+    struct Cas {
+        QString ligne;
+        const char* titre;
+        const char* lieux[3];
+        const char* lieuHylegiaque[7];                 // column 1, the planets 0..6
+        std::vector<std::tuple<size_t, size_t, const char*>> cellules;   // planet, place, cell
+        const char* hyleg;
+    } cas[] = {
+        {kJour,
+         "Thème Diurne",
+         {"Lieu Soleil", "Lieu Nouvelle Lune 13 Poi", "Lieu Part de Fortune Diurne"},
+         {"Oui", ".", "Oui", ".", ".", "Oui", "."},
+         {{3, 0, "Exaltation, Triplicité Diurne, Conjonction"},
+          {4, 0, "Triplicité Nocturne, Terme, Décan, Opposition"},
+          {5, 0, "Domicile, Sextile"},
+          {1, 2, "Triplicité Nocturne"},
+          {2, 2, "Carré"},
+          {4, 2, "Exaltation, Triplicité, Décan"},
+          {6, 2, "Domicile, Sextile"}},
+         "Soleil"},
+        {kNuit,
+         "Thème Nocturne",
+         {"Lieu Lune", "Lieu Pleine Lune 27 Lio", "Lieu Part de Fortune Nocturne"},
+         {".", ".", ".", ".", "Oui", ".", "."},
+         {{0, 0, "Domicile, Triplicité Diurne"},
+          {4, 0, "Décan"},
+          {5, 0, "Triplicité Nocturne, Carré"},
+          {6, 0, "Triplicité"},
+          {0, 2, "Trigone"},
+          {1, 2, "Domicile, Triplicité, Décan"},
+          {5, 2, "Exaltation, Terme, Sextile"}},
+         "Mars"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titre);
+        Demarrer(c.ligne, [&](FrmPelwick&) {
+            Commande(365);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), QString::fromUtf8(c.titre));
+            EXPECT_EQ(g->texte(0, 1), QString::fromUtf8("Lieu hylégiaque"));
+            for (size_t i = 0; i < 3; ++i) EXPECT_EQ(g->texte(0, i + 2), QString::fromUtf8(c.lieux[i])) << i;
+            for (size_t p = 0; p < 7; ++p) {
+                EXPECT_EQ(g->texte(p + 1, 0), GestionOptions::NomPoint(int16_t(p)));
+                EXPECT_EQ(g->texte(p + 1, 1), QString::fromUtf8(c.lieuHylegiaque[p])) << p;
+            }
+            for (const auto& [p, lieu, texte] : c.cellules)
+                EXPECT_EQ(g->texte(p + 1, lieu + 2), QString::fromUtf8(texte)) << p << " " << lieu;
+            EXPECT_EQ(g->texte(9, 0), QStringLiteral("Hyleg (ou aphète) ="));
+            EXPECT_EQ(g->texte(9, 1), QString::fromUtf8(c.hyleg));
+        });
+    }
+}
+
+// The Alchocoden (command 367) of the night chart: the Hyleg, Mars, stands at 16°34' Virgo
+// (astronomy-engine 2.1.19), an earth sign whose triplicity has Venus for its day ruler, the Moon for
+// its night ruler and Mars for the participating ruler; each is named by that part in the night chart
+// too. Venus holds the Egyptian term (7 to 17 Virgo) and the Chaldean face (10 to 20 Virgo) and beholds
+// the Hyleg by opposition (347.12° against 166.56°); Mercury rules Virgo and is exalted there.
+TEST_F(TableauxTraditionnels, TheAlchocodenOfANightChartNamesEachTriplicityRulerByItsPart)
+{
+    Demarrer(kNuit, [](FrmPelwick&) {
+        Commande(367);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->texte(0, 1), QString::fromUtf8("Mars : Dignité"));
+        const std::pair<size_t, const char*> cellules[] = {{1, "Triplicité Nocturne"},
+                                                            {2, "Domicile, Exaltation"},
+                                                            {3, "Triplicité Diurne, Terme, Décan"},
+                                                            {4, "Triplicité"}};
+        for (const auto& [p, texte] : cellules) EXPECT_EQ(g->texte(p + 1, 1), QString::fromUtf8(texte)) << p;
+        EXPECT_EQ(g->texte(4, 2), QStringLiteral("Oui"));
+        EXPECT_EQ(g->texte(9, 0), QStringLiteral("Alchocoden ="));
+        EXPECT_EQ(g->texte(9, 1), QString::fromUtf8("Vénus"));
     });
 }
 

@@ -852,7 +852,7 @@ TEST_F(TexteNatalProgramme, TheBirthLineReadsInTheLanguageOfTheText)
             {"Fran\u00e7ais", "n\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon"},
             {"English", "born on 15 May 1990 at 14h 30, Lyon"},
             {"Italiano", "nato/a il 15 Maggio 1990 alle 14h 30, Lyon"},
-            {"Espa\u00f1ol", "nacido/a el 15 Mayo 1990 a las 14h 30, Lyon"},
+            {"Espa\u00f1ol", "nacido/a el 15 de Mayo de 1990 a las 14h 30, Lyon"},
         };
         const int16_t langue = OptInt[180];
         OptInt[180] = 1;

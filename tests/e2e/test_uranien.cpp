@@ -5,6 +5,7 @@
 #include "CartesStatistiquesEssai.h"
 #include "../techniques/ElementsHypothetiques.h"
 #include "ReponsesModales.h"
+#include "GlyphesEssai.h"
 #include "TableauxEssai.h"
 #include "core/Ressources.h"
 #include "core/RegKeys.h"
@@ -243,6 +244,63 @@ TEST_F(Uranien, TheYearListGreysItsMonthsAndTakesTheYearOfItsStartCode)
             if (d107 > d) ++plusLoin;
         }
         EXPECT_GT(plusLoin, 0);
+    });
+}
+
+// With the tables' glyphs in the alternate symbol font the year list gives each quarter five
+// columns: the first point's glyph, the sign, the second point's glyph, the key and the month, the
+// keys and months standing under each other; a month marker fills only the key and the month. The
+// rows are those of the one-column list written with the same options, names in words.
+TEST_F(Uranien, TheYearListWithGlyphsGivesEachQuarterFiveColumns)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> detaille(OptInt[18]);
+        const Restaurer<bool> avec(AvecFonteSymboles), fonteA(FonteSymbolesA);
+        OptInt[18] = 1;
+        AvecFonteSymboles = true;
+        FonteSymbolesA = false;
+        Declencher(fenetre, 426);
+        const GrilleTableau* g1 = GrilleCourante();
+        ASSERT_NE(g1, nullptr);
+        const GrilleTableau mots = *g1;
+        ASSERT_EQ(mots.codes.size(), size_t(4)) << qPrintable(Vider(mots, 4));
+        const GlyphesEnTableaux glyphesEnTableaux;
+        Declencher(fenetre, 426);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const std::string vu = Vider(*g, 20).toStdString();
+        ASSERT_EQ(g->codes.size(), size_t(20)) << vu;
+        ASSERT_EQ(g->lignes.size(), mots.lignes.size()) << vu;
+        const QRegularExpression kFin(QStringLiteral("^(.*) (\\d+° *\\d+' *) (\\d+)$"));
+        const int32_t gris = GestionCouleurs::CouleurGrisFonce();
+        int paires = 0, marqueurs = 0;
+        for (size_t l = 0; l < g->lignes.size(); ++l)
+            for (size_t q = 0; q < 4; ++q) {
+                const QString t = mots.texte(l, q);
+                SCOPED_TRACE(qPrintable(t));
+                const size_t d = 5 * q;
+                if (t.isEmpty()) {
+                    for (size_t k = 0; k < 5; ++k) EXPECT_TRUE(g->texte(l, d + k).isEmpty()) << vu;
+                    continue;
+                }
+                const QRegularExpressionMatch m = kFin.match(t);
+                ASSERT_TRUE(m.hasMatch()) << vu;
+                EXPECT_EQ(g->texte(l, d + 3).trimmed(), m.captured(2).trimmed()) << vu;
+                EXPECT_EQ(g->texte(l, d + 4), m.captured(3)) << vu;
+                const QString nom = m.captured(1);
+                if (nom.isEmpty() || nom == QStringLiteral("---")) {
+                    ++marqueurs;
+                    for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(g->texte(l, d + k).isEmpty()) << vu;
+                    EXPECT_EQ(g->lignes[l][d + 3].couleur, gris) << vu;
+                } else if (nom.contains(QStringLiteral(" / ")) || nom.contains(QStringLiteral(" = "))) {
+                    ++paires;
+                    EXPECT_EQ(g->texte(l, d + 1), nom.contains(u'=') ? QStringLiteral("=") : QStringLiteral("/")) << vu;
+                    EXPECT_TRUE(g->lignes[l][d].symbole) << vu;
+                    EXPECT_TRUE(g->lignes[l][d + 2].symbole) << vu;
+                }
+            }
+        EXPECT_GE(marqueurs, 12);
+        EXPECT_GT(paires, 0);
     });
 }
 
@@ -593,8 +651,16 @@ TEST_F(Uranien, CtrlUDrawsTheNinetyDegreeDialWithThePointsAtTheirDialAngles)
             }
             EXPECT_TRUE(trouve) << el.point << " at " << l;
         }
-        EXPECT_TRUE(texteA(GestionOptions::NomPointCouleur(0, 0, 2).Texte, angleSoleil, 15))
-            << soleil << " drawn at " << qPrintable(angles(GestionOptions::NomPointCouleur(0, 0, 2).Texte));
+        // The Sun's label is its glyph in the symbol font.
+        const TypTexteCouleur glypheSoleil = GR1::GetSymbolePoint(0);
+        ASSERT_TRUE(glypheSoleil.Symbole);
+        const QString libelleSoleil = GR::CaracteresSymboles(glypheSoleil.Texte);
+        EXPECT_TRUE(texteA(libelleSoleil, angleSoleil, 15))
+            << soleil << " drawn at " << qPrintable(angles(libelleSoleil));
+        EXPECT_TRUE(std::any_of(primitives.begin(), primitives.end(), [&](const PrimitiveDessin& p) {
+            return p.genre == PrimitiveDessin::Genre::Texte && p.texte == libelleSoleil &&
+                   p.police.Name == GR::NomPoliceTexte(glypheSoleil);
+        }));
         // The degree scale inside the graduations (radius 243.5 - 13.5): it reads the arc less the
         // position before the half arc, so 5 degrees from the pointer reads 85, and 50 past the half.
         auto texteAuRayon = [&](const QString& texte, double angle, double rayon) {
@@ -762,9 +828,9 @@ TEST_F(Uranien, TheMultiAxialDialogGivesOneColumnPerAxisAndItsCloseBoxActsAsOk)
         QApplication::processEvents();
         EXPECT_TRUE(r.fini());
         EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'\n'));
-        EXPECT_EQ(legendeAvant, QStringLiteral("2 : ") + GestionOptions::NomPoint(9));
-        EXPECT_EQ(legendeApres, QStringLiteral("2 : ") + GestionOptions::NomPoint(0) + u' ' +
-                                    GestionOptions::NomPoint(2) + u'/' + GestionOptions::NomPoint(5));
+        // The combinations read by the points' two-letter abbreviations, a midpoint's two joined by "/".
+        EXPECT_EQ(legendeAvant, QStringLiteral("2 : Pl"));
+        EXPECT_EQ(legendeApres, QStringLiteral("2 : So, Me/Ju"));
         EXPECT_EQ(OptStr[56], QStringLiteral("000+02+05"));
         EXPECT_EQ(OptStr[55], QStringLiteral("004"));
         EXPECT_EQ(OptInt[179], 1);

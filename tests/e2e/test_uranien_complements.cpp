@@ -13,14 +13,18 @@
 #include "options/Options.h"
 #include "core/MiseEnForme.h"
 #include "windows/FrmChronocrates.h"
+#include "windows/FrmIndex.h"
 #include "astro/PointsConfigurables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 
 namespace essai_uranien_complements {
@@ -87,8 +91,9 @@ TEST_F(UranienLieux, TheNatalPositionsTableListsTheLocalAnglePointsThatHaveAPlac
     });
 }
 
-// The chronocrators dialog in French: the window's title, the method frame with its colon, OK as
-// "OK, retour" and the cancel button.
+// The chronocrators dialog in French: the window's title, the method frame with its colon, the
+// three methods and the two boxes of the places in the program's own words, OK as "OK, retour" and
+// the cancel button.
 TEST_F(UranienLieux, TheChronocratorsDialogReadsItsMethodFrameAndButtons)
 {
     Demarrer(kJour, [](FrmPelwick&) {
@@ -97,8 +102,43 @@ TEST_F(UranienLieux, TheChronocratorsDialogReadsItsMethodFrameAndButtons)
         const auto* cadre = f.findChild<QGroupBox*>(QStringLiteral("CadMethode"));
         ASSERT_NE(cadre, nullptr);
         EXPECT_EQ(cadre->title(), QStringLiteral("Méthode de calcul :"));
+        const std::array<QString, 3> methodes{
+            QStringLiteral("Junctin : Ordre planètes Soleil~Lune, Mercure à Saturne (cycle 129 ans)"),
+            QStringLiteral("Maternus : Ordre planètes Soleil~Lune, Mercure à Saturne (cycle 128 ans)"),
+            QStringLiteral("Valens : Soleil~Lune si dans lieux actifs, Ordre planètes depuis Ascendant")};
+        for (size_t m = 0; m < 3; ++m) {
+            const auto* b = f.findChild<QRadioButton*>(QStringLiteral("OptMethode%1").arg(m));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->text(), methodes[m]);
+        }
+        const auto* maisons = f.findChild<QCheckBox*>(QStringLiteral("ChkMaisons"));
+        const auto* neuvieme = f.findChild<QCheckBox*>(QStringLiteral("ChkNeuvieme"));
+        ASSERT_NE(maisons, nullptr);
+        ASSERT_NE(neuvieme, nullptr);
+        EXPECT_EQ(maisons->text(),
+                  QStringLiteral("Utiliser pour les 'lieux' le système de Maisons de la carte du ciel"));
+        EXPECT_EQ(neuvieme->text(), QStringLiteral("La Maison IX est un lieu actif"));
         EXPECT_EQ(f.CmdOk->text(), QStringLiteral("OK, retour"));
         EXPECT_EQ(f.CmdAnnuler->text(), QStringLiteral("A&nnuler"));
+    });
+}
+
+// The index dialog in French: the chronocrators' title, the frame named after the index command,
+// the parts of the index and the three aspect choices in the program's own words.
+TEST_F(UranienLieux, TheIndexDialogReadsItsPartsAndAspectChoices)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        FrmIndex f(Uranian::ReglagesIndex::Lire());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Chronocrates"));
+        const auto* cadre = f.findChild<QGroupBox*>(QStringLiteral("CadMethode"));
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_EQ(cadre->title(), QStringLiteral("Index planètes et maisons (aspects) :"));
+        EXPECT_EQ(f.ChkIdxPla->text(), QStringLiteral("Afficher Planètes"));
+        EXPECT_EQ(f.ChkIdxMai->text(), QStringLiteral("Afficher Maisons"));
+        EXPECT_EQ(f.ChkIdxAsp[0]->text(), QStringLiteral("Afficher aspects en longitude"));
+        EXPECT_TRUE(f.ChkIdxAsp[0]->font().underline());
+        EXPECT_EQ(f.ChkIdxAsp[1]->text(), QStringLiteral("Afficher aspects en longitude et déclinaison"));
+        EXPECT_EQ(f.ChkIdxAsp[2]->text(), QStringLiteral("Ne pas afficher les aspects"));
     });
 }
 

@@ -240,13 +240,18 @@ inline void Parcourir(FrmPelwick& fenetre, const std::function<void()>& avant,
         }
         const QList<QMdiSubWindow*> docsApres = Documents(fenetre);
         e.documentsApres = Titres(docsApres);
+        int photos = 0;
         for (QMdiSubWindow* w : docsApres) {
             Vue v = Voir(w);
             v.cadre = w->geometry();
             e.documents.push_back(v);
-            // A new window, or the active one (which a chart command draws again).
-            if (!docsAvant.contains(w) || w == fenetre.zoneMdi()->activeSubWindow())
-                Photographier(w, rang, art.chemin, QStringLiteral("document"));
+            // A new window, the active one (which a chart command draws again), or one that another
+            // command's drawing took over (its title changed): each in a picture of its own.
+            const qsizetype avant = docsAvant.indexOf(w);
+            if (avant < 0 || w == fenetre.zoneMdi()->activeSubWindow() ||
+                e.documentsAvant.value(avant) != w->windowTitle())
+                Photographier(w, rang, art.chemin,
+                              ++photos == 1 ? QStringLiteral("document") : QStringLiteral("document_%1").arg(photos));
         }
         const QSet<QWidget*> hautesApres = Hautes(fenetre);
         for (QWidget* w : hautesApres)

@@ -626,7 +626,8 @@ TEST_F(CadresPostMetro, TheDivisionalChartAndTheHarmonicFromTheAgeOnOK)
 }
 
 // The row's buttons are painted as panel buttons: the face of their palette colour (a gradient
-// about it), not the style's grey; the data-entry button stands in the data frame's right part.
+// about it), not the style's grey, outlined along its edges under the mouse; the data-entry button
+// stands in the data frame's right part.
 TEST_F(CadresPostMetro, TheRowsButtonsArePaintedInTheirPaletteColours)
 {
     ASSERT_TRUE(m_langue.charge());
@@ -656,6 +657,22 @@ TEST_F(CadresPostMetro, TheRowsButtonsArePaintedInTheirPaletteColours)
                       + std::abs(pixel.blue() - voulu.blue()),
                   120)
             << i << " " << pixel.name().toStdString() << " / " << voulu.name().toStdString();
+    }
+    // The mouse over a button: a 5-pixel dark teal frame (red 0, green 83, blue 103) hugging the
+    // four edges, 10 twips short of the right and bottom ones; the face inside.
+    {
+        QPushButton* b = d.CmdMetro[1];
+        QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(b->mapToGlobal(QPoint(5, 5))));
+        QApplication::sendEvent(b, &entree);
+        const QImage image = b->grab().toImage();
+        const int w = image.width(), h = image.height();
+        ASSERT_GT(h, 20);
+        const QColor teal(0, 83, 103);
+        EXPECT_EQ(image.pixelColor(w / 2, 2), teal);
+        EXPECT_EQ(image.pixelColor(w / 2, h - 3), teal) << "bottom";
+        EXPECT_EQ(image.pixelColor(w - 3, h / 2), teal) << "right";
+        EXPECT_NE(image.pixelColor(w / 2, h - 10), teal);
+        EXPECT_NE(image.pixelColor(w - 10, h / 2), teal);
     }
     // Frame titles bold, the lines inside plain.
     EXPECT_TRUE(d.CadDonnees->font().bold());

@@ -1203,4 +1203,28 @@ TEST(OutilTableauCommande, RectificationCandidatesOfTwoEvents)
     AttendreRefus({QStringLiteral("--command"), QStringLiteral("535")}, QStringLiteral("--events"));
 }
 
+// The directed chart of command 374 (secondary directions in mundo): the RAMC moves so that the
+// progressed Sun keeps the natal Sun's place in its semi-arc, and every natal point keeps its natal
+// house position at that RAMC. So the directed Sun is the progressed Sun: astronomy-engine 2.1.19,
+// the apparent Sun of date at the natal moment + the age in days / 365.24219647 (for 1 June 2024,
+// 1965-05-13 18:38 UT): 52.7693. The natal points spread over the chart as their houses do (they all
+// stood on the directed Ascendant when the natal house positions were not worked out).
+TEST(OutilTableauCommande, TheChartDirectedInMundoKeepsTheNatalHousesAroundTheProgressedSun)
+{
+    const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("374"), QStringLiteral("--date"),
+                             QStringLiteral("2024-06-01")});
+    ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+    std::map<int, double> dirige;
+    for (const QStringList& l : s.Lignes())
+        if (l.size() == 8 && l[0] == QLatin1String("2") && l[1] == QLatin1String("374"))
+            dirige[l[2].toInt()] = l[4].toDouble();
+    ASSERT_EQ(dirige.count(0), 1u) << qPrintable(s.texte);
+    EXPECT_NEAR(std::remainder(dirige[0] - 52.7693, 360.0), 0.0, 0.001);
+    for (int a = 0; a <= 9; ++a)
+        for (int b = a + 1; b <= 9; ++b) {
+            ASSERT_TRUE(dirige.count(a) && dirige.count(b)) << a << " " << b;
+            EXPECT_GT(std::fabs(std::remainder(dirige[a] - dirige[b], 360.0)), 0.5) << a << " and " << b;
+        }
+}
+
 }  // namespace essai_outil_tableau

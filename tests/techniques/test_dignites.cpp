@@ -7,11 +7,14 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "core/FC.h"
 #include "core/Restaurer.h"
+#include "core/Ressources.h"
 #include "common/LangueChargee.h"
 #include "options/OptionsFichier.h"
 #include "options/ValidationOptions.h"
 #include "options/GestionOptionsNoms.h"
 #include "techniques/InstallationTechniques.h"
+
+#include <algorithm>
 
 namespace essai_dignites {
 
@@ -148,6 +151,40 @@ TEST_F(Dignites, TriplicitesDeDorothee)
             I8::MaitresTriplicite(Lon(s, 15.0), 2, a, b, c);
             EXPECT_EQ(b, t[2]);
             EXPECT_EQ(c, -1);
+        }
+    }
+}
+
+// The names the tables give the triplicity entries of a place's dignities: whatever the method and
+// the chart's sect, the ruler named "Triplicité Diurne" is Dorotheus' day ruler of the element, the
+// one named "Triplicité Nocturne" its night ruler and the one named "Triplicité" the participating
+// ruler (the rulers as in the test above).
+TEST_F(Dignites, EachTriplicityEntryIsNamedByThePartItsRulerPlays)
+{
+    const LangueChargee langue(1, QStringLiteral("FR"));
+    const Planete dorothee[4][3] = {{Soleil, Jupiter, Saturne}, {Venus, Lune, Mars}, {Saturne, Mercure, Jupiter},
+                                    {Venus, Mars, Lune}};
+    const char* noms[3] = {"Triplicité Diurne", "Triplicité Nocturne", "Triplicité"};
+    const Restaurer<int16_t> methode(OptInt[112]);
+    I8::ChoisirTriplicites(3);
+    for (int16_t m : {int16_t(0), int16_t(1), int16_t(2)}) {
+        OptInt[112] = m;
+        for (bool jour : {true, false}) {
+            Diurne(jour);
+            for (int s = 0; s < 12; ++s) {
+                SCOPED_TRACE(testing::Message() << "method " << m << (jour ? " day " : " night ") << s);
+                I8::CalculerDignites(1, Lon(s, 15.0));
+                int nommes = 0;
+                for (int16_t k = 2; k <= 4; ++k) {
+                    const int16_t maitre = I8::DignitesLongitude[size_t(k)];
+                    if (maitre < 0) continue;
+                    const auto role = std::find(dorothee[s % 4], dorothee[s % 4] + 3, maitre) - dorothee[s % 4];
+                    ASSERT_LT(role, 3) << k;
+                    EXPECT_EQ(Ressources::Texte(I8::TexteDigniteEntree(k, jour)), QString::fromUtf8(noms[role])) << k;
+                    ++nommes;
+                }
+                EXPECT_EQ(nommes, m == 0 ? 1 : m == 2 ? 2 : 3);
+            }
         }
     }
 }

@@ -139,6 +139,38 @@ TEST(ForcesIndiennes, ComponentsOfTheRules)
     EXPECT_EQ(r6.nombreGuerres, 0);
 }
 
+// The aspects cast on a house cusp count a quarter of their value, a malefic's taken away and a
+// benefic's added, except those of Jupiter and Mercury, which count whole (B. V. Raman, Graha and
+// Bhava Balas, the aspect strength of the houses); a full aspect is 60 virupas (Brihat Parashara
+// Hora Shastra, ch. 26: Jupiter's special aspect on the 5th and 9th signs, Saturn's on the 3rd and
+// 10th). Equal houses from 0 Aries, Jupiter at 0 Leo and Saturn at 0 Gemini.
+TEST(ForcesIndiennes, TheAspectsOnAHouseCountAQuarterButJupitersAndMercurysWhole)
+{
+    DonneesForces d = Fixture(6);
+    d.longitude[4] = 120;   // Jupiter, a benefic
+    d.longitude[6] = 60;    // Saturn, a malefic
+    const ResultatForces r = CalculerForcesIndiennes(d);
+    ASSERT_EQ(r.marques[4], u'+');
+    ASSERT_EQ(r.marques[6], u'-');
+    // Jupiter on the cusps of the 9th (0 Sagittarius, its 5th sign) and of the 1st (0 Aries, its
+    // 9th sign): 60 each.
+    EXPECT_DOUBLE_EQ(r.aspectsCuspes[8][4], 60);
+    EXPECT_DOUBLE_EQ(r.aspectsCuspes[0][4], 60);
+    // Saturn on the cusps of the 5th (0 Leo, its 3rd sign) and of the 12th (0 Pisces, its 10th
+    // sign): 60 each, a quarter of it taken away.
+    EXPECT_DOUBLE_EQ(r.aspectsCuspes[4][6], -15);
+    EXPECT_DOUBLE_EQ(r.aspectsCuspes[11][6], -15);
+    // Saturn opposite the cusp of the 9th: a full opposition, a quarter taken away.
+    EXPECT_DOUBLE_EQ(r.aspectsCuspes[8][6], -15);
+    // Each house adds its lord's strength, its direction and the aspects it receives.
+    for (size_t h = 0; h < 12; ++h) {
+        double aspects = 0;
+        for (size_t a = 0; a < 7; ++a) aspects += r.aspectsCuspes[h][a];
+        EXPECT_NEAR(r.maisons[h][2], aspects, 1e-9) << h;
+        EXPECT_NEAR(r.maisons[h][3], r.maisons[h][0] + r.maisons[h][1] + aspects, 1e-9) << h;
+    }
+}
+
 TEST(ForcesIndiennes, MoolatrikonaAndExaltationTables)
 {
     // Mars at 5 Aries: in its moolatrikona under method 6 (0..18), so its own sign counts 45 in the

@@ -15,7 +15,9 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
+#include "techniques/DignitesAlmuten.h"
 #include "techniques/HeuresPlanetaires.h"
+#include "techniques/RapportsVie.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -268,6 +270,32 @@ TEST_F(HeuresPlanetairesTest, WhereTheSunDoesNotSetTheReportSaysSoAndGivesNoRule
     EXPECT_TRUE(GestionGrille::Memoire().lignes.empty());
     float heure = 0;
     EXPECT_FALSE(Ancien::HeurePlanetaire(heure, maitreJour, maitreHeure));
+}
+
+// The full traditional report of the same chart: the user is told once why the rulers of the day
+// and hour are missing (the dignity table, which lacks them too, does not say it again), and the
+// report goes on from the row after its title (the temperament first).
+TEST_F(HeuresPlanetairesTest, UnderTheMidnightSunTheFullReportGoesOnBelowItsTitle)
+{
+    Theme(8937.5, 70.0, 25.0, 2);
+    CommandeCourante = 364;
+    Messages::Enregistreur messages;
+    Ancien::AstrologieAncienne();
+    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Latitude trop importante.")});
+    const auto& lignes = GestionGrille::Memoire().lignes;
+    const auto texte = [&lignes](size_t l, size_t c) {
+        return l < lignes.size() && c < lignes[l].cellules.size() ? lignes[l].cellules[c].Texte : QString();
+    };
+    ASSERT_GE(lignes.size(), size_t(2));
+    EXPECT_TRUE(texte(0, 0).startsWith(QString::fromUtf8("Thème "))) << qPrintable(texte(0, 0));
+    EXPECT_EQ(texte(0, 1), QString());
+    EXPECT_EQ(texte(1, 0), QString::fromUtf8("Tempérament"));
+    EXPECT_EQ(CommandeCarte, 364);
+    // The dignity table alone says it itself.
+    messages.textes.clear();
+    CommandeCourante = 368;
+    Ancien::DignitesPlanetes(true, true, false);
+    EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Latitude trop importante.")});
 }
 
 }  // namespace

@@ -173,6 +173,43 @@ TEST_F(RapportsVie, AlchocodenBlockWithItsYearsOfLife)
     EXPECT_EQ(Ancien::LigneTableau, base + 11);
 }
 
+// The Hyleg's block in a night chart where neither luminary nor any planet stands in a hylegical
+// place (every house position 100 degrees): the Moon's phase decides (Tetrabiblos III.10, a birth
+// after the full moon takes the Part of Fortune). The Sun at 25 Aries and the Moon at 260 degrees,
+// 235 degrees past it, wane: the Part of Fortune, at the Ascendant (house position 10 degrees), is
+// the Hyleg. The Moon at 150 degrees, 125 degrees past the Sun, waxes: the Ascendant is. The line
+// of the rule stays on the block's row below the planets.
+TEST_F(RapportsVie, ANightChartWithoutHylegicalPlanetsTakesTheMoonsPhase)
+{
+    ASSERT_TRUE(m_langue.charge());
+    const struct {
+        double lune;
+        const char* phase;
+        const char* oui;
+        int16_t hyleg;
+    } cas[] = {{260, "Lune Décroissante", "Oui", 16}, {150, "Lune Croissante", "", 20}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phase);
+        Ancien::CadreRapport cadre(true, 5);
+        Planetes(285, {25, c.lune, 100, 140, 55, 200, 300});
+        Diurne(false);
+        LongitudePoint[0][16] = 285 * kDeg;
+        PositionMondainePoint[0][16] = float(10 * kDeg);
+        const int16_t base = 6;
+        Ancien::LigneBaseTableau = base;
+        EXPECT_EQ(Ancien::Hyleg(false, true), c.hyleg);
+        EXPECT_EQ(Cellule(base, 0), QStringLiteral("Hyleg (ou aphète)"));
+        EXPECT_EQ(Cellule(base, 1), QString::fromUtf8("Lieu hylégiaque"));
+        for (size_t p = 0; p < 7; ++p) EXPECT_EQ(Cellule(base + 1 + p, 1), QStringLiteral(".")) << p;
+        EXPECT_EQ(Cellule(base + 8, 0), QString::fromUtf8(c.phase));
+        EXPECT_EQ(Cellule(base + 8, 1), GestionOptions::NomPoint(16));
+        EXPECT_EQ(Cellule(base + 8, 2), QString::fromUtf8(c.oui));
+        EXPECT_EQ(Cellule(base + 9, 0), QStringLiteral("Hyleg (ou aphète) ="));
+        EXPECT_EQ(Cellule(base + 9, 1), GestionOptions::NomPoint(c.hyleg));
+        cadre.Fermer();
+    }
+}
+
 // Without an Alchocoden there are no years and nothing is written.
 TEST_F(RapportsVie, NoAlchocodenMeansNoYears)
 {

@@ -5,8 +5,12 @@
 
 #include "texts/ImagesTexte.h"
 #include "texts/Rtf.h"
+#include "core/LigneCommande.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -83,6 +87,40 @@ TEST_F(ImagesTexte, MarkersBecomePicturesFromTheirFolders)
                                       QStringLiteral("14x7 centred"), QStringLiteral("15x7")}));
     EXPECT_EQ(d.toPlainText().remove(QChar::ObjectReplacementCharacter).toStdString(),
               "Avant.\n\n\n\n\n\n\nApr\u00e8s.\n");
+}
+
+// A picture file that cannot be read: its marker goes, the text goes on, and the user is told which
+// file failed ("Gestion Image " with the reader's reason and the file); under the test start code
+// 123 a first message names the path.
+TEST_F(ImagesTexte, AnUnreadablePictureIsReportedAndTheTextGoesOn)
+{
+    const QString chemin = DossierDocuments + QStringLiteral("Velmor_Symbols/Casse.bmp");
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    const int16_t initial = CodeDemarrageInitial;
+    for (const int16_t code : {int16_t(0), int16_t(123)}) {
+        SCOPED_TRACE(code);
+        CodeDemarrageInitial = code;
+        QTextDocument d;
+        Charger(d, {QStringLiteral("Avant."), QStringLiteral("<$Casse.bmp"), QStringLiteral("Apr\u00e8s.")});
+        const QStringList erreurs = GestionShowTextes::GestionImage(d, {}, true);
+        EXPECT_TRUE(Images(d).isEmpty());
+        EXPECT_EQ(d.toPlainText().toStdString(), "Avant.\n\nApr\u00e8s.\n");
+        ASSERT_EQ(erreurs.size(), code == 123 ? 2 : 1) << erreurs.join(u'|').toStdString();
+        const QString fin = QStringLiteral("\r\n") + chemin;
+        EXPECT_TRUE(erreurs.back().startsWith(QStringLiteral("Gestion Image "))) << erreurs.back().toStdString();
+        EXPECT_TRUE(erreurs.back().endsWith(fin)) << erreurs.back().toStdString();
+        if (code == 123) {
+            EXPECT_TRUE(erreurs.front().startsWith(QStringLiteral("GestionImage (") + chemin + QStringLiteral(") : ")))
+                << erreurs.front().toStdString();
+            EXPECT_TRUE(erreurs.front().endsWith(fin)) << erreurs.front().toStdString();
+        }
+    }
+    CodeDemarrageInitial = initial;
 }
 
 TEST_F(ImagesTexte, WithoutPicturesWantedDrawingsGoAndFilesStay)
