@@ -299,6 +299,8 @@ QString TexteDatesRtf(const QString& dates)
         else
             entrees << Ressources::Texte(1273) + u' ' + p1;
     }
+    // A text after the last pair of days (an event's own remark) is a line of its own, as it stands.
+    if (n.size() % 2 == 1 && !n.last().trimmed().isEmpty()) entrees << n.last().trimmed();
     return entrees.join(QStringLiteral("\\par "));
 }
 

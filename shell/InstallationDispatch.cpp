@@ -23,6 +23,8 @@
 #include "shell/EtatFenetres.h"
 #include "shell/NiveauxCarte.h"
 #include "shell/PostMenu.h"
+#include "texts/GenerationScript.h"
+#include "core/Restaurer.h"
 
 #include <algorithm>
 
@@ -75,6 +77,16 @@ void InstallerServices()
         return RechercheArriere && ClassesCommandes::DansEnsemble(QStringLiteral("option-arriere"), CommandeCarte);
     };
     ASP::ServicesTableaux.NombreNiveauxCommande = &AS::NombreNiveauxCommande;
+    // A script's chart calculation: the command made the chart's (a date search marked as one), and
+    // the entry slot of its last level, where the chart line the script reads goes. The window's
+    // level count stays: the calculation counts the levels of its command itself.
+    ServicesInterpretation.PreparerCalculScript = [](int16_t commande) {
+        const Restaurer<int16_t> niveaux(NombreNiveauxFenetre), anneaux(NombreAnneaux);
+        CommandeCourante = commande;
+        AS::SetCommandeCarte();
+        AS::NombreNiveauxCommande(commande);
+        return int16_t(std::max<int>(NombreNiveauxFenetre - 1, 0));
+    };
     ASP::ServicesAspectsRoue.SlotDeCommandeNiveau = [](int16_t commande) {
         return static_cast<int16_t>(AS::ValeurCommandeNiveau(commande));
     };

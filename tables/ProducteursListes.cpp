@@ -1,5 +1,6 @@
 #include "tables/ProducteursListes.h"
 #include "texts/GenerationScript.h"
+#include "texts/LecteurScript.h"
 
 #include "astro/Aspects.h"
 #include "astro/AutresCalAstronomie.h"
@@ -16,6 +17,8 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/EtatDessin.h"
+#include "platform/SurfaceDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/Predicats.h"
 #include "drawing/Titres.h"
@@ -581,6 +584,14 @@ void Installer()
         GestionGrille::OuvrirTableau();
         EcrireTableauDistances(CommandeCourante, slot1, slot2);
         GestionGrille::TerminerTableau();
+    };
+    // A caption a script prints stands out in bold on the printer's page.
+    ServicesSortieScript.GrasImprimante = [](bool gras) {
+        SurfaceDessin* p = Surfaces.imprimante;
+        if (!p) return false;
+        const bool avant = p->Font().Bold;
+        p->Font().Bold = gras;
+        return avant;
     };
     ProducteursCarte::Installer();
 }

@@ -1,6 +1,7 @@
 #include "texts/CommandesScript.h"
 
 #include "astro/AspectsVoisins.h"
+#include "astro/AutresCalAstronomie.h"
 #include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "astro/SphereLocale.h"
@@ -304,7 +305,12 @@ void Calculer(const QString& jeton)
     // A character that names no command of the program calculates nothing.
     if (!::Voisins.TitreCommandeDe || !::Voisins.TitreCommandeDe(n)) return;
     CommandeCourante = n;
-    const int16_t slot = SlotCourant;
+    // The command becomes the chart's, its levels counted: a line read goes into the entry slot of
+    // its last level (slot 1 for the second chart of a transit or a comparison), which the
+    // calculation of every level then turns into that level's chart.
+    const int16_t slot = ServicesInterpretation.PreparerCalculScript
+                             ? std::clamp<int16_t>(ServicesInterpretation.PreparerCalculScript(n), 0, 3)
+                             : SlotCourant;
     if (jeton == QLatin1String("CA2")) {
         // The second chart of each chart of a run: the next line of the user's events file.
         if (SC2::CompteurCartes <= 1) {
@@ -351,12 +357,25 @@ void Calculer(const QString& jeton)
         }
         JourJulienSlot[size_t(slot)] += decalage;
     }
-    ASTHEME::CalculerThemeCommande(n, 0);
-    // The first chart of an interpretation run names the text's chart in its heading.
-    if (TitreCarteEnAttente) {
-        TitreCarteEnAttente = false;
-        AfficherTitreCarte(n);
+    // (Without the command layer the flag is not the command's: the chart is computed.)
+    if (ServicesInterpretation.PreparerCalculScript && RechercheDatesActive) {
+        // A date search or an aspectarian: its search runs in place of a chart, and its results
+        // are shown as the user chose them (a transit text writes its events as keys).
+        if (ServicesInterpretation.RechercherDatesScript) ServicesInterpretation.RechercherDatesScript();
+    } else {
+        // The commands that follow read the slots they name themselves: the current one stays.
+        const Restaurer<int16_t> courant(SlotCourant);
+        if (ServicesInterpretation.CalculerCarteInterpretation) ServicesInterpretation.CalculerCarteInterpretation(n);
+        else ASTHEME::CalculerThemeCommande(n, 0);
+        // The first chart of an interpretation run names the text's chart in its heading.
+        if (TitreCarteEnAttente) {
+            TitreCarteEnAttente = false;
+            AfficherTitreCarte(n);
+        }
     }
+    // The local sphere of the slot worked on: its sidereal time and latitude.
+    AutresCalAstronomie::CalculerTempsSideral(JourJulienSlot[size_t(slot)], slot);
+    LatitudeCourante = SphereLocale::GetLatitudeRadians(slot);
     CarteCalculeeScript = true;
 }
 

@@ -56,7 +56,7 @@ void DeclarerTexts()
         CROCHET(t, CodeDePoint, "empty: only the chart points have codes");
     }
     {
-        Declaration<ServicesInterpretationType, 12> t("ServicesInterpretationType", "ServicesInterpretation",
+        Declaration<ServicesInterpretationType, 14> t("ServicesInterpretationType", "ServicesInterpretation",
                                                      ServicesInterpretation);
         CROCHET(t, ChoisirScript, "empty: no script is chosen");
         CROCHET(t, NomTechnique, "empty: the kind's own title");
@@ -66,6 +66,8 @@ void DeclarerTexts()
         CROCHET(t, FichierTexteDemande, "empty: the text is only shown");
         CROCHET(t, ImprimerTexteAffiche, "nothing printed: the text is shown");
         CROCHET(t, CalculerCarteInterpretation, "slot 0's chart alone");
+        CROCHET(t, PreparerCalculScript, "the current slot: a chart line goes where the script stands");
+        CROCHET(t, RechercherDatesScript, "nothing searched: a date search's calculation lists no dates");
         CROCHET(t, EcrireTableauPositions, "nothing: DIS writes no table of positions");
         CROCHET(t, ExecuterCommande, "nothing: COM runs no command");
         CROCHET(t, ListeTexteForces, "nothing: the lines go to the output as it stands");
@@ -81,7 +83,7 @@ void DeclarerTexts()
         CROCHET(t, OrbeHarmonique, "1 degree");
     }
     {
-        Declaration<ServicesSortieScriptType, 6> t("ServicesSortieScriptType", "ServicesSortieScript",
+        Declaration<ServicesSortieScriptType, 7> t("ServicesSortieScriptType", "ServicesSortieScript",
                                                    ServicesSortieScript);
         CROCHET(t, ImprimerLigne, "nothing written");
         CROCHET(t, LignesPage, "0 lines used");
@@ -89,6 +91,7 @@ void DeclarerTexts()
         CROCHET(t, CoupureLigne, "the whole line");
         CROCHET(t, OuvrirListe, "no listing file named");
         CROCHET(t, Bip, "no sound");
+        CROCHET(t, GrasImprimante, "a printed caption in the text's own weight");
     }
     {
         Declaration<AccesTexte::ServicesAccesType, 2> t("AccesTexte::ServicesAccesType", "AccesTexte::ServicesAcces",

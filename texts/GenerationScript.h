@@ -119,6 +119,15 @@ struct ServicesInterpretationType {
     // the command prepared, every slot computed, the shown window's levels given back. Default:
     // slot 0's chart alone (the second chart stays as it was).
     std::function<void(int16_t commandeCarte)> CalculerCarteInterpretation;
+    // A script's chart calculation (CAL and its kin): the command made the chart's command (a date
+    // search or an aspectarian marked as one, RechercheDatesActive) and its levels counted; gives
+    // the entry slot of its last level, where a chart line read for it goes. Default: the current
+    // slot (the command's levels unknown).
+    std::function<int16_t(int16_t commandeCarte)> PreparerCalculScript;
+    // The date search of a script's calculation, for CommandeCarte as the options stand, and its
+    // results shown: in a table window of their own, or as the keys of a transit text. Default:
+    // nothing searched.
+    std::function<void()> RechercherDatesScript;
     // The distances table of two chart slots (rows, columns) under the command in force, written
     // through the table output to the open listing (DIS). Default: nothing written.
     std::function<void(int16_t slotLignes, int16_t slotColonnes)> EcrireTableauPositions;

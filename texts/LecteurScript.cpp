@@ -344,7 +344,10 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
     QString k = NormaliserClef(clef);
     QString option = optionDonnee;
     QString libelle;
-    if (OptInt[14] == 1 || TitresParagraphes || MiseAuPoint) {
+    // A date search's text written line by line names each event in its caption, under which its
+    // dates stand (the document's paragraphs place their dates themselves, as the variable |DA).
+    const bool datee = RechercheDatesActive && !ClefsVersDocument;
+    if (OptInt[14] == 1 || TitresParagraphes || MiseAuPoint || datee) {
         libelle = LibelleClefTexte(QStringLiteral(" - "), k, option);
     } else if (option.startsWith(QLatin1String("Off"))) {
         const int debut = LireEntier(option.mid(3, 2));
@@ -394,12 +397,18 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
     int16_t p = 2;
     bool ecrit = false;
     if (!libelle.isEmpty()) {
-        EcrireLigneTexte(p, libelle, 1);
         ecrit = true;
-        // The dated texts: each pass of the event on a line under the caption.
         QString d = dates;
         if (d.endsWith(QLatin1String("|DA|"))) d.chop(4);
-        for (const QString& l : d.split(QStringLiteral("\\par "), Qt::SkipEmptyParts)) EcrireLigneTexte(p, l, 1);
+        const QStringList passages = d.split(QStringLiteral("\\par "), Qt::SkipEmptyParts);
+        // Printed, the caption stands out in bold; a dated text's caption comes first in the
+        // text's weight, and its dates, each pass of the event on a line, in bold under it.
+        if (!passages.isEmpty()) EcrireLigneTexte(p, libelle, 1);
+        const bool imprimante = (ModeAffichage == 7 || ModeAffichage == 2) && ServicesSortieScript.GrasImprimante;
+        const bool gras = imprimante && ServicesSortieScript.GrasImprimante(true);
+        if (passages.isEmpty()) EcrireLigneTexte(p, libelle, 1);
+        for (const QString& l : passages) EcrireLigneTexte(p, l, 1);
+        if (imprimante) ServicesSortieScript.GrasImprimante(gras);
     }
     SC2::EtatTexteConditionnel = 0;
     for (++i; i < lignes.size() && !lignes[i].startsWith(u'_') && !FlagAbandon; ++i) {

@@ -97,5 +97,8 @@ struct ServicesSortieScriptType {
     std::function<void(const QString& chemin, int16_t mode)> OuvrirListe;
     // A beep. Default: nothing.
     std::function<void()> Bip;
+    // The printer's font made bold or not; gives the setting it had. Default: nothing changed
+    // (false).
+    std::function<bool(bool gras)> GrasImprimante;
 };
 inline ServicesSortieScriptType ServicesSortieScript;

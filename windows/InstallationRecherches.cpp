@@ -781,6 +781,19 @@ void RechercherDatesEtude(int16_t commande)
     if (FC::TestInterruption()) Afficher();
 }
 
+// The date search of a script's calculation: the search of CommandeCarte as the options stand, and
+// its results shown as the user chose them. A transit text writes its events as the document's
+// keys, each after its dates; any other display goes to a table window of its own, whatever output
+// the script writes its text to.
+void RechercherDatesScript()
+{
+    const bool texte = SortieRecherche == 5 || SortieRecherche == 7;
+    const Restaurer<int16_t> mode(ModeAffichage);
+    if (!texte) ModeAffichage = 1;
+    Lancer(CommandeCarte);
+    if (FC::TestInterruption()) Afficher();
+}
+
 // The chart command a slot shows in the current chart window: the command of the level that
 // takes its entry from the slot, else the level of the slot's number.
 int16_t CommandeDuSlot(int16_t slot)
@@ -898,6 +911,7 @@ void Installer()
     // The dated texts of the text modules and of the interpretation scripts.
     GestionShowTextes::ServicesCreation.LancerRechercheTexte = &LancerRechercheTexte;
     GestionShowTextes::ServicesCreation.ExecuterTransitsTexte = &ExecuterTransitsTexte;
+    ServicesInterpretation.RechercherDatesScript = &RechercherDatesScript;
     // The karmic study's forecast: the span its search will take in calendar days (from chart 1's
     // moment, the duration of the command's slot), then the search.
     GestionShowTextes::ServicesCreation.PeriodeRechercheEtude = [](int16_t commande, double& debut, double& fin) {

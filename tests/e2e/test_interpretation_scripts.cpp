@@ -6,6 +6,7 @@
 #include "common/ParagraphesSources.h"
 #include "texts/Rtf.h"
 #include "CarteAnne.h"
+#include "RechercheEssai.h"
 #include "ProgrammeEssai.h"
 #include "TableauxEssai.h"
 #include "atlas/EtatSaisie.h"
@@ -18,6 +19,7 @@
 #include "tables/forms/ExportTableauFenetre.h"
 #include "tables/forms/FenetresTableau.h"
 #include "core/Cp1252.h"
+#include "core/Restaurer.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
 #include "drawing/Titres.h"
@@ -409,6 +411,67 @@ TEST_F(InterpretationScripts, AScriptRunsTheSummaryOfStrengthsFromTheUsersStreng
     });
 }
 
+// A script that calculates a transit chart ("J") for a chart line of its own: the line is the
+// second chart, computed into the transit level, while the natal chart of the text stays Anne's.
+// Each query writes the natal module's paragraph of the Sun in its sign. Reference: the Sun at
+// 129.73 degrees (Leo 9 43') on 1 August 2024 at 12:00 UT, astronomy-engine 2.1.19; Anne Martin's
+// Sun in Taurus (15 May 1990).
+TEST_F(InterpretationScripts, AChartLineReadForATransitChartIsTheSecondChartOfTheText)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"),
+               "Transit d'un jour VELMOR\r\n"
+               "# CA!\r\nJ\r\n"
+               "Jour*Essai,2024080112.00,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n"
+               "\xAB@xSOL^LIO^:\r\n# FIC\r\nPLASIG0,SOL LIO\r\n\xBB\r\n"
+               "\xAB@xSOL\xB0TAU\xB0:\r\n# FIC\r\nPLASIG0,SOL TAU\r\n\xBB\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Transit d'un jour VELMOR"))},
+        });
+        Commande(329);
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        ASSERT_FALSE(Soleil("{P0} {S5}").isEmpty());
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S5}"))) << "the day's Sun in Leo\n" << texte.toStdString();
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S2}"))) << "the natal Sun in Taurus\n" << texte.toStdString();
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        t->close();
+    });
+}
+
+// A script whose calculation names a date search ("j", the transits to the natal chart) runs that
+// search in place of a chart and lists its results in a table window, as the options stand: the
+// transits of a year from 1 January 2024 to the chart of 15 June 1990 12:30 UT in Paris. Reference
+// dates as for the menu's search (astronomy-engine 2.1.19): with the factory orb of 8 degrees, Mars
+// leaves the opposition to the natal Sun on 2024-01-07 12:10:25 UT and enters the conjunction with
+// Neptune on 2024-01-12 06:36:59 UT.
+TEST_F(InterpretationScripts, AScriptsCalculationOfADateSearchListsTheDatesFound)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), "Transits d'une ann\xE9"
+                                                                  "e VELMOR\r\n# CAL\r\nj\r\n");
+        ChargerNatal();
+        // The results as a list of dates, the display the search options give by default (a transit
+        // text shown before would have its events written as keys instead).
+        const Restaurer<int16_t> sortie(SortieRecherche);
+        SortieRecherche = 0;
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Transits d'une ann\u00e9e VELMOR"))},
+        });
+        ASSERT_TRUE(OuvreTableau([&] { Commande(329); }, veilleur));
+        const QStringList lignes = LignesResultats();
+        for (const char* a : {"07.Jan.2024 12h 11 (033a07m)|Mars|180\u00b0~|Soleil",
+                              "12.Jan.2024 06h 38 (033a07m)|Mars|000\u00b0+|Neptune"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(a))) << a << "\n"
+                                                               << qPrintable(lignes.mid(0, 12).join(u'\n'));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+}
+
 // A run over a chart file whose script calculates each chart with the next event of the user's
 // events file as its second chart (CA2).
 TEST_F(InterpretationScripts, ARunOverAChartFileTakesTheEventsOneByOne)
@@ -429,6 +492,29 @@ TEST_F(InterpretationScripts, ARunOverAChartFileTakesTheEventsOneByOne)
         EXPECT_EQ(NomSlot[0], QStringLiteral("Deux"));
         EXPECT_EQ(NomSlot[1], QStringLiteral("Ev2"));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'|').toStdString();
+    });
+}
+
+// A run over a chart file whose script calculates each chart as a transit chart ("J") with the
+// next event of the user's events file: the event is computed as the transit level beside the
+// chart of the file. References (astronomy-engine 2.1.19): the Sun at 84.54 degrees on 1980-06-15
+// 12:30 UT (the chart), at 129.73 degrees on 2024-08-01 12:00 UT (the event).
+TEST_F(InterpretationScripts, ARunOverAChartFileComputesEachEventAsTheTransitChart)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierDocuments + QStringLiteral("Evenements.gam"),
+               "Jour,2024080112.00,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n");
+        Ecrire(DossierDocuments + QStringLiteral("Un.gam"),
+               "Un,1980061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,\r\n");
+        Ecrire(DossierDocuments + QStringLiteral("Transit.INT"), "Transit\r\n# CA2\r\nJ\r\n");
+        Veilleur veilleur;
+        SC::ExecuterScript(1, DossierDocuments + QStringLiteral("Un.gam"),
+                           DossierDocuments + QStringLiteral("Transit.INT"));
+        EXPECT_EQ(NomSlot[0], QStringLiteral("Un"));
+        EXPECT_EQ(NomSlot[1], QStringLiteral("Jour"));
+        EXPECT_NEAR(LongitudePoint[0][0] * 180 / M_PI, 84.54, 0.02) << "the chart of the file";
+        EXPECT_NEAR(LongitudePoint[2][0] * 180 / M_PI, 129.73, 0.02) << "the event, as the transit chart";
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
     });
 }
 

@@ -527,6 +527,9 @@ TEST(TextesEvenements, DatesOfOneEventForTheScripts)
     const QString t = DAT1::TexteDatesRtf(QStringLiteral("8790.25|8790.3|8800,5|8830.5"));
     // (No month names are loaded here: the months are written as numbers.)
     EXPECT_EQ(t, QStringLiteral("le 25 01 2024\\par du 05 02 2024 au 06 03 2024"));
+    // A remark after the last pair of days is written as a line of its own, not dropped.
+    EXPECT_EQ(DAT1::TexteDatesRtf(QStringLiteral("8790.25|8790.3|Nouvelle Lune")),
+              QStringLiteral("le 25 01 2024\\par Nouvelle Lune"));
     GestionOptions::InitNomsZodiaque();
     EXPECT_EQ(DAT1::TexteNomEvenement(false, {48, 49, 50, 0, 0, 0, 0, 0}).Texte, QStringLiteral("Soleil-Lune-Mercure"));
 }

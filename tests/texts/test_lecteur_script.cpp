@@ -6,6 +6,7 @@
 #include "outils_textes.h"
 
 #include "core/CartesSlots.h"
+#include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Messages.h"
 #include "core/FC.h"
@@ -258,6 +259,85 @@ TEST_F(LecteurScript, TheTemplateCheckListsTheKeysOfADocFile)
                                     absent + QStringLiteral("|SOL BEL    |Soleil - B\u00E9lier"), nonTrouve}));
     // The missing file is told as on any run.
     EXPECT_EQ(boites.textes, QStringList{Ressources::Texte(1575)});
+}
+
+// Printed, a key's caption stands out in bold and its text follows in the text's own weight; a
+// dated text's caption is written first, and its dates, in bold, under it. On a listing file
+// nothing is made bold.
+TEST_F(LecteurScript, APrintedCaptionIsWrittenInBold)
+{
+    Ecrire(DossierDocuments + QStringLiteral("FORCES.DOC"), QStringLiteral("_SOL BEL\nLe Soleil en B\u00E9lier.\n"));
+    const auto noms = NomsPoints;
+    NomsPoints[13] = QStringLiteral("Soleil");
+    NomsPoints[1] = QStringLiteral("B\u00E9lier");
+    const Restaurer<bool> route(SC::ClefsVersDocument);
+    SC::ClefsVersDocument = false;
+    OptInt[14] = 1;
+    bool gras = false;
+    int appels = 0;
+    ServicesSortieScript.GrasImprimante = [&](bool g) {
+        ++appels;
+        const bool avant = gras;
+        gras = g;
+        return avant;
+    };
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) {
+        if (!t.isEmpty()) lignes << (gras ? QStringLiteral("**") + t + QStringLiteral("**") : t);
+    };
+    struct Cas {
+        const char* nom;
+        int16_t mode;
+        const char* dates;
+        QStringList attendues;
+    } cas[] = {
+        {"printed", 2, "", {"**Soleil - B\u00E9lier**", "Le Soleil en B\u00E9lier."}},
+        {"printed, dated", 7, "le 25 01 2024\\par du 05 02 2024 au 06 03 2024|DA|",
+         {"Soleil - B\u00E9lier", "**le 25 01 2024**", "**du 05 02 2024 au 06 03 2024**", "Le Soleil en B\u00E9lier."}},
+        {"listing file", 3, "", {"Soleil - B\u00E9lier", "Le Soleil en B\u00E9lier."}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        lignes.clear();
+        appels = 0;
+        ModeAffichage = c.mode;
+        SC::EcrireTexteClef(QStringLiteral("FORCES"), QStringLiteral("SOL BEL"), QString(), QString::fromUtf8(c.dates));
+        QStringList attendues;
+        for (const QString& a : c.attendues) attendues << a;
+        EXPECT_EQ(lignes, attendues);
+        EXPECT_FALSE(gras) << "the printer's weight given back";
+        EXPECT_EQ(appels, c.mode == 3 ? 0 : 2);
+    }
+    ModeAffichage = 14;
+    NomsPoints = noms;
+}
+
+// A date search's events written line by line (not into the document): each key's caption names the
+// event and its dates follow under it, without the paragraph titles asked for.
+TEST_F(LecteurScript, ADateSearchsTextWrittenLineByLineShowsEachEventsDates)
+{
+    Ecrire(DossierDocuments + QStringLiteral("FORCES.DOC"), QStringLiteral("_SOL BEL\nLe Soleil en B\u00E9lier.\n"));
+    const auto noms = NomsPoints;
+    NomsPoints[13] = QStringLiteral("Soleil");
+    NomsPoints[1] = QStringLiteral("B\u00E9lier");
+    const Restaurer<bool> route(SC::ClefsVersDocument), titres(SC::TitresParagraphes), datee(RechercheDatesActive);
+    SC::ClefsVersDocument = false;
+    SC::TitresParagraphes = false;
+    ServicesSortieScript.ImprimerLigne = [&](const QString& t, int16_t) {
+        if (!t.isEmpty()) lignes << t;
+    };
+    for (const bool recherche : {true, false}) {
+        SCOPED_TRACE(recherche ? "a date search" : "no date search");
+        lignes.clear();
+        RechercheDatesActive = recherche;
+        SC::EcrireTexteClef(QStringLiteral("FORCES"), QStringLiteral("SOL BEL"), QString(),
+                            recherche ? QStringLiteral("le 25 01 2024|DA|") : QString());
+        const QStringList attendues = recherche ? QStringList{QStringLiteral("Soleil - B\u00E9lier"),
+                                                              QStringLiteral("le 25 01 2024"),
+                                                              QStringLiteral("Le Soleil en B\u00E9lier.")}
+                                                : QStringList{QStringLiteral("Le Soleil en B\u00E9lier.")};
+        EXPECT_EQ(lignes, attendues);
+    }
+    NomsPoints = noms;
 }
 
 TEST_F(LecteurScript, GuardedPartsOfTextLinesOverSeveralLines)
