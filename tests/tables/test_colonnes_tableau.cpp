@@ -488,13 +488,15 @@ TEST(LectureCellules, PlainCellsNameTheirPoints)
     };
     const Cas cas[] = {
         {61, 0, ma, mars},
-        {61, 1, ma, ma},
+        // Mode 1 gives the three-letter codes of the text keys ("MAR BEL", "SOL LUN" in the shipped
+        // French natal texts, datagen/modules/sources/VzoNat.FR.txt).
+        {61, 1, ma, QStringLiteral("MAR")},
         {61, 0, QStringLiteral("Maison 3"), QStringLiteral("Maison 3")},
         {61, 0, QStringLiteral("12°30"), QStringLiteral("12°30")},
         // Table 513 reads a list of abbreviations separated by commas; the reading stops after
         // an abbreviation that names no point.
         {513, 0, so + u',' + lu, soleil + QStringLiteral(", ") + lune},
-        {513, 1, so + u',' + lu, so + u' ' + lu},
+        {513, 1, so + u',' + lu, QStringLiteral("SOL LUN")},
         {513, 0, so + QStringLiteral(",Xq"), soleil + QStringLiteral(", ")},
     };
     for (const Cas& c : cas) {
@@ -725,7 +727,7 @@ TEST(LectureCellules, ConfigurablePointsAreNamedWithTheirKind)
         {0, 0, QStringLiteral("Etoiles : ") + long24},   {3, 0, QStringLiteral("Etoiles : ") + long24},
         {-7, 0, QStringLiteral("MiPoints : ") + long24}, {-5, 0, QStringLiteral("Astéroïdes : ") + long24},
         {-1, 0, QStringLiteral("Parts : ") + long24},    {-3, 0, long24},
-        {0, 1, GestionOptions::AbreviationPoint(24)},
+        {0, 1, GestionShowTextes::CodeDePoint(24)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.genre);
