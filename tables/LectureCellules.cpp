@@ -113,9 +113,10 @@ private:
     bool m_anglais;
 };
 
+// A primary directions search runs (in the zodiac or in mundo).
 bool CommandeDirections()
 {
-    return (CommandeCourante >= 110 && CommandeCourante <= 112) || (CommandeCourante >= 524 && CommandeCourante <= 526);
+    return AS::DansClasseCommande("recherche-directions", CommandeCourante);
 }
 
 // A cell of glyphs, read character by character with the mapping of its own font. `decode` tells
