@@ -18,6 +18,7 @@
 #include "tables/GrillesUtilisateur.h"
 #include "options/OptionsVoisins.h"
 #include "core/Dossiers.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "techniques/Forces.h"
 #include "techniques/ForcesIndiennes.h"
@@ -166,6 +167,31 @@ TEST_F(ForcesTableau, UnderMethod17TheScoresReadStrongOrWeakByTheirRank)
         EXPECT_TRUE(g->texte(1, 2).startsWith(QStringLiteral("Fort ("))) << Vider(*g, 3).toStdString();
         EXPECT_GE(forts, 1);
         EXPECT_GE(faibles, 1) << Vider(*g, 3).toStdString();
+    });
+}
+
+// The strengths displays show the criteria grid of a method that has one when the grid option is
+// set, except the strengths curves (102), the portrait (328) and the triangles (350); method 21
+// has no grid, method 23 has one.
+TEST_F(ForcesTableau, TheCriteriaGridIsOfferedToEveryStrengthsDisplayButTheCurvesPortraitAndTriangles)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        ASSERT_TRUE(ServicesDesTitres.AfficherGrilleForces);
+        struct Cas {
+            int16_t commande, methode, option;
+            bool grille;
+        };
+        const Cas cas[] = {
+            {70, 23, 1, true},   {520, 23, 1, true},  {102, 23, 1, false}, {328, 23, 1, false},
+            {350, 23, 1, false}, {70, 23, 0, false},  {70, 21, 1, false},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.commande << " method " << c.methode << " option " << c.option);
+            OptInt[38] = c.methode;
+            OptInt[51] = c.option;
+            EXPECT_EQ(ServicesDesTitres.AfficherGrilleForces(c.commande), c.grille);
+        }
     });
 }
 
