@@ -1,6 +1,7 @@
 #include "tables/EvenementLigne.h"
 
 #include "charts/ChoixListe.h"
+#include "core/CatalogueCommandes.h"
 #include "core/GestionDate.h"
 #include "core/Ressources.h"
 
@@ -114,7 +115,7 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
     const auto cellule = [&](int c) { return ligne.cellule && c >= 0 ? ligne.cellule(c) : QString(); };
     int16_t k = ligne.genre;
     p.converse = ligne.converse;
-    if (k == 296 || k == 303) {
+    if (AS::DansClasseCommande("tableau-recherches-melees", k)) {
         bool converse = false;
         k = GenreDeLibelle(cellule(0), optInt44, p.optInt100, converse);
         p.converse = p.converse || converse;
@@ -125,7 +126,7 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
                   latitude = ligne.primaires[3];
     if (k == 112 && ligne.codeDemarrage != 101 && methode == 0 && maisons != 8) return p;
     // The heliocentric transits open only from a table made on the heliocentric axis.
-    if ((k == 601 || k == 602) && ligne.regleAxe != 1) return p;
+    if (AS::DansClasseCommande("aspectarian-helio", k) && ligne.regleAxe != 1) return p;
 
     // A chart line of the row.
     if (k == 617 || k == 245) {

@@ -1,5 +1,6 @@
 #include "tables/ImpressionTableau.h"
 
+#include "core/CatalogueCommandes.h"
 #include "core/GestionFontes.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/SurfacesDessin.h"
@@ -11,11 +12,6 @@
 namespace ImpressionTableau {
 
 namespace {
-
-bool Parmi(int16_t v, std::initializer_list<int16_t> liste)
-{
-    return std::find(liste.begin(), liste.end(), v) != liste.end();
-}
 
 // The font of a cell on paper: the grid's font for its kind, its size times the cell's factor and
 // the horizontal scale.
@@ -198,14 +194,14 @@ MiseEnPage CalculerMiseEnPage(const EntreeMiseEnPage& e)
     m.deuxColonnes = e.largeurPapier > e.zone.gauche + 2 * W + 350;
     bool reduction = false;
     if (e.portrait) {
-        if (Parmi(e.commande, {369, 122, 304, 574})) {
+        if (AS::DansClasseCommande("tableau-periodes-reduit", e.commande)) {
             if (e.lignes > 30) reduction = true;
         } else if (e.commande == 368) {
             if (!e.symbolesTableau) reduction = true;
-        } else if (Parmi(e.commande, {412, 413, 414, 491})) {
+        } else if (AS::DansClasseCommande("tableau-uranien-reduit", e.commande)) {
             reduction = H > 0.95f * hauteurZone;
         }
-    } else if (Parmi(e.commande, {364, 625})) {
+    } else if (AS::DansClasseCommande("tableau-paysage-reduit", e.commande)) {
         reduction = true;
     }
     const float zw = e.zone.droite - e.zone.gauche;
@@ -242,7 +238,8 @@ MiseEnPage CalculerMiseEnPage(const EntreeMiseEnPage& e)
     float sh = w > zw ? zw / w : 1;
     if (reduction) {
         float f;
-        if (Parmi(e.commande, {122, 369, 574, 304})) f = e.fonteA ? 0.77f : !e.symbolesTableau ? 0.80f : 0.87f;
+        if (AS::DansClasseCommande("tableau-periodes-reduit", e.commande))
+            f = e.fonteA ? 0.77f : !e.symbolesTableau ? 0.80f : 0.87f;
         else if (e.commande == 368 && !e.symbolesTableau) f = 0.80f;
         else f = std::max(0.83f, hauteurZone > 0 ? 0.9f * H / hauteurZone : 0.83f);
         if (f >= 0.95f) f = 0.95f;

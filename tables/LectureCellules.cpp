@@ -83,9 +83,40 @@ private:
     QString m_nom, m_table, m_fichier;
 };
 
+// The three-letter abbreviations of a language loaded while a cell is described (the program's
+// language in mode 3, the texts' language otherwise, the program's when none is chosen), and the
+// abbreviations in use given back afterwards.
+class GardeAbreviations {
+public:
+    explicit GardeAbreviations(int16_t mode)
+        : m_table(TableAbreviations), m_prefixes(PrefixesClefs), m_maison(LettreMaison), m_maitre(LettreMaitre),
+          m_anglais(CodesPointsAnglais)
+    {
+        GestionShowTextes::InitAbreviations(mode == 3 || LangueTextes == 0 ? LangueCourante : LangueTextes);
+    }
+    ~GardeAbreviations()
+    {
+        TableAbreviations = m_table;
+        PrefixesClefs = m_prefixes;
+        LettreMaison = m_maison;
+        LettreMaitre = m_maitre;
+        CodesPointsAnglais = m_anglais;
+        ++GenerationAbreviations;
+    }
+    GardeAbreviations(const GardeAbreviations&) = delete;
+    GardeAbreviations& operator=(const GardeAbreviations&) = delete;
+
+private:
+    TableAbreviationsType m_table;
+    std::array<QString, 8> m_prefixes;
+    QString m_maison, m_maitre;
+    bool m_anglais;
+};
+
+// A primary directions search runs (in the zodiac or in mundo).
 bool CommandeDirections()
 {
-    return (CommandeCourante >= 110 && CommandeCourante <= 112) || (CommandeCourante >= 524 && CommandeCourante <= 526);
+    return AS::DansClasseCommande("recherche-directions", CommandeCourante);
 }
 
 // A cell of glyphs, read character by character with the mapping of its own font. `decode` tells
@@ -313,7 +344,7 @@ QString NomPointAbreviation(int16_t mode, QString& texte)
     const int16_t p = GestionGrille::NumeroPointAbrege(texte);
     if (p < 0) return {};
     texte.clear();
-    if (mode == 1) return GestionOptions::AbreviationPoint(p);
+    if (mode == 1) return GestionShowTextes::LibellePointParType(1, p);
     // A configurable point says what it is: a star, a midpoint, an asteroid or a part.
     QString prefixe;
     if (p >= 24 && p <= 46) {
@@ -351,6 +382,7 @@ QString TexteCellule(const GrilleTableau& grille, int16_t mode, int ligne, int c
     case 52: return texte;
     default: break;
     }
+    const GardeAbreviations abreviations(mode);
     // Under start code 361 the formula search's glyphs of the two point fonts are read as text.
     const bool commeTexte = CodeDemarrage == 361 && grille.commande == 507 && !cel.symbole2;
     const bool glyphes = (cel.symbole || cel.symbole2) && !cel.arial && !commeTexte;

@@ -1,6 +1,7 @@
 #include "tables/ProducteursTraditionnels.h"
 
 #include "astro/CalculTheme.h"
+#include "core/CatalogueCommandes.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/Messages.h"
@@ -55,7 +56,7 @@ void Installer()
     // for the strengths curves (102), the portrait (328) and the triangles (350), nor without the
     // grid option.
     ServicesDesTitres.AfficherGrilleForces = [](int16_t commande) {
-        if (commande == 102 || commande == 328 || commande == 350 || OptInt[51] != 1) return false;
+        if (AS::DansClasseCommande("forces-sans-grille", commande) || OptInt[51] != 1) return false;
         return FORCES::MethodeAvecGrille(OptInt[38]);
     };
 

@@ -14,12 +14,13 @@ void DeclarerTechniques()
         CROCHET(t, EstModeComparaisonMultiple, "false: the day or night title names no chart level");
     }
     {
-        Declaration<FORCES::ServicesForcesU, 4> t("FORCES::ServicesForcesU", "FORCES::ServicesRequetesForces",
+        Declaration<FORCES::ServicesForcesU, 5> t("FORCES::ServicesForcesU", "FORCES::ServicesRequetesForces",
                                                   FORCES::ServicesRequetesForces);
         CROCHET(t, EvaluerRequete, "false: no criterion of the user's strengths holds");
         CROCHET(t, ExecuterScriptForces, "nothing: the scripted methods give no scores");
         CROCHET(t, ForcesAspects, "nothing: method 16 gives no scores");
         CROCHET(t, OuvrirDetail, "nothing, and failure: the detail file of method 18 is written, not opened");
+        CROCHET(t, VarianteParForce, "0: the scores of method 17 are written without Fort or Faible");
     }
 }
 

@@ -11,7 +11,8 @@
 // through a temporary file and a rename, so a failed save leaves the previous file intact.
 //
 // Hooks (ServicesForcesU): the evaluation of a criterion's chart query, owned by the script
-// engine; while it is not installed no criterion holds.
+// engine; while it is not installed no criterion holds. The strong or weak verdict of the
+// strengths table under method 17, owned by the children's portrait.
 
 #include <QString>
 #include <array>
@@ -68,6 +69,11 @@ struct ServicesForcesU {
     // The desktop: opens the detail file of method 18 (a full path) with the desktop's program for
     // text files; says whether it was taken. Default: nothing, and failure.
     std::function<bool(const QString& chemin)> OuvrirDetail;
+    // The children's portrait: the verdict on a planet's strength v (point p) given the ranking of
+    // the ten planet digits, the sum of the n scores considered and the largest one: 1 strong,
+    // -1 weak, 0 neither. Default: 0 (the strengths table of method 17 writes no word).
+    std::function<int16_t(const QString& classement, float somme, int16_t n, float plusForte, int16_t p, float v)>
+        VarianteParForce;
 };
 inline ServicesForcesU ServicesRequetesForces;
 

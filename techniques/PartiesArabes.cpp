@@ -102,10 +102,11 @@ int16_t CodeSpecial(const QString& code)
 }
 
 // The Moon's place at the lunation of a special code before the slot's moment, computed into the
-// working point 23. The syzygy is read as the new moon; each quarter is its own phase.
+// working point 23. The syzygy and the place of the new moon ("NL!", 30) are read as the new moon,
+// the place of the full moon ("PL!", 31) as the full moon; each quarter is its own phase.
 Operande PointAutreDate(int16_t slot, int16_t special)
 {
-    const int16_t phase = special == 159 ? int16_t(170) : special;
+    const int16_t phase = special == 159 || special == 30 ? int16_t(170) : special == 31 ? int16_t(172) : special;
     Operande o;
     o.code = 48 + phase;
     double jourEvenement = kSansDate;
@@ -249,9 +250,12 @@ GestionListe::PointListe EvaluerLignePart(const QString& ligne, int16_t slot, co
             }
         } else {
             const QString code = champ.toUpper();
-            const int16_t p = PointDeCode(code);
+            int16_t p = PointDeCode(code);
             const int16_t maison = p >= 0 ? int16_t(-1) : Voisin::IndexDeCodeMaison(code);
-            const int16_t special = p >= 0 ? int16_t(-1) : CodeSpecial(code);
+            // The places of the new and full moons before the chart are computed for its moment,
+            // whatever the chart's configurable points 30 and 31 hold and whether they are shown.
+            const int16_t special = p >= 0 ? (I8::EstCodePointSpecial(p) ? p : int16_t(-1)) : CodeSpecial(code);
+            if (special >= 0) p = -1;
             if (p >= 0) {
                 point = p;
                 o = LongitudeDePoint(slot, p);

@@ -19,6 +19,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/CadreRapport.h"
+#include "techniques/ForcesUtilisateur.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "techniques/TableIndienne.h"
 
@@ -124,6 +125,18 @@ QString TexteScore(int16_t methode, int16_t point, float score, double total)
     return t;
 }
 
+// Method 17's score: "Fort" or "Faible" as the children's portrait rates the planet among the
+// points considered (Sun to the last one) by its raw score, then the score shown (rescaled under a
+// negative OptInt(33)) rounded to a whole number in brackets.
+QString TexteVerdict(const QString& classement, int16_t point, float score, float montre, double total,
+                     float plusForte, int16_t dernier)
+{
+    const auto& verdict = ServicesRequetesForces.VarianteParForce;
+    const int16_t v = verdict ? verdict(classement, float(total), int16_t(dernier + 1), plusForte, point, score) : 0;
+    const QString mot = v > 0 ? Ressources::Texte(5006) : v < 0 ? Ressources::Texte(5007) : QString();
+    return mot + QStringLiteral(" (") + CStr(ArrondiBanquier(montre)).trimmed() + QLatin1Char(')');
+}
+
 // The score shown in the list: under a negative OptInt(33), its share of the total, per hundred
 // (-3), per ten (-2) or per thousand (any other negative value); the bar keeps the raw score.
 float ScoreMontre(float score, double total)
@@ -175,6 +188,8 @@ void TableauForces()
             Ancien::ColonneTableau = 0;
         }
         QString ordre = ClasserPlanetesForces(1, dernier);
+        // Method 17 rates each planet against the ranking of the ten planets' digits.
+        const QString classement = methode == 17 ? ClasserPlanetesForces(0, 9) : QString();
         if (methode == 23 && grille) {
             Ancien::FinLigne();
             ordre = ordre.left(9);
@@ -188,7 +203,11 @@ void TableauForces()
                 ++Ancien::ColonneTableau;
             else
                 Ancien::AjouterCellule(Barre(f < 0 ? 0 : double(f) * 40 / (r.maxForce + 2), nom.Couleur));
-            Ancien::AjouterCellule(Texte(TexteScore(methode, p, ScoreMontre(f, total), total)), true);
+            const float montre = ScoreMontre(f, total);
+            Ancien::AjouterCellule(Texte(methode == 17
+                                             ? TexteVerdict(classement, p, f, montre, total, r.maxForce, dernier)
+                                             : TexteScore(methode, p, montre, total)),
+                                   true);
         }
         Ancien::FinLigne();
         // Start code 110 with method 2: the sums of six groups of three planets.

@@ -40,6 +40,7 @@
 #include "texts/EtatScript.h"
 #include "texts/EtudeSelection.h"
 #include "texts/LecteurScript.h"
+#include "texts/PortraitTelmane.h"
 #include "texts/RequetesScript.h"
 #include "techniques/Forces.h"
 #include "techniques/ForcesUtilisateur.h"
@@ -273,6 +274,8 @@ void Installer()
     FORCES::ServicesRequetesForces.OuvrirDetail = [](const QString& chemin) {
         return ServicesBureau::OuvrirFichier && ServicesBureau::OuvrirFichier(chemin);
     };
+    // The strengths table of method 17 words its scores as the children's portrait rates the planets.
+    FORCES::ServicesRequetesForces.VarianteParForce = &TelmaneForvic::VarianteParForce;
     InstallerInterpretation();
 }
 

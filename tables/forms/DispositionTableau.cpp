@@ -1,21 +1,12 @@
 #include "tables/forms/DispositionTableau.h"
 
+#include "core/CatalogueCommandes.h"
 #include "core/MiseEnFormeServices.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace DispositionTableau {
-
-namespace {
-
-bool Parmi(int16_t v, std::initializer_list<int16_t> l)
-{
-    return std::find(l.begin(), l.end(), v) != l.end();
-}
-
-} // namespace
 
 TailleGrille AjusterGrille(const EntreeGrille& e)
 {
@@ -67,12 +58,12 @@ TailleRedimension Redimensionner(int largeurFenetre, int hauteurFenetre, int hau
 
 bool LogoPourCommande(int16_t commande, int16_t codeDemarrage)
 {
-    if (Parmi(commande, {38, 45, 296, 303, 320, 321, 377, 428, 457, 522, 535, 617})) return false;
+    if (AS::DansClasseCommande("tableau-sans-logo", commande)) return false;
     if (codeDemarrage == 357) return true;
     const auto& s = MiseEnForme::services;
     const bool recherche = (s.EstRechercheDatesNatal && s.EstRechercheDatesNatal(commande)) ||
                            (s.EstRechercheDates && s.EstRechercheDates(commande));
-    if (recherche || Parmi(commande, {358, 36, 516, 517})) return false;
+    if (recherche || AS::DansClasseCommande("tableau-logo-code-357", commande)) return false;
     return commande != 507 || codeDemarrage == 361;
 }
 

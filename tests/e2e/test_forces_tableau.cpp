@@ -18,6 +18,7 @@
 #include "tables/GrillesUtilisateur.h"
 #include "options/OptionsVoisins.h"
 #include "core/Dossiers.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "techniques/Forces.h"
 #include "techniques/ForcesIndiennes.h"
@@ -28,7 +29,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace essai_forces_tableau {
@@ -110,6 +113,85 @@ TEST_F(ForcesTableau, TheStrengthsTableOfANatalChartUnderEachMethod)
         OptInt[38] = options.Int[38];
         OptInt[51] = options.Int[51];
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
+    });
+}
+
+// Under method 17 each score reads "Fort" or "Faible" before the rounded score in brackets, by the
+// children's portrait's rule (its worked example: strongest 100 and sum 500 over ten planets, a
+// planet of 40 is strong when it ranks among the first three, one of 30 weak among the last three):
+// strong above 0.6 x 0.55 of the strongest or 1.2 times the average, weak below 0.3 x 0.55 of the
+// strongest or 0.7 x 1.2 times the average. The verdicts are worked here from the chart's scores.
+TEST_F(ForcesTableau, UnderMethod17TheScoresReadStrongOrWeakByTheirRank)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]), echelle(OptInt[33]);
+        OptInt[38] = 17;
+        OptInt[51] = 0;
+        OptInt[33] = 0;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        std::array<float, 10> f{};
+        float somme = 0, plusForte = 0;
+        for (size_t p = 0; p < 10; ++p) {
+            f[p] = ForcesPlanetes[0][p];
+            ASSERT_NE(f[p], kSansForce) << p;
+            somme += std::fabs(f[p]);
+            plusForte = std::max(plusForte, f[p]);
+        }
+        // The rank of each planet by decreasing score (equal scores keep the planets' order).
+        std::array<size_t, 10> ordre{};
+        for (size_t p = 0; p < 10; ++p) ordre[p] = p;
+        std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return f[a] > f[b]; });
+        std::map<QString, QString> attendus;
+        for (size_t rang = 0; rang < 10; ++rang) {
+            const size_t p = ordre[rang];
+            const float v = f[p], moyenne = somme / 10;
+            QString mot;
+            if (v > 0.33f * plusForte || v > 1.2f * moyenne) {
+                if (rang < 3) mot = QStringLiteral("Fort");
+            } else if (v < 0.165f * plusForte || v < 0.84f * moyenne) {
+                if (rang >= 7) mot = QStringLiteral("Faible");
+            }
+            attendus[QString::fromUtf8(kNoms[p])] = mot + QStringLiteral(" (%1)").arg(std::lrint(v));
+        }
+        int forts = 0, faibles = 0;
+        for (size_t l = 1; l <= 10; ++l) {
+            const QString lu = g->texte(l, 2);
+            EXPECT_EQ(lu, attendus[g->texte(l, 0)]) << g->texte(l, 0).toStdString() << "\n"
+                                                    << Vider(*g, 3).toStdString();
+            forts += lu.startsWith(QStringLiteral("Fort ("));
+            faibles += lu.startsWith(QStringLiteral("Faible ("));
+        }
+        // The strongest planet is always strong; the chart has weak ones among its last three.
+        EXPECT_TRUE(g->texte(1, 2).startsWith(QStringLiteral("Fort ("))) << Vider(*g, 3).toStdString();
+        EXPECT_GE(forts, 1);
+        EXPECT_GE(faibles, 1) << Vider(*g, 3).toStdString();
+    });
+}
+
+// The strengths displays show the criteria grid of a method that has one when the grid option is
+// set, except the strengths curves (102), the portrait (328) and the triangles (350); method 21
+// has no grid, method 23 has one.
+TEST_F(ForcesTableau, TheCriteriaGridIsOfferedToEveryStrengthsDisplayButTheCurvesPortraitAndTriangles)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        ASSERT_TRUE(ServicesDesTitres.AfficherGrilleForces);
+        struct Cas {
+            int16_t commande, methode, option;
+            bool grille;
+        };
+        const Cas cas[] = {
+            {70, 23, 1, true},   {520, 23, 1, true},  {102, 23, 1, false}, {328, 23, 1, false},
+            {350, 23, 1, false}, {70, 23, 0, false},  {70, 21, 1, false},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.commande << " method " << c.methode << " option " << c.option);
+            OptInt[38] = c.methode;
+            OptInt[51] = c.option;
+            EXPECT_EQ(ServicesDesTitres.AfficherGrilleForces(c.commande), c.grille);
+        }
     });
 }
 

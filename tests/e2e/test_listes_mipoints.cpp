@@ -9,6 +9,7 @@
 
 #include "TableauxEssai.h"
 #include "core/CartesSlots.h"
+#include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
@@ -28,6 +29,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
+#include <QDir>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -308,6 +311,53 @@ TEST_F(ListesMiPoints, ANumericPartsLineReadsItsPointsInTheScriptNumbering)
         EXPECT_LT(Ecart(fortune.Valeur1 * kDeg, 282.0791), 0.05);
         const auto mc = I2::EvaluerLignePart(QStringLiteral("Essai3,20,1,0"), 0, e);
         EXPECT_LT(Ecart(mc.Valeur1 * kDeg, 173.6593), 0.05);
+    });
+}
+
+// A part of the user's parts file may name the places of the new and the full moon before the
+// chart by their codes "NL!" and "PL!" (texts 3373 and 3375 of langlib/texts/FR.txt): they are
+// computed for the chart's moment, whether or not the chart shows its points of those numbers. The
+// new moon before the chart fell on 3 March 1965, 09:56 UT, the Moon at 342.6228 (12°37' Pisces);
+// the full moon on 16 February 1965, 00:27 UT, the Moon at 147.1337 (27°08' Leo) (astronomy-engine
+// 2.1.19, SearchMoonPhase, the Moon's apparent longitude of date).
+TEST_F(ListesMiPoints, APartOfTheUsersFileTakesThePlacesOfTheNewAndFullMoonBeforeTheChart)
+{
+    Demarrer(kJour, [&](FrmPelwick& fenetre) {
+        const Restaurer<QString> selection(OptStr[10]);
+        // The chart's own points 30 and 31 hidden: the parts do not depend on them.
+        OptStr[10][30] = u'0';
+        OptStr[10][31] = u'0';
+        const QString fichier = DossierDocuments + QStringLiteral("Velmor_Options/PartsU.dat");
+        QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
+        {
+            QFile f(fichier);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Lieu nouvelle,NL!\r\nLieu pleine,PL!\r\n");
+        }
+        Declencher(fenetre, 37);
+        QFile::remove(fichier);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 4).toStdString());
+        static const char* const kSignes[12] = {"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
+                                                "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau",
+                                                "Poissons"};
+        const QRegularExpression degres(QStringLiteral("(\\d+)\\s*°\\s*(\\d+)'"));
+        const std::pair<const char*, double> cas[] = {{"Lieu nouvelle", 342.6228}, {"Lieu pleine", 147.1337}};
+        for (const auto& [nom, attendu] : cas) {
+            SCOPED_TRACE(nom);
+            const int l = Ligne(*g, QString::fromUtf8(nom));
+            ASSERT_GT(l, 0);
+            const QString position = g->texte(size_t(l), 1) + u' ' + g->texte(size_t(l), 2);
+            const QRegularExpressionMatch m = degres.match(position);
+            ASSERT_TRUE(m.hasMatch()) << qPrintable(position);
+            int signe = -1;
+            for (int k = 0; k < 12; ++k)
+                if (position.contains(QString::fromUtf8(kSignes[k]))) signe = k;
+            ASSERT_GE(signe, 0) << qPrintable(position);
+            const double lu = 30.0 * signe + m.captured(1).toDouble() + m.captured(2).toDouble() / 60.0;
+            EXPECT_LT(Ecart(lu, attendu), 2.0 / 60) << qPrintable(position);
+        }
     });
 }
 

@@ -488,13 +488,15 @@ TEST(LectureCellules, PlainCellsNameTheirPoints)
     };
     const Cas cas[] = {
         {61, 0, ma, mars},
-        {61, 1, ma, ma},
+        // Mode 1 gives the three-letter codes of the text keys ("MAR BEL", "SOL LUN" in the shipped
+        // French natal texts, datagen/modules/sources/VzoNat.FR.txt).
+        {61, 1, ma, QStringLiteral("MAR")},
         {61, 0, QStringLiteral("Maison 3"), QStringLiteral("Maison 3")},
         {61, 0, QStringLiteral("12°30"), QStringLiteral("12°30")},
         // Table 513 reads a list of abbreviations separated by commas; the reading stops after
         // an abbreviation that names no point.
         {513, 0, so + u',' + lu, soleil + QStringLiteral(", ") + lune},
-        {513, 1, so + u',' + lu, so + u' ' + lu},
+        {513, 1, so + u',' + lu, QStringLiteral("SOL LUN")},
         {513, 0, so + QStringLiteral(",Xq"), soleil + QStringLiteral(", ")},
     };
     for (const Cas& c : cas) {
@@ -700,6 +702,38 @@ TEST(LectureCellules, GlyphCellsReadWithTheFontTheyWereWrittenIn)
     GestionFontes::LireTableFonte();
 }
 
+// In a primary directions search (110 to 112, 524 to 526) the first glyph of a moving point's cell
+// that is the short form of the echo (text 4284 "Echo|e" of langlib/texts/FR.txt) reads as the word
+// "Echo"; under another command the same glyph is read as a glyph of the second font.
+TEST(LectureCellules, InADirectionsSearchTheEchoMarkOfAMovingPointReadsAsEcho)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    GestionOptions::InitNomsZodiaque();
+    const Restaurer<int16_t> courante(CommandeCourante);
+    const bool fonteA = FonteSymbolesA;
+    GrilleTableau g;
+    g.commande = 110;
+    g.codes = {36};
+    CelluleGrille c;
+    c.texte = QStringLiteral("eM");
+    c.symbole = true;
+    c.fonteA = true;
+    g.lignes = {{CelluleGrille{}}, {c}};
+    const std::pair<int16_t, bool> cas[] = {{110, true},  {112, true},  {524, true},
+                                            {526, true},  {106, false}, {113, false}};
+    for (const auto& [commande, echo] : cas) {
+        SCOPED_TRACE(commande);
+        CommandeCourante = commande;
+        QString texte = c.texte;
+        const QString lu = LectureCellules::TexteCellule(g, 0, 1, 0, texte).simplified();
+        EXPECT_EQ(lu.startsWith(QStringLiteral("Echo ")), echo) << lu.toStdString();
+        EXPECT_TRUE(lu.endsWith(QStringLiteral("Soleil"))) << lu.toStdString();
+    }
+    FonteSymbolesA = fonteA;
+    GestionFontes::LireTableFonte();
+}
+
 // The configurable points say what they are before their names: a star, a midpoint, an asteroid,
 // a part (French texts "Etoiles", "MiPoints", "Astéroïdes", "Parts" and the colon " :"); in mode
 // 1 the abbreviation alone. A composed point name of the main glyph font is the point's long name.
@@ -725,7 +759,7 @@ TEST(LectureCellules, ConfigurablePointsAreNamedWithTheirKind)
         {0, 0, QStringLiteral("Etoiles : ") + long24},   {3, 0, QStringLiteral("Etoiles : ") + long24},
         {-7, 0, QStringLiteral("MiPoints : ") + long24}, {-5, 0, QStringLiteral("Astéroïdes : ") + long24},
         {-1, 0, QStringLiteral("Parts : ") + long24},    {-3, 0, long24},
-        {0, 1, GestionOptions::AbreviationPoint(24)},
+        {0, 1, GestionShowTextes::CodeDePoint(24)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.genre);

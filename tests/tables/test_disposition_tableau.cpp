@@ -164,6 +164,10 @@ TEST(DispositionTableau, TheLogoFollowsTheTableKindAndTheStartCode)
     const Cas cas[] = {
         {279, 0, true},  {368, 0, true},  {38, 0, false},  {457, 0, false}, {358, 0, false}, {36, 0, false},
         {516, 0, false}, {507, 0, false}, {507, 361, true}, {36, 357, true}, {38, 357, false},
+        // Every table of the two lists of the layout: never a logo; a logo under start code 357 only.
+        {45, 357, false}, {296, 0, false}, {303, 357, false}, {320, 0, false}, {321, 0, false}, {377, 0, false},
+        {428, 357, false}, {522, 0, false}, {535, 0, false}, {617, 357, false}, {517, 0, false}, {517, 357, true},
+        {358, 357, true}, {516, 357, true},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(LogoPourCommande(c.commande, c.code), c.logo) << c.commande << " under " << c.code;

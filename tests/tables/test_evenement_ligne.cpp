@@ -61,6 +61,32 @@ TEST(EvenementLigne, TheLabelOfAMixedTableNamesTheKindOfItsRow)
     }
 }
 
+// A row of the tables that list the events of several searches (296, 303) opens by the search its
+// label names (text 1824 "Dir.Secondaire" and text 3534 "Progr./Natal" of langlib/texts/FR.txt);
+// the same label in another table is no kind, and that table's own rule opens the row.
+TEST(EvenementLigne, ARowOfAMixedTableOpensTheSearchItsLabelNames)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    struct Cas {
+        int16_t table;
+        const char* libelle;
+        int16_t genre, commande;
+    };
+    const Cas cas[] = {
+        {296, "Dir.Secondaire", 103, 71}, {303, "Progr./Natal", 395, 71}, {303, "Dir.Secondaire", 103, 71},
+        {106, "Dir.Secondaire", 106, 74}, {296, "Autre chose", 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.table << " " << c.libelle);
+        const Plan p = EvenementLigne::Preparer(
+            Rangee(c.table, {0, 38}, {QString::fromUtf8(c.libelle), QStringLiteral("12.07.1990")}), 0, &Point);
+        EXPECT_EQ(p.genre, c.genre);
+        EXPECT_EQ(p.ouvrir, c.commande != 0);
+        EXPECT_EQ(p.commande, c.commande);
+    }
+}
+
 TEST(EvenementLigne, ATransitRowOpensItsChartWithItsMovingPointAndSpan)
 {
     // 1 March to 1 June 2000: 92 days.

@@ -141,6 +141,36 @@ TEST(ImpressionTableauMiseEnPage, ScalesAndEdgesOfTheLayout)
     EXPECT_NEAR(deux.x2 - deux.x0, 3000 * 0.9 + 550, 0.5);
 }
 
+// Which tables print reduced, by command and orientation: the period tables (Indian periods, the
+// solar return's seven periods, firdaria, chronocrators) past 30 rows in portrait by 0.87 with
+// glyphs; the Uranian distances and positions tables of 0.96 zone heights in portrait by
+// 0.9 x 0.96; the traditional and general astrology tables in landscape by 0.9 x H / zone height
+// raised to 0.83. Factors worked by hand from the layout rules (zone 11000 x 16000 twips).
+TEST(ImpressionTableauMiseEnPage, TheReducedTablesByCommandAndOrientation)
+{
+    struct Cas {
+        int16_t commande;
+        bool portrait;
+        float hauteur;
+        float sh;
+    };
+    const Cas cas[] = {
+        {122, true, 3000, 0.87f},    {304, true, 3000, 0.87f},    {369, true, 3000, 0.87f},
+        {574, true, 3000, 0.87f},    {304, false, 3000, 1},       {123, true, 3000, 1},
+        {412, true, 15360, 0.864f},  {413, true, 15360, 0.864f},  {414, true, 15360, 0.864f},
+        {491, true, 15360, 0.864f},  {411, true, 15360, 1},       {491, false, 15360, 1},
+        {364, false, 3000, 0.83f},   {625, false, 3000, 0.83f},   {365, false, 3000, 1},
+        {364, true, 3000, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.commande << (c.portrait ? " portrait" : " landscape"));
+        EntreeMiseEnPage e = Page(6000, c.hauteur, c.commande, 31);
+        e.portrait = c.portrait;
+        e.symbolesTableau = true;
+        EXPECT_NEAR(CalculerMiseEnPage(e).sh, c.sh, 1e-4);
+    }
+}
+
 TEST(ImpressionTableauMiseEnPage, BelowAChartThePercentSizeAndTheReduction)
 {
     EntreeMiseEnPage e = Page(5000, 3000);
