@@ -11,6 +11,7 @@
 #include "TextesMenu.h"
 #include "ProgrammeEssai.h"
 #include "RepondeurImpression.h"
+#include "common/DateFrancaise.h"
 #include "SaisiesDialogues.h"
 #include "common/ParagraphesSources.h"
 #include "charts/LigneCarte.h"
@@ -505,9 +506,8 @@ namespace essai_fenetre_etudes {
 // the first block, the cover, is headed at the right edge by the day's date written out in the
 // study's language (French here), with no page number, and counts as page 1; every later page is
 // headed by the study's title and its number, counted on from the cover, so that the n-th sheet
-// reads "Page n" (the study module has no cover paragraph: the cover shows the date alone).
-// French names of the days and months as the French calendar writes them (lower
-// case; Monday first, as QDate::dayOfWeek counts).
+// reads "Page n" (the study module has no cover paragraph: the cover shows the date alone). The
+// date as French writes it in full, from the names of the French calendar (common/DateFrancaise.h).
 TEST_F(FenetreEtudes, TheCompleteStudyIsPrintedBlockByBlockItsCoverHeadedByTheDate)
 {
     if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -524,14 +524,6 @@ TEST_F(FenetreEtudes, TheCompleteStudyIsPrintedBlockByBlockItsCoverHeadedByTheDa
         EXPECT_EQ(essai::RepondreImpression([imprimer] { imprimer->click(); }, pdf), 1);
         f->close();
     });
-    static const char* const jours[] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
-    static const char* const mois[] = {"janvier", "f\u00e9vrier", "mars",      "avril",   "mai",      "juin",
-                                       "juillet", "ao\u00fbt",    "septembre", "octobre", "novembre", "d\u00e9cembre"};
-    // The study may have been printed on either side of midnight.
-    const auto dateFrancaise = [&](const QDate& d) {
-        return QString::fromUtf8(jours[d.dayOfWeek() - 1]) + u' ' + QString::number(d.day()) + u' ' +
-               QString::fromUtf8(mois[d.month() - 1]) + u' ' + QString::number(d.year());
-    };
     const QStringList pages = essai::PagesPdf(pdf);
     ASSERT_GE(pages.size(), 3) << "a cover and the study's parts";
     const auto premiereLigne = [](const QString& page) {
@@ -540,7 +532,9 @@ TEST_F(FenetreEtudes, TheCompleteStudyIsPrintedBlockByBlockItsCoverHeadedByTheDa
         return QString();
     };
     const QString couverture = premiereLigne(pages[0]);
-    EXPECT_TRUE(couverture.trimmed() == dateFrancaise(jour) || couverture.trimmed() == dateFrancaise(jour.addDays(1)))
+    // (The study may have been printed on either side of midnight.)
+    EXPECT_TRUE(couverture.trimmed() == essai::DateFrancaise(jour) ||
+                couverture.trimmed() == essai::DateFrancaise(jour.addDays(1)))
         << qPrintable(couverture);
     // The date stands at the right: the left half of the sheet (A4, 595 x 842 points) holds none of it.
     QProcess gauche;
@@ -559,7 +553,7 @@ TEST_F(FenetreEtudes, TheCompleteStudyIsPrintedBlockByBlockItsCoverHeadedByTheDa
         EXPECT_TRUE(tete.contains(QRegularExpression(QStringLiteral("\\b") + numero + QStringLiteral("\\b"))))
             << numero.toStdString() << "\n" << qPrintable(tete);
         EXPECT_TRUE(tete.contains(QStringLiteral("Claire"))) << "the study's title: " << qPrintable(tete);
-        EXPECT_FALSE(tete.contains(dateFrancaise(jour))) << numero.toStdString();
+        EXPECT_FALSE(tete.contains(essai::DateFrancaise(jour))) << numero.toStdString();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "outils_textes.h"
 
+#include "common/DateFrancaise.h"
+
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
@@ -409,20 +411,13 @@ namespace {
 
 // A study printed whole is printed block by block: at each page break the text written so far is
 // handed to the print job and the file starts again, so that it holds only the last block at the
-// end. The first block is headed by the day's date written out in the text's language (French:
-// the names of the days and months as the French calendar writes them, lower case, Monday first as
-// QDate::dayOfWeek counts), the study engine of family 4 counting its first pages as page 1
-// without numbering them, and no heading under start code 514; the later blocks carry the title,
-// their counter going on from the job's answer, their text lower below a logo band.
+// end. The first block is headed by the day's date written out in the text's language (French, as
+// common/DateFrancaise.h writes it from the names of the French calendar), the study engine of
+// family 4 counting its first pages as page 1 without numbering them, and no heading under start
+// code 514; the later blocks carry the title, their counter going on from the job's answer, their
+// text lower below a logo band.
 TEST_F(GenerationTexte, APrintedStudyIsPrintedBlockByBlockAtItsPageBreaks)
 {
-    static const char* const jours[] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
-    static const char* const mois[] = {"janvier", "f\u00e9vrier", "mars",      "avril",   "mai",      "juin",
-                                       "juillet", "ao\u00fbt",    "septembre", "octobre", "novembre", "d\u00e9cembre"};
-    const auto dateFrancaise = [&](const QDate& d) {
-        return QString::fromUtf8(jours[d.dayOfWeek() - 1]) + u' ' + QString::number(d.day()) + u' ' +
-               QString::fromUtf8(mois[d.month() - 1]) + u' ' + QString::number(d.year());
-    };
     struct Cas {
         int16_t famille, codeDemarrage;
         bool logo;
@@ -471,7 +466,8 @@ TEST_F(GenerationTexte, APrintedStudyIsPrintedBlockByBlockAtItsPageBreaks)
         }
         const GestionShowTextes::BlocImprime& premier = blocs[0].second;
         if (c.dateEnTete)
-            EXPECT_TRUE(premier.enTete == dateFrancaise(jour) || premier.enTete == dateFrancaise(jour.addDays(1)))
+            EXPECT_TRUE(premier.enTete == essai::DateFrancaise(jour) ||
+                        premier.enTete == essai::DateFrancaise(jour.addDays(1)))
                 << qPrintable(premier.enTete);
         else
             EXPECT_TRUE(premier.enTete.isEmpty()) << qPrintable(premier.enTete);
