@@ -21,7 +21,7 @@
 //
 // Owns the hook table GestionShowTextes::ServicesCreation (declared by Crochets::DeclarerTexts):
 // the text windows answer AfficherTexteGenere, AfficherSelection, CalculerCarteTexte,
-// CreditFenetreTexte, LegendeCaseTexte and the key table's MarquerTableauClefs and LireTableauClefs
+// CreditFenetreTexte, LegendeCaseTexte, ImprimerBlocTexte and the key table's MarquerTableauClefs and LireTableauClefs
 // (TextesFenetres::Installer); the date searches LancerRechercheTexte, ExecuterTransitsTexte,
 // PeriodeRechercheEtude and RechercherDatesEtude (Recherches::Installer).
 
@@ -33,6 +33,23 @@
 class QTextDocument;
 
 namespace GestionShowTextes {
+
+// How the pages of one printed block of a study are headed: `enTete` with the page numbers, or,
+// when `numerote` is false, `enTete` alone at the right edge of the heading line and the pages not
+// counted; the text `margeHaut` twips down the paper; `numeroPage` the counter before its first page.
+struct BlocImprime {
+    QString enTete;
+    bool numerote = true;
+    double margeHaut = 2000;
+    int16_t numeroPage = 0;
+};
+// The margins of the printed blocks, in twips from the paper's edges (the top one is the block's).
+inline constexpr double kMargeGaucheBloc = 1500, kMargeDroiteBloc = 800, kMargeBasBloc = 1000;
+// The block of a study printed after `numeroPage` pages (0: the first block): the first one is
+// headed with today's date (nothing under start code 514), and a study of family 4 counts its
+// first pages as page 1; the later ones carry `titre` with their numbers, their text below the
+// logo band (3000 twips down) when the study's pages have one.
+BlocImprime EnTeteBloc(int16_t numeroPage, int16_t famille, const QString& titre);
 
 struct ServicesCreationType {
     // Command layer: computes the chart of a command for a text (CommandeCourante and
@@ -80,6 +97,11 @@ struct ServicesCreationType {
     // portrait's forecast boxes carry their dates), "" when no such window or box is open. Default:
     // "" (the forecast sections have no heading).
     std::function<QString(int16_t famille, int16_t index)> LegendeCaseTexte;
+    // Text windows: one block of a study printed whole (its RTF, written up to a page break) printed
+    // on the study's open print job, on a new page when a block went before, its pages headed as
+    // `bloc` says; returns the page counter after its last page, or -1 when no print job is open
+    // (the page break then stays in the text). Default: -1.
+    std::function<int16_t(const QString& rtf, const struct BlocImprime& bloc)> ImprimerBlocTexte;
 };
 inline ServicesCreationType ServicesCreation;
 

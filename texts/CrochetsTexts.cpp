@@ -100,7 +100,7 @@ void DeclarerTexts()
         CROCHET(t, ChoisirDansListe, "no chooser: nothing chosen");
     }
     {
-        Declaration<GestionShowTextes::ServicesCreationType, 12> t(
+        Declaration<GestionShowTextes::ServicesCreationType, 13> t(
             "GestionShowTextes::ServicesCreationType", "GestionShowTextes::ServicesCreation",
             GestionShowTextes::ServicesCreation);
         CROCHET(t, CalculerCarteTexte, "the slots computed as they are prepared now");
@@ -115,6 +115,7 @@ void DeclarerTexts()
         CROCHET(t, RechercherDatesEtude, "no event of the karmic study's forecast");
         CROCHET(t, CreditFenetreTexte, "no credit line written at the end of the text");
         CROCHET(t, LegendeCaseTexte, "no heading before the forecast sections of the author portrait");
+        CROCHET(t, ImprimerBlocTexte, "no print job: a study's page breaks stay in its text");
     }
     {
         Declaration<TelmaneForvic::ServicesPortraitType, 2> t("TelmaneForvic::ServicesPortraitType",

@@ -136,10 +136,28 @@ QString TexteRtfBrut(QString texte)
 
 QString CheminTexteGenere() { return DossierLocal + QStringLiteral("Temp.rtf"); }
 
+BlocImprime EnTeteBloc(int16_t numeroPage, int16_t famille, const QString& titre)
+{
+    BlocImprime b;
+    b.numeroPage = numeroPage;
+    if (numeroPage == 0) {
+        if (CodeDemarrage != 514) {
+            b.enTete = DateDuJourTexte();
+            if (famille == 4) {
+                b.numerote = false;
+                b.numeroPage = 1;
+            }
+        }
+    } else {
+        if (!ImageEntetePage1.isEmpty()) b.margeHaut = 3000;
+        b.enTete = titre;
+    }
+    return b;
+}
+
 int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int16_t nombreParagraphes,
                         int16_t& codeSortie, bool* ecrit)
 {
-    Q_UNUSED(titre);
     Generation g;
     EtapeTraitement = QStringLiteral("A");
     bool finRtf = true;
@@ -157,6 +175,7 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
     ImageEntetePage1.clear();
     ImageEntetePage2.clear();
     const bool impression = codeSortie == 15;
+    int16_t numeroPage = 0;   // the last page printed by the blocks of the text
     const int16_t famille = FamilleTextes;
     const int16_t commande = CommandePrecedente;
     const bool donnees = commande == 448 || commande == 557;
@@ -274,9 +293,24 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
                 const QChar c = clef.front();
                 const QString reste = clef.mid(1);
                 if (c == u'\\') {
-                    // A page flush: the printed blocks are the page printer's; on screen the page
-                    // break stays a page break of the text.
-                    g.Ecrire(clef);
+                    // A page break of a printed study: the block written so far is printed, its
+                    // pages headed and counted on from the block before, and a new block starts.
+                    // Without a print job the break stays a page break of the text.
+                    int16_t apres = -1;
+                    if (clef == QStringLiteral("\\page") && impression && ServicesCreation.ImprimerBlocTexte) {
+                        EtapeTraitement = QStringLiteral("Page");
+                        const QString bloc = g.sortie + (finRtf ? GestionRTF::FinRtf() + kCRLF : QString());
+                        apres = ServicesCreation.ImprimerBlocTexte(bloc, EnTeteBloc(numeroPage, famille, titre));
+                    }
+                    if (apres >= 0) {
+                        numeroPage = apres;
+                        // A job cancelled at the printer ends the text.
+                        if (DialogueAnnule) FlagAbandon = true;
+                        g.sortie.clear();
+                        g.Ecrire(GestionRTF::LireEnteteRtf(g.index, FichierTexteCourant));
+                    } else {
+                        g.Ecrire(clef);
+                    }
                     clef.clear();
                 } else if (c == u'_') {
                     clef = reste;
@@ -401,7 +435,7 @@ int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int1
     }
     if (ecrit) *ecrit = ok;
     attente(QString(), 1.0);
-    return 0;
+    return numeroPage;
 }
 
 }  // namespace GestionShowTextes

@@ -7,9 +7,10 @@
 //
 // Every family's entry forms are read: the section builders' and Uranian texts' (1, 2, 3, 5), the
 // author portraits' (0, 7) and the study engines' (-1, 4, 6, 9: raw RTF and text lines, chart and
-// picture markers, logo, table, command, text and section paragraphs). A page break entry of a
-// printed study stays a page break of the text; the study window prints the document so made
-// (windows/InstallationTextesFenetres, ImprimerEtude), its pages cut where those breaks stand.
+// picture markers, logo, table, command, text and section paragraphs). At a page break entry of a
+// study printed whole, the block written so far is printed (ServicesCreation.ImprimerBlocTexte,
+// headed as EnTeteBloc says) and the file starts again: it holds the last block at the end. With
+// no print job open the break stays a page break of the text.
 //
 // Owns EtapeTraitement, TitresTexteDemandes, ImageEntetePage1 and ImageEntetePage2; installs no
 // hook.
@@ -32,7 +33,8 @@ namespace GestionShowTextes {
 QString CheminTexteGenere();
 // Writes the document as rich text; `entete` asks for the header paragraph of the text kind
 // `genre` (0 natal, 1 forecast, 2 two charts, 3 solar return); ModeAffichage takes `codeSortie`.
-// Returns the last page printed (0: none). False `ecrit` when the file could not be written.
+// `titre` heads the printed blocks after the first; returns the last page printed (0: none). False
+// `ecrit` when the file could not be written.
 int16_t GenererTexteRtf(bool& entete, int16_t& genre, const QString& titre, int16_t nombreParagraphes,
                         int16_t& codeSortie, bool* ecrit = nullptr);
 

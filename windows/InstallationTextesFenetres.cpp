@@ -98,6 +98,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QDir>
 #include <QPainter>
@@ -507,7 +508,7 @@ QString TitreEtude(int16_t commande, int etude)
            (etude >= 0 && etude < textes.size() ? Ressources::Texte(textes[etude]) : QString());
 }
 
-void TexteEtude(int16_t commande, int16_t code, bool panneau);
+int16_t TexteEtude(int16_t commande, int16_t code, bool panneau);
 void ImprimerEtude(FrmShowTextes& f);
 
 // The buttons of the chosen study: OK only for a study that may be shown (the complete natal
@@ -662,9 +663,9 @@ void MontrerChoixEtude(int16_t commande, const QString& titre)
     }
 }
 
-// The study of a command: shown (14) in the family's window with its panel, or printed (15) into
-// the window's document.
-void TexteEtude(int16_t commande, int16_t code, bool panneau)
+// The study of a command: shown (14) in the family's window with its panel, or printed (15) block
+// by block on the open print job; returns the last page printed.
+int16_t TexteEtude(int16_t commande, int16_t code, bool panneau)
 {
     CommandePrecedente = commande;
     FamilleTextes = 4;
@@ -679,9 +680,70 @@ void TexteEtude(int16_t commande, int16_t code, bool panneau)
     OptInt[183] = ligne.startsWith(u'1') ? 1 : 0;
     const QString titre = TitreEtude(commande, EtudeChoisie(commande, ligne));
     GestionRTF::InitDocument();
-    GestionShowTextes::CreerTexte(false, false, code, titre);
+    const int16_t page = GestionShowTextes::CreerTexte(false, false, code, titre);
     ApresTexte();
     if (panneau) MontrerChoixEtude(commande, titre);
+    return page;
+}
+
+// The print job of a study printed whole, open while the study is made for the printer: its
+// blocks are printed on it one after the other.
+struct TravailEtude {
+    QPrinter* imprimante = nullptr;
+    QPainter* peintre = nullptr;
+    bool commence = false;   // a block was printed: the next one starts a new page
+};
+TravailEtude travailEtude;
+
+ImpressionTexteRiche::Demande DemandeTexte(const QString& titre, const ImpressionTexteRiche::Marges& marges,
+                                           bool couverture, int16_t mode)
+{
+    ImpressionTexteRiche::Demande demande;
+    demande.titre = titre;
+    demande.marges = marges;
+    demande.sansEnTete = couverture;
+    demande.dossierTemp = DossierTemp;
+    demande.dossierProgramme = DossierProgramme;
+    // The pictures the last composed text put at the head of its pages (a study section opening
+    // with one or two pictures) make the logo band of every heading.
+    demande.logo1 = ImageEntetePage1;
+    demande.logo2 = ImageEntetePage2;
+    demande.logosRemontes = LogosRemontes(mode, FamilleTextes);
+    return demande;
+}
+
+// A block of a study as its window would show it: its text with its pictures, in the font of the
+// family's window.
+void DocumentBloc(const QString& rtf, QTextDocument& document)
+{
+    if (const FrmShowTextes* f = FrmShowTextes::Fenetre(FamilleTextes, false))
+        document.setDefaultFont(f->TxtLib->document()->defaultFont());
+    GestionRTF::RtfVersDocument(rtf, document);
+    for (const QString& e : GestionShowTextes::GestionImage(
+             document, DocumentTexte.Images.mid(0, DocumentTexte.NbImages), CodeDemarrage != 161))
+        Messages::Afficher(e);
+    GestionShowTextes::ReinitRetraitRtf(document);
+}
+
+// One block of the study on the open job, on a new page after the block before; -1 when no job
+// is open.
+int16_t ImprimerBlocEtude(QTextDocument& document, const GestionShowTextes::BlocImprime& bloc)
+{
+    if (!travailEtude.peintre || !travailEtude.imprimante) return -1;
+    if (travailEtude.commence && !travailEtude.imprimante->newPage()) {
+        DialogueAnnule = true;
+        return bloc.numeroPage;
+    }
+    travailEtude.commence = true;
+    ImpressionTexteRiche::Demande demande = DemandeTexte(
+        bloc.enTete,
+        {GestionShowTextes::kMargeGaucheBloc, bloc.margeHaut, GestionShowTextes::kMargeDroiteBloc,
+         GestionShowTextes::kMargeBasBloc},
+        false, 15);
+    demande.enTeteComplet = bloc.numerote;
+    demande.numeroPage = bloc.numeroPage;
+    const int n = ImpressionTexteRiche::Imprimer(*travailEtude.peintre, *travailEtude.imprimante, document, demande);
+    return DialogueAnnule ? bloc.numeroPage : int16_t(n);
 }
 
 // The whole study printed: the choices recorded, the printer asked, the study made for the
@@ -698,10 +760,26 @@ void ImprimerEtude(FrmShowTextes& f)
     QPrintDialog dialogue(&imprimante, &f);
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialogue.exec() == QDialog::Accepted) {
-        TexteEtude(f.CommandeTexte, 15, false);
-        // Printed in rich-text page printing, as it was made.
-        ModeAffichage = 15;
-        ImprimerDocument(imprimante, *f.TxtLib->document(), f.windowTitle(), kMargesTexte);
+        QPainter peintre(&imprimante);
+        if (!peintre.isActive()) {
+            Messages::Afficher(Ressources::TexteParametres(
+                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
+                                                                                   : imprimante.outputFileName()}));
+        } else {
+            // Printed in rich-text page printing, block by block as the study is made.
+            ModeAffichage = 15;
+            travailEtude = {&imprimante, &peintre, false};
+            const int16_t pages = TexteEtude(f.CommandeTexte, 15, false);
+            // The text after the last page break (the closing lines the window shows) is not
+            // printed; a study without any break is printed whole, as one block.
+            QFile fin(GestionShowTextes::CheminTexteGenere());
+            QTextDocument reste;
+            if (pages == 0 && !DialogueAnnule && fin.open(QIODevice::ReadOnly))
+                DocumentBloc(Cp1252::Decoder(fin.readAll()), reste);
+            if (!reste.toPlainText().trimmed().isEmpty())
+                ImprimerBlocEtude(reste, GestionShowTextes::EnTeteBloc(pages, 4, f.windowTitle()));
+            travailEtude = {};
+        }
     } else {
         DialogueAnnule = true;
     }
@@ -1893,6 +1971,13 @@ void Installer()
         return famille != 1 && famille != 2 && famille != 5 ? A2::CreditAuteurChiffre() : QString();
     };
     GestionShowTextes::ServicesCreation.CreditFenetreTexte = credit;
+    GestionShowTextes::ServicesCreation.ImprimerBlocTexte = [](const QString& rtf,
+                                                                const GestionShowTextes::BlocImprime& bloc) {
+        if (!travailEtude.peintre) return int16_t(-1);
+        QTextDocument document;
+        DocumentBloc(rtf, document);
+        return ImprimerBlocEtude(document, bloc);
+    };
     GestionShowTextes::ServicesCreation.LegendeCaseTexte = [](int16_t famille, int16_t index) {
         const FrmShowTextes* f = FrmShowTextes::Fenetre(famille, false);
         if (!f || index < 0 || size_t(index) >= f->QorChk.size()) return QString();
@@ -2020,18 +2105,8 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
     ModeAffichage = 7;
     if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
     if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
-    ImpressionTexteRiche::Demande demande;
-    demande.titre = titre;
-    demande.marges = marges;
-    demande.sansEnTete = couverture;
-    demande.dossierTemp = DossierTemp;
-    demande.dossierProgramme = DossierProgramme;
-    // The pictures the last composed text put at the head of its pages (a study section opening
-    // with one or two pictures) make the logo band of every heading; the text then starts 3000
-    // twips down, below the band, as the study's later pages do.
-    demande.logo1 = ImageEntetePage1;
-    demande.logo2 = ImageEntetePage2;
-    demande.logosRemontes = LogosRemontes(mode, FamilleTextes);
+    ImpressionTexteRiche::Demande demande = DemandeTexte(titre, marges, couverture, mode);
+    // Below a logo band the text starts 3000 twips down, as the study's later pages do.
     if (!demande.logo1.isEmpty()) demande.marges.haut = std::max(demande.marges.haut, 3000.0);
     {
         QPainter peintre(&imprimante);

@@ -11,7 +11,9 @@
 // windows are built, with its print button (the text printed on numbered pages through the
 // printer dialog); under start code 210 the ordered list editor lists the text's keys
 // (ServicesCreation.AfficherSelection); the captions of a window's part boxes head the author
-// portrait's forecast sections under start code 142 (ServicesCreation.LegendeCaseTexte). The charts
+// portrait's forecast sections under start code 142 (ServicesCreation.LegendeCaseTexte); a study
+// printed whole from its window is printed block by block, at each page break of its text, on the
+// job its print button opened (ServicesCreation.ImprimerBlocTexte). The charts
 // of a text are computed with the command layer's chart levels
 // (GestionShowTextes::ServicesCreation.CalculerCarteTexte); the portraits copy a
 // slot's positions with the command layer's copy (TelmaneForvic::ServicesPortrait.CopierPositionsSlot).

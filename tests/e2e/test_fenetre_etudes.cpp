@@ -10,6 +10,8 @@
 #include "MenusEssai.h"
 #include "TextesMenu.h"
 #include "ProgrammeEssai.h"
+#include "RepondeurImpression.h"
+#include "common/DateFrancaise.h"
 #include "SaisiesDialogues.h"
 #include "common/ParagraphesSources.h"
 #include "charts/LigneCarte.h"
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include "core/Messages.h"
 #include "shell/EtatDispatch.h"
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QApplication>
@@ -41,6 +44,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -492,6 +496,65 @@ TEST_F(FenetreEtudes, TheLogoBandStandsHigherOnlyForTheStudyPrintedWhole)
         EXPECT_LT(entier, montre - 2) << entier << " " << montre;
         f->close();
     });
+}
+
+}  // namespace essai_fenetre_etudes
+
+namespace essai_fenetre_etudes {
+
+// The complete natal study printed whole comes out block by block, one block a part of the study:
+// the first block, the cover, is headed at the right edge by the day's date written out in the
+// study's language (French here), with no page number, and counts as page 1; every later page is
+// headed by the study's title and its number, counted on from the cover, so that the n-th sheet
+// reads "Page n" (the study module has no cover paragraph: the cover shows the date alone). The
+// date as French writes it in full, from the names of the French calendar (common/DateFrancaise.h).
+TEST_F(FenetreEtudes, TheCompleteStudyIsPrintedBlockByBlockItsCoverHeadedByTheDate)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("complete.pdf"));
+    QDate jour;
+    Executer([&](FrmPelwick& fenetre) {
+        FrmShowTextes* f = OuvrirEtudeNatale(fenetre);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(Bouton(f, 1));
+        Bouton(f, 1)->click();
+        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+        ASSERT_TRUE(imprimer && imprimer->isEnabled());
+        jour = QDate::currentDate();
+        EXPECT_EQ(essai::RepondreImpression([imprimer] { imprimer->click(); }, pdf), 1);
+        f->close();
+    });
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_GE(pages.size(), 3) << "a cover and the study's parts";
+    const auto premiereLigne = [](const QString& page) {
+        for (const QString& l : page.split(u'\n'))
+            if (!l.trimmed().isEmpty()) return l;
+        return QString();
+    };
+    const QString couverture = premiereLigne(pages[0]);
+    // (The study may have been printed on either side of midnight.)
+    EXPECT_TRUE(couverture.trimmed() == essai::DateFrancaise(jour) ||
+                couverture.trimmed() == essai::DateFrancaise(jour.addDays(1)))
+        << qPrintable(couverture);
+    // The date stands at the right: the left half of the sheet (A4, 595 x 842 points) holds none of it.
+    QProcess gauche;
+    gauche.start(essai::Pdftotext(), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                       QStringLiteral("1"), QStringLiteral("-x"), QStringLiteral("0"),
+                                       QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
+                                       QStringLiteral("297"), QStringLiteral("-H"), QStringLiteral("842"), pdf,
+                                       QStringLiteral("-")});
+    ASSERT_TRUE(gauche.waitForFinished(60000));
+    const QString moitie = QString::fromUtf8(gauche.readAllStandardOutput());
+    EXPECT_FALSE(moitie.contains(QString::number(jour.year()))) << qPrintable(moitie);
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Page "))) << qPrintable(pages[0].left(400));
+    for (int i = 1; i < pages.size(); ++i) {
+        const QString numero = QStringLiteral("Page %1").arg(i + 1);
+        const QString tete = pages[i].left(600);
+        EXPECT_TRUE(tete.contains(QRegularExpression(QStringLiteral("\\b") + numero + QStringLiteral("\\b"))))
+            << numero.toStdString() << "\n" << qPrintable(tete);
+        EXPECT_TRUE(tete.contains(QStringLiteral("Claire"))) << "the study's title: " << qPrintable(tete);
+        EXPECT_FALSE(tete.contains(essai::DateFrancaise(jour))) << numero.toStdString();
+    }
 }
 
 }  // namespace essai_fenetre_etudes

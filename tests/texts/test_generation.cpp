@@ -2,6 +2,8 @@
 
 #include "outils_textes.h"
 
+#include "common/DateFrancaise.h"
+
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
@@ -16,7 +18,11 @@
 #include "texts/ModulesTexte.h"
 #include "texts/Substitution.h"
 
+#include <QDate>
+
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace essai_generation {
 
@@ -397,6 +403,92 @@ TEST_F(GenerationTexte, AnEmptyDocumentWritesTheHeaderParagraphAlone)
     EXPECT_FALSE(montre.contains(QStringLiteral("Soleil en"))) << qPrintable(montre);
     EXPECT_FALSE(montre.contains(QStringLiteral("Lune en"))) << qPrintable(montre);
     NomSlot[0].clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A study printed whole is printed block by block: at each page break the text written so far is
+// handed to the print job and the file starts again, so that it holds only the last block at the
+// end. The first block is headed by the day's date written out in the text's language (French, as
+// common/DateFrancaise.h writes it from the names of the French calendar), the study engine of
+// family 4 counting its first pages as page 1 without numbering them, and no heading under start
+// code 514; the later blocks carry the title, their counter going on from the job's answer, their
+// text lower below a logo band.
+TEST_F(GenerationTexte, APrintedStudyIsPrintedBlockByBlockAtItsPageBreaks)
+{
+    struct Cas {
+        int16_t famille, codeDemarrage;
+        bool logo;
+        bool dateEnTete, numerotee;
+        int16_t premierNumero;
+        double margeSuivante;
+    } const cas[] = {
+        {6, 0, false, true, true, 0, 2000},
+        {4, 0, false, true, false, 1, 2000},
+        {6, 514, false, false, true, 0, 2000},
+        {6, 0, true, true, true, 0, 3000},
+    };
+    const auto garde = GestionShowTextes::ServicesCreation.ImprimerBlocTexte;
+    const int16_t langue = LangueTextes, demarrage = CodeDemarrage;
+    LangueTextes = 1;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "family " << c.famille << ", start code " << c.codeDemarrage);
+        FamilleTextes = c.famille;
+        CodeDemarrage = c.codeDemarrage;
+        CommandePrecedente = 0;
+        GestionRTF::InitDocument();
+        if (c.logo) Clef(QStringLiteral("$Entete1"));
+        for (const char* k : {"_SOL BEL", "\\page", "_LUN CAN", "\\page", "@bonjour"}) Clef(QString::fromUtf8(k));
+        std::vector<std::pair<QString, GestionShowTextes::BlocImprime>> blocs;
+        GestionShowTextes::ServicesCreation.ImprimerBlocTexte = [&](const QString& rtf,
+                                                                    const GestionShowTextes::BlocImprime& b) {
+            blocs.emplace_back(rtf, b);
+            return int16_t(b.numeroPage + 2);   // two pages a block
+        };
+        const QDate jour = QDate::currentDate();
+        bool entete = false, ecrit = false;
+        int16_t genre = 0, code = 15;
+        const int16_t dernier =
+            GestionShowTextes::GenererTexteRtf(entete, genre, QStringLiteral("Claire - Etude"), 0, code, &ecrit);
+        GestionShowTextes::ServicesCreation.ImprimerBlocTexte = garde;
+        EXPECT_TRUE(ecrit);
+        ASSERT_EQ(blocs.size(), 2u);
+        EXPECT_TRUE(blocs[0].first.contains(QStringLiteral("Soleil en B"))) << qPrintable(blocs[0].first);
+        EXPECT_FALSE(blocs[0].first.contains(QStringLiteral("Lune en Cancer")));
+        EXPECT_TRUE(blocs[1].first.contains(QStringLiteral("Lune en Cancer"))) << qPrintable(blocs[1].first);
+        EXPECT_FALSE(blocs[1].first.contains(QStringLiteral("Soleil en B")));
+        for (const auto& b : blocs) {
+            EXPECT_TRUE(b.first.startsWith(QStringLiteral("{\\rtf1"))) << "each block a whole rich text";
+            EXPECT_TRUE(b.first.endsWith(QStringLiteral("\\par}\r\n")));
+            EXPECT_FALSE(b.first.contains(QStringLiteral("\\page")));
+        }
+        const GestionShowTextes::BlocImprime& premier = blocs[0].second;
+        if (c.dateEnTete)
+            EXPECT_TRUE(premier.enTete == essai::DateFrancaise(jour) ||
+                        premier.enTete == essai::DateFrancaise(jour.addDays(1)))
+                << qPrintable(premier.enTete);
+        else
+            EXPECT_TRUE(premier.enTete.isEmpty()) << qPrintable(premier.enTete);
+        EXPECT_EQ(premier.numerote, c.numerotee);
+        EXPECT_EQ(premier.numeroPage, c.premierNumero);
+        EXPECT_EQ(premier.margeHaut, 2000);
+        const GestionShowTextes::BlocImprime& second = blocs[1].second;
+        EXPECT_EQ(second.enTete.toStdString(), "Claire - Etude");
+        EXPECT_TRUE(second.numerote);
+        EXPECT_EQ(second.numeroPage, c.premierNumero + 2);
+        EXPECT_EQ(second.margeHaut, c.margeSuivante);
+        EXPECT_EQ(dernier, c.premierNumero + 4) << "the last page printed";
+        QFile f(GestionShowTextes::CheminTexteGenere());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString reste = Cp1252::Decoder(f.readAll());
+        EXPECT_TRUE(reste.startsWith(QStringLiteral("{\\rtf1"))) << qPrintable(reste);
+        EXPECT_TRUE(reste.contains(QStringLiteral("Texte : bonjour"))) << qPrintable(reste);
+        EXPECT_FALSE(reste.contains(QStringLiteral("Lune en Cancer"))) << qPrintable(reste);
+    }
+    LangueTextes = langue;
+    CodeDemarrage = demarrage;
 }
 
 }  // namespace
