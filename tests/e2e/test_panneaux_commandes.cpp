@@ -1117,6 +1117,62 @@ TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
     EXPECT_TRUE(legende.endsWith(QStringLiteral("°/an"))) << legende.toStdString();
 }
 
+// A horary-chart tile (339) opens the compact dialog on the horary chart's line alone ("Thème
+// Horaire", the natal line hidden), with the box that gives the chart the present moment and the
+// usual place, ticked, under it and inside the data frame: the line at 336 twips, the box 324
+// lower and 300 from the frame's left edge (the box of the other second-place kinds stands at 90).
+// No H or copy button stands beside a horary chart's line.
+TEST_F(PanneauxUtilisateur, AHoraryTileShowsThePresentMomentBoxUnderItsLine)
+{
+    bool vu = false, natal = true, coche = false, dansCadre = false, boutons = false;
+    QString texte, ligne;
+    int hautLigne = -1, hautCase = -1, gauche = -1;
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 339)) ecran->AjouterCommande(339, QStringLiteral("Horaire"), 0);
+        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, 339);
+        ASSERT_NE(tuile, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                QCheckBox* b = d->ChkLieu2;
+                                QLabel* l = d->LibDonnees[1];
+                                natal = d->LibDonnees[0] && d->LibDonnees[0]->isVisible();
+                                if (b && l && b->isVisible()) {
+                                    texte = b->text();
+                                    coche = b->isChecked();
+                                    ligne = l->text();
+                                    hautLigne = l->y();
+                                    hautCase = b->y();
+                                    gauche = b->x();
+                                    dansCadre = b->geometry().bottom() < d->CadDonnees->height();
+                                }
+                                for (QPushButton* p : d->CadDonnees->findChildren<QPushButton*>())
+                                    if (p->isVisible() && (p->text() == QStringLiteral("H") || p->text() == u"3"))
+                                        boutons = true;
+                                d->reject();
+                            }}});
+        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(texte, QStringLiteral("Initialiser données avec Heure actuelle et Lieu Habituel"));
+    EXPECT_TRUE(coche);
+    EXPECT_FALSE(natal);
+    EXPECT_TRUE(ligne.startsWith(QStringLiteral("Thème Horaire : "))) << ligne.toStdString();
+    // The line at 336 twips, the box at 336 + 324.
+    EXPECT_EQ(hautLigne, Metro::EnPixels(336.0f)) << ligne.toStdString();
+    EXPECT_EQ(hautCase, Metro::EnPixels(660.0f)) << ligne.toStdString();
+    EXPECT_EQ(gauche, Metro::EnPixels(300.0f));
+    EXPECT_TRUE(dansCadre);
+    EXPECT_FALSE(boutons);
+}
+
 // The yearly new moons from the menu show their table; the bar's Refresh (a command acting on
 // the chart on show) draws the lunation again without showing a table, while the menu's command
 // run again lists the moons anew.
