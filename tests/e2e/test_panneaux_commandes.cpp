@@ -1117,6 +1117,33 @@ TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
     EXPECT_TRUE(legende.endsWith(QStringLiteral("°/an"))) << legende.toStdString();
 }
 
+// Keys typed in the help pop-up of the function screen act as in a chart window: ">" (command 584
+// in the program's key table, shell/donnees/Touches.tsv) brings up the chart's bar of buttons.
+TEST_F(PanneauxUtilisateur, AKeyTypedInTheHelpPopUpActsAsInAChartWindow)
+{
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* aide = Tuile(ecran->CmdMetro, 575);
+        ASSERT_NE(aide, nullptr);
+        EXPECT_EQ(BarreCourante(), nullptr);
+        QEvent survol(QEvent::Enter);
+        QApplication::sendEvent(aide, &survol);
+        ASSERT_TRUE(PopUpAideAffiche);
+        QTextEdit* popUp = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmNewPopUp") && w->isVisible()) popUp = qobject_cast<QTextEdit*>(w);
+        ASSERT_NE(popUp, nullptr);
+        QTest::keyClick(popUp->viewport(), Qt::Key_Greater, Qt::ShiftModifier);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        EXPECT_TRUE(barre->isVisible());
+    });
+}
+
 // A horary-chart tile (339) opens the compact dialog on the horary chart's line alone ("Thème
 // Horaire", the natal line hidden), with the box that gives the chart the present moment and the
 // usual place, ticked, under it and inside the data frame: the line at 336 twips, the box 324
