@@ -89,6 +89,32 @@ protected:
         QTest::mouseRelease(w, bouton, mod, QPoint(w->width() / 2, w->height() / 2));
         QApplication::processEvents();
     }
+    // The compact dialog opened by a Shift+Ctrl click on the function screen's tile of `commande`
+    // (added under `nom` when the screen has none), looked at by `regarder` once it is up, then
+    // cancelled. True when the dialog came up; no other modal window may come up on the way.
+    static bool OuvrirDialogueTuile(int16_t commande, const QString& nom,
+                                    const std::function<void(FrmPostMetro1*)>& regarder)
+    {
+        bool vu = false;
+        MontrerThemeNatal();
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        if (!ecran) return false;
+        if (!Tuile(ecran->CmdMetro, commande)) ecran->AjouterCommande(commande, nom, 0);
+        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, commande);
+        if (!tuile) return false;
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                regarder(d);
+                                d->reject();
+                            }}});
+        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        return vu;
+    }
     // A drag with the left button, by `delta` pixels, of a tile in edit mode.
     static void Glisser(QWidget* w, QPoint delta)
     {
@@ -1089,25 +1115,11 @@ TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
     bool vu = false, actif = false, cadre = false;
     QString legende;
     Executer([&](FrmPelwick&) {
-        MontrerThemeNatal();
-        AfficherEcranFonctions();
-        FrmMetro1* ecran = EcranFonctionsFenetre();
-        ASSERT_NE(ecran, nullptr);
-        if (!Tuile(ecran->CmdMetro, 89)) ecran->AjouterCommande(89, QStringLiteral("Directions symboliques"), 0);
-        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, 89);
-        ASSERT_NE(tuile, nullptr);
-        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
-                                auto* d = static_cast<FrmPostMetro1*>(w);
-                                vu = true;
-                                QApplication::processEvents();
-                                cadre = d->CadCmd->isVisible();
-                                actif = d->CmdCmd->isEnabled();
-                                legende = d->CmdCmd->text();
-                                d->reject();
-                            }}});
-        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        vu = OuvrirDialogueTuile(89, QStringLiteral("Directions symboliques"), [&](FrmPostMetro1* d) {
+            cadre = d->CadCmd->isVisible();
+            actif = d->CmdCmd->isEnabled();
+            legende = d->CmdCmd->text();
+        });
     });
     ASSERT_TRUE(vu);
     EXPECT_TRUE(cadre);
@@ -1155,37 +1167,22 @@ TEST_F(PanneauxUtilisateur, AHoraryTileShowsThePresentMomentBoxUnderItsLine)
     QString texte, ligne;
     int hautLigne = -1, hautCase = -1, gauche = -1;
     Executer([&](FrmPelwick&) {
-        MontrerThemeNatal();
-        AfficherEcranFonctions();
-        FrmMetro1* ecran = EcranFonctionsFenetre();
-        ASSERT_NE(ecran, nullptr);
-        if (!Tuile(ecran->CmdMetro, 339)) ecran->AjouterCommande(339, QStringLiteral("Horaire"), 0);
-        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, 339);
-        ASSERT_NE(tuile, nullptr);
-        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
-                                auto* d = static_cast<FrmPostMetro1*>(w);
-                                vu = true;
-                                QApplication::processEvents();
-                                QCheckBox* b = d->ChkLieu2;
-                                QLabel* l = d->LibDonnees[1];
-                                natal = d->LibDonnees[0] && d->LibDonnees[0]->isVisible();
-                                if (b && l && b->isVisible()) {
-                                    texte = b->text();
-                                    coche = b->isChecked();
-                                    ligne = l->text();
-                                    hautLigne = l->y();
-                                    hautCase = b->y();
-                                    gauche = b->x();
-                                    dansCadre = b->geometry().bottom() < d->CadDonnees->height();
-                                }
-                                for (QPushButton* p : d->CadDonnees->findChildren<QPushButton*>())
-                                    if (p->isVisible() && (p->text() == QStringLiteral("H") || p->text() == u"3"))
-                                        boutons = true;
-                                d->reject();
-                            }}});
-        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        vu = OuvrirDialogueTuile(339, QStringLiteral("Horaire"), [&](FrmPostMetro1* d) {
+            QCheckBox* b = d->ChkLieu2;
+            QLabel* l = d->LibDonnees[1];
+            natal = d->LibDonnees[0] && d->LibDonnees[0]->isVisible();
+            if (b && l && b->isVisible()) {
+                texte = b->text();
+                coche = b->isChecked();
+                ligne = l->text();
+                hautLigne = l->y();
+                hautCase = b->y();
+                gauche = b->x();
+                dansCadre = b->geometry().bottom() < d->CadDonnees->height();
+            }
+            for (QPushButton* p : d->CadDonnees->findChildren<QPushButton*>())
+                if (p->isVisible() && (p->text() == QStringLiteral("H") || p->text() == u"3")) boutons = true;
+        });
     });
     ASSERT_TRUE(vu);
     EXPECT_EQ(texte, QStringLiteral("Initialiser données avec Heure actuelle et Lieu Habituel"));
