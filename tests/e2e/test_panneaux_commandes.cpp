@@ -89,6 +89,15 @@ protected:
         QTest::mouseRelease(w, bouton, mod, QPoint(w->width() / 2, w->height() / 2));
         QApplication::processEvents();
     }
+    // The mouse entering the function screen's help button: the help pop-up shown, null none.
+    static QTextEdit* SurvolerAide(BoutonPanneau* aide)
+    {
+        QEvent survol(QEvent::Enter);
+        QApplication::sendEvent(aide, &survol);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmNewPopUp") && w->isVisible()) return qobject_cast<QTextEdit*>(w);
+        return nullptr;
+    }
     // The compact dialog opened by a Shift+Ctrl click on the function screen's tile of `commande`
     // (added under `nom` when the screen has none), looked at by `regarder` once it is up, then
     // cancelled. True when the dialog came up; no other modal window may come up on the way.
@@ -150,12 +159,8 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
         ASSERT_NE(aide, nullptr);
         EXPECT_EQ(aide->tag.trimmed(), Ressources::Texte(5051));
         // The mouse over the help button shows the screen's help of the language in a pop-up.
-        QEvent survol(QEvent::Enter);
-        QApplication::sendEvent(aide, &survol);
+        QTextEdit* popUp = SurvolerAide(aide);
         EXPECT_TRUE(PopUpAideAffiche);
-        QTextEdit* popUp = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("FrmNewPopUp") && w->isVisible()) popUp = qobject_cast<QTextEdit*>(w);
         ASSERT_NE(popUp, nullptr);
         EXPECT_TRUE(popUp->toPlainText().contains(QStringLiteral("Ctrl+"))) << popUp->toPlainText().toStdString();
         QEvent ailleurs(QEvent::Enter);
@@ -1141,12 +1146,8 @@ TEST_F(PanneauxUtilisateur, AKeyTypedInTheHelpPopUpActsAsInAChartWindow)
         BoutonPanneau* aide = Tuile(ecran->CmdMetro, 575);
         ASSERT_NE(aide, nullptr);
         EXPECT_EQ(BarreCourante(), nullptr);
-        QEvent survol(QEvent::Enter);
-        QApplication::sendEvent(aide, &survol);
+        QTextEdit* popUp = SurvolerAide(aide);
         ASSERT_TRUE(PopUpAideAffiche);
-        QTextEdit* popUp = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("FrmNewPopUp") && w->isVisible()) popUp = qobject_cast<QTextEdit*>(w);
         ASSERT_NE(popUp, nullptr);
         QTest::keyClick(popUp->viewport(), Qt::Key_Greater, Qt::ShiftModifier);
         QApplication::processEvents();
