@@ -828,6 +828,9 @@ void ModelePostMetro::Ouvrir()
     Chk3Niv.Valeur = Niveau3Utilise && ChoixTroisiemeNiveau != 0;
     PostMenu::RetirerPointsIndisponibles();
     EtatLieu2 = 2;
+    // The layout of the presentation proposed, as the chart parameters dialog opens with it: what
+    // the tool palette offers while the dialog is open follows it (Cancel puts the chart's back).
+    TypeDisposition = PostMenuGestion::GetOrdreChoix(ChoixPresentation);
     CommandeNiveau3 = CommandesNiveaux[3];
     AS::InitRegleNiveaux(c);
     ChoixCommande(c, CodeDemarrage);

@@ -22,6 +22,7 @@
 #include "panels/forms/FrmPostMetro1.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/InstallationAide.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -1132,6 +1133,30 @@ TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
     // The rate as the user reads it ("Vitesse : 1 °/an" with the factory options).
     EXPECT_TRUE(legende.startsWith(QStringLiteral("Vitesse :"))) << legende.toStdString();
     EXPECT_TRUE(legende.endsWith(QStringLiteral("°/an"))) << legende.toStdString();
+}
+
+// The compact dialog opens with the chart window's layout of the presentation it proposes (a solar
+// return proposes the superposed charts, layout 1), and Cancel gives the chart its own back. The
+// layouts of the presentations 0 to 8, written out by hand: full page 0, superposed 1, natal
+// outside 4, side by side 2, three levels 5, mosaic 3, single 6, double 7 and triple wheel 8.
+TEST_F(PanneauxUtilisateur, TheCompactDialogOpensWithTheLayoutOfItsPresentation)
+{
+    Executer([&](FrmPelwick&) {
+        static constexpr std::array<int16_t, 9> kDispositions{0, 1, 4, 2, 5, 3, 6, 7, 8};
+        MontrerThemeNatal();
+        const int16_t avant = TypeDisposition;
+        EXPECT_EQ(avant, 0);
+        CommandeCarte = CommandeCourante = 83;
+        PostMetro::ModelePostMetro m;
+        m.Ouvrir();
+        ASSERT_GE(ChoixPresentation, 0);
+        ASSERT_LE(ChoixPresentation, 8);
+        EXPECT_EQ(ChoixPresentation, 1);
+        EXPECT_EQ(TypeDisposition, kDispositions[size_t(ChoixPresentation)]);
+        m.Fermer(true);
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(TypeDisposition, avant);
+    });
 }
 
 // Keys typed in the help pop-up of the function screen act as in a chart window: ">" (command 584
