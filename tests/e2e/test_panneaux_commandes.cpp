@@ -1136,7 +1136,8 @@ TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
 }
 
 // The compact dialog opens with the chart window's layout of the presentation it proposes (a solar
-// return proposes the superposed charts, layout 1), and Cancel gives the chart its own back. The
+// return proposes the superposed charts, layout 1) in one picture, and Cancel gives the chart its
+// own back. The
 // layouts of the presentations 0 to 8, written out by hand: full page 0, superposed 1, natal
 // outside 4, side by side 2, three levels 5, mosaic 3, single 6, double 7 and triple wheel 8.
 TEST_F(PanneauxUtilisateur, TheCompactDialogOpensWithTheLayoutOfItsPresentation)
@@ -1146,6 +1147,8 @@ TEST_F(PanneauxUtilisateur, TheCompactDialogOpensWithTheLayoutOfItsPresentation)
         MontrerThemeNatal();
         const int16_t avant = TypeDisposition;
         EXPECT_EQ(avant, 0);
+        // The window's picture count as a side-by-side chart leaves it.
+        NombreImagesFenetre = 2;
         CommandeCarte = CommandeCourante = 83;
         PostMetro::ModelePostMetro m;
         m.Ouvrir();
@@ -1153,9 +1156,12 @@ TEST_F(PanneauxUtilisateur, TheCompactDialogOpensWithTheLayoutOfItsPresentation)
         ASSERT_LE(ChoixPresentation, 8);
         EXPECT_EQ(ChoixPresentation, 1);
         EXPECT_EQ(TypeDisposition, kDispositions[size_t(ChoixPresentation)]);
+        EXPECT_EQ(NombreImagesFenetre, 1);
         m.Fermer(true);
         EXPECT_TRUE(DialogueAnnule);
         EXPECT_EQ(TypeDisposition, avant);
+        EXPECT_EQ(NombreImagesFenetre, 2);
+        NombreImagesFenetre = 1;
     });
 }
 
