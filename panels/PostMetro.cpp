@@ -24,6 +24,7 @@
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "drawing/Predicats.h"
+#include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNoms.h"
@@ -828,6 +829,11 @@ void ModelePostMetro::Ouvrir()
     Chk3Niv.Valeur = Niveau3Utilise && ChoixTroisiemeNiveau != 0;
     PostMenu::RetirerPointsIndisponibles();
     EtatLieu2 = 2;
+    // The layout of the presentation proposed, in one picture, as the chart parameters dialog opens
+    // with it: what the tool palette offers while the dialog is open follows it (Cancel puts the
+    // chart's own back).
+    TypeDisposition = PostMenuGestion::GetOrdreChoix(ChoixPresentation);
+    NombreImagesFenetre = 1;
     CommandeNiveau3 = CommandesNiveaux[3];
     AS::InitRegleNiveaux(c);
     ChoixCommande(c, CodeDemarrage);

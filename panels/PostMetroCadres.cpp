@@ -126,7 +126,11 @@ void ModelePostMetro::DisposerLignesDonnees()
     }
     LibLieu2.Height = LibLieu3.Height = 300;
     int32_t y = 336;
-    const bool niveau1 = !LignesDonnees[1].isEmpty() || NiveauxSaisie.Niveaux[1].Commande != 254;
+    const bool retours = DatesUtilisees && IndexRetour >= 0;
+    // The return buttons show under a second line shown; the present-moment box of the horary
+    // chart (kind 6) stands under the natal line, the other second-place lines under the second.
+    CmdPlus1R.Visible = CmdMoins1R.Visible = retours && !LignesDonnees[1].isEmpty();
+    const bool lieu2 = ComLieu.Visible || ChkLieu2.Visible || ChoixLieu2Visible;
     for (size_t a = 0; a < 3; ++a) {
         const bool montre = !LignesDonnees[a].isEmpty();
         LibDonnees[a].Caption = LignesDonnees[a];
@@ -137,17 +141,14 @@ void ModelePostMetro::DisposerLignesDonnees()
             LibDonnees[a].Top = CmdIniH[a].Top = CmdCopier[a].Top = y;
             y += 324;
         }
-        if (a == 1 && niveau1) {
-            const bool retours = DatesUtilisees && IndexRetour >= 0;
-            CmdPlus1R.Visible = CmdMoins1R.Visible = retours;
-            if (retours) {
-                CmdPlus1R.Top = CmdMoins1R.Top = y;
-                y += 480;
-            }
-            if (ComLieu.Visible || ChkLieu2.Visible || ChoixLieu2Visible) {
-                LibLieu2.Top = ChkLieu2.Top = ChxLieu2[0].Top = ChxLieu2[1].Top = ComLieu.Top = y;
-                y += 420;
-            }
+        if (!montre && NiveauxSaisie.Niveaux[a].Commande == 254) continue;
+        if (a == 1 && CmdPlus1R.Visible) {
+            CmdPlus1R.Top = CmdMoins1R.Top = y;
+            y += 480;
+        }
+        if ((EtatLieu2 == 6 || a == 1) && lieu2) {
+            LibLieu2.Top = ChkLieu2.Top = ChxLieu2[0].Top = ChxLieu2[1].Top = ComLieu.Top = y;
+            y += 420;
         }
         if (a == 2 && montre && ChxLieu3[0].Visible) {
             LibLieu3.Top = ChxLieu3[0].Top = ChxLieu3[1].Top = y;

@@ -205,6 +205,24 @@ QString FichierAideEcran() {
     return DossierProgramme + QStringLiteral("Metro1") + CodeLangueTexte + QStringLiteral(".rtf");
 }
 
+namespace {
+
+// Keys typed in the help pop-up act as in a chart window.
+class TouchesPopUp : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        PasserTouche(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+};
+
+}  // namespace
+
 void AfficherAideSurvol(QWidget* bouton)
 {
     QFile f(FichierAideEcran());
@@ -221,6 +239,9 @@ void AfficherAideSurvol(QWidget* bouton)
         g_popUp->setPalette(p);
         g_popUp->document()->setDocumentMargin(EnPixels(90));
         QObject::connect(g_popUp, &QObject::destroyed, [] { PopUpAideAffiche = false; });
+        auto* touches = new TouchesPopUp(g_popUp);
+        g_popUp->installEventFilter(touches);
+        g_popUp->viewport()->installEventFilter(touches);
     }
     GestionRTF::RtfVersDocument(Cp1252::Decoder(f.readAll()), *g_popUp->document());
     // Fitted to the text, beside the button, kept inside the screen.

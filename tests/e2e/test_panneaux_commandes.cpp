@@ -22,6 +22,7 @@
 #include "panels/forms/FrmPostMetro1.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/InstallationAide.h"
+#include "options/MemoMenu.h"
 #include "options/Options.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -89,6 +90,41 @@ protected:
         QTest::mouseRelease(w, bouton, mod, QPoint(w->width() / 2, w->height() / 2));
         QApplication::processEvents();
     }
+    // The mouse entering the function screen's help button: the help pop-up shown, null none.
+    static QTextEdit* SurvolerAide(BoutonPanneau* aide)
+    {
+        QEvent survol(QEvent::Enter);
+        QApplication::sendEvent(aide, &survol);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmNewPopUp") && w->isVisible()) return qobject_cast<QTextEdit*>(w);
+        return nullptr;
+    }
+    // The compact dialog opened by a Shift+Ctrl click on the function screen's tile of `commande`
+    // (added under `nom` when the screen has none), looked at by `regarder` once it is up, then
+    // cancelled. True when the dialog came up; no other modal window may come up on the way.
+    static bool OuvrirDialogueTuile(int16_t commande, const QString& nom,
+                                    const std::function<void(FrmPostMetro1*)>& regarder)
+    {
+        bool vu = false;
+        MontrerThemeNatal();
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        if (!ecran) return false;
+        if (!Tuile(ecran->CmdMetro, commande)) ecran->AjouterCommande(commande, nom, 0);
+        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, commande);
+        if (!tuile) return false;
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                regarder(d);
+                                d->reject();
+                            }}});
+        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        return vu;
+    }
     // A drag with the left button, by `delta` pixels, of a tile in edit mode.
     static void Glisser(QWidget* w, QPoint delta)
     {
@@ -124,12 +160,8 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
         ASSERT_NE(aide, nullptr);
         EXPECT_EQ(aide->tag.trimmed(), Ressources::Texte(5051));
         // The mouse over the help button shows the screen's help of the language in a pop-up.
-        QEvent survol(QEvent::Enter);
-        QApplication::sendEvent(aide, &survol);
+        QTextEdit* popUp = SurvolerAide(aide);
         EXPECT_TRUE(PopUpAideAffiche);
-        QTextEdit* popUp = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("FrmNewPopUp") && w->isVisible()) popUp = qobject_cast<QTextEdit*>(w);
         ASSERT_NE(popUp, nullptr);
         EXPECT_TRUE(popUp->toPlainText().contains(QStringLiteral("Ctrl+"))) << popUp->toPlainText().toStdString();
         QEvent ailleurs(QEvent::Enter);
@@ -1089,25 +1121,11 @@ TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
     bool vu = false, actif = false, cadre = false;
     QString legende;
     Executer([&](FrmPelwick&) {
-        MontrerThemeNatal();
-        AfficherEcranFonctions();
-        FrmMetro1* ecran = EcranFonctionsFenetre();
-        ASSERT_NE(ecran, nullptr);
-        if (!Tuile(ecran->CmdMetro, 89)) ecran->AjouterCommande(89, QStringLiteral("Directions symboliques"), 0);
-        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, 89);
-        ASSERT_NE(tuile, nullptr);
-        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
-                                auto* d = static_cast<FrmPostMetro1*>(w);
-                                vu = true;
-                                QApplication::processEvents();
-                                cadre = d->CadCmd->isVisible();
-                                actif = d->CmdCmd->isEnabled();
-                                legende = d->CmdCmd->text();
-                                d->reject();
-                            }}});
-        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        vu = OuvrirDialogueTuile(89, QStringLiteral("Directions symboliques"), [&](FrmPostMetro1* d) {
+            cadre = d->CadCmd->isVisible();
+            actif = d->CmdCmd->isEnabled();
+            legende = d->CmdCmd->text();
+        });
     });
     ASSERT_TRUE(vu);
     EXPECT_TRUE(cadre);
@@ -1115,6 +1133,100 @@ TEST_F(PanneauxUtilisateur, TheCommandButtonOfTheSymbolicDirectionsIsReady)
     // The rate as the user reads it ("Vitesse : 1 °/an" with the factory options).
     EXPECT_TRUE(legende.startsWith(QStringLiteral("Vitesse :"))) << legende.toStdString();
     EXPECT_TRUE(legende.endsWith(QStringLiteral("°/an"))) << legende.toStdString();
+}
+
+// The compact dialog opens with the chart window's layout of the presentation it proposes (a solar
+// return proposes the superposed charts, layout 1) in one picture, and Cancel gives the chart its
+// own back. The
+// layouts of the presentations 0 to 8, written out by hand: full page 0, superposed 1, natal
+// outside 4, side by side 2, three levels 5, mosaic 3, single 6, double 7 and triple wheel 8.
+TEST_F(PanneauxUtilisateur, TheCompactDialogOpensWithTheLayoutOfItsPresentation)
+{
+    Executer([&](FrmPelwick&) {
+        static constexpr std::array<int16_t, 9> kDispositions{0, 1, 4, 2, 5, 3, 6, 7, 8};
+        MontrerThemeNatal();
+        const int16_t avant = TypeDisposition;
+        EXPECT_EQ(avant, 0);
+        // The window's picture count as a side-by-side chart leaves it.
+        NombreImagesFenetre = 2;
+        CommandeCarte = CommandeCourante = 83;
+        PostMetro::ModelePostMetro m;
+        m.Ouvrir();
+        ASSERT_GE(ChoixPresentation, 0);
+        ASSERT_LE(ChoixPresentation, 8);
+        EXPECT_EQ(ChoixPresentation, 1);
+        EXPECT_EQ(TypeDisposition, kDispositions[size_t(ChoixPresentation)]);
+        EXPECT_EQ(NombreImagesFenetre, 1);
+        m.Fermer(true);
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(TypeDisposition, avant);
+        EXPECT_EQ(NombreImagesFenetre, 2);
+        NombreImagesFenetre = 1;
+    });
+}
+
+// Keys typed in the help pop-up of the function screen act as in a chart window: ">" (command 584
+// in the program's key table, shell/donnees/Touches.tsv) brings up the chart's bar of buttons.
+TEST_F(PanneauxUtilisateur, AKeyTypedInTheHelpPopUpActsAsInAChartWindow)
+{
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* aide = Tuile(ecran->CmdMetro, 575);
+        ASSERT_NE(aide, nullptr);
+        EXPECT_EQ(BarreCourante(), nullptr);
+        QTextEdit* popUp = SurvolerAide(aide);
+        ASSERT_TRUE(PopUpAideAffiche);
+        ASSERT_NE(popUp, nullptr);
+        QTest::keyClick(popUp->viewport(), Qt::Key_Greater, Qt::ShiftModifier);
+        QApplication::processEvents();
+        FrmMetroCart* barre = BarreCourante();
+        ASSERT_NE(barre, nullptr);
+        EXPECT_TRUE(barre->isVisible());
+    });
+}
+
+// A horary-chart tile (339) opens the compact dialog on the horary chart's line alone ("Thème
+// Horaire", the natal line hidden), with the box that gives the chart the present moment and the
+// usual place, ticked, under it and inside the data frame: the line at 336 twips, the box 324
+// lower and 300 from the frame's left edge (the box of the other second-place kinds stands at 90).
+// No H or copy button stands beside a horary chart's line.
+TEST_F(PanneauxUtilisateur, AHoraryTileShowsThePresentMomentBoxUnderItsLine)
+{
+    bool vu = false, natal = true, coche = false, dansCadre = false, boutons = false;
+    QString texte, ligne;
+    int hautLigne = -1, hautCase = -1, gauche = -1;
+    Executer([&](FrmPelwick&) {
+        vu = OuvrirDialogueTuile(339, QStringLiteral("Horaire"), [&](FrmPostMetro1* d) {
+            QCheckBox* b = d->ChkLieu2;
+            QLabel* l = d->LibDonnees[1];
+            natal = d->LibDonnees[0] && d->LibDonnees[0]->isVisible();
+            if (b && l && b->isVisible()) {
+                texte = b->text();
+                coche = b->isChecked();
+                ligne = l->text();
+                hautLigne = l->y();
+                hautCase = b->y();
+                gauche = b->x();
+                dansCadre = b->geometry().bottom() < d->CadDonnees->height();
+            }
+            for (QPushButton* p : d->CadDonnees->findChildren<QPushButton*>())
+                if (p->isVisible() && (p->text() == QStringLiteral("H") || p->text() == u"3")) boutons = true;
+        });
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(texte, QStringLiteral("Initialiser données avec Heure actuelle et Lieu Habituel"));
+    EXPECT_TRUE(coche);
+    EXPECT_FALSE(natal);
+    EXPECT_TRUE(ligne.startsWith(QStringLiteral("Thème Horaire : "))) << ligne.toStdString();
+    // The line at 336 twips, the box at 336 + 324.
+    EXPECT_EQ(hautLigne, Metro::EnPixels(336.0f)) << ligne.toStdString();
+    EXPECT_EQ(hautCase, Metro::EnPixels(660.0f)) << ligne.toStdString();
+    EXPECT_EQ(gauche, Metro::EnPixels(300.0f));
+    EXPECT_TRUE(dansCadre);
+    EXPECT_FALSE(boutons);
 }
 
 // The yearly new moons from the menu show their table; the bar's Refresh (a command acting on
