@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
 
 #include <cmath>
 #include <map>
@@ -30,28 +29,7 @@ namespace {
 
 using MosaiqueEcran = ProgrammeEssai;
 
-// Accepts every dialog as it stands while a command runs, so that the drawing is made.
-class Accepteur : public QObject {
-public:
-    Accepteur()
-    {
-        m_minuterie.setInterval(10);
-        connect(&m_minuterie, &QTimer::timeout, this, [] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible()) return;
-            QPushButton* ok = nullptr;
-            for (QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->isDefault() && b->isVisible() && b->isEnabled()) ok = b;
-            if (ok) QTimer::singleShot(0, ok, &QPushButton::click);
-            else if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::accept);
-            else QTimer::singleShot(0, w, &QWidget::close);
-        });
-        m_minuterie.start();
-    }
-
-private:
-    QTimer m_minuterie;
-};
+using parcours::Accepteur;
 
 // A picture as it was drawn: its ring's points where their click zones stand, read in the
 // picture's pixels as soon as the painter is done with it.
