@@ -337,7 +337,7 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
         const QSize t = Surfaces.imprimante->TaillePixels();
         const bool paysage = t.width() > t.height();
         if (paysage) {
-            if (TypeDisposition == 3) taille *= signe ? 0.53f : (NiveauCourant == 1 ? 0.85f : 0.56f);
+            if (TypeDisposition == 3) taille *= signe ? 0.53f : (GR::NiveauImage() == 1 ? 0.85f : 0.56f);
             else if (TypeDisposition == 2) taille *= signe ? 0.75f : 0.85f;
             else taille *= signe ? 0.95f : 1.15f;
         } else if (NombreAnneaux < 2) {

@@ -363,7 +363,7 @@ void CalculerRayonsRoue()
     const bool agrandie = ModeAffichage == -1;
     switch (TypeDisposition) {
     case 2: o *= 1.35f; break;
-    case 3: o *= NiveauCourant == 1 ? 1.35f : 0.85f; break;
+    case 3: o *= GR::NiveauImage() == 1 ? 1.35f : 0.85f; break;
     case 6: o *= 0.98f; break;
     case 5:
     case 8:

@@ -6,6 +6,7 @@
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
 #include "core/Vb.h"
+#include "drawing/Predicats.h"
 #include "drawing/SurfacesDessin.h"
 #include "options/Options.h"
 
@@ -128,7 +129,13 @@ float SetTailleTexte(SurfaceDessin* surface, const TypTexteCouleur& texte)
     if (f == 0) return 0;
     float b = 0;
     switch (ModeAffichage) {
-    case 0: b = TailleBasePolice[size_t(NiveauCourant >= 0 && NiveauCourant <= 2 ? NiveauCourant : 0)]; break;
+    case 0: {
+        // The base size of the picture being drawn: the painter works on level 0 of its own arrays
+        // whichever picture of the window it draws.
+        const int16_t image = GR::NiveauImage();
+        b = TailleBasePolice[size_t(image >= 0 && image <= 2 ? image : 0)];
+        break;
+    }
     case -1: b = TailleBasePolice[3]; break;
     case 12: b = TailleBasePolice[4]; break;
     case 7: b = TailleBasePolice[5]; break;

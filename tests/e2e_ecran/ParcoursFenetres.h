@@ -25,11 +25,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRectF>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <QSet>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <vector>
@@ -310,5 +313,33 @@ inline void ComparerAvecFautesEnAttente(const QString& fichier, const std::map<Q
     EXPECT_TRUE(nouvelles.isEmpty()) << "new faults:\n" << qPrintable(nouvelles.join(u'\n'));
     EXPECT_TRUE(reparees.isEmpty()) << "mended, to take out of the list:\n" << qPrintable(reparees.join(u'\n'));
 }
+
+// Accepts every dialog as it stands while a command runs (the chart parameters, the map and graph
+// settings), so that the drawing is made.
+class Accepteur : public QObject {
+public:
+    Accepteur()
+    {
+        m_minuterie.setInterval(10);
+        connect(&m_minuterie, &QTimer::timeout, this, [] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible()) return;
+            if (qEnvironmentVariableIsSet("VELMOR_TEXTES"))
+                std::fprintf(stderr, "accepted: %s \"%s\"\n", w->metaObject()->className(),
+                             qPrintable(w->windowTitle()));
+            // OK as a user gives it: the default button, or the dialog's accept.
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isDefault() && b->isVisible() && b->isEnabled()) ok = b;
+            if (ok) QTimer::singleShot(0, ok, &QPushButton::click);
+            else if (auto* d = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, d, &QDialog::accept);
+            else QTimer::singleShot(0, w, &QWidget::close);
+        });
+        m_minuterie.start();
+    }
+
+private:
+    QTimer m_minuterie;
+};
 
 }  // namespace parcours

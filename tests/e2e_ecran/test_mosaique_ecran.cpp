@@ -1,0 +1,165 @@
+// The three-picture layout of the chart window as a user meets it: the combined chart (117) and the
+// mid-space mid-time chart (96) draw their own chart in the main picture, the natal chart in the
+// first and the second chart in the third. Each picture shows the points of its chart inside it,
+// as one ring inside the zodiac, as many as the selection holds, and names its chart in its
+// caption.
+#include "ParcoursFenetres.h"
+
+#include "core/CartesSlots.h"
+#include "core/FC.h"
+#include "core/Ressources.h"
+#include "drawing/DessinCarte.h"
+#include "drawing/ZonesClic.h"
+#include "platform/SurfaceDessin.h"
+#include "shell/Dispatch.h"
+#include "windows/FrmCarte.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cmath>
+#include <map>
+#include <cstdio>
+
+namespace essai_mosaique_ecran {
+
+namespace {
+
+using MosaiqueEcran = ProgrammeEssai;
+
+using parcours::Accepteur;
+
+// A picture as it was drawn: its ring's points where their click zones stand, read in the
+// picture's pixels as soon as the painter is done with it.
+struct Image {
+    int16_t niveau = -1, slot = -1, anneaux = 0;
+    int selection = 0;              // points selected that have a position
+    QStringList sansZone, dehors;   // selected points without a zone, and with one outside the picture
+};
+
+Image LireImage(SurfaceDessin& surface, const ParametresDessinCarte& p)
+{
+    Image a;
+    a.niveau = p.niveauImage;
+    a.slot = p.slotsNiveaux[0];
+    for (const int16_t s : p.slotsNiveaux) a.anneaux = int16_t(a.anneaux + (s >= 0 ? 1 : 0));
+    const QRectF cadre(QPointF(0, 0), QSizeF(surface.TaillePixels()));
+    const size_t slot = size_t(std::clamp<int16_t>(a.slot, 0, 3));
+    for (int16_t q = 0; q <= 46; ++q) {
+        const double l = LongitudePoint[slot][size_t(q)];
+        if (!FC::PointSelectionne(false, int16_t(slot), q, 1) || l == kSansValeur || l == kCuspeSansValeur) continue;
+        ++a.selection;
+        const int16_t x = Visual::ZonesClic.pointsX[size_t(q - Visual::kPremierPointZone)][slot][0];
+        const int16_t y = Visual::ZonesClic.pointsY[size_t(q - Visual::kPremierPointZone)][slot][0];
+        if (x == 0 && y == 0) a.sansZone << QString::number(q);
+        else if (!cadre.contains(surface.VersPixels(QPointF(x, y)))) a.dehors << QString::number(q);
+    }
+    return a;
+}
+
+// The sizes of the texts written on each surface since its last clearing (tenths of a point -> count).
+using Tailles = std::map<int, int>;
+
+// The size of a ring's degree labels: the smallest size written once a point of the selection.
+int TailleEtiquettes(const Tailles& t, int selection)
+{
+    for (const auto& [taille, nombre] : t)
+        if (nombre == selection) return taille;
+    return 0;
+}
+
+struct Cas {
+    int16_t commande;
+    int32_t technique;   // the text that names the command's technique in the window's caption
+};
+
+}  // namespace
+
+// Each command of the layout as the user gives it, its dialogs accepted as they stand (the layout of
+// three pictures is these commands' own). The first and third pictures are secondary pictures of one
+// size, each of one ring: the same sizes of glyphs and labels. The main picture writes its labels at
+// the base size of its own surface, which follows the larger side of the picture (twice as tall as a
+// secondary picture here, as wide).
+TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
+{
+    for (const Cas& cas : {Cas{117, 1356}, Cas{96, 1374}}) {
+        SCOPED_TRACE(cas.commande);
+        Executer(
+            [&](FrmPelwick& fenetre) {
+                if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+                parcours::ViderZone(fenetre);
+                std::vector<Image> images;
+                const auto peintre = PeintreRoue;
+                PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+                    peintre(surface, p);
+                    images.push_back(LireImage(surface, p));
+                };
+                std::map<const SurfaceDessin*, Tailles> tailles;
+                SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
+                    if (pr.genre == PrimitiveDessin::Genre::Effacement) tailles[&sf].clear();
+                    if (pr.genre == PrimitiveDessin::Genre::Texte)
+                        ++tailles[&sf][int(std::lround(pr.police.Size * 10))];
+                };
+                {
+                    Accepteur accepteur;
+                    Commande(cas.commande);
+                    QElapsedTimer t;
+                    t.start();
+                    while (t.elapsed() < 300) QApplication::processEvents();
+                }
+                PeintreRoue = peintre;
+                SurfaceDessin::Temoin = nullptr;
+                QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+                ASSERT_NE(sous, nullptr);
+                auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
+                ASSERT_NE(carte, nullptr);
+                parcours::Photographier(sous, cas.commande, QStringLiteral("three pictures"),
+                                        QString::number(cas.commande));
+                for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(carte->Pic[i]->isVisible()) << i;
+
+                // Every picture drawn: the natal chart (slot 0) in the first, the second chart
+                // (slot 1) in the third, each as one ring; each selected point with its zone inside.
+                std::map<int16_t, Image> parNiveau;
+                for (const Image& i : images) parNiveau[i.niveau] = i;
+                ASSERT_EQ(parNiveau.size(), 3u);
+                EXPECT_EQ(parNiveau[0].slot, 0);
+                EXPECT_EQ(parNiveau[2].slot, 1);
+                for (const auto& [niveau, i] : parNiveau) {
+                    EXPECT_EQ(i.anneaux, 1) << "picture " << niveau;
+                    EXPECT_GE(i.selection, 10) << "picture " << niveau;
+                    EXPECT_TRUE(i.sansZone.isEmpty()) << "picture " << niveau << ": no zone for "
+                                                      << qPrintable(i.sansZone.join(u','));
+                    EXPECT_TRUE(i.dehors.isEmpty()) << "picture " << niveau << ": outside it "
+                                                    << qPrintable(i.dehors.join(u','));
+                }
+
+                // The sizes written.
+                const Tailles& premiere = tailles[&carte->Pic[0]->Surface()];
+                const Tailles& principale = tailles[&carte->Pic[1]->Surface()];
+                const Tailles& troisieme = tailles[&carte->Pic[2]->Surface()];
+                const QSize a = carte->Pic[0]->size(), b = carte->Pic[1]->size();
+                ASSERT_EQ(carte->Pic[2]->size(), a);
+                EXPECT_EQ(troisieme, premiere) << "the third picture is not written as the first";
+                const int etiquettes0 = TailleEtiquettes(premiere, parNiveau[0].selection);
+                const int etiquettes1 = TailleEtiquettes(principale, parNiveau[1].selection);
+                ASSERT_GT(etiquettes0, 0);
+                ASSERT_GT(etiquettes1, 0);
+                const double attendu = double(std::max(b.width(), b.height())) / std::max(a.width(), a.height());
+                EXPECT_NEAR(double(etiquettes1) / etiquettes0, attendu, 0.05)
+                    << "labels " << etiquettes1 << " in the main picture, " << etiquettes0 << " in the first";
+
+                // What the user reads over the pictures: the technique in the window's caption,
+                // the first chart and the synastry over the side pictures.
+                EXPECT_TRUE(
+                    sous->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique))))
+                    << qPrintable(sous->windowTitle());
+                EXPECT_EQ(carte->LabelData[0]->text(), Ressources::Texte(1345));
+                EXPECT_EQ(carte->LabelData[2]->text(), Ressources::Texte(1349));
+            },
+            [] { ThemeDuDemarrage(parcours::kNaissance); });
+    }
+}
+
+}  // namespace essai_mosaique_ecran
