@@ -17,8 +17,26 @@ inline const QString kMiseAJour = kSite + QStringLiteral("mise-a-jour.html");
 inline const QString kHeuresEte = kSite + QStringLiteral("heures-ete.html");
 // The page of the paid studies of the credited author of the study texts.
 inline const QString kEtudesAuteur = kSite + QStringLiteral("etudes-auteur.html");
-// The help viewer's support page.
+// The help viewer's support page, for every language but French.
 inline const QString kAideEnLigne = QStringLiteral("https://support.velmor.example/help-viewer");
+
+// The maker's home page of an interface language (1 French, 3 Italian, 4 Spanish, others the
+// English one).
+inline QString PageAccueil(int16_t langue)
+{
+    switch (langue) {
+    case 1: return kSite + QStringLiteral("fr/");
+    case 3: return kSite + QStringLiteral("it/");
+    case 4: return kSite + QStringLiteral("es/");
+    default: return kSite + QStringLiteral("en/");
+    }
+}
+
+// Where the help viewer is downloaded: the maker's own page in French, else the support page.
+inline QString PageVisionneuseAide(int16_t langue)
+{
+    return langue == 1 ? kSite + QStringLiteral("fr/visionneuse-aide.html") : kAideEnLigne;
+}
 
 // The manual update page of an interface language (1 French, 3 Italian, 4 Spanish, others the
 // English one).
