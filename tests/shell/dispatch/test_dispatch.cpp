@@ -717,6 +717,33 @@ TEST_F(DispatchTest, AcceptedEntryRemembersTheEnteredMoments)
     JoursJuliensSaisis = gardes;
 }
 
+// The lunar phases on show, a chart entered from the File menu and the shown chart asked again:
+// the phases are searched from the moment just entered, not from the one shown before.
+TEST_F(DispatchTest, AnEntryOverTheLunarPhasesSearchesThemFromTheMomentEntered)
+{
+    const double natal = JourJulienSlot[0];
+    const int16_t choix = OptInt[159], images = NombreImagesFenetre;
+    OptInt[159] = 1;   // the phases follow the natal moment
+    NombreImagesFenetre = 1;
+    CommandeFenetre = CommandeCarteFenetre = 69;
+    JourJulienSlot[2] = natal - 5000;   // the phases shown before
+    ServicesDispatch.SaisirDonnees = [&](int16_t) {
+        JourJulienSlot[0] = natal + 365.25;   // the birth moment typed in the form
+        CommandeCourante = 127;               // the form's "show again"
+        return FinSaisie::ChartEntree;
+    };
+    std::vector<double> debuts;
+    ServicesDispatch.DessinerFigure = [&](int16_t commande) {
+        if (commande == 69) debuts.push_back(JourJulienSlot[2]);
+    };
+    Dispatcher(249, 9);
+    ASSERT_EQ(debuts.size(), 1u);
+    EXPECT_NEAR(debuts[0], natal + 365.25, 1.0 / 1440);
+    OptInt[159] = choix;
+    NombreImagesFenetre = images;
+    JourJulienSlot[0] = natal;
+}
+
 // Cancel in a parameters dialog of a palette command on the shown chart: nothing redrawn.
 TEST_F(DispatchTest, CancelledChoiceDialogOfALabelModeRedrawsNothing)
 {
