@@ -17,19 +17,34 @@ inline const QString kMiseAJour = kSite + QStringLiteral("mise-a-jour.html");
 inline const QString kHeuresEte = kSite + QStringLiteral("heures-ete.html");
 // The page of the paid studies of the credited author of the study texts.
 inline const QString kEtudesAuteur = kSite + QStringLiteral("etudes-auteur.html");
-// The help viewer's support page.
+// The help viewer's support page, for every language but French.
 inline const QString kAideEnLigne = QStringLiteral("https://support.velmor.example/help-viewer");
 
-// The manual update page of an interface language (1 French, 3 Italian, 4 Spanish, others the
-// English one).
-inline QString PageManuelle(int16_t langue)
+// The maker's pages come in one folder per language group: 1 French, 3 Italian, 4 Spanish, and
+// the English one for the others. The page of that group, given its name in each.
+inline QString PageDeLangue(int16_t langue, const char* fr, const char* it, const char* es, const char* en)
 {
     switch (langue) {
-    case 1: return kSite + QStringLiteral("fr/mises-a-jour.html");
-    case 3: return kSite + QStringLiteral("it/aggiornamenti.html");
-    case 4: return kSite + QStringLiteral("es/actualizaciones.html");
-    default: return kSite + QStringLiteral("en/updates.html");
+    case 1: return kSite + QStringLiteral("fr/") + QLatin1String(fr);
+    case 3: return kSite + QStringLiteral("it/") + QLatin1String(it);
+    case 4: return kSite + QStringLiteral("es/") + QLatin1String(es);
+    default: return kSite + QStringLiteral("en/") + QLatin1String(en);
     }
+}
+
+// The maker's home page of an interface language.
+inline QString PageAccueil(int16_t langue) { return PageDeLangue(langue, "", "", "", ""); }
+
+// Where the help viewer is downloaded: the maker's own page in French, else the support page.
+inline QString PageVisionneuseAide(int16_t langue)
+{
+    return langue == 1 ? kSite + QStringLiteral("fr/visionneuse-aide.html") : kAideEnLigne;
+}
+
+// The manual update page of an interface language.
+inline QString PageManuelle(int16_t langue)
+{
+    return PageDeLangue(langue, "mises-a-jour.html", "aggiornamenti.html", "actualizaciones.html", "updates.html");
 }
 
 }  // namespace AdressesWeb

@@ -11,6 +11,7 @@
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
 #include "charts/LigneCarte.h"
+#include "charts/DonneesCarte.h"
 #include "charts/Saisie.h"
 #include "core/Dossiers.h"
 #include "core/FC.h"
@@ -460,7 +461,8 @@ void Dispatcher(QString& libelle)
         const bool ouvert = ServicesDispatch.OuvrirDocument && ServicesDispatch.OuvrirDocument(document);
         VERSION::MessageAcrobat(ouvert ? 33 : 31);
     } else if (c == 569 || c == 416) {
-        libelle = c == 569 ? AdressesWeb::kAideEnLigne : AdressesWeb::kSite;
+        libelle =
+            c == 569 ? AdressesWeb::PageVisionneuseAide(LangueCourante) : AdressesWeb::PageAccueil(LangueCourante);
         const bool ouverte = ServicesDispatch.OuvrirPageWeb && ServicesDispatch.OuvrirPageWeb(libelle);
         if (!ouverte) Messages::Afficher(QStringLiteral("Error on access ") + libelle);
     } else if (Parmi(c, {296, 303, 457, 522})) {
@@ -489,8 +491,10 @@ void Dispatcher(QString& libelle)
         if (natal) {
             CommandesNiveaux[0] = AS::EstAspectarianHelio(CommandePrecedente) ? 107 : 78;
             if (RechercheSurNiveau3) {
+                // The search starts from the level-3 chart: its entered data is kept to be put back.
                 SaisiesNiveaux[0] = 3;
                 CommandesNiveaux[3] = 406;
+                DonneesNiveau3 = S0A::GetDonneesCarte(3);
             } else {
                 SaisiesNiveaux[0] = 0;
             }

@@ -89,6 +89,12 @@ void SaisieDonnees()
     if (CommandeFenetre == 490 && Clavier::Services.InitAvanceTemps) Clavier::Services.InitAvanceTemps();
     ModeAffichage = 0;
     if (CommandeCourante == 127 || CommandeCourante == 519) {
+        // The lunar phases take their moment from the chart entered; their computation leaves
+        // the slots as they are, so they are set up here.
+        if (CommandeFenetre == 69 && GroupeMenu == 9) {
+            CommandeCarte = 69;
+            ASTHEME::PreparerSlotsCommande();
+        }
         if (NombreImagesFenetre == 1) {
             CommandeCourante = CommandeCarte = CommandeFenetre;
         } else {

@@ -294,7 +294,12 @@ TEST_F(DispatchTest, DateSearchLaysOutNatalAndSearchLevels)
             DialogueAnnule = false;
         };
         CommandesNiveaux = {345, 345, 345, 345};
+        DonneesNiveau3 = DonneesCarte{};
+        NomSlot[3] = QStringLiteral("Niveau trois");
         Dispatcher(106, 3);
+        // The level-3 chart the search starts from is kept to be put back into its slot.
+        EXPECT_EQ(DonneesNiveau3.Nom, niveau3 ? QStringLiteral("Niveau trois") : QString());
+        EXPECT_EQ(DonneesNiveau3.JourJulien, niveau3 ? JourJulienSlot[3] : DonneesCarte{}.JourJulien);
         EXPECT_EQ(CommandesNiveaux[0], 78);
         EXPECT_EQ(SaisiesNiveaux[0], niveau3 ? 3 : 0);
         EXPECT_EQ(CommandesNiveaux[2], 106);
@@ -712,6 +717,33 @@ TEST_F(DispatchTest, AcceptedEntryRemembersTheEnteredMoments)
     JoursJuliensSaisis = gardes;
 }
 
+// The lunar phases on show, a chart entered from the File menu and the shown chart asked again:
+// the phases are searched from the moment just entered, not from the one shown before.
+TEST_F(DispatchTest, AnEntryOverTheLunarPhasesSearchesThemFromTheMomentEntered)
+{
+    const double natal = JourJulienSlot[0];
+    const int16_t choix = OptInt[159], images = NombreImagesFenetre;
+    OptInt[159] = 1;   // the phases follow the natal moment
+    NombreImagesFenetre = 1;
+    CommandeFenetre = CommandeCarteFenetre = 69;
+    JourJulienSlot[2] = natal - 5000;   // the phases shown before
+    ServicesDispatch.SaisirDonnees = [&](int16_t) {
+        JourJulienSlot[0] = natal + 365.25;   // the birth moment typed in the form
+        CommandeCourante = 127;               // the form's "show again"
+        return FinSaisie::ChartEntree;
+    };
+    std::vector<double> debuts;
+    ServicesDispatch.DessinerFigure = [&](int16_t commande) {
+        if (commande == 69) debuts.push_back(JourJulienSlot[2]);
+    };
+    Dispatcher(249, 9);
+    ASSERT_EQ(debuts.size(), 1u);
+    EXPECT_NEAR(debuts[0], natal + 365.25, 1.0 / 1440);
+    OptInt[159] = choix;
+    NombreImagesFenetre = images;
+    JourJulienSlot[0] = natal;
+}
+
 // Cancel in a parameters dialog of a palette command on the shown chart: nothing redrawn.
 TEST_F(DispatchTest, CancelledChoiceDialogOfALabelModeRedrawsNothing)
 {
@@ -757,6 +789,72 @@ TEST_F(DispatchTest, TableEmailStopsWhenItsPictureCannotBeWritten)
     EXPECT_EQ(piece, QStringLiteral("/tmp/Velmor11-essai/Dupont.jpg"));
     DossierTemp = temp;
     NomSlot[0] = nom;
+}
+
+// The batch of date searches starts only from a day between 1700 and 2100: -110000 and 36600
+// days from J2000.0 (1698-10-30 and 2100-03-17 at noon, by ERFA's eraJd2cal of 2451545 - 110000 and
+// 2451545 + 36600) are the last days that run; half a day beyond, the user is told and nothing runs.
+TEST_F(DispatchTest, ABatchOfDateSearchesRunsOnlyFromADayBetween1700And2100)
+{
+    const LangueChargee francais{1, QStringLiteral("FR")};
+    ASSERT_TRUE(francais.charge());
+    const struct {
+        double jour;
+        bool lance;
+    } cas[] = {{36600.0, true}, {36600.5, false}, {-110000.0, true}, {-110000.5, false}};
+    const double debut = JourJulienSlot[1];
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.jour);
+        m_messages.textes.clear();
+        JourJulienSlot[1] = c.jour;
+        int lancees = 0;
+        ServicesDispatch.LancerRecherche = [&](int16_t) { ++lancees; };
+        Dispatcher(522, 10);
+        EXPECT_EQ(lancees > 0, c.lance);
+        EXPECT_EQ(m_messages.textes, c.lance ? QStringList{}
+                                             : QStringList{QStringLiteral(
+                                                   "La date de recherche doit être comprise entre 1700 et 2100")});
+        EXPECT_EQ(CommandeCourante, 0);
+        EXPECT_EQ(JourJulienSlot[1], c.jour);
+    }
+    JourJulienSlot[1] = debut;
+}
+
+// The web commands open the maker's page of the user's language group (French, Italian, Spanish,
+// the English one for the others), the help viewer's page in French or the support page, and say
+// so when the page cannot be opened.
+TEST_F(DispatchTest, TheWebCommandsOpenThePageOfTheUsersLanguageAndSayWhenTheyCannot)
+{
+    const struct {
+        int16_t commande, langue;
+        const char* adresse;
+    } cas[] = {
+        {416, 1, "https://www.velmor.example/fr/"},
+        {416, 2, "https://www.velmor.example/en/"},
+        {416, 3, "https://www.velmor.example/it/"},
+        {416, 4, "https://www.velmor.example/es/"},
+        {416, 5, "https://www.velmor.example/en/"},
+        {569, 1, "https://www.velmor.example/fr/visionneuse-aide.html"},
+        {569, 3, "https://support.velmor.example/help-viewer"},
+    };
+    const int16_t langue = LangueCourante;
+    for (const auto& c : cas) {
+        for (bool ouverte : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.commande).arg(c.langue).arg(ouverte).toStdString());
+            LangueCourante = c.langue;
+            m_messages.textes.clear();
+            QStringList ouvertes;
+            ServicesDispatch.OuvrirPageWeb = [&](const QString& adresse) {
+                ouvertes << adresse;
+                return ouverte;
+            };
+            Dispatcher(c.commande, 9);
+            EXPECT_EQ(ouvertes, QStringList{QLatin1String(c.adresse)});
+            EXPECT_EQ(m_messages.textes,
+                      ouverte ? QStringList{} : QStringList{QStringLiteral("Error on access ") + c.adresse});
+        }
+    }
+    LangueCourante = langue;
 }
 
 TEST_F(DispatchTest, CaptionHashTakesThePreviousCaptionAndCounterWrapsAtThirteen)
