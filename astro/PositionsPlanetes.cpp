@@ -12,6 +12,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/FCSelectionPoints.h"
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
 #include "options/ListesPoints.h"
@@ -859,15 +860,18 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
     if (demande == 23 && !DefinitionPointUtilisateur.contains(u',')) return;
     std::array<bool, 47> calculer{};
     if (demande == -1) {
+        // (Nothing asked between these questions changes what the slot shows.)
+        const FC::SelectionPoints selection(false, static_cast<int16_t>(s), 1);
+        const auto affiche = [&selection](int p) { return selection.Selectionne(static_cast<int16_t>(p)); };
         calculer[0] = true;
-        calculer[1] = Affiche(s, 1) || Affiche(s, 16);
-        for (int p = 2; p <= 9; ++p) calculer[p] = Affiche(s, p);
+        calculer[1] = affiche(1) || affiche(16);
+        for (int p = 2; p <= 9; ++p) calculer[p] = affiche(p);
         calculer[10] = calculer[11] = true;
-        calculer[12] = calculer[13] = Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335;
-        for (int p : {14, 15, 18}) calculer[p] = Affiche(s, p);
-        calculer[23] = Affiche(s, 23) && DefinitionPointUtilisateur.contains(u',');
+        calculer[12] = calculer[13] = affiche(12) || affiche(13) || CommandeCarte == 335;
+        for (int p : {14, 15, 18}) calculer[p] = affiche(p);
+        calculer[23] = affiche(23) && DefinitionPointUtilisateur.contains(u',');
         for (int p = 24; p <= 46; ++p)
-            calculer[p] = EstSecondaire(p) || (EstHypothetique(p) && (Affiche(s, p) || CommandePrecedente == 458));
+            calculer[p] = EstSecondaire(p) || (EstHypothetique(p) && (affiche(p) || CommandePrecedente == 458));
         calculer[29] = calculer[29] || EstSoleilNoirClassique(29);
     } else if (EstAsteroideCode(demande)) {
         // An asteroid asked by its code goes into point 23, after the Sun.
