@@ -53,7 +53,7 @@ bool EstSecondaire(int16_t p)
     return p >= 24 && p <= 46 && FC::services.EstPointSecondaire && FC::services.EstPointSecondaire(p);
 }
 
-bool EstHypothetique(int16_t p)
+inline bool EstHypothetique(int16_t p)
 {
     return p >= 39 && p <= 46 && g_services.EstPlaneteHypothetique && g_services.EstPlaneteHypothetique(p);
 }
@@ -212,8 +212,8 @@ struct Calcul {
     std::array<bool, 47> calculer{};
 };
 
-// Sets the slot's obliquity and nutation of the UT day from the mean elements, as
-// CalculerElementsMoyens(c.jour, 0, 5) does; computed once per call, then the values kept are
+// Sets the slot's obliquity and nutation of the UT day from the mean elements
+// (CalculerObliquiteEtNutationMoyennes), computed once per call; then the values kept are
 // stored again (they depend only on the day, the slot, the start code and the element tables,
 // none of which changes during a call).
 void ElementsDuJour(Calcul& c)
@@ -223,8 +223,7 @@ void ElementsDuJour(Calcul& c)
         NutationSlot[c.s] = c.nutationDuJour;
         return;
     }
-    int16_t index = 0;
-    CalculerElementsMoyens(c.jour, index, 5);
+    CalculerObliquiteEtNutationMoyennes(c.jour);
     c.elementsDuJourConnus = SlotCourant == c.s;
     c.obliquiteDuJour = ObliquiteSlot[c.s];
     c.nutationDuJour = NutationSlot[c.s];
@@ -243,7 +242,7 @@ bool FichiersPermis(const Calcul& c, int16_t p, int corps)
 
 // The use of the file of coordinate `coord` for a planet body at date u: alone four steps or
 // more inside the table, blended with the series between two and four steps from an end.
-Choix ChoisirPlanete(int corps, int coord, double u)
+inline Choix ChoisirPlanete(int corps, int coord, double u)
 {
     Choix ch;
     const int type = TypeFichierEphemeride(coord, corps);
@@ -838,8 +837,7 @@ void PreparerCalcul(Calcul& c, double jour, int16_t& modeSource)
         if (c.t == c.jour) {
             ElementsDuJour(c);
         } else {
-            int16_t index = 0;
-            CalculerElementsMoyens(c.t, index, 5);
+            CalculerObliquiteEtNutationMoyennes(c.t);
         }
     }
     // 5. Heliocentric chart.
