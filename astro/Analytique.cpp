@@ -119,6 +119,27 @@ void InstallerElementsPlaneteHypothetique(std::function<QString(int16_t point)> 
 
 bool ElementsPlaneteHypothetiqueInstalles() { return static_cast<bool>(g_elementsHypothetique); }
 
+namespace {
+
+// The slot's obliquity and nutation from the mean elements of the day (t in centuries, l the
+// Sun's mean longitude, the Moon's mean longitude and argument of latitude).
+void ObliquiteEtNutation(double jour, double t, double l, double lune, double argumentLatitudeLune)
+{
+    const int s = SlotCourant;
+    if ((CodeDemarrage == 991 || CodeDemarrage == 105) && std::fabs(t / 100) <= 1) {
+        ObliquiteSlot[s] = Nutation::GetObliquiteVraie(jour);
+        NutationSlot[s] = static_cast<float>(Nutation::GetNutationLongitude(jour));
+        return;
+    }
+    const double omega = lune - argumentLatitudeLune;   // the Moon's node
+    ObliquiteSlot[s] = (23.4392911 + (t * (t * (0.001813 * t - 0.00059) - 46.815) + 9.2 * std::cos(omega)
+                        + 0.57 * std::cos(2 * l)) / 3600) * kDegre;
+    NutationSlot[s] = static_cast<float>((-17.2 * std::sin(omega) - 1.3 * std::sin(2 * l)
+                                          + 0.2 * (std::sin(2 * omega) - std::sin(2 * lune))) * kSeconde);
+}
+
+}  // namespace
+
 ElementsMoyensResultat CalculerElementsMoyens(double jour, int16_t& index, int16_t option)
 {
     ElementsMoyensResultat r;
@@ -134,19 +155,16 @@ ElementsMoyensResultat CalculerElementsMoyens(double jour, int16_t& index, int16
     r.argumentLatitudeLune = Reduire((93.2721 + 483202.0175273 * t) * kDegre);
     if (option < 0) return r;
 
-    const int s = SlotCourant;
-    if ((CodeDemarrage == 991 || CodeDemarrage == 105) && std::fabs(t / 100) <= 1) {
-        ObliquiteSlot[s] = Nutation::GetObliquiteVraie(jour);
-        NutationSlot[s] = static_cast<float>(Nutation::GetNutationLongitude(jour));
-        return r;
-    }
-    const double omega = r.lune - r.argumentLatitudeLune;   // the Moon's node
-    const double l = r.e1;
-    ObliquiteSlot[s] = (23.4392911 + (t * (t * (0.001813 * t - 0.00059) - 46.815) + 9.2 * std::cos(omega)
-                        + 0.57 * std::cos(2 * l)) / 3600) * kDegre;
-    NutationSlot[s] = static_cast<float>((-17.2 * std::sin(omega) - 1.3 * std::sin(2 * l)
-                                          + 0.2 * (std::sin(2 * omega) - std::sin(2 * r.lune))) * kSeconde);
+    ObliquiteEtNutation(jour, t, r.e1, r.lune, r.argumentLatitudeLune);
     return r;
+}
+
+void CalculerObliquiteEtNutationMoyennes(double jour)
+{
+    const double t = jour / 36525;
+    const double lune = Reduire((218.3165 + 481267.88134236 * t) * kDegre);
+    const double f = Reduire((93.2721 + 483202.0175273 * t) * kDegre);
+    ObliquiteEtNutation(jour, t, ElementMoyen(0, jour), lune, f);
 }
 
 double CalculerPerturbations(double jour, double l, double lune, double f)

@@ -53,6 +53,8 @@ struct ElementsMoyensResultat {
 // becomes 18 before the second element); with |option| >= 3 the Moon's mean arguments; with
 // option >= 3 too, the obliquity and nutation of SlotCourant. Option 5 is the full call.
 ElementsMoyensResultat CalculerElementsMoyens(double jour, int16_t& index, int16_t option);
+// The obliquity and nutation of SlotCourant alone, as CalculerElementsMoyens(jour, 0, 5) sets them.
+void CalculerObliquiteEtNutationMoyennes(double jour);
 
 // Computes the body of a point from elements, leaving the module vectors. `codeCorps`: the
 // element set used, 23 for a text, -1 for a mean-longitude point (already stored), unchanged

@@ -12,6 +12,7 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/FCSelectionPoints.h"
 #include "core/LigneCommande.h"
 #include "core/Vb.h"
 #include "options/ListesPoints.h"
@@ -52,7 +53,7 @@ bool EstSecondaire(int16_t p)
     return p >= 24 && p <= 46 && FC::services.EstPointSecondaire && FC::services.EstPointSecondaire(p);
 }
 
-bool EstHypothetique(int16_t p)
+inline bool EstHypothetique(int16_t p)
 {
     return p >= 39 && p <= 46 && g_services.EstPlaneteHypothetique && g_services.EstPlaneteHypothetique(p);
 }
@@ -211,8 +212,8 @@ struct Calcul {
     std::array<bool, 47> calculer{};
 };
 
-// Sets the slot's obliquity and nutation of the UT day from the mean elements, as
-// CalculerElementsMoyens(c.jour, 0, 5) does; computed once per call, then the values kept are
+// Sets the slot's obliquity and nutation of the UT day from the mean elements
+// (CalculerObliquiteEtNutationMoyennes), computed once per call; then the values kept are
 // stored again (they depend only on the day, the slot, the start code and the element tables,
 // none of which changes during a call).
 void ElementsDuJour(Calcul& c)
@@ -222,8 +223,7 @@ void ElementsDuJour(Calcul& c)
         NutationSlot[c.s] = c.nutationDuJour;
         return;
     }
-    int16_t index = 0;
-    CalculerElementsMoyens(c.jour, index, 5);
+    CalculerObliquiteEtNutationMoyennes(c.jour);
     c.elementsDuJourConnus = SlotCourant == c.s;
     c.obliquiteDuJour = ObliquiteSlot[c.s];
     c.nutationDuJour = NutationSlot[c.s];
@@ -242,7 +242,7 @@ bool FichiersPermis(const Calcul& c, int16_t p, int corps)
 
 // The use of the file of coordinate `coord` for a planet body at date u: alone four steps or
 // more inside the table, blended with the series between two and four steps from an end.
-Choix ChoisirPlanete(int corps, int coord, double u)
+inline Choix ChoisirPlanete(int corps, int coord, double u)
 {
     Choix ch;
     const int type = TypeFichierEphemeride(coord, corps);
@@ -837,8 +837,7 @@ void PreparerCalcul(Calcul& c, double jour, int16_t& modeSource)
         if (c.t == c.jour) {
             ElementsDuJour(c);
         } else {
-            int16_t index = 0;
-            CalculerElementsMoyens(c.t, index, 5);
+            CalculerObliquiteEtNutationMoyennes(c.t);
         }
     }
     // 5. Heliocentric chart.
@@ -859,15 +858,18 @@ void CalculerPositions(double& jour, int16_t& code, int16_t& modeSource)
     if (demande == 23 && !DefinitionPointUtilisateur.contains(u',')) return;
     std::array<bool, 47> calculer{};
     if (demande == -1) {
+        // (Nothing asked between these questions changes what the slot shows.)
+        const FC::SelectionPoints selection(false, static_cast<int16_t>(s), 1);
+        const auto affiche = [&selection](int p) { return selection.Selectionne(static_cast<int16_t>(p)); };
         calculer[0] = true;
-        calculer[1] = Affiche(s, 1) || Affiche(s, 16);
-        for (int p = 2; p <= 9; ++p) calculer[p] = Affiche(s, p);
+        calculer[1] = affiche(1) || affiche(16);
+        for (int p = 2; p <= 9; ++p) calculer[p] = affiche(p);
         calculer[10] = calculer[11] = true;
-        calculer[12] = calculer[13] = Affiche(s, 12) || Affiche(s, 13) || CommandeCarte == 335;
-        for (int p : {14, 15, 18}) calculer[p] = Affiche(s, p);
-        calculer[23] = Affiche(s, 23) && DefinitionPointUtilisateur.contains(u',');
+        calculer[12] = calculer[13] = affiche(12) || affiche(13) || CommandeCarte == 335;
+        for (int p : {14, 15, 18}) calculer[p] = affiche(p);
+        calculer[23] = affiche(23) && DefinitionPointUtilisateur.contains(u',');
         for (int p = 24; p <= 46; ++p)
-            calculer[p] = EstSecondaire(p) || (EstHypothetique(p) && (Affiche(s, p) || CommandePrecedente == 458));
+            calculer[p] = EstSecondaire(p) || (EstHypothetique(p) && (affiche(p) || CommandePrecedente == 458));
         calculer[29] = calculer[29] || EstSoleilNoirClassique(29);
     } else if (EstAsteroideCode(demande)) {
         // An asteroid asked by its code goes into point 23, after the Sun.

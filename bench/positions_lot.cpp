@@ -72,6 +72,23 @@
 // windows moved 4.1k (fourteen a day, each read, checked and kept as the one held before), their
 // coefficients and values 2.2k, the Sun the day before and after 1.9k, the choice of each planet's
 // sources 1.5k, the points' selection 1.8k.
+// Measured again the same way (load 17-31, the least of 8 repetitions, three rounds alternated),
+// with: the points shown asked of the slot's selection made once a chart (its string, centre rule
+// and houses' rule read once, not for each of the fourteen points); the day's obliquity and
+// nutation worked out without the mean elements they do not use; the choice of a planet's sources
+// and the hypothetical planets' test inlined. Every value of the three reference files the same to
+// their 13 digits:
+//   random dates         8.82-9.11 -> 8.60-8.73 us   (43.5k -> 42.5k instructions)
+//   consecutive days     6.25-6.36 -> 6.09-6.14 us   (37.2k -> 36.1k)
+//   with the Black Moons 8.64-8.84 -> 8.34-8.51 us   (50.8k -> 49.6k)
+// (the random dates' figures of the round before, 51.5k -> 48.6k, were counted on other data; the
+// build before gives 43.5k on these.) Scaled by the instructions to the first machine, consecutive
+// days come to about 2.87-2.96 us: under 3 us, with a margin of a few per cent only. Where a
+// consecutive day's 36.1k go now: the osculating orbit 6.5k, the true node with its motion 2.9k and
+// the multiples of its arguments 1.2k, the true apogee 1.4k, the windows moved 4.1k and their values
+// 2.2k, the Sun the day before and after 1.9k, the choice of each planet's sources 1.2k, the points'
+// selection 1.1k (a call of about 80 instructions for each point), the day's obliquity and
+// nutation 0.6k (six sines and cosines of the library), the rest of CalculerPositions itself 0.9k.
 #include "FichiersLivres.h"
 #include "astro/Analytique.h"
 #include "astro/FichiersEphemerides.h"

@@ -1,4 +1,5 @@
 #include "core/FC.h"
+#include "core/FCSelectionPoints.h"
 
 #include "core/LigneCommande.h"
 #include "core/PompeEvenements.h"
@@ -425,91 +426,125 @@ bool EstPointSomme(int16_t p) {
     return services.EstPointSomme ? services.EstPointSomme(p) : TypePointSupplementaire(p) == 1;
 }
 
-bool PointSelectionne(bool avecNiveau2, int16_t s, int16_t p, int16_t niveau)
+SelectionPoints::SelectionPoints(bool avecNiveau2, int16_t s, int16_t niveau)
+    : slot_(s), niveau_(niveau)
 {
-    const int16_t q = p < 0 ? static_cast<int16_t>(-p - 1) : p;
-    bool force = false;
-    bool masque = true;
-    int chaine = 11;
-
     if (s == 0) {
         if (ModePointsSelection == -1) {
-            chaine = 9;
+            chaine_ = 9;
         } else {
             switch (CommandeCarte) {
             case 40: case 41: case 80: case 88: case 89: case 390: case 407: case 523: case 620:
-                chaine = 10;
-                if (avecNiveau2) {
-                    const int d = ChiffrePoint(11, q);
-                    force = niveau == 1 ? (d >= 1 && d <= 4) : (d >= 2 && d <= 4);
-                }
+                chaine_ = 10;
+                forceNiveau2_ = avecNiveau2;
                 break;
-            case 120: chaine = 9; break;
-            case 299: chaine = 22; break;
-            case 545: chaine = 7; break;
-            default: chaine = 10;
+            case 120: chaine_ = 9; break;
+            case 299: chaine_ = 22; break;
+            case 545: chaine_ = 7; break;
+            default: chaine_ = 10;
             }
         }
     } else if (s == 3) {
-        chaine = CommandeCarte == 573 ? 4 : 20;
-        if (ModePointsSelection == -1) chaine = 9;
+        chaine_ = CommandeCarte == 573 ? 4 : 20;
+        if (ModePointsSelection == -1) chaine_ = 9;
     } else {
         switch (CommandeCarte) {
-        case 81: case 383: case 492: case 603: chaine = 21; break;
-        case 98: case 103: case 384: case 530: chaine = 14; break;
-        case 99: case 121: case 621: chaine = CommandePrecedente == 296 ? 14 : 18; break;
-        case 104: case 545: chaine = 7; break;
-        case 106: case 529: chaine = 12; break;
-        case 110: case 111: case 112: case 524: case 525: case 526: chaine = 13; break;
-        case 113: case 595: chaine = 15; break;
-        case 117: case 636: case 637: {
-            chaine = 11;
-            const int d10 = ChiffrePoint(10, q);
-            masque = niveau == 1 ? (d10 >= 1 && d10 <= 4) : (d10 >= 2 && d10 <= 4);
-            if (niveau == 1 && q >= 24 && q <= 45 && TypePointSupplementaire(q) == 4)
-                return ChiffrePoint(20, q) >= niveau;
-            break;
-        }
-        case 120: chaine = 10; break;
-        case 181:
-            return q == LireOptInt(85) || q == LireOptInt(84);
-        case 186: case 596: chaine = CommandePrecedente == 296 ? 15 : 19; break;
+        case 81: case 383: case 492: case 603: chaine_ = 21; break;
+        case 98: case 103: case 384: case 530: chaine_ = 14; break;
+        case 99: case 121: case 621: chaine_ = CommandePrecedente == 296 ? 14 : 18; break;
+        case 104: case 545: chaine_ = 7; break;
+        case 106: case 529: chaine_ = 12; break;
+        case 110: case 111: case 112: case 524: case 525: case 526: chaine_ = 13; break;
+        case 113: case 595: chaine_ = 15; break;
+        case 117: case 636: case 637: chaine_ = 11; masque_ = Masque::Chaine10; break;
+        case 120: chaine_ = 10; break;
+        case 181: masque_ = Masque::PointsOptions; break;
+        case 186: case 596: chaine_ = CommandePrecedente == 296 ? 15 : 19; break;
         case 187: case 359: case 385: case 395: case 396: case 397: case 401: case 408: case 553:
-            chaine = 16;
+            chaine_ = 16;
             break;
-        case 310: chaine = 17; break;
-        case 400: case 457: case 591: chaine = 19; break;
+        case 310: chaine_ = 17; break;
+        case 400: case 457: case 591: chaine_ = 19; break;
         case 405:
-            chaine = EstModeDirectionsSpecial(CommandeCarte) ? 19 : 12;
-            masque = q <= 3 ? false : !EstAngle(q);
+            chaine_ = EstModeDirectionsSpecial(CommandeCarte) ? 19 : 12;
+            masque_ = Masque::SansAngles;
             break;
-        case 406: chaine = 20; break;
-        case 601: case 602: chaine = 100; break;
-        default: chaine = 11;
+        case 406: chaine_ = 20; break;
+        case 601: case 602: chaine_ = 100; break;
+        default: chaine_ = 11;
         }
     }
+    regle_ = SlotValide(s) ? CentreSlot[s] : 0;
+    // The houses' rule of the slot: a query of the chart levels that depends on the slot alone.
+    maisonsSansHeure_ = regle_ == 0 && masque_ != Masque::PointsOptions && AfficheMaisonsNiveau(s);
+    if (chaine_ >= 0 && chaine_ < g_nombreOptStr) {
+        chiffres_ = g_optStr[chaine_].constData();
+        nombreChiffres_ = g_optStr[chaine_].size();
+    }
+    etatSlot_ = SlotValide(s) && donneesSlots.etat;
+    const bool calculEnCours = donneesSlots.calculPositionsEnCours && *donneesSlots.calculPositionsEnCours;
+    sansFichierCache_ = CodeDemarrage == 5 && !calculEnCours;
+}
 
-    if (p < 0) {
-        // Write mode: the digit goes at position q + 1; a shorter string is first filled with
-        // "0" (not shown) so that the digit lands where it will be read.
-        QString t = LireOptStr(chaine);
-        if (t.size() < q + 1) t = t.leftJustified(q + 1, u'0');
-        const QString chiffre = QString::number(niveau);
-        t[q] = chiffre[0];
-        EcrireOptStr(chaine, t);
-        return false;
+// The digit of point q in the selection string (0 past its end or for a character not a digit),
+// as ChiffrePoint reads it.
+int SelectionPoints::Chiffre(int16_t q) const
+{
+    if (q < 0 || q >= nombreChiffres_) return 0;
+    const char16_t c = chiffres_[q].unicode();
+    return c >= u'0' && c <= u'9' ? c - u'0' : 0;
+}
+
+// Whether the drawing hides the sum points of this slot (worked out at the first sum point).
+bool SelectionPoints::SommesCachees() const
+{
+    if (sommesCachees_ < 0) {
+        const bool cadran = EstDessinCadran(TypeDessinCarte) && (CodeDemarrage == 183 || CodeDemarrage == 411);
+        sommesCachees_ = CommandeTrace != 40
+                         && ((FacteurDivisionnel > 1 && !cadran) || CommandeTrace == 589 || SousCarteGrille > 0);
+    }
+    return sommesCachees_ != 0;
+}
+
+bool SelectionPoints::ReponseAvantChaine(int16_t q, bool& reponse) const
+{
+    if (masque_ == Masque::PointsOptions) {
+        reponse = q == LireOptInt(85) || q == LireOptInt(84);
+        return true;
+    }
+    if (masque_ == Masque::Chaine10 && niveau_ == 1 && q >= 24 && q <= 45 && TypePointSupplementaire(q) == 4) {
+        reponse = ChiffrePoint(20, q) >= niveau_;
+        return true;
+    }
+    return false;
+}
+
+bool SelectionPoints::Selectionne(int16_t q) const
+{
+    bool reponse = false;
+    if ((masque_ == Masque::PointsOptions || masque_ == Masque::Chaine10) && ReponseAvantChaine(q, reponse))
+        return reponse;
+    bool force = false;
+    if (forceNiveau2_) {
+        const int d = ChiffrePoint(11, q);
+        force = niveau_ == 1 ? (d >= 1 && d <= 4) : (d >= 2 && d <= 4);
+    }
+    bool masque = true;
+    if (masque_ == Masque::Chaine10) {
+        const int d10 = ChiffrePoint(10, q);
+        masque = niveau_ == 1 ? (d10 >= 1 && d10 <= 4) : (d10 >= 2 && d10 <= 4);
+    } else if (masque_ == Masque::SansAngles) {
+        masque = q <= 3 ? false : !EstAngle(q);
     }
 
     // Eligibility by the slot's centre rule.
-    const int16_t regle = SlotValide(s) ? CentreSlot[s] : 0;
+    const int16_t regle = regle_;
     bool eligible = true;
     if (regle == 0) {
-        if (AfficheMaisonsNiveau(s)) eligible = !PointDependDeHeure(true, q);
-        if (eligible && EstPointSomme(q) && CommandeTrace != 40) {
-            const bool cadran = EstDessinCadran(TypeDessinCarte) && (CodeDemarrage == 183 || CodeDemarrage == 411);
-            if ((FacteurDivisionnel > 1 && !cadran) || CommandeTrace == 589 || SousCarteGrille > 0)
-                eligible = false;
-        }
+        if (maisonsSansHeure_) eligible = !PointDependDeHeure(true, q);
+        // (Only a configurable point is a sum point unless the chart lists answer.)
+        if (eligible && (services.EstPointSomme || (q >= 24 && q <= 46)) && EstPointSomme(q) && SommesCachees())
+            eligible = false;
     } else if (PointDependDeHeure(regle != 2, q)) {
         eligible = false;
     } else if (EstPointSomme(q)) {
@@ -523,17 +558,31 @@ bool PointSelectionne(bool avecNiveau2, int16_t s, int16_t p, int16_t niveau)
     }
     if (!eligible) return false;
 
-    const int d = ChiffrePoint(chaine, q);
-    bool resultat = force || (masque && TestNiveau(niveau, d));
+    bool resultat = force || (masque && TestNiveau(niveau_, Chiffre(q)));
 
     if (q <= 47 && resultat) {
-        if (SlotValide(s) && donneesSlots.etat && donneesSlots.etat[IndexEtat(s, q)] == 2)
-            resultat = !EstPointSecondaire(q);
-        const bool calculEnCours = donneesSlots.calculPositionsEnCours && *donneesSlots.calculPositionsEnCours;
-        if (resultat && CodeDemarrage == 5 && !calculEnCours && EstPointSansFichier(SlotCourantActuel(), q))
-            resultat = false;
+        if (etatSlot_ && donneesSlots.etat[IndexEtat(slot_, q)] == 2) resultat = !EstPointSecondaire(q);
+        if (resultat && sansFichierCache_ && EstPointSansFichier(SlotCourantActuel(), q)) resultat = false;
     }
     return resultat;
+}
+
+bool PointSelectionne(bool avecNiveau2, int16_t s, int16_t p, int16_t niveau)
+{
+    const SelectionPoints selection(avecNiveau2, s, niveau);
+    if (p >= 0) return selection.Selectionne(p);
+    const int16_t q = static_cast<int16_t>(-p - 1);
+    bool reponse = false;
+    if (selection.ReponseAvantChaine(q, reponse)) return reponse;
+    // Write mode: the digit goes at position q + 1; a shorter string is first filled with "0"
+    // (not shown) so that the digit lands where it will be read.
+    const int chaine = selection.Chaine();
+    QString t = LireOptStr(chaine);
+    if (t.size() < q + 1) t = t.leftJustified(q + 1, u'0');
+    const QString chiffre = QString::number(niveau);
+    t[q] = chiffre[0];
+    EcrireOptStr(chaine, t);
+    return false;
 }
 
 bool PointSelectionneSimple(int16_t, int16_t, int16_t slot, int16_t point, int16_t niveau)

@@ -35,6 +35,22 @@ TEST_F(Analytique, ShortNutationAndObliquityOfTheFullCall)
     NutationSlot[0] = 0;
     CANEW::CalculerElementsMoyens(-4648.5, index, -5);
     EXPECT_EQ(NutationSlot[0], 0);
+    // The obliquity and nutation alone: the same example, and the same bits as the full call over
+    // the files' centuries (a chart's positions take them so).
+    CANEW::CalculerObliquiteEtNutationMoyennes(-4648.5);
+    EXPECT_NEAR(NutationSlot[0] / 4.848136811095362e-6, -3.788, 0.5);
+    EXPECT_NEAR(Degres(ObliquiteSlot[0]), 23 + 26 / 60.0 + 36.850 / 3600, 0.5 / 3600);
+    for (double jour = -365250; jour <= 365250; jour += 7304.9) {
+        index = 0;
+        CANEW::CalculerElementsMoyens(jour, index, 5);
+        const double obliquite = ObliquiteSlot[0];
+        const float nutation = NutationSlot[0];
+        ObliquiteSlot[0] = 0;
+        NutationSlot[0] = 0;
+        CANEW::CalculerObliquiteEtNutationMoyennes(jour);
+        EXPECT_EQ(ObliquiteSlot[0], obliquite) << jour;
+        EXPECT_EQ(NutationSlot[0], nutation) << jour;
+    }
 }
 
 TEST_F(Analytique, MeanLongitudePointText)

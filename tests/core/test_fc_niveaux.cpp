@@ -223,6 +223,10 @@ TEST_F(FCNiveaux, CommandOneEightyOneShowsTheTwoChosenPoints)
     g_int[85] = 9;
     for (int16_t p = 0; p < 47; ++p)
         EXPECT_EQ(FC::PointSelectionne(false, 1, p, 1), p == 3 || p == 9) << p;
+    // The write form answers from the two points too, and writes no string.
+    EXPECT_TRUE(FC::PointSelectionne(false, 1, -4, 2));
+    EXPECT_FALSE(FC::PointSelectionne(false, 1, -5, 2));
+    for (int chaine : {11, 12, 13, 14, 21}) EXPECT_TRUE(g_str[chaine].isEmpty()) << chaine;
 }
 
 TEST_F(FCNiveaux, CompositeRuleMasksWithStringTen)
@@ -242,6 +246,14 @@ TEST_F(FCNiveaux, CompositeRuleMasksWithStringTen)
     g_str[10] = Chaine({{26, '2'}});
     g_str[11] = Chaine({{26, '2'}});
     EXPECT_FALSE(FC::PointSelectionne(false, 1, 26, 1));
+    // The write form of such a point at level 1 answers from string 20 and writes nothing; at
+    // level 3 it writes its digit into string 11.
+    g_str[20] = Chaine({{26, '3'}});
+    const QString avant = g_str[11];
+    EXPECT_TRUE(FC::PointSelectionne(false, 1, -27, 1));
+    EXPECT_EQ(g_str[11], avant);
+    EXPECT_FALSE(FC::PointSelectionne(false, 1, -27, 3));
+    EXPECT_EQ(g_str[11].mid(26, 1), QStringLiteral("3"));
 }
 
 TEST_F(FCNiveaux, DirectionsHideTheAnglesAndTheFirstPoints)
