@@ -56,7 +56,7 @@ void Installer()
     // for the strengths curves (102), the portrait (328) and the triangles (350), nor without the
     // grid option.
     ServicesDesTitres.AfficherGrilleForces = [](int16_t commande) {
-        if (AS::DansClasseCommande("forces-sans-grille", commande) || OptInt[51] != 1) return false;
+        if (AS::DansClasseCommande("affichage-forces-sans-grille", commande) || OptInt[51] != 1) return false;
         return FORCES::MethodeAvecGrille(OptInt[38]);
     };
 
