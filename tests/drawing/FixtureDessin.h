@@ -2,6 +2,7 @@
 // A drawing state for the tests: a recording surface of 1000 x 1000 pixels with a user scale of
 // 1000 x 1000 units centred on the origin registered as the chart picture (mode 0) and another
 // as the printer (mode 7); options at their usual values; everything put back afterwards.
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
@@ -29,6 +30,7 @@ protected:
         m_limiteReglette = LimiteHauteReglette;
         m_typeDessin = TypeDessinCarte;
         m_aspect = AspectCourant;
+        m_slot = SlotCourant;
         ecran = std::make_unique<SurfaceEnregistreuse>(QSize(1000, 1000), 96);
         imprimante = std::make_unique<SurfaceEnregistreuse>(QSize(2000, 2800), 300);
         for (auto* s : {static_cast<SurfaceDessin*>(ecran.get()), static_cast<SurfaceDessin*>(imprimante.get())})
@@ -58,6 +60,8 @@ protected:
         TypeDessinCarte = 0;
         // No aspect being drawn: the dashes of a line are those of no particular aspect.
         AspectCourant = 0;
+        // The first chart slot, whichever an earlier drawing of several rings last worked on.
+        SlotCourant = 0;
     }
     void TearDown() override
     {
@@ -72,6 +76,7 @@ protected:
         LimiteHauteReglette = m_limiteReglette;
         TypeDessinCarte = m_typeDessin;
         AspectCourant = m_aspect;
+        SlotCourant = m_slot;
         ModeAffichage = 0;
         CommandeCarte = 254;
         CodeDemarrage = 0;
@@ -97,4 +102,5 @@ private:
     float m_limiteReglette = 0;
     int16_t m_typeDessin = 0;
     int16_t m_aspect = 0;
+    int16_t m_slot = 0;
 };
