@@ -198,14 +198,16 @@ TEST(LignesPlanetes, AtEachParanBothBodiesAreOnTheirAngles)
     for (size_t i = 0; i < parans.size(); ++i)
         for (size_t j = i + 1; j < parans.size(); ++j)
             if (parans[i].point1 == parans[j].point1 && parans[i].genre1 == parans[j].genre1
-                && parans[i].point2 == parans[j].point2 && parans[i].genre2 == parans[j].genre2)
+                && parans[i].point2 == parans[j].point2 && parans[i].genre2 == parans[j].genre2) {
                 EXPECT_GT(std::fabs(parans[i].latitude - parans[j].latitude), 0.25);
+            }
     // The Sun on the MC with the Moon rising or setting: near the eclipse's new moon, the two are
     // a fraction of a degree apart, so the Moon's horizon lines cross the Sun's meridian where the
     // Sun itself is on the horizon: the poles' latitudes, beyond 63.75 degrees, are dropped.
     for (const Paran& p : parans)
-        if (p.point1 == 0 && p.genre1 == kLigneMC && p.point2 == 1)
+        if (p.point1 == 0 && p.genre1 == kLigneMC && p.point2 == 1) {
             EXPECT_TRUE(false) << "Sun MC with Moon " << p.genre2;
+        }
 }
 
 #endif

@@ -119,7 +119,7 @@ TEST_F(Projection, TheGlobeShowsEightySixDegreesFromItsCentreAndNotNinety)
     for (const Cas& c : cas) {
         ProjeterPoint(true, c.longitude * kDeg, c.latitude * kDeg);
         EXPECT_EQ(CarteVisible, c.visible) << c.longitude << " " << c.latitude;
-        if (!c.visible) EXPECT_EQ(CarteX, 0);
+        if (!c.visible) { EXPECT_EQ(CarteX, 0); }
     }
     // Orthographic: a visible point lies at R sin(L) cos(B) from the centre.
     ProjeterPoint(true, 30 * kDeg, 20 * kDeg);

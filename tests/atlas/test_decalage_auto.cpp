@@ -132,7 +132,7 @@ TEST_F(DecalageAuto, HandMadeOffsetFarFromTheLongitude)
         EXPECT_EQ(A("Ecart manuel avec le Temps Universel / Longitude", kCouleurRouge), c.avertit)
             << c.decalage << " " << c.longitude << "\n" << Tous();
         EXPECT_EQ(A("Vérifier :", kCouleurNoire), c.avertit) << Tous();
-        if (!c.avertit) EXPECT_TRUE(messages.empty()) << Tous();
+        if (!c.avertit) { EXPECT_TRUE(messages.empty()) << Tous(); }
         EXPECT_FLOAT_EQ(DecalageSaisie, c.decalage);
     }
 }

@@ -117,8 +117,9 @@ TEST_F(EteTzdata, TableDeZonesEtDeDates)
         ZvTemps& t = TempsEte();
         EXPECT_NEAR(h, DecalageTz(c.zone, local), kTolerance) << c.pays << " " << c.moment;
         // The data run on with the rules of the zones that keep summer time.
-        if (local.date().year() > 2030)
+        if (local.date().year() > 2030) {
             EXPECT_NE(t.GetMsgId(), ZvTemps::kApresTable) << c.pays << " " << c.moment;
+        }
     }
 }
 
@@ -155,7 +156,7 @@ TEST_F(EteTzdata, ChaqueNumeroContreSaZone)
 {
     QFile f(QStringLiteral(VELMOR_DATA_DIR "../../datagen/pays/Pays.tsv"));
     if (!f.open(QIODevice::ReadOnly)) f.setFileName(QStringLiteral(VELMOR_TEST_DATA "../../../datagen/pays/Pays.tsv"));
-    if (!f.isOpen()) ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    if (!f.isOpen()) { ASSERT_TRUE(f.open(QIODevice::ReadOnly)); }
     QTextStream in(&f);
     in.readLine();
     int compares = 0;

@@ -47,7 +47,7 @@ TEST(Temps, ZVNewGetDatRemplitLaDateEtLHeure)
         EXPECT_EQ(d.GetMin(), c.min) << c.jour;
         EXPECT_EQ(d.GetSec(), 0) << c.jour;
         EXPECT_EQ(d.GetJrSem(), c.sem) << c.jour;
-        if (c.heure >= 0) EXPECT_FLOAT_EQ(d.GetHeure(), c.heure) << c.jour;
+        if (c.heure >= 0) { EXPECT_FLOAT_EQ(d.GetHeure(), c.heure) << c.jour; }
     }
 }
 

@@ -163,7 +163,7 @@ TEST_F(ChoixDialoguesTest, SavingIntoTheProgramOrBackupFolderIsRefused)
         reponses << QStringList{c.dossier + QStringLiteral("Natal.gam")};
         EXPECT_EQ(S0A::ChoisirFichierCartes(QString(), true, false), c.permis);
         EXPECT_EQ(DialogueAnnule, !c.permis);
-        if (!c.permis) EXPECT_EQ(DossierCourant, DossierCartes);
+        if (!c.permis) { EXPECT_EQ(DossierCourant, DossierCartes); }
     }
     // The program folder, then the backup folder in its short form; the chart folder in its short form.
     const auto refus = [](const QString& dossier) {

@@ -80,8 +80,9 @@ TEST_F(ChoixSauvegardeTest, BackupThenRestoreIntoAnEmptyUserFolderBringsEveryKin
     EXPECT_EQ(Copier(true, fin), 8);
     EXPECT_FALSE(fin);
     for (const auto& [chemin, octets] : donnees)
-        if (!chemin.endsWith(QStringLiteral("Fichiers.Dat")))
+        if (!chemin.endsWith(QStringLiteral("Fichiers.Dat"))) {
             EXPECT_EQ(Lire(DossierDocuments + chemin), octets) << chemin.toStdString();
+        }
     QStringList repares;
     ASSERT_TRUE(GestFichiers::LireLignes(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.Dat"), repares));
     EXPECT_EQ(repares[6], DossierDocuments + QStringLiteral("Velmor_Gam/"));

@@ -77,7 +77,7 @@ TEST_F(SaisieTest, OffsetDialogOkWritesTheOffsetAndItsKindCancelNothing)
         EXPECT_NEAR(DecalageSaisie, c.attendu, 1e-6);
         EXPECT_EQ(Niv(0).TagDecalageAuto, QString::fromLatin1(c.code));
         EXPECT_EQ(CodeDecalageNiveau[0], QString::fromLatin1(c.code));
-        if (c.option == 4) EXPECT_NEAR(DecalageFuseauSaisie, 1.00001, 1e-6);
+        if (c.option == 4) { EXPECT_NEAR(DecalageFuseauSaisie, 1.00001, 1e-6); }
     }
     // Cancel: the level keeps its offset, its kind and its label.
     const QString tag = Niv(0).TagDUT, code = Niv(0).TagDecalageAuto;

@@ -116,7 +116,7 @@ TEST_F(ImportTest, AFrenchTownIsFoundInTheDepartmentsOfFrance)
         EXPECT_EQ(ListeErreursImport.isEmpty(), trouve) << ListeErreursImport.toStdString();
         EXPECT_EQ(e.Longitude, trouve ? QString::fromLatin1(c.longitude) : QStringLiteral("0E00"));
         EXPECT_EQ(e.Latitude, trouve ? QString::fromLatin1(c.latitude) : QStringLiteral("0N00"));
-        if (trouve) EXPECT_EQ(e.CodeDecalage, QStringLiteral("02E00"));
+        if (trouve) { EXPECT_EQ(e.CodeDecalage, QStringLiteral("02E00")); }
     }
 }
 

@@ -27,8 +27,9 @@ TEST(LieuPole, AChartAtAPoleLoadsItsLatitudeWithoutANotice)
         SA::ChargerLieuCarte(e, 0);
         EXPECT_NEAR(LatitudeLieuSlot[0], c.attendue, 1e-5) << c.latitude;
         EXPECT_EQ(!notices.isEmpty(), c.signalee) << c.latitude << ": " << notices.join(u'|').toStdString();
-        if (c.signalee && !notices.isEmpty())
+        if (c.signalee && !notices.isEmpty()) {
             EXPECT_TRUE(notices[0].endsWith(QStringLiteral("90N01  "))) << notices[0].toStdString();
+        }
     }
     SA::LignesErroneesRetenues = nullptr;
 }

@@ -523,7 +523,7 @@ TEST_F(MenusSaisieTest, TheOffsetDialogOfAnExchangedLevelOpensOnTheKindOfItsData
         NiveauxSaisie.NiveauSaisieCourant = a.niveau;
         const EtatDecalageDialogue e = NewEteModele::Ouvrir();
         EXPECT_EQ(e.Option, a.option);
-        if (a.heures) EXPECT_EQ(e.Heures, QString::fromLatin1(a.heures));
+        if (a.heures) { EXPECT_EQ(e.Heures, QString::fromLatin1(a.heures)); }
     }
 }
 

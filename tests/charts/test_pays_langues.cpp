@@ -105,7 +105,7 @@ TEST_P(PaysLangues, TheLettersOfAWordComeBeforeTheLettersInsideAWord)
             EXPECT_FALSE(t.contains(russie)) << t.toStdString();
             EXPECT_EQ(trouves.count(t), 1) << t.toStdString();
         }
-        if (*pays) EXPECT_TRUE(trouves.contains(QStringLiteral("USA >>"))) << trouves.join(u'|').toStdString();
+        if (*pays) { EXPECT_TRUE(trouves.contains(QStringLiteral("USA >>"))) << trouves.join(u'|').toStdString(); }
     }
     // Letters found only inside words still find their places ("ORK" in "NEW YORK").
     Niv(0).Pays.clear();

@@ -161,7 +161,7 @@ TEST_F(DatesTest, ScrollingABox)
         Niv(0).Dates = {QString(), QString(), QString(), QString::fromLatin1(c.heure), QString(), QString()};
         EXPECT_EQ(S0A::DefilerCaseDate(0, c.k, c.valeur), c.donne);
         EXPECT_EQ(Niv(0).Dates[size_t(c.k)], QString::fromLatin1(c.texte));
-        if (c.k != 3) EXPECT_EQ(Niv(0).Dates[3], QString::fromLatin1(c.heureApres));
+        if (c.k != 3) { EXPECT_EQ(Niv(0).Dates[3], QString::fromLatin1(c.heureApres)); }
     }
     // A level being emptied: every box empty, the hour box too.
     EffacementNiveau = true;

@@ -301,7 +301,7 @@ TEST_F(SaisiePaysTest, KeysOfThePlaceBoxes)
         VilleModifieeNiveau[size_t(c.niveau)] = false;
         EXPECT_EQ(S0A::FiltrerToucheLieu(c.niveau, c.code, c.ville), c.attendu);
         EXPECT_EQ(FormulaireSaisie.Focus, QString::fromLatin1(c.focus));
-        if (*c.focus) EXPECT_EQ(FormulaireSaisie.IndexFocus, c.indexFocus);
+        if (*c.focus) { EXPECT_EQ(FormulaireSaisie.IndexFocus, c.indexFocus); }
         // A key that passes: the zone forgets its place, the town counts as typed.
         const bool passe = c.attendu != 0 && c.code != 8;
         EXPECT_EQ(IndexPaysNiveau[size_t(c.niveau)] == -1, passe && !c.ville);

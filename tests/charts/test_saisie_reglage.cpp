@@ -210,8 +210,9 @@ TEST_F(SaisieReglageTest, TheSimplifiedFormHidesTheBoxesOfTheLevelsEntered)
     };
     EXPECT_TRUE(demandeNom());
     EXPECT_EQ(FlecheSaisie.placee, bool(NiveauNouveau[0]));
-    if (NiveauNouveau[0])
+    if (NiveauNouveau[0]) {
         EXPECT_EQ(FlecheSaisie.haut, DispositionSaisie::Dessin(QStringLiteral("CmdNom"), true)->top());
+    }
     CommandeCarte = 78;
     Debuter(1, true);
     EXPECT_TRUE(Niv(0).CasesCachees);

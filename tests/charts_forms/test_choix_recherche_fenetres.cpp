@@ -108,7 +108,7 @@ TEST_F(RechercheFenetresTest, TheLinkToTheBackupPageShowsInFrenchRestoresOnly)
         ASSERT_TRUE(langue.charge());
         frmPath p(c.restauration, QStringLiteral("T"), dossier.path() + u'/');
         EXPECT_EQ(p.LibAide->isVisibleTo(&p), c.visible);
-        if (c.visible) EXPECT_TRUE(p.LibAide->text().contains(Ressources::Texte(5131).toHtmlEscaped()));
+        if (c.visible) { EXPECT_TRUE(p.LibAide->text().contains(Ressources::Texte(5131).toHtmlEscaped())); }
     }
 }
 

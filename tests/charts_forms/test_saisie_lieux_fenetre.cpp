@@ -209,7 +209,9 @@ TEST_F(SaisieLieuxFenetreTest, TheSimplifiedFormsPlaceLabelsLieBehindTheirBoxes)
             EXPECT_TRUE(c.etiquette->text().isEmpty());
             EXPECT_FALSE(c.etiquette->autoFillBackground());
             EXPECT_LT(rang(c.etiquette), rang(c.bouton));
-            if (QLatin1String(c.nom) != QLatin1String("LblPays") || l == 0) EXPECT_LT(rang(c.etiquette), rang(c.boite));
+            if (QLatin1String(c.nom) != QLatin1String("LblPays") || l == 0) {
+                EXPECT_LT(rang(c.etiquette), rang(c.boite));
+            }
             const QString bouton = Ressources::NettoyerLibelle(c.bouton->text());
             EXPECT_EQ(c.etiquette->toolTip(), QStringLiteral("Cliquez sur le bouton '%1'").arg(bouton));
             const QRect r = *DispositionSaisie::Dessin(QString::fromLatin1(c.nom), true);
@@ -244,8 +246,9 @@ TEST_F(SaisieLieuxFenetreTest, StartCodeFortyFiveLowersTheFullFormsControls)
                  f->Line1[0]->height(), f->Notes[0]->mapTo(f.get(), QPoint(0, f->Notes[0]->height())).y(), f->height()};
         // Nothing falls outside its column or the form.
         for (QWidget* w : f->Colonne(0)->findChildren<QWidget*>())
-            if (!w->isHidden())
+            if (!w->isHidden()) {
                 EXPECT_LE(w->geometry().bottom(), f->Colonne(0)->height()) << w->objectName().toStdString();
+            }
         EXPECT_LE(m.bas, f->height());
         return m;
     };

@@ -69,7 +69,7 @@ TEST(RegleInpBox, TheBarFollowsTheTextInsideItsRange)
                         Cas{"12.5", false, 0}, Cas{"3,0", false, 0}, Cas{"40000", false, 0}}) {
         int v = 0;
         EXPECT_EQ(RegleInpBox::BarreDeTexte(QLatin1String(c.texte), -31, -1, v), c.bouge) << c.texte;
-        if (c.bouge) EXPECT_EQ(v, c.valeur) << c.texte;
+        if (c.bouge) { EXPECT_EQ(v, c.valeur) << c.texte; }
     }
     EXPECT_EQ(RegleInpBox::TexteDeBarre(-12), QStringLiteral("12"));
 }

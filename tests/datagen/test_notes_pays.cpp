@@ -154,7 +154,7 @@ TEST(NotesPaysFichiers, TheCountryNotesOfTheBuild)
     EXPECT_TRUE(fr[99].startsWith(QStringLiteral("0100 America/New_York : temps moyen local jusqu'en 1883")));
     // Every note ends with a full stop and holds no more than one line.
     for (int n = 0; n < 400; ++n)
-        if (us[n].size() > 5) EXPECT_TRUE(us[n].endsWith(u'.')) << n + 1;
+        if (us[n].size() > 5) { EXPECT_TRUE(us[n].endsWith(u'.')) << n + 1; }
 }
 
 }  // namespace

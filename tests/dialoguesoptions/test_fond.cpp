@@ -115,8 +115,9 @@ TEST_F(FondDialogue, TheBlackSchemeIsLoadedByEveryClosingButCancel)
         d.exec();
         EXPECT_EQ(OptCouleur[0] == 0, c.schema);
         EXPECT_EQ(d.Choix().has_value(), c.image);
-        if (c.image)
+        if (c.image) {
             EXPECT_TRUE(d.Choix()->endsWith(QStringLiteral(".bmp")) || d.Choix()->endsWith(QStringLiteral(".jpg")));
+        }
     }
 }
 

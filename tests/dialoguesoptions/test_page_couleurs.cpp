@@ -239,7 +239,7 @@ TEST(Couleurs, TheLightnessArrowStandsBesideTheBar)
         EXPECT_EQ(fleche.pixel(6, std::min(r + 7, fleche.height() - 1)), encre);
         EXPECT_EQ(fleche.pixel(2, r - 1), fond);
         for (int y = 0; y < fleche.height(); ++y)
-            if (y < r - 4 || y > r + 7) ASSERT_EQ(fleche.pixel(4, y), fond) << y;
+            if (y < r - 4 || y > r + 7) { ASSERT_EQ(fleche.pixel(4, y), fond) << y; }
         // The bar: each row the colour of its lightness, the arrow's row too.
         const QImage barre = s.picLum->pixmap().toImage();
         const int y = c.niveau * s.picLum->height() / 255;

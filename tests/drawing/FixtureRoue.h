@@ -11,6 +11,7 @@
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/Roue.h"
+#include "options/GestionOptionsNomsVoisins.h"
 
 #include <QFontMetricsF>
 
@@ -27,6 +28,7 @@ protected:
         FixtureDessin::SetUp();
         m_optStr = OptStr;
         m_programme = DossierProgramme;
+        m_slots = {JourJulienSlot, ObliquiteSlot, AyanamsaSlot, ZodiaquesNiveaux, AyanamsaCourant};
         DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
         DossierFontes = QStringLiteral(VELMOR_DATA_DIR "fonts/");
         LigneCodesSymboles = 0;
@@ -77,6 +79,11 @@ protected:
     {
         OptStr = m_optStr;
         DossierProgramme = m_programme;
+        JourJulienSlot = m_slots.jours;
+        ObliquiteSlot = m_slots.obliquites;
+        AyanamsaSlot = m_slots.ayanamsas;
+        ZodiaquesNiveaux = m_slots.zodiaques;
+        AyanamsaCourant = m_slots.ayanamsaCourant;
         FC::InstallerTableauxOptions(nullptr, 0, nullptr, 0);
         ServicesRoue = ServicesRoueDessin{};
         FixtureDessin::TearDown();
@@ -154,4 +161,12 @@ protected:
 private:
     decltype(OptStr) m_optStr;
     QString m_programme;
+    // The dates, obliquities and zodiacs of the slots, which a test may set for its chart.
+    struct {
+        decltype(JourJulienSlot) jours;
+        decltype(ObliquiteSlot) obliquites;
+        decltype(AyanamsaSlot) ayanamsas;
+        decltype(ZodiaquesNiveaux) zodiaques;
+        double ayanamsaCourant;
+    } m_slots;
 };

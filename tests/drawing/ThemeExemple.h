@@ -60,6 +60,8 @@ inline std::unique_ptr<QTemporaryDir> Calculer()
     ASTHEME::InstallerServicesPoints({});
     for (int16_t n = 24; n <= 46; ++n) ASTHEME::ReinitialiserPointParDefaut(n);
     CommandeCarte = CommandeCourante = CommandePrecedente = CommandeBaseFenetre = 78;
+    // Tropical charts: no sidereal offset for the cusps, whatever a drawing before left.
+    AyanamsaCourant = 0;
     const double jours[3] = {kJourUlm, kJourUlm + 365.25 * 26 + 3.4, kJourUlm + 31.2};
     for (int s = 0; s < 3; ++s) {
         JourJulienSlot[size_t(s)] = jours[s];

@@ -191,7 +191,7 @@ TEST_F(GraphiqueDates, AYearOfTransitsHasOneMarkPerEventAtItsDate)
     for (int i = 0; i < 12; ++i) {
         const double centre = (marques[i].debut.x() + marques[i].fin.x()) / 2;
         EXPECT_NEAR(centre, x0 + longueur * (r[size_t(i)].date1 - debut) / (fin - debut), 0.01) << i;
-        if (i > 0) EXPECT_GT(marques[i].debut.y(), marques[i - 1].debut.y()) << i;
+        if (i > 0) { EXPECT_GT(marques[i].debut.y(), marques[i - 1].debut.y()) << i; }
     }
     EXPECT_EQ(TT::UniteGraduation, 4);
     QStringList textes;
@@ -431,7 +431,7 @@ TEST_F(GraphiqueDates, TheRowsAndBarsNameTheirPointsInWordsOrInGlyphs)
             }
             EXPECT_EQ(libelle, c.libelles[i]);
             EXPECT_EQ(barre, c.barres[i]);
-            if (i == 1) EXPECT_EQ(couleurBarre, GestionCouleurs::CouleurPoint(4));
+            if (i == 1) { EXPECT_EQ(couleurBarre, GestionCouleurs::CouleurPoint(4)); }
         }
     }
 }

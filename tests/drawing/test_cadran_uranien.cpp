@@ -46,8 +46,8 @@ TEST(AnneauxCadran, TheRingsOfOneToThreeLevels)
             EXPECT_NEAR(anneaux[i].symboles, c.symboles[i], 1e-3);
             EXPECT_EQ(anneaux[i].graduations, i == 0);
         }
-        if (c.nombre > 1) EXPECT_NEAR(anneaux[0].rayonLibelles, anneaux[0].exterieur - 8, 1e-3);
-        if (c.nombre == 1 && !c.directions) EXPECT_NEAR(anneaux[0].rayonLibelles, 286 + 25, 1e-3);
+        if (c.nombre > 1) { EXPECT_NEAR(anneaux[0].rayonLibelles, anneaux[0].exterieur - 8, 1e-3); }
+        if (c.nombre == 1 && !c.directions) { EXPECT_NEAR(anneaux[0].rayonLibelles, 286 + 25, 1e-3); }
     }
 }
 

@@ -191,13 +191,14 @@ TEST_F(CartesIndiennes, TheGlyphsOfACrowdedCellStayInItAndApartInTheRasiAndTheBh
         QList<QRectF> dedans;
         for (const QRectF& e : encres)
             if (cellule.contains(e.center())) dedans << e;
-        if (k == 1) ASSERT_GE(dedans.size(), 7) << cellule.x() << "," << cellule.y();
+        if (k == 1) { ASSERT_GE(dedans.size(), 7) << cellule.x() << "," << cellule.y(); }
         for (qsizetype i = 0; i < dedans.size(); ++i) {
             // The sign's glyph or the house number in the upper corner of the cell may reach over
             // its edge.
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(cellule.contains(dedans[i])) << dedans[i].x() << "," << dedans[i].y() << " "
                                                          << dedans[i].width() << "x" << dedans[i].height();
+            }
             for (qsizetype j = i + 1; j < dedans.size(); ++j)
                 EXPECT_FALSE(dedans[i].intersects(dedans[j]))
                     << dedans[i].center().x() << "," << dedans[i].center().y() << " and " << dedans[j].center().x()

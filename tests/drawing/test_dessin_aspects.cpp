@@ -187,7 +187,7 @@ TEST_F(DessinAspects, HarmonyGivesTheDashStyleAndDissociateItsColour)
         } else {
             // Dashes: many short pieces; dash and dot: two pieces a period.
             EXPECT_GT(s.size(), 4);
-            if (c.segments == -2) EXPECT_EQ(s.size() % 2, 0);
+            if (c.segments == -2) { EXPECT_EQ(s.size() % 2, 0); }
         }
     }
     // Erasing: plain, in the background colour.

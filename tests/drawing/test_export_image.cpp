@@ -89,8 +89,8 @@ TEST(ExportImage, EachFormatIsWrittenAndReadsBack) {
         EXPECT_EQ(lecteur.format(), c.formatLu);
         const QImage lue = lecteur.read();
         ASSERT_EQ(lue.size(), image.size());
-        if (c.formatLu == "bmp" || c.formatLu == "png") EXPECT_EQ(lue.convertToFormat(QImage::Format_RGB32), image);
-        if (c.formatLu == "jpeg") EXPECT_LT(EcartMoyen(lue, image), 6.0);
+        if (c.formatLu == "bmp" || c.formatLu == "png") { EXPECT_EQ(lue.convertToFormat(QImage::Format_RGB32), image); }
+        if (c.formatLu == "jpeg") { EXPECT_LT(EcartMoyen(lue, image), 6.0); }
     }
 }
 
@@ -124,7 +124,7 @@ TEST(ExportImage, AFailedSaveShowsThePathAndLeavesNoTemporaryFile) {
                          Cas{"absent/carte.jpg", false, nullptr}, Cas{"carte.txt", false, "unknown picture format"}}) {
         SCOPED_TRACE(c.nom);
         const QString chemin = dossier.filePath(QString::fromLatin1(c.nom));
-        if (c.creerDossierDuNom) ASSERT_TRUE(QDir().mkpath(chemin));
+        if (c.creerDossierDuNom) { ASSERT_TRUE(QDir().mkpath(chemin)); }
         const QStringList avant =
             QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         Messages::Enregistreur messages;
@@ -133,7 +133,7 @@ TEST(ExportImage, AFailedSaveShowsThePathAndLeavesNoTemporaryFile) {
         EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Impossible de sauver vers le fichier '") + chemin +
                                                QStringLiteral("'\n") + raison});
         EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), avant);
-        if (c.creerDossierDuNom) EXPECT_TRUE(QDir(chemin).isEmpty());
+        if (c.creerDossierDuNom) { EXPECT_TRUE(QDir(chemin).isEmpty()); }
     }
 }
 

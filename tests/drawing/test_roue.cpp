@@ -906,8 +906,8 @@ TEST_F(Roue, InRightAscensionTheSignBoundariesAreDrawnAtTheirRightAscensions)
         const double a = RotationSlot[0] - ascension(30.0 * j);
         EXPECT_TRUE(ARayon(a, RayonZodiaqueInterieur, RayonZodiaqueExterieur, 0.5f));
         // Not at the ecliptic longitude, which the right ascension misses by up to 2.5 degrees.
-        if (j % 3 != 0) EXPECT_FALSE(ARayon(RotationSlot[0] - 30.0 * j * kDeg, RayonZodiaqueInterieur,
-                                            RayonZodiaqueExterieur, 0.5f));
+        if (j % 3 != 0) { EXPECT_FALSE(ARayon(RotationSlot[0] - 30.0 * j * kDeg, RayonZodiaqueInterieur,
+                                            RayonZodiaqueExterieur, 0.5f)); }
     }
     ObliquiteSlot[0] = obliquite;
     AyanamsaSlot[0] = ayanamsa;
@@ -1624,7 +1624,7 @@ TEST_F(Roue, InHouseSpaceTheDirectionsWriteTheHourDistanceToTheMeridian)
         // hours ("002°": the Sun, 30 degrees from the meridian, stands two hours from it) apart
         // from their sixtieths and the mark ("00'00\"dh").
         for (const QString& t : Textes())
-            if (t.endsWith(QStringLiteral("dh"))) EXPECT_TRUE(t.front().isDigit()) << qPrintable(t);
+            if (t.endsWith(QStringLiteral("dh"))) { EXPECT_TRUE(t.front().isDigit()) << qPrintable(t); }
         EXPECT_EQ(Textes().contains(QString::fromUtf8("002°")), c.heures) << qPrintable(Textes().join(u'|'));
     }
     CodeDemarrage = code;

@@ -41,7 +41,7 @@ TEST_F(Primitives, DashCountsOfEachStyle)
         GR1::TracerLigne(0, 0, false, c.longueur, 0, 0x123456, c.style);
         const auto segments = DeGenre(*ecran, G::Segment);
         EXPECT_EQ(segments.size(), c.segments);
-        if (c.style == -3599 || c.style == -4082) EXPECT_NEAR(segments.last().fin.x(), c.longueur, 1e-4);
+        if (c.style == -3599 || c.style == -4082) { EXPECT_NEAR(segments.last().fin.x(), c.longueur, 1e-4); }
     }
     AspectCourant = 0;
 }

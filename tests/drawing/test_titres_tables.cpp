@@ -104,11 +104,11 @@ TEST_F(TablesTextes, EveryTextTheTablesNameIsInTheFourStringTables)
              {"FR", 1}, {"US", 2}, {"IT", 3}, {"SP", 4}}) {
         Langue(langue, code);
         for (const auto& [c, d] : Descriptions()) {
-            if (d.texte) EXPECT_NE(T(d.texte), QString::number(d.texte)) << code << " command " << c;
-            if (d.varianteNumero) EXPECT_NE(T(d.varianteNumero), QString::number(d.varianteNumero)) << code << c;
+            if (d.texte) { EXPECT_NE(T(d.texte), QString::number(d.texte)) << code << " command " << c; }
+            if (d.varianteNumero) { EXPECT_NE(T(d.varianteNumero), QString::number(d.varianteNumero)) << code << c; }
         }
         for (const auto& [c, n] : Noms())
-            if (n.texte) EXPECT_NE(T(n.texte), QString::number(n.texte)) << code << " command " << c;
+            if (n.texte) { EXPECT_NE(T(n.texte), QString::number(n.texte)) << code << " command " << c; }
     }
 }
 

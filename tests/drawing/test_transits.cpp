@@ -193,7 +193,7 @@ TEST_F(Transits, StationLetterByDateAndByLongitude)
         OptInt[250] = c.critere;
         GRP::LettreStation = 0;
         EXPECT_EQ(GRP::EstEnStation(c.point, c.slot), c.station);
-        if (c.station) EXPECT_EQ(GRP::LettreStation, c.lettre);
+        if (c.station) { EXPECT_EQ(GRP::LettreStation, c.lettre); }
     }
     // The first record within the orb gives the letter.
     OptInt[250] = 1;
@@ -220,7 +220,7 @@ TEST_F(Transits, StationLetterBySpeedFollowsTheMotion)
         VitessePoint[0][2] = static_cast<float>(c.degresParJour * kDeg);
         GRP::LettreStation = 'x';
         EXPECT_EQ(GRP::EstEnStation(2, 0), c.station);
-        if (c.station) EXPECT_EQ(GRP::LettreStation, c.lettre);
+        if (c.station) { EXPECT_EQ(GRP::LettreStation, c.lettre); }
     }
     // The mark is written beside the glyph in its colour.
     TailleSymboles = 20;

@@ -4,6 +4,7 @@
 // programs there (nothing outside is started by accident). The beeps of refused commands and the
 // modal windows are recorded on their way: Veilleur cancels each modal window once it is up and
 // notes its class, title and message (or answers the ones a test names, as a user would).
+#include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/Ressources.h"
@@ -79,6 +80,47 @@ private:
     QTimer m_minuterie;
 };
 
+// The chart slots as a new process holds them before its first start; each run begins from them,
+// whatever charts a run before in this process left.
+struct SlotsDeDepart {
+    decltype(JourJulienSlot) jours = JourJulienSlot;
+    decltype(JourSaisiSlot) saisis = JourSaisiSlot;
+    decltype(DecalageUTSlot) decalages = DecalageUTSlot;
+    decltype(HeuresDecalageSlot) heures = HeuresDecalageSlot;
+    decltype(TypeDecalageSlot) types = TypeDecalageSlot;
+    decltype(LongitudeLieuSlot) longitudes = LongitudeLieuSlot;
+    decltype(LatitudeLieuSlot) latitudes = LatitudeLieuSlot;
+    decltype(CalendrierSlot) calendriers = CalendrierSlot;
+    decltype(SansHeureSlot) sansHeure = SansHeureSlot;
+    decltype(ZoneSlot) zones = ZoneSlot;
+    decltype(VilleSlot) villes = VilleSlot;
+    decltype(PaysSlot) pays = PaysSlot;
+    decltype(NomSlot) noms = NomSlot;
+    decltype(PrenomSlot) prenoms = PrenomSlot;
+    decltype(FichierCarteSlot) fichiers = FichierCarteSlot;
+    decltype(JourJulienCalculSlot) calculs = JourJulienCalculSlot;
+    void Remettre() const
+    {
+        JourJulienSlot = jours;
+        JourSaisiSlot = saisis;
+        DecalageUTSlot = decalages;
+        HeuresDecalageSlot = heures;
+        TypeDecalageSlot = types;
+        LongitudeLieuSlot = longitudes;
+        LatitudeLieuSlot = latitudes;
+        CalendrierSlot = calendriers;
+        SansHeureSlot = sansHeure;
+        ZoneSlot = zones;
+        VilleSlot = villes;
+        PaysSlot = pays;
+        NomSlot = noms;
+        PrenomSlot = prenoms;
+        FichierCarteSlot = fichiers;
+        JourJulienCalculSlot = calculs;
+    }
+};
+inline const SlotsDeDepart kSlotsDeDepart;
+
 class ProgrammeEssai : public ::testing::Test {
 protected:
     void SetUp() override
@@ -98,6 +140,7 @@ protected:
     {
         QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Velmor11-XXXXXX"));
         temp.setAutoRemove(false);
+        kSlotsDeDepart.Remettre();
         PreparerProgramme(temp);
         // The picture gallery walks the windows in the language VELMOR_LANGUE names (FR, US for
         // English, IT, SP), as the language switch of the command line chooses it.

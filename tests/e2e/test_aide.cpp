@@ -247,7 +247,7 @@ TEST_F(AideUtilisateur, AMissingHelpIsToldOnceAtStartUp)
         Executer([](FrmPelwick&) {},
                  [&] {
                      programme.emplace();
-                     if (*c.retire) ASSERT_TRUE(QFile::remove(DossierProgramme + QLatin1String(c.retire)));
+                     if (*c.retire) { ASSERT_TRUE(QFile::remove(DossierProgramme + QLatin1String(c.retire))); }
                      boites.emplace();
                  });
         ASSERT_TRUE(boites);
@@ -524,8 +524,9 @@ TEST_F(AideUtilisateur, TheLessonsOfTheUranianAndStudiesModulesOpenFromTheHelpMe
             ASSERT_TRUE(f->isVisible());
             // The window opens on the tab shown last (the lessons of the first set): the
             // presentation is read on its own tab.
-            if (c.commande == 570)
+            if (c.commande == 570) {
                 EXPECT_EQ(f->Onglets()->tabText(f->Onglets()->currentIndex()), QStringLiteral("Leçons"));
+            }
             f->Onglets()->setCurrentIndex(0);
             EXPECT_TRUE(f->Texte(u'A')->toPlainText().startsWith(c.presentation))
                 << qPrintable(f->Texte(u'A')->toPlainText().left(80));

@@ -99,8 +99,9 @@ TEST_F(BiorythmesFenetre, TheCurveOfAMonthAndTheDatesRefused)
             const QString morceau = lignes[1].mid(5 + cycle * w, w);
             EXPECT_EQ(morceau.indexOf(QRegularExpression(QStringLiteral("[PEI]"))), std::lround((v + 1) / 2 * (w - 1)))
                 << cycle << qPrintable(lignes[1]);
-            if (morceau.indexOf(QRegularExpression(QStringLiteral("[PEI]"))) != w / 2)
+            if (morceau.indexOf(QRegularExpression(QStringLiteral("[PEI]"))) != w / 2) {
                 EXPECT_EQ(morceau[w / 2], QChar(0xA6)) << cycle << qPrintable(lignes[1]);
+            }
         }
         EXPECT_TRUE(lignes[31].startsWith(QStringLiteral("31.01"))) << qPrintable(lignes[31]);
         // The first period: on 1 January 2024 the physical cycle is at position 18 of 23 (day

@@ -183,7 +183,7 @@ TEST_F(CouvertureCartes, EveryKeyOfTheComparisonHasItsParagraphOrIsListedAsPendi
     std::map<QString, int> parFin;
     for (const QString& k : etats) ++parFin[BlocComparaison(k)];
     for (const auto& [bloc, n] : parFin)
-        if (!bloc.startsWith(u'1')) EXPECT_GE(n, 100) << qPrintable(bloc);
+        if (!bloc.startsWith(u'1')) { EXPECT_GE(n, 100) << qPrintable(bloc); }
     EXPECT_EQ(parFin.size(), 5u) << "the framework and the four endings, and no other kind of key";
 
     std::set<QString> demandees = etats;

@@ -719,7 +719,7 @@ TEST_F(DialogueDatesProgramme, TheTechniqueFramesNameTheSearchesOfTheirTab)
             ASSERT_TRUE(vus.count(QString::fromLatin1(cadre))) << cadre;
             EXPECT_EQ(vus[QString::fromLatin1(cadre)].toStdString(), std::string(titre)) << cadre;
         }
-        if (c.commande == 296) EXPECT_FALSE(tempsMultiples);
+        if (c.commande == 296) { EXPECT_FALSE(tempsMultiples); }
     }
 }
 

@@ -139,8 +139,9 @@ TEST_F(EnteteTextes, TheDateOfTheHeaderIsInTheLanguageOfTheText)
             EXPECT_TRUE(date.contains(QString::number(d.year()))) << qPrintable(date);
             for (int16_t autre = 1; autre <= 4; ++autre) {
                 const QString mois = QString::fromUtf8(kMois[autre - 1][d.month() - 1]);
-                if (mois.compare(QString::fromUtf8(kMois[l - 1][d.month() - 1]), Qt::CaseInsensitive) != 0)
+                if (mois.compare(QString::fromUtf8(kMois[l - 1][d.month() - 1]), Qt::CaseInsensitive) != 0) {
                     EXPECT_FALSE(date.contains(mois, Qt::CaseInsensitive)) << qPrintable(date);
+                }
             }
         }
         LangueTextes = langue;

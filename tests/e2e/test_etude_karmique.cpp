@@ -322,8 +322,9 @@ TEST_F(EtudeKarmiqueProgramme, TheStudyLeavesTheWindowOnlyOnPaper)
             ASSERT_TRUE(cry);
             EXPECT_FALSE(cry->isVisible());
             // No fixed orbs for the study (a dated transit text's menu).
-            if (auto* orbes = f->findChild<QMenu*>(QStringLiteral("MenOrb1")))
+            if (auto* orbes = f->findChild<QMenu*>(QStringLiteral("MenOrb1"))) {
                 EXPECT_FALSE(orbes->menuAction()->isVisible());
+            }
             ASSERT_FALSE(f->TxtLib->toPlainText().isEmpty());
             f->TxtLib->setFocus();
             QTest::keyClick(f->TxtLib, Qt::Key_A, Qt::ControlModifier);

@@ -323,8 +323,9 @@ TEST_F(EtudeNataleProgramme, TheThirtyOneDayForecastFromTheDayOfSlotOne)
         // variant its day of the month gives.
         EXPECT_EQ(doc.count(QStringLiteral("\u00a3Amour")), 31) << qPrintable(doc.join(u'\n'));
         for (const QString& c : doc)
-            if (c.startsWith(QStringLiteral("_AMO ")) || c.startsWith(QStringLiteral("_AUCUNTEXTE")))
+            if (c.startsWith(QStringLiteral("_AMO ")) || c.startsWith(QStringLiteral("_AUCUNTEXTE"))) {
                 EXPECT_TRUE(c.at(c.size() - 3) == u' ' && c.back().isDigit()) << qPrintable(c);
+            }
         // The period of the forecast is left in slots 1 and 2: its first and its last day.
         EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460371.0 - 2451545.0);
         EXPECT_DOUBLE_EQ(JourJulienSlot[2], 2460371.0 - 2451545.0 + 30.0);

@@ -586,10 +586,11 @@ TEST_F(EtudesProduitProgramme, TheTwelveMonthCalendarOfStartCode376)
         EXPECT_GT(titres, 3 * 20);
         // The movers of the calendar are the Sun to Venus.
         for (const QString& c : doc)
-            if (c.startsWith(QStringLiteral("_CALE ")) && !c.contains(u'|') && !c.contains(QStringLiteral("INTRO")))
+            if (c.startsWith(QStringLiteral("_CALE ")) && !c.contains(u'|') && !c.contains(QStringLiteral("INTRO"))) {
                 EXPECT_TRUE(c.startsWith(QStringLiteral("_CALE SOL ")) || c.startsWith(QStringLiteral("_CALE LUN ")) ||
                             c.startsWith(QStringLiteral("_CALE MER ")) || c.startsWith(QStringLiteral("_CALE VEN ")))
                     << qPrintable(c);
+            }
         EXPECT_DOUBLE_EQ(JourJulienSlot[1], 2460310.5 - 2451545.0);
         FrmOrvane::Decharger();
     });

@@ -292,11 +292,11 @@ TEST_F(FenetresTextesProgramme, TheTextGoesToTheWordProcessorAndTheModuleToItsUs
         natal->QorChk[1]->setChecked(true);
         QTest::mouseClick(natal->LibQor, Qt::LeftButton);
         for (size_t i = 2; i < natal->QorChk.size(); ++i)
-            if (i < 25 || i > 28) EXPECT_TRUE(natal->QorChk[i]->isChecked()) << i;
+            if (i < 25 || i > 28) { EXPECT_TRUE(natal->QorChk[i]->isChecked()) << i; }
         EXPECT_FALSE(natal->QorChk[28]->isChecked());
         QTest::mouseClick(natal->LibQor, Qt::LeftButton);
         for (size_t i = 2; i < natal->QorChk.size(); ++i)
-            if (i < 25 || i > 28) EXPECT_FALSE(natal->QorChk[i]->isChecked()) << i;
+            if (i < 25 || i > 28) { EXPECT_FALSE(natal->QorChk[i]->isChecked()) << i; }
         EXPECT_TRUE(natal->QorChk[1]->isChecked());
         natal->close();
     });

@@ -268,7 +268,7 @@ TEST_F(OptionsPoints, TheCaptionsAreTheNamesCutToTheirRoomInThePointsColours)
             SCOPED_TRACE(couleurs.noms[i].toStdString());
             EXPECT_FALSE(couleurs.legendes[i].isEmpty());
             EXPECT_LE(couleurs.largeurs[size_t(i)], 2100.0);
-            if (i > 0) EXPECT_TRUE(couleurs.noms[i].startsWith(couleurs.legendes[i]));
+            if (i > 0) { EXPECT_TRUE(couleurs.noms[i].startsWith(couleurs.legendes[i])); }
             if (couleurs.legendes[i] != couleurs.noms[i]) ++coupes;
         }
         EXPECT_GT(coupes, 0) << "some name is longer than the room";

@@ -146,7 +146,7 @@ TEST_F(OptionsTechniques, TheZodiacPageOffersTheZodiacsOfTheTable)
     const char* noms[] = {"TROPICAL", "votre valeur", "Anthroposophes", "SVP", "Lahiri", "Deluce",
                           "Raman", "Heindel", "J.N.Bhasin", nullptr, "Rondais", nullptr};
     for (int z = 0; z < 12; ++z)
-        if (noms[z]) EXPECT_TRUE(legendes[z].contains(QString::fromUtf8(noms[z]))) << qPrintable(legendes[z]);
+        if (noms[z]) { EXPECT_TRUE(legendes[z].contains(QString::fromUtf8(noms[z]))) << qPrintable(legendes[z]); }
     EXPECT_EQ(OptInt[6], 10);
     EXPECT_LT(Ecart(Degres(LongitudePoint[0][0]), kSoleilTropical - (22.25865 - 0.49038)), 0.01)
         << Degres(LongitudePoint[0][0]);
@@ -245,8 +245,9 @@ TEST_F(OptionsTechniques, AStrengthsMethodWithoutItsDataFileIsGreyed)
         QTemporaryDir sans;
         ASSERT_TRUE(sans.isValid());
         for (const QFileInfo& f : QDir(programme).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            if (f.fileName() != QStringLiteral("FORCES3FR.dat") && f.fileName() != QStringLiteral("MaitDeg.dat"))
+            if (f.fileName() != QStringLiteral("FORCES3FR.dat") && f.fileName() != QStringLiteral("MaitDeg.dat")) {
                 ASSERT_TRUE(QFile::link(f.absoluteFilePath(), sans.path() + u'/' + f.fileName()));
+            }
         for (const bool present : {true, false}) {
             SCOPED_TRACE(present ? "files present" : "files missing");
             DossierProgramme = present ? programme : sans.path() + u'/';

@@ -266,7 +266,7 @@ TEST_F(PaletteOutilsEssai, TheSlowPlanetsAnimateStepByStepAndStopOnEscape)
         EXPECT_FALSE(MemoAvanceTemps.CaseCochee);
         EXPECT_FALSE(p->ChkAvceTps->isChecked());
         // The chart windows' timer is back at its rest interval.
-        if (QTimer* t = GestionCarte::MinuterieFenetres()) EXPECT_EQ(t->interval(), 1000);
+        if (QTimer* t = GestionCarte::MinuterieFenetres()) { EXPECT_EQ(t->interval(), 1000); }
         QTest::qWait(1500);
         EXPECT_EQ(HOR::PasAnimes(), arret);
     });

@@ -236,11 +236,12 @@ TEST_F(PhasesLunaires, TheProgressedLunationListsItsPhasesByTheNumberChosen)
             ASSERT_EQ(lignes.size(), c.noms.size()) << qPrintable(lignes.join(u'\n'));
             for (int i = 0; i < lignes.size(); ++i) {
                 EXPECT_EQ(lignes[i].split(u'|')[0], c.noms[i]);
-                if (i > 0) EXPECT_GT(TableValeursSpeciales[size_t(i)], TableValeursSpeciales[size_t(i - 1)]);
+                if (i > 0) { EXPECT_GT(TableValeursSpeciales[size_t(i)], TableValeursSpeciales[size_t(i - 1)]); }
             }
             EXPECT_TRUE(lignes.first().split(u'|')[3].startsWith(c.premiere)) << qPrintable(lignes.first());
-            if (!c.derniere.isEmpty())
+            if (!c.derniere.isEmpty()) {
                 EXPECT_TRUE(lignes.last().split(u'|')[3].startsWith(c.derniere)) << qPrintable(lignes.last());
+            }
         });
     }
 }

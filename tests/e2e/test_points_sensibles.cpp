@@ -153,8 +153,8 @@ TEST_F(PointsSensibles, TheListGivesTheSunAtEachAspectAndTheCuspsInOrderOfLongit
             }
             cuspes << c[0];
             EXPECT_TRUE(c[1].isEmpty()) << qPrintable(c.join(u'|'));
-            if (c[0] == QStringLiteral("I")) EXPECT_LE(Ecart(lon, kAscendant), kMinute) << qPrintable(c[2]);
-            if (c[0] == QStringLiteral("X")) EXPECT_LE(Ecart(lon, kMilieuDuCiel), kMinute) << qPrintable(c[2]);
+            if (c[0] == QStringLiteral("I")) { EXPECT_LE(Ecart(lon, kAscendant), kMinute) << qPrintable(c[2]); }
+            if (c[0] == QStringLiteral("X")) { EXPECT_LE(Ecart(lon, kMilieuDuCiel), kMinute) << qPrintable(c[2]); }
         }
         EXPECT_EQ(cuspes.size(), 12) << qPrintable(cuspes.join(u','));
         for (const char* m : {"I", "IV", "VII", "X"}) EXPECT_TRUE(cuspes.contains(QString::fromLatin1(m))) << m;
@@ -162,7 +162,7 @@ TEST_F(PointsSensibles, TheListGivesTheSunAtEachAspectAndTheCuspsInOrderOfLongit
         EXPECT_EQ(passages[180], 1);
         EXPECT_GE(passages.size(), 5U);
         for (const auto& [angle, n] : passages)
-            if (angle != 0 && angle != 180) EXPECT_EQ(n, 2) << angle;
+            if (angle != 0 && angle != 180) { EXPECT_EQ(n, 2) << angle; }
     });
 }
 

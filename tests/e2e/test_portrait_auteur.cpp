@@ -286,7 +286,7 @@ TEST_F(PortraitAuteur, TheEntryButtonAsksTheChartsOfTheTickedGroup)
             SaisieFenetres::AvantAffichage = nullptr;
             ASSERT_TRUE(vu);
             EXPECT_EQ(secondVisible, c.second != nullptr);
-            if (c.second) EXPECT_EQ(titre.toStdString(), c.second);
+            if (c.second) { EXPECT_EQ(titre.toStdString(), c.second); }
             const QString ligne = f->LibDonnees1->text();
             EXPECT_TRUE(ligne.contains(QStringLiteral("15.Mai.1990"))) << ligne.toStdString();
             if (*c.ligne) EXPECT_TRUE(ligne.contains(QString::fromUtf8(c.ligne))) << ligne.toStdString();

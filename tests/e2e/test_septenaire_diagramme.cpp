@@ -85,7 +85,7 @@ TEST_F(SeptenaireDiagramme, TheCrossingAgesOfANatalChartInTheListTheTableAndTheP
                 return FichierListePoints::NomLisible(p) == nom && std::abs(p.Valeur1 - a.age) < 0.01;
             });
             EXPECT_NE(r, records.end()) << qPrintable(nom) << " " << a.age;
-            if (r != records.end()) EXPECT_EQ(r->TypePoint, -20);
+            if (r != records.end()) { EXPECT_EQ(r->TypePoint, -20); }
         }
         for (size_t i = 1; i < records.size(); ++i) EXPECT_LE(records[i - 1].Valeur1, records[i].Valeur1);
 

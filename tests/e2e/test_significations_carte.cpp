@@ -74,8 +74,9 @@ TEST_F(SignificationsProgramme, ThePointBlockDescriptionListsTheSignificationsOf
             EXPECT_TRUE(titres.contains(m.captured(1))) << l.toStdString();
             // Counts over the conditions tested; the two conditions of weight -1 of "Finances" count
             // -1 each in its number of conditions, which its positive answers may pass.
-            if (m.capturedLength(2) && m.captured(1) != QStringLiteral("Finances"))
+            if (m.capturedLength(2) && m.captured(1) != QStringLiteral("Finances")) {
                 EXPECT_LE(m.captured(2).toInt(), m.captured(3).toInt()) << l.toStdString();
+            }
         }
         // The Moon (near 28 Capricorn) and Mercury (near 8 Taurus) are about 100 degrees apart:
         // none of the Moon-Mercury significations holds.

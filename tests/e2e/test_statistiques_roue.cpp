@@ -191,7 +191,7 @@ TEST_F(RoueStatistique, TheZodiacGraphDrawsItsWheelFromItsStateFile)
             double signe = 0;
             for (int d = 0; d < 30; ++d) {
                 signe += comptes[size_t(30 * s + d)];
-                if (d < 10 || d > 16) EXPECT_EQ(comptes[size_t(30 * s + d)], 0) << "sign " << s << " degree " << d;
+                if (d < 10 || d > 16) { EXPECT_EQ(comptes[size_t(30 * s + d)], 0) << "sign " << s << " degree " << d; }
             }
             EXPECT_EQ(signe, 10) << "sign " << s;
         }

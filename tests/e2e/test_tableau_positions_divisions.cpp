@@ -54,7 +54,7 @@ TEST_F(TableauxListes, ThePositionsTablesDivisionColumnNamesTheNakshatraAndTheTe
             const char* const position = c.inversion ? "24° 45' 24\" Vierge*" : "24° 45' 24\" Poissons";
             EXPECT_EQ(g->texte(size_t(soleil), 1), QString::fromUtf8(position));
             EXPECT_EQ(g->texte(size_t(soleil), 2), c.soleil);
-            if (!c.lune.isEmpty()) EXPECT_EQ(g->texte(size_t(lune), 2), c.lune);
+            if (!c.lune.isEmpty()) { EXPECT_EQ(g->texte(size_t(lune), 2), c.lune); }
         }
     });
 }

@@ -278,10 +278,10 @@ TEST_F(TableauxCarte, UnderStartCode280TheHousesPolesBringTheirCuspsToTheirPlace
                 EXPECT_NEAR(Sexagesimal(g->texte(size_t(ligne), 1)), cuspes[h], 0.002);
                 const double ecart =
                     std::remainder(Sexagesimal(g->texte(size_t(ligne), 3)) - cuspes[h], 360.0);
-                if (demarrage == 280) EXPECT_NEAR(ecart, 0.0, 0.002) << g->texte(size_t(ligne), 3).toStdString();
+                if (demarrage == 280) { EXPECT_NEAR(ecart, 0.0, 0.002) << g->texte(size_t(ligne), 3).toStdString(); }
                 pire = std::max(pire, std::fabs(ecart));
             }
-            if (demarrage == 0) EXPECT_GT(pire, 0.1);
+            if (demarrage == 0) { EXPECT_GT(pire, 0.1); }
         }
     });
 }

@@ -236,7 +236,7 @@ TEST_F(ServicesFenetreTableau, AScriptsListingCarriesTheDistancesTableOfTheChart
             EXPECT_TRUE(soleil.contains(QString::fromUtf8(c.soleilMercure))) << soleil.toStdString();
             // The Sun with itself: the empty mark.
             EXPECT_TRUE(soleil.contains(u'.'));
-            if (c.commande == 36) EXPECT_FALSE(soleil.contains(u'°'));
+            if (c.commande == 36) { EXPECT_FALSE(soleil.contains(u'°')); }
         }
     });
 }

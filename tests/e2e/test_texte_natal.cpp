@@ -399,8 +399,9 @@ TEST_F(TexteNatalProgramme, TheMailOfTheSummaryWarnsOfItsGlyphsFont)
                       "astrologique VelmorA n'est pas install\u00e9e sur son ordinateur.");
             EXPECT_EQ(boites.titres.value(0).toStdString(), "Afficher symboles");
             ASSERT_EQ(envois.size(), reponse == Messages::Reponse::Ok ? 1 : 0);
-            if (!envois.isEmpty())
+            if (!envois.isEmpty()) {
                 EXPECT_TRUE(envois[0].endsWith(QStringLiteral("Interpr\u00e9tation.rtf"))) << qPrintable(envois[0]);
+            }
         }
         t->close();
     });
@@ -505,7 +506,7 @@ void RepondreSaisie(bool accepter, const QStringList& date = {"15", "5", "1990",
 QAction* ActionMenu(FrmPelwick& fenetre, int commande)
 {
     QAction* a = essai::ActionMenu(fenetre, commande);
-    if (a) EXPECT_TRUE(a->isEnabled()) << commande;
+    if (a) { EXPECT_TRUE(a->isEnabled()) << commande; }
     return a;
 }
 
@@ -611,7 +612,7 @@ TEST_F(TexteNatalProgramme, TheSolarReturnPanelHeadsTheHousesAndTheReadings)
             ASSERT_TRUE(titre);
             EXPECT_EQ(titre->text().toStdString(), c.titre);
             EXPECT_TRUE(titre->isVisible());
-            if (c.libelle) EXPECT_EQ(t->QorChk[size_t(c.boite)]->text().toStdString(), c.libelle);
+            if (c.libelle) { EXPECT_EQ(t->QorChk[size_t(c.boite)]->text().toStdString(), c.libelle); }
             // Between the box before and the box itself.
             EXPECT_GT(titre->y(), t->QorChk[size_t(c.boite - 1)]->y());
             EXPECT_LT(titre->y(), t->QorChk[size_t(c.boite)]->y());

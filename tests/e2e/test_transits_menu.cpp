@@ -308,7 +308,7 @@ TEST_F(TransitsMenu, TheThirtyLunarDaysBeginAtTheNewMoon)
             EXPECT_LE(e.date1, 8765.5 + 365.24219647 / 12 + 1);
             ASSERT_GE(e.evenement, 50);
             ASSERT_LE(e.evenement, 79);
-            if (suivant >= 0) EXPECT_EQ(e.evenement, suivant) << e.date1;
+            if (suivant >= 0) { EXPECT_EQ(e.evenement, suivant) << e.date1; }
             suivant = 50 + (e.evenement - 50 + 1) % 30;
             nouvelleLune = nouvelleLune || (e.evenement == 50 && std::abs(e.date1 - 8775.998571) < 1.0 / 1440);
         }

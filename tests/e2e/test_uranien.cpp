@@ -531,7 +531,9 @@ TEST_F(Uranien, TheMidpointListReadsDownItsGroupsInDialOrder)
         ASSERT_GT(entrees.size(), 100u) << qPrintable(Vider(*g, 15));
         for (size_t k = 0; k < entrees.size(); ++k) {
             EXPECT_EQ(entrees[k].numero, int(k + 1)) << k;
-            if (k > 0) EXPECT_LE(entrees[k - 1].valeur, entrees[k].valeur + 1.0 / 60) << qPrintable(entrees[k].texte);
+            if (k > 0) {
+                EXPECT_LE(entrees[k - 1].valeur, entrees[k].valeur + 1.0 / 60) << qPrintable(entrees[k].texte);
+            }
             EXPECT_GE(entrees[k].valeur, 0);
             EXPECT_LT(entrees[k].valeur, 22.5);
         }
@@ -1484,7 +1486,9 @@ TEST_F(Uranien, TheBatchTableOfDirectionsWalksAChartListIntoATableAndATextFile)
                 for (const int U : points)
                     connus.insert(abrev(W) + u'/' + abrev(U)), connus.insert(abrev(U) + u'/' + abrev(W));
             for (const QString& l : listes)
-                if (connus.count(l) && !douteux.count(l)) EXPECT_TRUE(attendus.count(l)) << n << ' ' << qPrintable(l);
+                if (connus.count(l) && !douteux.count(l)) {
+                    EXPECT_TRUE(attendus.count(l)) << n << ' ' << qPrintable(l);
+                }
         }
         EXPECT_EQ(cartes, 1000);
         EXPECT_GE(verifies, 4);
@@ -2022,8 +2026,8 @@ TEST_F(Uranien, TheMidpointReportListsTheMidpointsTheArcReachesWithTheirTexts)
                 return m.captured(1) == GestionShowTextes::AbrevPoint(int16_t(a)) &&
                        m.captured(2) == GestionShowTextes::AbrevPoint(int16_t(b));
             });
-            if (d > 1.0 / 60 && d < 1 - 1.0 / 60) EXPECT_TRUE(dans) << qPrintable(nom);
-            if (d < -1.0 / 60 || d > 1 + 1.0 / 60) EXPECT_FALSE(dans) << qPrintable(nom);
+            if (d > 1.0 / 60 && d < 1 - 1.0 / 60) { EXPECT_TRUE(dans) << qPrintable(nom); }
+            if (d < -1.0 / 60 || d > 1 + 1.0 / 60) { EXPECT_FALSE(dans) << qPrintable(nom); }
         }
         // The report file is the generated text.
         EXPECT_TRUE(QFile::exists(GestionShowTextes::CheminTexteGenere()));
@@ -2590,14 +2594,15 @@ TEST_F(Uranien, ThePicturesTextListsTheNatalPicturesWithTheirDetailLines)
             EXPECT_TRUE(texte.contains(ligne)) << qPrintable(ligne);
             const QString paragraphe = essai::PremiereLigneSource(QStringLiteral("HlvTxt"), QStringLiteral("FR"),
                                                                   clef({p.a, p.b, p.c}, true));
-            if (!paragraphe.isEmpty()) EXPECT_TRUE(texte.contains(paragraphe)) << qPrintable(paragraphe);
+            if (!paragraphe.isEmpty()) { EXPECT_TRUE(texte.contains(paragraphe)) << qPrintable(paragraphe); }
         }
         // The module's file named at the top, each formula key once.
         EXPECT_TRUE(clefs.value(0).startsWith(u'@' + Ressources::Texte(1807))) << qPrintable(clefs.value(0));
         std::set<QString> formules;
         for (const QString& c : clefs)
-            if (!c.isEmpty() && !c.startsWith(u'@') && !c.contains(QStringLiteral("|TI|")))
+            if (!c.isEmpty() && !c.startsWith(u'@') && !c.contains(QStringLiteral("|TI|"))) {
                 EXPECT_TRUE(formules.insert(c).second) << qPrintable(c);
+            }
         EXPECT_EQ(SlotsAspects[0], 1);
         EXPECT_EQ(SlotsAspects[1], 2);
         EXPECT_TRUE(InstantaneOptions::Prendre() == options);
@@ -2648,7 +2653,7 @@ TEST_F(Uranien, TheSixHouseSystemsPlaceEachPointInTheSunsSystem)
             const Restaurer<bool> avecGlyphes(AvecFonteSymboles);
             AvecFonteSymboles = glyphes;
             EXPECT_EQ(g->texte(0, col), nomSoleil) << qPrintable(Vider(*g, 14));
-            if (glyphes) EXPECT_EQ(g->texte(0, 1), GestionOptions::NomPoint(19));
+            if (glyphes) { EXPECT_EQ(g->texte(0, 1), GestionOptions::NomPoint(19)); }
             for (const auto& [point, l] : lon) {
                 SCOPED_TRACE(point);
                 const QString nom = glyphes ? GestionOptions::NomPointCouleur(0, int16_t(point), -1).Texte

@@ -77,7 +77,7 @@ TEST(AspectarianJours, EachColumnWritesADayOnceAndAgainAtItsTop)
         SCOPED_TRACE(c);
         int courant = 0;
         for (const auto& [cle, l] : lignes) {
-            if (courant == 0) EXPECT_NE(l.jour, 0) << "the first entry of a column shows its day";
+            if (courant == 0) { EXPECT_NE(l.jour, 0) << "the first entry of a column shows its day"; }
             if (l.jour != 0) {
                 EXPECT_GT(l.jour, courant) << "a day is written once in a column";
                 courant = l.jour;

@@ -214,7 +214,7 @@ TEST_F(PagesTableaux, DeclinationsOfJanuary2024AgainstAstronomyEngine)
             const bool nord = ref.declinaisons[k] >= 0;
             const bool lettre = jour == 1 || jour == 31 || (k == 1 && c.size() == 3);
             ASSERT_EQ(c.size(), lettre ? 3 : 2) << qPrintable(c.join(u'|'));
-            if (lettre) EXPECT_EQ(c[1], nord ? QStringLiteral("N") : QStringLiteral("S"));
+            if (lettre) { EXPECT_EQ(c[1], nord ? QStringLiteral("N") : QStringLiteral("S")); }
             const double lu = c.front().toInt() + c.back().toInt() / 60.0;
             EXPECT_NEAR(lu, std::fabs(ref.declinaisons[k]), 1.0 / 60);
         }

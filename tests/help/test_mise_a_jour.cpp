@@ -129,9 +129,10 @@ TEST_F(MiseAJourTest, WithoutTheBrowserTheManualPageThenItsAddressAreGiven)
         EXPECT_FALSE(vu.nonVisible);
         EXPECT_EQ(vu.texteAnnuler, QStringLiteral("&Cancel"));
         ASSERT_EQ(boites.textes.size(), c.boites);
-        if (c.boites == 2)
+        if (c.boites == 2) {
             EXPECT_EQ(boites.textes[1],
                       QStringLiteral("Unable to access the internet page ") + AdressesWeb::PageManuelle(2));
+        }
         EXPECT_EQ(quitter, 0);
     }
     ServicesDialogues.AfficherOuiNon = garde;

@@ -174,7 +174,7 @@ TEST_F(DialoguesOrbes, StarOrbsCheckedStoredAndSaved)
         EXPECT_EQ(VerifierOrbeEtoile(d.orbes[2]).isEmpty(), !c.refuse);
         const Refus r = AccepterEtoilesAspects(d);
         EXPECT_EQ(r.refuse(), c.refuse);
-        if (c.refuse) EXPECT_EQ(r.index, 2);
+        if (c.refuse) { EXPECT_EQ(r.index, 2); }
         EXPECT_EQ(OptInt2[8], c.refuse ? -1 : c.stocke);
     }
     d.methode = 2;

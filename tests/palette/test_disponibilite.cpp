@@ -103,7 +103,7 @@ TEST_F(Disponibilites, TheRulesAnswerByWindowKindAndCommand)
         CodeDemarrage = c.codeDemarrage;
         const Disponibilite d = DisponibiliteCommande(false, c.commande);
         EXPECT_EQ(d.resultat, c.attendu);
-        if (c.applicable >= 0) EXPECT_EQ(d.applicable, c.applicable == 1);
+        if (c.applicable >= 0) { EXPECT_EQ(d.applicable, c.applicable == 1); }
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(PanneauEssai, ANearlyEmptyFileKeepsItsButtonsStoredWhenGeneratedFromTheMe
         FichierBoutons f(Chemin(), Grille::Ecran());
         ASSERT_TRUE(f.Charger());
         EXPECT_EQ(f.LirePlace({0, 0}).commande, c.place0);
-        if (c.place0 == 74) EXPECT_EQ(f.LirePlace({0, 0}).legende.trimmed(), QStringLiteral("Mes transits"));
+        if (c.place0 == 74) { EXPECT_EQ(f.LirePlace({0, 0}).legende.trimmed(), QStringLiteral("Mes transits")); }
         EXPECT_EQ(f.LirePlace({0, 2}).commande, c.place2);
         EXPECT_EQ(f.ChercherCommande(417) >= 0, true);
     }

@@ -720,7 +720,7 @@ TEST(ApparencePanneau, TheDialogsOfAPanelLaunchTakeThePanelsLook)
         DialoguesDates::EtatControle(&cadre, true);
         EXPECT_TRUE(cadre.isEnabled());
         EXPECT_EQ(cadre.font().bold(), panneau);
-        if (panneau) EXPECT_EQ(cadre.palette().color(QPalette::WindowText), QColor(Qt::white));
+        if (panneau) { EXPECT_EQ(cadre.palette().color(QPalette::WindowText), QColor(Qt::white)); }
     }
     Metro::LancementParPanneau = false;
     DialoguesDates::ServicesApparence = avant;

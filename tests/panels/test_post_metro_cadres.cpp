@@ -500,8 +500,8 @@ TEST_F(CadresPostMetro, TheSecondPlaceLineByKind)
         m.GestionLieu2(true);
         EXPECT_EQ(m.CaseLieu2Visible, c.caseVue) << c.etat << " " << c.memo;
         EXPECT_EQ(m.ChoixLieu2Visible, c.choixVus) << c.etat << " " << c.memo;
-        if (c.caseVue) EXPECT_EQ(m.ChkLieu2.Valeur, c.coche) << c.etat << " " << c.memo;
-        if (c.choixVus) EXPECT_EQ(m.ChxLieu2[0].Valeur, c.premier) << c.etat << " " << c.memo;
+        if (c.caseVue) { EXPECT_EQ(m.ChkLieu2.Valeur, c.coche) << c.etat << " " << c.memo; }
+        if (c.choixVus) { EXPECT_EQ(m.ChxLieu2[0].Valeur, c.premier) << c.etat << " " << c.memo; }
     }
     ModelePostMetro m;
     m.EtatLieu2 = 7;

@@ -53,7 +53,7 @@ void VerifierCas(const std::vector<Cas>& cas, const DAT1::ContexteAppariement& c
         ASSERT_EQ(r.size(), k.lignes.size()) << k.nom;
         for (size_t i = 0; i < r.size(); ++i) {
             EXPECT_DOUBLE_EQ(r[i].date1, k.lignes[i].debut) << k.nom << " row " << i;
-            if (k.lignes[i].fin != 0) EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i;
+            if (k.lignes[i].fin != 0) { EXPECT_DOUBLE_EQ(r[i].date2, k.lignes[i].fin) << k.nom << " row " << i; }
             EXPECT_EQ(r[i].Cible(), k.lignes[i].cible) << k.nom << " row " << i;
         }
     }
@@ -272,7 +272,7 @@ TEST(Appariement, AMultipleSearchCountedInDaysRunsThoseDays)
         ASSERT_TRUE(DAT1::PeriodeRecherche(c.commande, c.commande, false, debut, fin));
         EXPECT_DOUBLE_EQ(debut, 8765.5);
         EXPECT_NEAR(fin - debut, c.jours, 1e-9);
-        if (c.jours == 30) EXPECT_DOUBLE_EQ(DAT1::DureeRecherche(c.commande, c.commande), 30 / 365.0);
+        if (c.jours == 30) { EXPECT_DOUBLE_EQ(DAT1::DureeRecherche(c.commande, c.commande), 30 / 365.0); }
     }
 }
 
@@ -314,7 +314,7 @@ TEST(Appariement, TheGenerationSwitchesOfTheCommandLineSetThePeriod)
         EXPECT_DOUBLE_EQ(debut, c.debut);
         EXPECT_NEAR(fin, c.fin, 1e-9);
         ASSERT_EQ(boites.textes.size(), c.boites);
-        if (c.boites > 0) EXPECT_EQ(boites.textes[0], texte);
+        if (c.boites > 0) { EXPECT_EQ(boites.textes[0], texte); }
         boites.textes.clear();
         ASSERT_TRUE(DAT1::PeriodeRecherche(106, c.precedente, false, debut, fin, false));
         EXPECT_TRUE(boites.textes.isEmpty());

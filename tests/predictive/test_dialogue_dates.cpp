@@ -324,7 +324,7 @@ TEST_F(DialogueDatesEssai, TheAuthorsPresetsResetTheSignificatorsAndTheMethod)
         EXPECT_EQ(m.cle, c.cle);
         // The panel shows the preset's points.
         for (const DialogueDates::CasePoint& b : m.panneaux[4].points)
-            if (b.code >= 2 && b.code <= 9) EXPECT_EQ(b.coche, c.planetes == u'2') << b.code;
+            if (b.code >= 2 && b.code <= 9) { EXPECT_EQ(b.coche, c.planetes == u'2') << b.code; }
     }
 }
 
@@ -557,7 +557,7 @@ TEST_F(DialogueDatesEssai, ExtraPointsAreOfferedByTheirKind)
         Ouvrir(m, c.commande);
         const DialogueDates::CasePoint* b = caseDe(m, c.panneau);
         EXPECT_EQ(b != nullptr, c.offert);
-        if (b) EXPECT_EQ(b->coche, c.coche);
+        if (b) { EXPECT_EQ(b->coche, c.coche); }
     }
     g_secondaire = -1;
     NomsAsteroides = nomsGarde;

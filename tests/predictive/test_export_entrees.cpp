@@ -202,7 +202,7 @@ TEST_F(ExportEntrees, TheGeneralAspectarianFileHoldsTheConjunctionsOfTheYear)
         EXPECT_EQ(r[i].evenement, 1);
         EXPECT_GE(r[i].date1, 8765.5 - 366.25);
         EXPECT_LE(r[i].date1, 8766.5);
-        if (i > 0) EXPECT_LE(r[i - 1].date1, r[i].date1);
+        if (i > 0) { EXPECT_LE(r[i - 1].date1, r[i].date1); }
         const int a = r[i].Mobile(), b = r[i].Cible();
         if (std::min(a, b) == 0 && std::max(a, b) == 1 && r[i].date1 < 8765.5) nouvellesLunes.push_back(r[i].date1);
     }

@@ -141,7 +141,7 @@ TEST_F(ListeResultats, AListCutShortEndsWithARowOfDots)
         const auto& m = GestionGrille::Memoire();
         ASSERT_EQ(m.lignes.size(), coupee ? 2u : 1u) << coupee;
         EXPECT_EQ(m.Texte(0, 1), QStringLiteral("Saturne"));
-        if (coupee) EXPECT_EQ(m.Texte(1, 0), QStringLiteral("..."));
+        if (coupee) { EXPECT_EQ(m.Texte(1, 0), QStringLiteral("...")); }
     }
 }
 
@@ -383,7 +383,7 @@ TEST(TableauMois, AStopOrAFullSearchEndsTheTableWithARowOfDots)
     for (const bool coupee : {false, true}) {
         DAT1::TableauMois({r.front()}, 8765.5, 9131.5, 0, {}, coupee);
         ASSERT_EQ(GestionGrille::Memoire().lignes.size(), coupee ? 3u : 2u) << coupee;
-        if (coupee) EXPECT_EQ(GestionGrille::Memoire().Texte(2, 0), QStringLiteral("..."));
+        if (coupee) { EXPECT_EQ(GestionGrille::Memoire().Texte(2, 0), QStringLiteral("...")); }
     }
 }
 

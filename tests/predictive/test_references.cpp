@@ -231,7 +231,7 @@ TEST_F(References2024, EveryEventOfASearchLiesAtItsTargetToTheSecond)
                 << "point " << e.Mobile() << " to " << e.Cible() << " at " << e.date1;
             EXPECT_GE(e.date1, kDebut2024);
             EXPECT_LT(e.date1, kDebut2024 + 12 * 365.24219647 / 12);
-            if (genreOrbe == 1) EXPECT_EQ(e.Genre(), 0);
+            if (genreOrbe == 1) { EXPECT_EQ(e.Genre(), 0); }
         }
         EXPECT_GT(aspects, 400) << genreOrbe;
     }

@@ -500,7 +500,7 @@ TEST_F(ReglagesCyclesEssai, TheStepByStepSearchChecksTheStepAndEveryBoundBeforeS
         if (!c.message.isEmpty()) {
             ASSERT_TRUE(refus.has_value());
             EXPECT_EQ(refus->message, c.message);
-            if (!c.titre.isEmpty()) EXPECT_EQ(refus->titre, c.titre);
+            if (!c.titre.isEmpty()) { EXPECT_EQ(refus->titre, c.titre); }
             EXPECT_EQ(OptReel[16], 2);
             EXPECT_EQ(OptStr[7], QString(47, u'0'));
             EXPECT_EQ(OptStr[64], QStringLiteral("R"));

@@ -714,7 +714,7 @@ TEST_F(Transits, ThirtyLunarDaysBeginAtTheLunations)
     }
     int suivant = -1;
     for (const EnregistrementDate& e : r.enregistrements) {
-        if (suivant >= 0) EXPECT_EQ(e.evenement, suivant) << e.date1;
+        if (suivant >= 0) { EXPECT_EQ(e.evenement, suivant) << e.date1; }
         suivant = 50 + (e.evenement - 50 + 1) % 30;
     }
 }
@@ -1140,7 +1140,7 @@ TEST_F(Converses, ConverseDirectionsRunBackwardsInTheEphemerisAndListCalendarDat
         EXPECT_EQ(e[i].commande, 396);
         EXPECT_GE(e[i].date1, 8765.5);
         EXPECT_LE(e[i].date1, 8765.5 + 365.25);
-        if (i > 0) EXPECT_LE(e[i - 1].date1, e[i].date1);
+        if (i > 0) { EXPECT_LE(e[i - 1].date1, e[i].date1); }
         if (e[i].Cible() == 0 && e[i].evenement == 7) {
             opposition = true;
             EXPECT_NEAR(e[i].date1, 9082.946451, 60.0 / 1440);

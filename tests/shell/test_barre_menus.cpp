@@ -122,7 +122,7 @@ TEST(BarreMenus, SeparatorsStandOnlyBetweenShownItemsAndEmptyMenusHide)
         EXPECT_EQ(Montres(b.menus[0]), c.montres);
         EXPECT_EQ(b.menus[0].visible, !c.montres.empty());
         for (const auto& a : b.menus[0].articles)
-            if (!a.separateur && !c.dispo.count(a.commande)) EXPECT_FALSE(a.actif || a.visible);
+            if (!a.separateur && !c.dispo.count(a.commande)) { EXPECT_FALSE(a.actif || a.visible); }
     }
 }
 
@@ -200,7 +200,7 @@ TEST(BarreMenus, TopMenuTitlesComeFromTheChosenLanguage)
         LangueChargee langue(c.langue, QLatin1String(c.code));
         ASSERT_TRUE(langue.charge());
         const Barre b = BarreMenus::Construire(d, Disponibles({78, 74}));
-        if (c.natal) EXPECT_EQ(b.menus[0].legende, QString::fromUtf8(c.natal));
+        if (c.natal) { EXPECT_EQ(b.menus[0].legende, QString::fromUtf8(c.natal)); }
         EXPECT_EQ(b.menus[1].legende, QString::fromUtf8(c.transits));
     }
 }

@@ -200,8 +200,9 @@ TEST(ClassesCommandesDonnees, EveryCommandOfAClassOrKeyHasARowUnlessInternal)
                                  525, 526, 529, 530, 546, 572, 591, 615, 617, 619, 626, 627};
     for (const auto& [nom, ensemble] : TableCommandes::ClassesLivrees().ensembles)
         for (int c = 0; c < TableCommandes::kBorneCommandes; ++c)
-            if (ensemble.test(size_t(c)) && !internes.count(c))
+            if (ensemble.test(size_t(c)) && !internes.count(c)) {
                 EXPECT_NE(TableCommandes::LigneDe(c), nullptr) << "class " << nom.toStdString() << " command " << c;
+            }
     for (const TableCommandes::Touche& t : TableCommandes::Touches())
         EXPECT_NE(TableCommandes::LigneDe(t.commande), nullptr) << "key " << t.code;
 }

@@ -213,7 +213,7 @@ TEST_F(FichiersReglagesTest, ThreeHundredOneSlotsRoundTripWithTheirCase)
     EXPECT_EQ(Fichiers[17], DossierDocuments + QStringLiteral("Velmor_Options/"));
     // Slots that no repair touches come back as they were written.
     for (int n = 110; n < kNombreFichiers; ++n)
-        if (n < 201 || n > 204) EXPECT_EQ(Fichiers[n], ecrits[n]) << n;
+        if (n < 201 || n > 204) { EXPECT_EQ(Fichiers[n], ecrits[n]) << n; }
     EXPECT_EQ(Fichiers[150], "v150");
     EXPECT_EQ(Fichiers[300], "v300");
 }

@@ -149,9 +149,10 @@ TEST(NomVarga, PositionsGiveTheirDivisors)
         QString libelle;
         Quiran::NomVarga(c.position, code, libelle);
         EXPECT_EQ(code, c.code) << c.position;
-        if (c.position < 21)
+        if (c.position < 21) {
             EXPECT_TRUE(libelle.startsWith(QStringLiteral("D") + QString::number(c.code) + u' '))
                 << libelle.toStdString();
+        }
     }
     int16_t code = 7;
     QString libelle = QStringLiteral("garde");
@@ -654,7 +655,9 @@ TEST_F(DialogueParametres, AQuestionLongerThanItsLimitIsCutAfterAMessage)
         m.LimiterLongueurTexte(m.TxtHor);
         EXPECT_EQ(m.TxtHor.Texte.size(), c.reste) << c.longueur;
         ASSERT_EQ(m_messages.size(), c.messages) << c.longueur;
-        if (c.messages) EXPECT_EQ(m_messages[0], QString(Ressources::Texte(3314)).replace(u'|', QStringLiteral("120")));
+        if (c.messages) {
+            EXPECT_EQ(m_messages[0], QString(Ressources::Texte(3314)).replace(u'|', QStringLiteral("120")));
+        }
     }
     m.Fermer(false);
 }

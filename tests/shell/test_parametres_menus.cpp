@@ -425,7 +425,7 @@ TEST_F(MenusParametres, UranianMandalaLeavesTheUsersProgrammablePointsAlone)
     m.Fermer(true);
     EXPECT_EQ(FC::TypePointSupplementaire(41), -17);
     for (int16_t p = 39; p <= 46; ++p)
-        if (p != 41) EXPECT_EQ(FC::TypePointSupplementaire(p), -12) << p;
+        if (p != 41) { EXPECT_EQ(FC::TypePointSupplementaire(p), -12) << p; }
     FC::services.TypePointSupplementaire = nullptr;
 }
 

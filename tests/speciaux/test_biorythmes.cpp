@@ -83,8 +83,8 @@ TEST_F(Biorythmes_, TheCurveFileFollowsTheSineWaves)
             // The mark stands right of the axis above it, left below it.
             const QString& t = c.textes[size_t(cycle)][size_t(p)];
             const qsizetype marque = t.indexOf(QRegularExpression(QStringLiteral("[PEI]")));
-            if (a > 0.1) EXPECT_GT(marque, t.size() / 2) << cycle << " " << p;
-            if (a < -0.1) EXPECT_LT(marque, t.size() / 2) << cycle << " " << p;
+            if (a > 0.1) { EXPECT_GT(marque, t.size() / 2) << cycle << " " << p; }
+            if (a < -0.1) { EXPECT_LT(marque, t.size() / 2) << cycle << " " << p; }
         }
     }
 }

@@ -128,9 +128,10 @@ TEST(ChainesPlanetes, AnyRulershipsGiveDistinctPlacesInsideTheSurface)
             EXPECT_GE(arbre.y[size_t(a)], -400) << cas;
             EXPECT_LE(arbre.y[size_t(a)], 560) << cas;
             for (int b = a + 1; b < 47; ++b)
-                if (arbre.Contient(b))
+                if (arbre.Contient(b)) {
                     EXPECT_FALSE(arbre.x[size_t(a)] == arbre.x[size_t(b)] && arbre.y[size_t(a)] == arbre.y[size_t(b)])
                         << cas << " " << a << " " << b;
+                }
         }
         const MA::FigureChaines rangs = MA::DispositionRangs(affiches, m);
         for (int16_t p : montres) {

@@ -120,7 +120,7 @@ TEST_F(ImageGrille, TheHouseToHouseBlocksKeepTheirBackColourOnThePicture)
         SCOPED_TRACE(testing::Message() << "cell " << c.ligne << "," << c.colonne);
         const Lecture l = Lire(image, RectCellule(*f, c.ligne, c.colonne), c.fond);
         EXPECT_GT(l.part, 0.6);
-        if (c.texteBlanc) EXPECT_TRUE(l.blanc);
+        if (c.texteBlanc) { EXPECT_TRUE(l.blanc); }
     }
 }
 

@@ -143,7 +143,7 @@ TEST(ImpressionTexteRiche, TheLogoBandCarriesTheRuleAndLeavesTheTitleItsLeft)
         EXPECT_DOUBLE_EQ(e.logos[0].top(), c.haut);
         EXPECT_DOUBLE_EQ(e.logos[0].width(), 3000);
         EXPECT_DOUBLE_EQ(e.logos[0].height(), 1500);
-        if (c.dessines == 2) EXPECT_DOUBLE_EQ(e.logos[1].left(), c.gaucheLogos + 3000);
+        if (c.dessines == 2) { EXPECT_DOUBLE_EQ(e.logos[1].left(), c.gaucheLogos + 3000); }
         EXPECT_DOUBLE_EQ(e.regle.y1(), 200 + 750);
         EXPECT_DOUBLE_EQ(e.posNumero.y(), 950 - 264);
         EXPECT_DOUBLE_EQ(e.posTitre.y(), 950 - 264);

@@ -23,7 +23,7 @@ TEST(DialogueHarmonique, OrbTextsAreReadWithTheirLimit)
         SCOPED_TRACE(c.texte);
         const std::optional<float> o = Uranian::LireOrbeHarmo(QString::fromLatin1(c.texte));
         ASSERT_EQ(o.has_value(), c.attendu.has_value());
-        if (o) EXPECT_FLOAT_EQ(*o, *c.attendu);
+        if (o) { EXPECT_FLOAT_EQ(*o, *c.attendu); }
     }
 }
 

@@ -272,8 +272,9 @@ TEST_F(VintorCriteres, TotalsAmountsAndTheDetailFilesName)
     int colonne = 0;
     for (const Vintor::CaseVintor& c : r.cases) {
         if (c.finLigne) colonne = 0;
-        else if (c.point < 0 && c.texte.contains(QStringLiteral(" : ")) && c.texte.size() > 3)
+        else if (c.point < 0 && c.texte.contains(QStringLiteral(" : ")) && c.texte.size() > 3) {
             EXPECT_LE(colonne, 5) << c.texte.toStdString();
+        }
         if (!c.finLigne) ++colonne;
     }
     for (auto [v, t] : {std::pair{12.0f, "12pts"}, {4.5f, "4.5pts"}, {0.0f, "0pts"}, {2.5f, "2.5pts"}})

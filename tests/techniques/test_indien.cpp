@@ -77,7 +77,7 @@ TEST_F(Indien, TheSixteenDivisionalSignsOfAFewLongitudes)
             int16_t hora = -1;
             const int16_t s = HI::SigneVargaPlanete(int16_t(kDivisions[i]), c.longitude, hora);
             if (kDivisions[i] == 2) EXPECT_EQ(hora, c.signes[i] == 4 ? kSoleil : kLune) << c.longitude;
-            else if (s >= 0) EXPECT_EQ(s, c.signes[i]) << c.longitude << " D" << kDivisions[i];
+            else if (s >= 0) { EXPECT_EQ(s, c.signes[i]) << c.longitude << " D" << kDivisions[i]; }
         }
 }
 

@@ -311,7 +311,7 @@ TEST_F(PartiesArabes, APartWrittenInTheOptionsUnderStartCode512)
         I2::CalculerPointFichierParts(30, 1, -1);
         const double l = LongitudePoint[0][30];
         EXPECT_NEAR(l == kSansValeur ? l : l / kDeg, c.attendu, 1e-4);
-        if (c.code == 512) EXPECT_EQ(NomsPoints[13 + 30], QStringLiteral("Part of Eros"));
+        if (c.code == 512) { EXPECT_EQ(NomsPoints[13 + 30], QStringLiteral("Part of Eros")); }
     }
     OptStr[72] = option;
     NomsPoints[13 + 30] = nom;

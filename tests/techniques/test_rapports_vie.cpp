@@ -126,7 +126,7 @@ TEST_F(RapportsVie, TheStrikesOfTheAnaretaTakeTheAspectsColourOrTheCandidatesFor
             << qPrintable(frappe.cellule.Texte);
         const int32_t attendue = c.couleurAspect ? kCarre : cellule(base + c.ligne, 0).cellule.Couleur;
         EXPECT_EQ(frappe.cellule.Couleur, attendue);
-        if (!c.couleurAspect) EXPECT_NE(attendue, OptCouleur[245]);
+        if (!c.couleurAspect) { EXPECT_NE(attendue, OptCouleur[245]); }
     }
     OptCouleur[151] = avant;
     OptInt[278] = couleurs;

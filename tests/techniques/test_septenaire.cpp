@@ -66,7 +66,7 @@ TEST(Septenaire, TheCrossingsOfAFixtureChartAtTheirAges)
     }
     // The second age of a segment crossing: on the other segment.
     for (const auto& c : r)
-        if (c.genre == Genre::Segments && c.j == 1) EXPECT_NEAR(c.ageK, 17.319571, 1e-5);
+        if (c.genre == Genre::Segments && c.j == 1) { EXPECT_NEAR(c.ageK, 17.319571, 1e-5); }
 }
 
 TEST(Septenaire, RingsPositionsAndRadialSegments)

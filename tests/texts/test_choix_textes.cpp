@@ -76,7 +76,7 @@ TEST_F(ChoixTextesEssai, TheNatalListShowsItsBoxesByCommandAndStartCode)
     EXPECT_TRUE(l.cases[3].retrait);
     // With an empty choice line every box is ticked, but the keys-only item (28).
     for (const auto& c : l.cases)
-        if (!c.cachee) EXPECT_EQ(c.cochee, c.item != 28) << c.position;
+        if (!c.cachee) { EXPECT_EQ(c.cochee, c.item != 28) << c.position; }
 }
 
 TEST_F(ChoixTextesEssai, APointHiddenInTheNatalChartCannotBeTicked)

@@ -981,7 +981,7 @@ TEST_F(CommandesScript, TheStatisticsStateFileKeepsTheCountsOfItsPoint)
         EXPECT_FLOAT_EQ(r.reel2, -2.25f);
         EXPECT_EQ(SC2::VariablesScript[c.premiere], float(c.premiere));
         EXPECT_EQ(SC2::VariablesScript[c.premiere + size_t(c.classes) - 1], float(c.premiere + size_t(c.classes) - 1));
-        if (c.premiere > 0) EXPECT_EQ(SC2::VariablesScript[c.premiere - 1], 0.0f);
+        if (c.premiere > 0) { EXPECT_EQ(SC2::VariablesScript[c.premiere - 1], 0.0f); }
     }
     // No file for the window: nothing is read and nothing changes.
     QFile::remove(SC::CheminEtatStatistique(2));

@@ -262,11 +262,12 @@ TEST_F(ConstructionsCartes, TheGeneralSummaryListsTheChosenSummariesOfEachChartL
         QStringList clefs;
         for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i) clefs << DocumentTexte.Clefs[0][i];
         EXPECT_EQ(clefs, c.attendu) << qPrintable(clefs.join(u' '));
-        if (!c.attendu.isEmpty()) EXPECT_EQ(SlotsAspects[0], 0) << "the summary reads each chart's own aspects";
+        if (!c.attendu.isEmpty()) { EXPECT_EQ(SlotsAspects[0], 0) << "the summary reads each chart's own aspects"; }
         for (int i = 1; i <= DocumentTexte.NbClefs[0]; ++i)
-            if (DocumentTexte.Clefs[0][i].startsWith(QStringLiteral("PLANETES")))
+            if (DocumentTexte.Clefs[0][i].startsWith(QStringLiteral("PLANETES"))) {
                 EXPECT_EQ(DocumentTexte.Sources[0][i].toStdString(),
                           "R\u00e9capitulatif g\u00e9n\u00e9ral des positions");
+            }
     }
     CentreSlot[1] = 0;
     CommandeFenetre = fenetre;

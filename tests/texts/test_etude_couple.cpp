@@ -199,7 +199,7 @@ TEST(CoupleStudyAffinities, FilesSayWhichKeysHaveAText)
     // Every other judged AFF letter of side 1 whose key Couple.txt lacks is "X".
     for (int16_t n = 0; n < trois.NbLignesAspects; ++n) {
         const QString x = trois.AspQualites[size_t(n)];
-        if (!trois.AspDomaine2[size_t(n)]) EXPECT_EQ(x.mid(4), QStringLiteral("....")) << qPrintable(x);
+        if (!trois.AspDomaine2[size_t(n)]) { EXPECT_EQ(x.mid(4), QStringLiteral("....")) << qPrintable(x); }
     }
 }
 

@@ -228,8 +228,9 @@ TEST_F(PrevisionDatee, DomainsAndHeadingsOfTheMonthlyStudy)
     const qsizetype sante = l.indexOf(QStringLiteral("_SANTE|DA|De Mars à Août 2024"));
     EXPECT_LT(amour, sante);
     for (qsizetype i = amour; i < sante; ++i)
-        if (l[i].startsWith(u'_') && l[i] != QStringLiteral("_AUCUNTEXTE") && !l[i].contains(QLatin1String("|DA|")))
+        if (l[i].startsWith(u'_') && l[i] != QStringLiteral("_AUCUNTEXTE") && !l[i].contains(QLatin1String("|DA|"))) {
             EXPECT_TRUE(l[i].startsWith(QStringLiteral("_AMO "))) << qPrintable(l[i]);
+        }
     // The printed form: opening form 2, a page break after each domain.
     const QStringList p = Cles(Ecrire(43, 1, 1, 3, 2024, 6));
     EXPECT_TRUE(p[0].startsWith(QStringLiteral("$Img-Sol-CAP")));
@@ -277,7 +278,7 @@ TEST_F(PrevisionDatee, DayByDayCardsShareOneListAndVariantsFollowTheDay)
     EXPECT_EQ(l.count(QStringLiteral("~--------")), 3);
     // Each text card carries a variant number.
     for (const QString& c : l)
-        if (c.startsWith(u'_')) EXPECT_TRUE(c.at(c.size() - 3) == u' ' && c.back().isDigit()) << qPrintable(c);
+        if (c.startsWith(u'_')) { EXPECT_TRUE(c.at(c.size() - 3) == u' ' && c.back().isDigit()) << qPrintable(c); }
 }
 
 }  // namespace essai_test_etude_dates

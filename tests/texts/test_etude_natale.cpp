@@ -274,7 +274,9 @@ TEST_F(EtudeNatale, WomansPrefixOnlyWithTheSecondModule)
         EXPECT_TRUE(l.contains(QStringLiteral("_INTRO DOM")));
         // Aspect cards of the shown study carry no prefix.
         for (const QString& c : l)
-            if (c.contains(QLatin1String("|CF|"))) EXPECT_FALSE(c.startsWith(QStringLiteral("_F "))) << qPrintable(c);
+            if (c.contains(QLatin1String("|CF|"))) {
+                EXPECT_FALSE(c.startsWith(QStringLiteral("_F "))) << qPrintable(c);
+            }
     }
     for (const char* sexe : {"M", "?", ""}) {
         l = Generer(20, ligne, QString::fromUtf8(sexe));
@@ -315,8 +317,9 @@ TEST_F(EtudeNatale, BlackMoonHarmoniousAspectsAreNeverTold)
 {
     const QStringList l = Generer(20, Ligne({7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
     for (const QString& c : l)
-        if (c.contains(QLatin1String("LIL")) && c.contains(QLatin1String("|CF|")))
+        if (c.contains(QLatin1String("LIL")) && c.contains(QLatin1String("|CF|"))) {
             EXPECT_FALSE(c.contains(QLatin1String("+++"))) << qPrintable(c);
+        }
 }
 
 TEST_F(EtudeNatale, ASecondCallStartsFromAnEmptyList)
@@ -391,8 +394,9 @@ TEST_F(EtudeNatale, CompleteStudyTablesOfAspectsAndHouses)
         if (!c.startsWith(QStringLiteral("#;;;;"))) ++lignesMaison;
         const QString noms = c.section(u';', 4);
         EXPECT_LE(noms.count(u','), 3) << qPrintable(c);
-        if (i + 1 < nota - 1 && l[i + 1].startsWith(QStringLiteral("#;;;;")))
+        if (i + 1 < nota - 1 && l[i + 1].startsWith(QStringLiteral("#;;;;"))) {
             EXPECT_TRUE(c.endsWith(u',')) << qPrintable(c);
+        }
         EXPECT_FALSE(noms.contains(QStringLiteral("Ascendant")));
     }
     EXPECT_EQ(lignesMaison, 12);

@@ -33,8 +33,9 @@ TEST(Brouilleur, RoundTripsGiveTheLineBackAndNeverShowAnUnderscore)
             EXPECT_FALSE(brouille.contains(u'_'));
             EXPECT_FALSE(brouille.contains(u'\r'));
             EXPECT_EQ(brouille.size(), ligne.size() == 1 ? 1 : source.size() + 1);
-            if (ligne.size() > 2)
+            if (ligne.size() > 2) {
                 EXPECT_NE(brouille, ligne);
+            }
             QString copie = brouille;
             EXPECT_EQ(NumCry::BrouillerTexte(false, copie), ligne);
         }

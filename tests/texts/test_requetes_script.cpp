@@ -336,7 +336,7 @@ TEST_F(RequetesScript, CodesAreReadInTheLanguageOfTheTablesInForce)
         Messages::Enregistreur boites;
         const int16_t valeur = SC2::EvaluerRequete(c.requete);
         EXPECT_EQ(!boites.textes.isEmpty(), c.erreur) << boites.textes.join(u'|').toStdString();
-        if (!c.erreur) EXPECT_EQ(valeur, -1);
+        if (!c.erreur) { EXPECT_EQ(valeur, -1); }
     }
     GestionShowTextes::InitAbreviations(1, true);
 }

@@ -388,7 +388,7 @@ TEST_F(CalculChaine, BusyWindowShowsTheCalculationItIsWaitingFor)
     EXPECT_FALSE(calcul->libelle);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<FrmShape*>(w)) EXPECT_FALSE(f->isVisible()) << qPrintable(f->windowTitle());
+        if (auto* f = qobject_cast<FrmShape*>(w)) { EXPECT_FALSE(f->isVisible()) << qPrintable(f->windowTitle()); }
 }
 
 }  // namespace

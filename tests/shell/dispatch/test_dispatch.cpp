@@ -452,7 +452,7 @@ TEST_F(DispatchTest, TablesAskedOnADialAreTheDialsOwn)
         CommandeCourante = c.commande;
         AS::CalculerAfficherCourant();
         EXPECT_EQ(tables, std::vector<int16_t>{c.tableau});
-        if (!harmoniques.empty()) EXPECT_EQ(harmoniques[0], c.harmonique);
+        if (!harmoniques.empty()) { EXPECT_EQ(harmoniques[0], c.harmonique); }
     }
     OptSimple[10] = harmonique;
     FacteurDivisionnel = 0;
@@ -661,7 +661,7 @@ TEST_F(DispatchTest, ExecutorRoutesEachCommandToItsOutputMode)
             mode = 0;
         }
         EXPECT_EQ(voie, c.voie);
-        if (c.voie != '-') EXPECT_EQ(mode, c.mode);
+        if (c.voie != '-') { EXPECT_EQ(mode, c.mode); }
     }
     SortieRecherche = 0;
 }

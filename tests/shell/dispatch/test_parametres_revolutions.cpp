@@ -59,7 +59,7 @@ TEST_F(RevolutionsDialogue, TwelveReturnsOneYearApartAroundTheSecondDate)
     for (int k = 1; k <= 12; ++k) {
         const double age = Annees(ListeDates.Jours[size_t(k)]);
         EXPECT_NEAR(age, std::round(age), 0.01) << k;
-        if (k > 1) EXPECT_NEAR(ListeDates.Jours[size_t(k)] - ListeDates.Jours[size_t(k - 1)], 365.2422, 0.05) << k;
+        if (k > 1) { EXPECT_NEAR(ListeDates.Jours[size_t(k)] - ListeDates.Jours[size_t(k - 1)], 365.2422, 0.05) << k; }
     }
     // The chosen one is the last before the first of January following the second date.
     EXPECT_NEAR(Annees(DateProposeeDialogue), 20.0, 0.01);
@@ -115,7 +115,7 @@ TEST_F(RevolutionsDialogue, SolarIngressesAreYearlyEntriesIntoTheSignNamed)
         double ecart = LongitudeSoleilAlmanach(ListeDates.Jours[size_t(k)]) - 30 * signe;
         ecart -= 360 * std::round(ecart / 360);
         EXPECT_NEAR(ecart, 0, 0.1);
-        if (k > 1) EXPECT_NEAR(ListeDates.Jours[size_t(k)] - ListeDates.Jours[size_t(k - 1)], 365.2422, 0.05);
+        if (k > 1) { EXPECT_NEAR(ListeDates.Jours[size_t(k)] - ListeDates.Jours[size_t(k - 1)], 365.2422, 0.05); }
     }
     m.Fermer(false);
     NomsPoints = noms;

@@ -169,7 +169,7 @@ TEST_F(SourisDescriptions, TheSwitchThePreviewAndTheCommandDecideWhetherTheMouse
         CommandeFenetre = c.commande;
         SourisDeplacee(surface, 0, 0, 0, 101, 100);
         ASSERT_EQ(int(bulles.size()), c.attendues);
-        if (c.attendues == 1) EXPECT_EQ(bulles[0] == Ressources::Texte(4827), c.texteApercu);
+        if (c.attendues == 1) { EXPECT_EQ(bulles[0] == Ressources::Texte(4827), c.texteApercu); }
     }
 }
 

@@ -280,7 +280,7 @@ TEST_F(ImpressionForms, SavingATableOverAReadOnlyFileAsksThenReplacesIt) {
         ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
         const QByteArray contenu = lu.readAll();
         EXPECT_TRUE(contenu.startsWith(c.debut)) << contenu.left(40).toStdString();
-        if (c.reponse == Messages::Reponse::Ok) EXPECT_TRUE(contenu.contains("Soleil\\tab 12\\par"));
+        if (c.reponse == Messages::Reponse::Ok) { EXPECT_TRUE(contenu.contains("Soleil\\tab 12\\par")); }
     }
     // The file settings were saved after each dialog, before the question.
     EXPECT_EQ(sauvegardes, 2);
