@@ -445,6 +445,34 @@ TEST_F(CoupleDeuxVilles, ProgressionsAndTransitsAfterASolarReturnProposeToday)
 
 namespace essai_couple_deux_villes {
 
+// Runs the command of a menu item as the user gives it: its parameters dialog accepted, after a click
+// on its presentation button `presentation` (-1: the one it proposes), and the entry form's OK. Gives
+// back the title of the chart window then shown (empty when none), and in `vus` the other modal
+// windows that came up.
+QString TitreCommandeAcceptee(FrmPelwick& fenetre, int commande, int presentation, QStringList& vus)
+{
+    Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [presentation](QWidget* w) {
+                            auto* d = static_cast<FrmPostMenu*>(w);
+                            if (presentation >= 0)
+                                if (auto* b = qobject_cast<QAbstractButton*>(
+                                        d->Widget(&d->Modele().ChxAff[size_t(presentation)])))
+                                    b->click();
+                            if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0]))) b->click();
+                        }},
+                       {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
+                            QTimer::singleShot(0, w, [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
+                        }}});
+    QAction* action = essai::ActionMenu(fenetre, commande);
+    EXPECT_TRUE(action && action->isEnabled()) << commande;
+    if (!action || !action->isEnabled()) return {};
+    action->trigger();
+    QTest::qWait(300);
+    QApplication::processEvents();
+    vus = veilleur.vus;
+    FrmCarte* f = GestionCarte::FenetreCourante();
+    return f ? f->windowTitle() : QString();
+}
+
 // The two-level wheels ("superimposed on 2 levels"): Claire's chart and Ettore's (read from their
 // chart lines into the first two levels), a two-level command asked from its menu item with that
 // presentation: both rings are drawn (each point of both charts leaves its click zone) and the
@@ -462,27 +490,10 @@ TEST_F(CoupleDeuxVilles, TheTwoLevelWheelsDrawBothRingsUnderBothNames)
             SA::ChargerLigneCarte(true, 1, QString::fromLatin1(kRome), mauvaise);
             ASSERT_FALSE(mauvaise);
             Visual::ZonesClic = {};
-            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                    auto* d = static_cast<FrmPostMenu*>(w);
-                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().ChxAff[1])))
-                                        b->click();
-                                    if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
-                                        b->click();
-                                }},
-                               {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
-                                    QTimer::singleShot(0, w,
-                                                       [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
-                                }}});
-            QAction* action = essai::ActionMenu(fenetre, commande);
-            ASSERT_NE(action, nullptr);
-            ASSERT_TRUE(action->isEnabled());
-            action->trigger();
-            QTest::qWait(300);
-            QApplication::processEvents();
-            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-            FrmCarte* f = GestionCarte::FenetreCourante();
-            ASSERT_NE(f, nullptr);
-            const QString titre = f->windowTitle();
+            QStringList vus;
+            const QString titre = TitreCommandeAcceptee(fenetre, commande, 1, vus);
+            ASSERT_FALSE(titre.isEmpty());
+            EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
             EXPECT_TRUE(titre.contains(QStringLiteral("Claire Lyonnais"))) << qPrintable(titre);
             if (commande == 85) EXPECT_TRUE(titre.contains(QStringLiteral("Ettore Romain"))) << qPrintable(titre);
             // A forecast does not take the partner's birth left in the second level for its moment.
@@ -597,24 +608,10 @@ TEST_F(CoupleDeuxVilles, TheChartDirectedInMundoIsTitledWithTheDateOfTheDirectio
         MontrerThemeNatal();
         JourJulienSlot[1] = GestionDate::JourJ2000(0, 12, 6, 2020);
         JourJulienSlot[2] = JourJulienCalculSlot[2] = GestionDate::JourJ2000(0, 20, 12, 2027);
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                                auto* d = static_cast<FrmPostMenu*>(w);
-                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
-                                    b->click();
-                            }},
-                           {QStringLiteral("FrmSaisie9"), [](QWidget* w) {
-                                QTimer::singleShot(0, w, [w] { static_cast<FenetreSaisie*>(w)->CmdOk[0]->click(); });
-                            }}});
-        QAction* action = essai::ActionMenu(fenetre, 374);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        QTest::qWait(300);
-        QApplication::processEvents();
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
-        FrmCarte* f = GestionCarte::FenetreCourante();
-        ASSERT_NE(f, nullptr);
-        const QString titre = f->windowTitle();
+        QStringList vus;
+        const QString titre = TitreCommandeAcceptee(fenetre, 374, -1, vus);
+        ASSERT_FALSE(titre.isEmpty());
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         EXPECT_TRUE(titre.contains(QStringLiteral("pour le 12.Jun.2020"))) << qPrintable(titre);
         EXPECT_TRUE(titre.contains(QStringLiteral("Claire Lyonnais"))) << qPrintable(titre);
     });
