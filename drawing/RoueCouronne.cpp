@@ -73,10 +73,12 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
     const float c = r0 + 0.72f * e;
     const int16_t o11 = Opt(11), o6 = Opt(6), o77 = Opt(77);
     const int s = S(SlotCourant);
-    // The zodiac choice of the natal level (and the one of the derived charts beside it) and the
-    // slot's offset are the chart's own: the three bands borrow them and give them back.
+    // The zodiac choice of the natal level (and the one of the derived charts beside it), the
+    // slot's offset and the offset in use (which the houses computed later take off their cusps)
+    // are the chart's own: the three bands borrow them and give them back.
     const std::array<int16_t, 3> zodiaques = ZodiaquesNiveaux;
     const float ayanamsaSlot = AyanamsaSlot[size_t(s)];
+    const double ayanamsaCourant = AyanamsaCourant;
     // The sidereal and constellation bands are drawn in a sidereal zodiac even on a tropical
     // chart (3: the level's own sidereal choice), so that the unequal constellations apply.
     ZodiaquesNiveaux[0] = o6 == 0 ? int16_t(3) : int16_t(-2);
@@ -131,6 +133,7 @@ void DessinerCouronneTripleZodiaque(float taille, float r0, float r1, double rot
     OptInt[77] = o77;
     ZodiaquesNiveaux = zodiaques;
     AyanamsaSlot[size_t(s)] = ayanamsaSlot;
+    AyanamsaCourant = ayanamsaCourant;
 }
 
 void DessinerRoueCouronne()

@@ -715,6 +715,7 @@ TEST_F(Roue, TheConstellationBandOfTheTripleZodiacHasTheConstellationWidthsOnATr
     JourJulienSlot[0] = 2451545.0;
     ZodiaquesNiveaux = {0, -2, 0};
     AyanamsaSlot[0] = 0.25f;
+    AyanamsaCourant = 0;   // tropical: the offset in use
     Dessiner(17);
     const float r0 = RayonsRoue[0], r1 = RayonsRoue[1], e = r1 - r0;
     const float c = r0 + 0.72f * e, a = r0 + 0.37f * e;
@@ -752,6 +753,7 @@ TEST_F(Roue, TheConstellationBandOfTheTripleZodiacHasTheConstellationWidthsOnATr
     for (double l : tropicales) EXPECT_NEAR(l, 30, 0.05);
     EXPECT_EQ(ZodiaquesNiveaux, (std::array<int16_t, 3>{0, -2, 0}));
     EXPECT_EQ(AyanamsaSlot[0], 0.25f);
+    EXPECT_EQ(AyanamsaCourant, 0.0);
     EXPECT_EQ(OptInt[6], 0);
     EXPECT_EQ(OptInt[11], 0);
 }
