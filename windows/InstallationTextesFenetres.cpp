@@ -695,6 +695,14 @@ struct TravailEtude {
 };
 TravailEtude travailEtude;
 
+// The printer (or the file) the painter could not open, told to the user.
+void SignalerImprimanteRefusee(const QPrinter& imprimante)
+{
+    const QString cible =
+        imprimante.outputFileName().isEmpty() ? imprimante.printerName() : imprimante.outputFileName();
+    Messages::Afficher(Ressources::TexteParametres(8502, {QStringLiteral("|1"), cible}));
+}
+
 ImpressionTexteRiche::Demande DemandeTexte(const QString& titre, const ImpressionTexteRiche::Marges& marges,
                                            bool couverture, int16_t mode)
 {
@@ -762,9 +770,7 @@ void ImprimerEtude(FrmShowTextes& f)
     if (dialogue.exec() == QDialog::Accepted) {
         QPainter peintre(&imprimante);
         if (!peintre.isActive()) {
-            Messages::Afficher(Ressources::TexteParametres(
-                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
-                                                                                   : imprimante.outputFileName()}));
+            SignalerImprimanteRefusee(imprimante);
         } else {
             // Printed in rich-text page printing, block by block as the study is made.
             ModeAffichage = 15;
@@ -2113,9 +2119,7 @@ void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QStri
         if (peintre.isActive())
             ImpressionTexteRiche::Imprimer(peintre, imprimante, document, demande);
         else
-            Messages::Afficher(Ressources::TexteParametres(
-                8502, {QStringLiteral("|1"), imprimante.outputFileName().isEmpty() ? imprimante.printerName()
-                                                                                   : imprimante.outputFileName()}));
+            SignalerImprimanteRefusee(imprimante);
     }
     if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
