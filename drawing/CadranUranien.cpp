@@ -218,8 +218,7 @@ public:
     PoliceLibelle(SurfaceDessin& s, const LibellePoint& l) : m_s(s), m_nom(s.Font().Name), m_jeu(s.Font().Charset)
     {
         if (l.police.isEmpty()) return;
-        s.Font().Name = l.police;
-        s.Font().Charset = l.police == QLatin1String("Velmor11") ? 2 : 0;
+        GR::SetNomPolice(s.Font(), l.police);
     }
     ~PoliceLibelle()
     {

@@ -132,8 +132,7 @@ void PointMandala(Crayon& c, int16_t point, float x, float y, float taille)
     }
     PoliceSurface& police = c.s.Font();
     const PoliceSurface texte = police;
-    police.Name = GR::NomPoliceTexte(glyphe);
-    police.Charset = police.Name == QLatin1String("Velmor11") ? 2 : 0;
+    GR::SetNomPolice(police, GR::NomPoliceTexte(glyphe));
     c.Texte(GR::CaracteresSymboles(glyphe.Texte), x, y, Alignement::Centre, couleur, taille);
     police = texte;
 }

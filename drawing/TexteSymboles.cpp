@@ -112,11 +112,15 @@ QString CaracteresSymboles(const QString& texte)
     return r;
 }
 
-void SetPoliceSymbole(PoliceSurface& police, const TypTexteCouleur& texte)
+void SetNomPolice(PoliceSurface& police, const QString& nom)
 {
-    const QString nom = NomPoliceTexte(texte);
     police.Charset = nom == QLatin1String("Velmor11") ? 2 : 0;
     police.Name = nom;
+}
+
+void SetPoliceSymbole(PoliceSurface& police, const TypTexteCouleur& texte)
+{
+    SetNomPolice(police, NomPoliceTexte(texte));
     police.Underline = StylePoliceSouligne != 0;
     police.Italic = StylePoliceItalique != 0;
     police.Bold = StylePoliceGras != 0;

@@ -21,6 +21,8 @@ QString NomPoliceTexte(const TypTexteCouleur& texte);
 // The characters of a symbol-font text as they are drawn (U+F000 + byte).
 QString CaracteresSymboles(const QString& texte);
 void SetPoliceSymbole(PoliceSurface& police, const TypTexteCouleur& texte);
+// The font of that name on a surface, with the character set its glyphs are read in.
+void SetNomPolice(PoliceSurface& police, const QString& nom);
 float SetTailleTexte(SurfaceDessin* surface, const TypTexteCouleur& texte);
 float SetTailleTexteSurface(const TypTexteCouleur& texte);
 void AjusterTailleTexte(SurfaceDessin* surface, float gauche, float droite, TypTexteCouleur& texte);
