@@ -789,14 +789,14 @@ std::vector<EnregistrementDate> AspectsEnOrbePoint(int16_t commande, const std::
     int16_t mode = -22, choix = int16_t(point + 1);
     ASP::CalculerAspectsThemes(mode, choix);
     g_enOrbe = {};
-    // Against a fixed chart the moving point is the record's moving point, whichever order the
-    // aspect finder gives the pair in (the moving points among themselves keep its order, each
-    // with its own place first as in the search's own records).
-    if (AS::DansClasseCommande("aspectarian-point-mobile", commande))
-        for (EnregistrementDate& e : r) std::swap(e.position1, e.position2);
-    else
-        for (EnregistrementDate& e : r)
-            if (e.Mobile() != point && e.Cible() == point) std::swap(e.mobile[0], e.cible[0]);
+    // The aspect finder gives each pair with the first point's place first; the search's own
+    // records give the moving point's place first. Against a fixed chart the moving point is the
+    // record's moving point, whichever order the finder gives the pair in; the moving points among
+    // themselves keep its order, each with its own place first.
+    const bool mobilesEntreEux = AS::DansClasseCommande("aspectarian-point-mobile", commande);
+    for (EnregistrementDate& e : r)
+        if (!mobilesEntreEux && e.Mobile() != point && e.Cible() == point) std::swap(e.mobile[0], e.cible[0]);
+        else std::swap(e.position1, e.position2);
     SlotsAspects[0] = paire[0];
     SlotsAspects[1] = paire[1];
     AspectCourant = courant;

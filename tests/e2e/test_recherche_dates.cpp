@@ -1024,10 +1024,14 @@ TEST_F(RechercheDates, TheTransitsWithOrbsOpenWithTheAspectsAlreadyInOrbAtTheSta
                 continue;
             }
             ASSERT_NE(mars, nullptr) << qPrintable(debut.join(u'\n'));
-            EXPECT_NEAR(mars->position1 * 180 / M_PI, 84.14929, 0.005);
-            EXPECT_NEAR(mars->position2 * 180 / M_PI, 267.309, 0.005);
+            // As in every record of the search, the moving point's place first: Mars at 267.309°
+            // (27° 19' Sagittarius, to the nearest minute) beside its name, the natal Sun at 84.149° (24° 09' Gemini).
+            EXPECT_NEAR(mars->position1 * 180 / M_PI, 267.309, 0.005);
+            EXPECT_NEAR(mars->position2 * 180 / M_PI, 84.14929, 0.005);
             EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)|Mars|180°|Soleil")))
                 << qPrintable(debut.join(u'\n'));
+            EXPECT_EQ(CellulesCodes(m, int(mars - l.enregistrements.data()), {36, 37, 32, 33}),
+                      QStringLiteral("Mars|27° 19'  Sagittaire|Soleil|24° 09'  Gémeaux"));
         }
     });
 }
@@ -1074,10 +1078,15 @@ TEST_F(RechercheDates, TheChasedTransitsOpenWithTheAspectsAlreadyInOrbAtTheStart
             }
             ASSERT_NE(mars, nullptr) << qPrintable(debut.join(u'\n'));
             ASSERT_NE(saturne, nullptr) << qPrintable(debut.join(u'\n'));
-            EXPECT_NEAR(mars->position1 * 180 / M_PI, 84.1494, 0.005);
-            EXPECT_NEAR(mars->position2 * 180 / M_PI, 267.3086, 0.005);
-            EXPECT_NEAR(saturne->position1 * 180 / M_PI, 65.7265, 0.005);
-            EXPECT_NEAR(saturne->position2 * 180 / M_PI, 333.2425, 0.005);
+            // The moving point's place first, as in the search's own records.
+            EXPECT_NEAR(mars->position1 * 180 / M_PI, 267.3086, 0.005);
+            EXPECT_NEAR(mars->position2 * 180 / M_PI, 84.1494, 0.005);
+            EXPECT_NEAR(saturne->position1 * 180 / M_PI, 333.2425, 0.005);
+            EXPECT_NEAR(saturne->position2 * 180 / M_PI, 65.7265, 0.005);
+            // Saturn at 333.243° (3° 15' Pisces, to the nearest minute) beside its name, the natal Mercury at 65.727°
+            // (5° 44' Gemini) beside its own.
+            EXPECT_EQ(CellulesCodes(m, int(saturne - l.enregistrements.data()), {36, 37, 32, 33}),
+                      QStringLiteral("Saturne|03° 15'  Poissons|Mercure|05° 44'  Gémeaux"));
             EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)|Mars|180°|Soleil")))
                 << qPrintable(debut.join(u'\n'));
             EXPECT_TRUE(debut.contains(QStringLiteral("01.Jan.2024 00h 00 (033a07m)|Saturne|270°|Mercure")))
