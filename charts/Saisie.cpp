@@ -1364,6 +1364,20 @@ void AjouterLieuRecent()
 
 void ViderTagForm() { FormulaireSaisie.Tag.clear(); }
 
+int16_t CaseDateAuRang(int16_t rang)
+{
+    if (rang < 0 || rang > 2) return rang;
+    const QChar lettre = rang < OrdreDate.size() ? OrdreDate[rang] : QStringLiteral("JMA")[rang];
+    return lettre == u'J' ? 0 : lettre == u'M' ? 1 : lettre == u'A' ? 2 : rang;
+}
+
+int16_t RangCaseDate(int16_t k)
+{
+    for (int16_t rang = 0; rang < 3; ++rang)
+        if (CaseDateAuRang(rang) == k) return rang;
+    return k;
+}
+
 void FocusPremierChamp()
 {
     const int16_t l = Courant();
@@ -1380,7 +1394,8 @@ void FocusPremierChamp()
     // the seconds box).
     if (!N(l).DatesActives) return;
     const std::array<int16_t, 5> boites{e.Jour, e.Mois, e.Annee, e.Heure, e.Minute};
-    for (int16_t k = 0; k < 5; ++k) {
+    for (int16_t rang = 0; rang < 5; ++rang) {
+        const int16_t k = CaseDateAuRang(rang);
         if (boites[size_t(k)]) {
             Focus(QStringLiteral("Txts"), int16_t(l * 6 + k));
             return;

@@ -234,6 +234,12 @@ void BasculerFormeSaisie();
 void FocusPremierChamp();
 void ViderTagForm();
 
+// A level's date and time boxes are numbered by what they hold (0 day, 1 month, 2 year, 3 hour,
+// 4 minute, 5 second) and stand on the form in the language's date order (`OrdreDate`): the box
+// at a rank of that order (0 the first box shown), and the rank of a box.
+int16_t CaseDateAuRang(int16_t rang);
+int16_t RangCaseDate(int16_t k);
+
 // ---- Recent lists ----
 void AjouterFichierRecent(int premier, int dernier, const QString& texte);
 void AjouterFichierCartesRecent();

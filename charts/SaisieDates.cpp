@@ -86,7 +86,9 @@ ToucheCaseDate FiltrerToucheDate(int16_t niveau, int16_t k, int code, const QStr
     if (type == -1 || type == -2) {
         if (code == '&') {
             r.touche = 0;
-            for (int16_t j = int16_t(k - 1); j >= 0; --j) {
+            // The box before, in the order the boxes stand on the form.
+            for (int16_t rang = int16_t(RangCaseDate(k) - 1); rang >= 0; --rang) {
+                const int16_t j = CaseDateAuRang(rang);
                 if (CaseUtilisable(niveau, j)) {
                     Focus(QStringLiteral("Txts"), int16_t(premiere + j));
                     return r;
@@ -105,7 +107,8 @@ ToucheCaseDate FiltrerToucheDate(int16_t niveau, int16_t k, int code, const QStr
     if (code == ' ' && !selection) {
         r.touche = 0;
         const int16_t derniere = (!SaisieSimplifiee && Enreg(niveau).Seconde) ? 4 : 3;
-        for (int16_t j = int16_t(k + 1); j <= derniere; ++j) {
+        for (int16_t rang = int16_t(RangCaseDate(k) + 1); rang <= derniere; ++rang) {
+            const int16_t j = CaseDateAuRang(rang);
             if (CaseUtilisable(niveau, j)) {
                 Focus(QStringLiteral("Txts"), int16_t(premiere + j));
                 return r;

@@ -109,7 +109,7 @@ int FiltrerToucheLieu(int16_t niveau, int code, bool ville)
     const int16_t type = NiveauxSaisie.TypeSaisie;
     if (type == -1 || type == -2) {
         if (code == '+' && !ville) {
-            Focus(QStringLiteral("Txts"), int16_t(niveau * 6));
+            Focus(QStringLiteral("Txts"), int16_t(niveau * 6 + S0A::CaseDateAuRang(0)));
             return 0;
         }
         if (code == '&') {
@@ -150,7 +150,7 @@ void ActiverDefilementDate()
     ChampsNiveau& c = N(l);
     c.DatesActives = true;
     if (Enreg(l).Jour) {
-        Focus(QStringLiteral("Txts"), int16_t(l * 6));
+        Focus(QStringLiteral("Txts"), int16_t(l * 6 + S0A::CaseDateAuRang(0)));
         S0A::ViderNotes();
         S0A::AfficherMessageSaisie(Texte(4870), kCouleurBleue);
         S0A::PlacerFlecheControle(QStringLiteral("Txts"));

@@ -109,6 +109,45 @@ TEST_F(DatesTest, KeysThatMoveTheFocus)
     EXPECT_TRUE(FormulaireSaisie.Focus.isEmpty());
 }
 
+// In the month-day-year order of the English library the boxes stand month first: the focus
+// given after the town is chosen, the first box of a level, the space and "&" follow the boxes
+// as they stand on the form, not their numbers (the day box is 0, the month box 1).
+TEST_F(DatesTest, InTheMonthDayYearOrderTheFocusFollowsTheBoxesAsTheyStand)
+{
+    const QString ordre = OrdreDate;
+    OrdreDate = QStringLiteral("MJA");
+    NiveauxSaisie.Niveaux[0].Seconde = 0;
+    const struct {
+        int16_t k;
+        char touche;
+        const char* focus;
+        int index;
+    } cas[] = {
+        {1, ' ', "Txts", 0}, {0, ' ', "Txts", 2}, {2, '&', "Txts", 0}, {0, '&', "Txts", 1}, {1, '&', "TxtVil", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(1, c.touche) + " in box " + std::to_string(c.k));
+        FormulaireSaisie.Focus.clear();
+        EXPECT_EQ(S0A::FiltrerToucheDate(0, c.k, c.touche, QString(), 0, false).touche, 0);
+        EXPECT_EQ(FormulaireSaisie.Focus, QString::fromLatin1(c.focus));
+        EXPECT_EQ(FormulaireSaisie.IndexFocus, c.index);
+    }
+    // The town chosen, the date is asked for in its first box: the month's.
+    FormulaireSaisie.Focus.clear();
+    GestionSaisie::ActiverDefilementDate();
+    EXPECT_EQ(FormulaireSaisie.Focus, QStringLiteral("Txts"));
+    EXPECT_EQ(FormulaireSaisie.IndexFocus, 1);
+    // A level that enters no name starts at its first date box too.
+    const int16_t nom = NiveauxSaisie.Niveaux[0].Nom;
+    NiveauxSaisie.Niveaux[0].Nom = 0;
+    FormulaireSaisie.Focus.clear();
+    S0A::FocusPremierChamp();
+    EXPECT_EQ(FormulaireSaisie.Focus, QStringLiteral("Txts"));
+    EXPECT_EQ(FormulaireSaisie.IndexFocus, 1);
+    NiveauxSaisie.Niveaux[0].Nom = nom;
+    OrdreDate = ordre;
+}
+
 TEST_F(DatesTest, ATypedValueBeyondTheRangeIsRefusedWithABeep)
 {
     Niv(0).Dates[0] = QStringLiteral("3");
