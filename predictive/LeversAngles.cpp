@@ -65,7 +65,11 @@ std::vector<PassageAngle> ChercherPassagesAngles(int16_t point, double jour)
     std::vector<PassageAngle> r;
     int16_t a = 0;
     double t = jour - 1.0 / 24 - 0.5;
-    while (t >= jour - 1 && t <= jour + 1) {
+    // Each angle is sought from six hours after the last passage, and the passage found is the
+    // one nearest that guess: a guess up to a quarter of a day past the end may still find a
+    // passage of the day (a winter sunset three hours before the day's end, six hours after the
+    // culmination).
+    while (t >= jour - 1 && t <= jour + 1.25) {
         bool regle = false;
         for (int i = 0; i < 30; ++i) {
             double tropicale = 0;

@@ -85,6 +85,28 @@ TEST_F(LeversAngles, PassagesOverTheFourAnglesToOneMinute)
     }
 }
 
+// The last passage of the day is listed when the guess it is sought from lies past the day's
+// end: in Denver (39°44'21" N, 104°59'05" W) from 20 December 2026 0h52 UT, the Sun culminates at
+// 18:57:39 UT and sets at 23:33:15 UT, the culmination's guess six hours on lying after the day
+// (the setting was left out). Reference: astronomy-engine 2.1.19, SearchHourAngle 12 and 0 h and
+// SearchAltitude at 0° (the centre on the true horizon, as the table), observer at height 0.
+TEST_F(LeversAngles, AWinterSunsetNearTheEndOfTheDayIsListed)
+{
+    LongitudeLieuSlot[2] = -104.98472f;
+    LatitudeLieuSlot[2] = 39.73917f;
+    const double jour = 9849.536111;   // 2026-12-20 00:52 UT
+    const std::vector<DX::PassageAngle> p = DX::ChercherPassagesAngles(0, jour);
+    const struct {
+        int16_t angle;
+        double jour;
+    } attendus[] = {{3, 9849.78986}, {0, 9850.09865}, {1, 9850.29004}, {2, 9850.48142}};
+    ASSERT_EQ(p.size(), std::size(attendus));
+    for (size_t i = 0; i < p.size(); ++i) {
+        EXPECT_EQ(p[i].angle, attendus[i].angle) << i;
+        EXPECT_NEAR(p[i].jour, attendus[i].jour, kMinute) << i;
+    }
+}
+
 // The south node passes each angle when the north node passes the opposite one.
 TEST_F(LeversAngles, TheSouthNodePassesTheAnglesOppositeTheNorthNode)
 {
