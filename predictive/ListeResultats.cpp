@@ -254,6 +254,42 @@ std::vector<TypCelluleTableau> Cellules(const Ligne& l, const std::vector<int16_
     return cellules;
 }
 
+// The natal column (code 7) names the aspect the two points form in the natal chart. The aspect
+// list holds what the last chart computed (after a transit chart, the transits' aspects to the
+// natal chart): the natal chart's own aspects are found for the listing, and the list the
+// other windows read is given back after it.
+class ListeAspectsNatale {
+public:
+    explicit ListeAspectsNatale(bool utile) : m_utile(utile && !ListeAspectsBloquee)
+    {
+        if (!m_utile) return;
+        m_liste = ListeAspects;
+        m_nombre = NbAspects;
+        const Restaurer<int16_t> premier(SlotsAspects[0]), second(SlotsAspects[1]);
+        const Restaurer<bool> recherche(RechercheDatesActive);
+        const Restaurer<int16_t> aspect(AspectCourant);
+        const Restaurer<float> angle(AngleAspectCourant);
+        RechercheDatesActive = false;
+        SlotsAspects[0] = SlotsAspects[1] = 0;
+        ASP::EffacerListeAspects();
+        int16_t mode = -28, choix = 0;
+        ASP::CalculerAspectsThemes(mode, choix);
+    }
+    ~ListeAspectsNatale()
+    {
+        if (!m_utile) return;
+        ListeAspects = m_liste;
+        NbAspects = m_nombre;
+    }
+    ListeAspectsNatale(const ListeAspectsNatale&) = delete;
+    ListeAspectsNatale& operator=(const ListeAspectsNatale&) = delete;
+
+private:
+    bool m_utile;
+    decltype(ListeAspects) m_liste{};
+    int16_t m_nombre = 0;
+};
+
 }  // namespace
 
 TexteTechnique TexteTechniqueCommande(int16_t commande, const std::function<QString(int16_t commande)>& suffixe)
@@ -289,6 +325,7 @@ void ListerResultats(std::vector<EnregistrementDate> r, const OptionsListe& o)
     lignes.reserve(r.size());
     const Restaurer<int16_t> aspect(AspectCourant);
     const Restaurer<float> angle(AngleAspectCourant);
+    const ListeAspectsNatale natale(std::find(codes.begin(), codes.end(), int16_t(7)) != codes.end());
     for (size_t i = 0; i < r.size(); ++i) {
         if (!o.suivi.Avant(i, r.size())) break;
         const EnregistrementDate& e = r[i];

@@ -104,9 +104,10 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         const ModeleGrille& m = w->Modele();
         // The columns of a transits list of the factory settings: the moving point and its
         // position, the aspect, the natal point and its position, the date; every result is an
-        // instant (no column of ends) and none has an aspect inside the natal chart listed, so
-        // that column is hidden.
-        EXPECT_EQ(m.grille().codes, (std::vector<int16_t>{36, 37, 35, 32, 33, 38, -1}));
+        // instant (no column of ends); last, the aspect the two points form in the natal chart
+        // (the factory orbs list the aspects already in orb at the start, some of them between
+        // points in aspect at birth).
+        EXPECT_EQ(m.grille().codes, (std::vector<int16_t>{36, 37, 35, 32, 33, 38, 7}));
         // The heading names the period searched: a tropical year of 365.24219647 days from
         // 2024-01-01 0h UT (1h in Paris, the place of the start), to 2024-12-31 05:48:46 UT, to the
         // nearest minute; not the last day a scan computed beyond it (the slow points are followed
@@ -117,7 +118,7 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         EXPECT_TRUE(
             periode.endsWith(QStringLiteral("Recherche du Lundi 01.Jan.2024 01h 00 au Mardi 31.Déc.2024 05h 49 T.U.")))
             << qPrintable(periode);
-        EXPECT_EQ(EnTetesVisibles(m), QStringLiteral("Planète|Position|Aspect|Planète|Position|Date"));
+        EXPECT_EQ(EnTetesVisibles(m), QStringLiteral("Planète|Position|Aspect|Planète|Position|Date|Natal :"));
         const auto ligne = [&m](int r) { return CellulesCodes(m, r, {38, 36, 35, 32}); };
         // The heading, then one row a record of the results file, which is in date order.
         const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
@@ -154,12 +155,49 @@ TEST_F(RechercheDates, TheTransitsOfAYearAreListedInATableWindowInDateOrder)
         ASSERT_NE(copie, nullptr);
         QStringList copiees;
         for (const QString& ligne : copie->text().split(QStringLiteral("\r\n"))) copiees << ligne.trimmed();
-        EXPECT_TRUE(copiees.contains(QStringLiteral("Planète\tPosition\tAspect\tPlanète\tPosition\tDate")))
+        EXPECT_TRUE(copiees.contains(QStringLiteral("Planète\tPosition\tAspect\tPlanète\tPosition\tDate\tNatal :")))
             << qPrintable(copiees.mid(0, 8).join(u'\n'));
+        // The natal Mars (11.056°) and Sun (84.149°) are 73.09° apart: the quintile.
         EXPECT_TRUE(copiees.contains(QStringLiteral("Mars\t02° 09'  Capricorne\t180°~\tSoleil\t24° 09'  Gémeaux\t"
-                                                    "07.Jan.2024 12h 11 (033a07m)")))
+                                                    "07.Jan.2024 12h 11 (033a07m)\t072")))
+            << qPrintable(copiees.mid(0, 8).join(u'\n'));
+        // The natal column names the aspect of the natal chart, whatever chart was computed last:
+        // Pluto in orb of its trine to the natal Mercury on the first day, the natal Pluto and
+        // Mercury 159.68° apart at birth (astronomy-engine 2.1.19), the 160° aspect.
+        EXPECT_TRUE(copiees.contains(QStringLiteral("Pluton\t29° 21'  Capricorne\t240°\tMercure\t05° 44'  Gémeaux\t"
+                                                    "01.Jan.2024 00h 00 (033a07m)\t160")))
             << qPrintable(copiees.mid(0, 8).join(u'\n'));
     });
+}
+
+// The chart of the last session comes back at the start under the celestial sphere, not drawn: a
+// transit search run at once from the menu measures the transits against that chart, computed
+// for it (its points all read 0° Aries, every transit joined every natal point). Reference:
+// astronomy-engine 2.1.19, the natal Sun at 84.149° and Mercury at 65.727° (15 June 1990 12:30 UT).
+TEST_F(RechercheDates, ASearchRunRightAfterTheStartMeasuresTheChartOfTheStart)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            QAction* transits = ActionCommande(fenetre.menuBar(), 106);
+            ASSERT_NE(transits, nullptr);
+            Veilleur veilleur(OkReglagesRecherche());
+            ASSERT_TRUE(OuvreTableau([&] { transits->trigger(); }, veilleur));
+            const DAT1::LectureDates l = DAT1::LireFichierDates(NomFichierDates);
+            ASSERT_TRUE(l.Reussie()) << qPrintable(l.erreur);
+            int soleil = 0, mercure = 0;
+            for (const EnregistrementDate& e : l.enregistrements) {
+                if (e.Cible() == 0) {
+                    ++soleil;
+                    EXPECT_NEAR(e.position2 * 180 / M_PI, 84.149, 0.01);
+                } else if (e.Cible() == 2) {
+                    ++mercure;
+                    EXPECT_NEAR(e.position2 * 180 / M_PI, 65.727, 0.01);
+                }
+            }
+            EXPECT_GT(soleil, 0);
+            EXPECT_GT(mercure, 0);
+        },
+        [] { ThemeDuDemarrage(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,")); });
 }
 
 // The natal chart drawn in a chart window from the menu, its parameters dialog accepted, the
