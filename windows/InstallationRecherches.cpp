@@ -290,6 +290,13 @@ void Lancer(int16_t commande)
     // The search itself writes a file of its own beside it, merged once it is done.
     const bool ajout = RechercheAjouteeAuLot && !NomFichierDates.isEmpty();
     if (!ajout) NomFichierDates = CheminResultats(true);
+    // The natal chart the searches aim at, computed for its data when nothing computed it since
+    // it was read: the chart of the last session comes back at the start under the celestial
+    // sphere, its points all at 0°.
+    if (JourJulienCalculSlot[0] != JourJulienSlot[0]) {
+        const GardeSlotCourant slot(0);
+        ASTHEME::CalculerTheme(JourJulienSlot[0], 0);
+    }
     const QString chemin = ajout ? NomFichierDates + QStringLiteral(".lot") : NomFichierDates;
     AS::GestionAttente(-2, true);
     // The stop request (the stop window's button or Escape): the events are let through at the
