@@ -26,13 +26,9 @@ void Aspectarien(int16_t commande)
     if (!r.lancee) Messages::Afficher(r.message);
 }
 
-// The risings, settings and angle passages of the day of slot 2.
-void LeversAngles()
-{
-    GestionGrille::OuvrirTableau();
-    DX::TableauLeversAngles(-1, true);
-    GestionGrille::TerminerTableau();
-}
+// The risings, settings and angle passages of the day of slot 2, under the title that names the
+// chart, its place and its day.
+void LeversAngles() { ProducteursTableaux::EcrireAvecTitre([] { DX::TableauLeversAngles(-1, true); }); }
 
 // The list of sensitive points: the targets of the technique of the tab chosen in the settings
 // dialog, in increasing longitude; a stop request ends the list where it is.

@@ -200,6 +200,28 @@ TEST_F(RechercheDates, ASearchRunRightAfterTheStartMeasuresTheChartOfTheStart)
         [] { ThemeDuDemarrage(QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,")); });
 }
 
+// The risings table chosen in the menu opens under the title of its chart: the window and its
+// heading name the table, the day and the place it was computed for (the window had no title).
+TEST_F(RechercheDates, TheRisingsTableNamesItsDayAndPlace)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        ChargerNatal();
+        QAction* levers = ActionCommande(fenetre.menuBar(), 310);
+        ASSERT_NE(levers, nullptr);
+        Veilleur veilleur(OkReglagesRecherche());
+        ASSERT_TRUE(OuvreTableau([&] { levers->trigger(); }, veilleur));
+        FrmDonne* w = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Lever et coucher des planètes"));
+        QString titre;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().startsWith(QStringLiteral("Lever et coucher des planètes :")))
+                titre = l->text();
+        EXPECT_TRUE(titre.contains(QStringLiteral("Paris"))) << qPrintable(titre);
+        EXPECT_GT(w->Modele().rowCount(), 0);
+    });
+}
+
 // The natal chart drawn in a chart window from the menu, its parameters dialog accepted, the
 // window's panel guard over.
 void MontrerNatal(FrmPelwick& fenetre)
