@@ -212,10 +212,11 @@ TEST(OutilRechercheDates, StationsAreNamedAndDated)
 
 // With --list the tool prints the results table the program shows for the search, heading first:
 // here the moving point, its position, the aspect, the natal point, its position and the date (the
-// positions' columns of the factory settings; no natal aspect between the two points, so that
-// column is hidden). Mars squares the natal Mercury on 2024-01-19 18:00:38 UT (day 8784.250443 in
+// positions' columns of the factory settings), then the aspect the two points form in the natal
+// chart. Mars squares the natal Mercury on 2024-01-19 18:00:38 UT (day 8784.250443 in
 // references_outil_recherche.tsv), shown to the minute; at an exact square both stand at the same
-// degree and minute of two cardinal signs.
+// degree and minute of two cardinal signs. The natal Mars (166.365°) and Mercury (11.338°) are
+// 155.03° apart (astronomy-engine 2.1.19, 15 March 1965 13:30 UT): the aspect of 154.29°.
 TEST(OutilRechercheDates, TheListKindPrintsTheTableTheProgramShows)
 {
     const Sortie s = Lancer({QStringLiteral("--from"), QStringLiteral("2024-01-01"), QStringLiteral("--to"),
@@ -225,11 +226,12 @@ TEST(OutilRechercheDates, TheListKindPrintsTheTableTheProgramShows)
     ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
     const QStringList lignes = s.texte.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(lignes.size(), 2) << qPrintable(s.texte);
-    EXPECT_EQ(lignes[0], QStringLiteral("Planet\tPosition\tAspect\tPlanet\tPosition\tDate"));
+    EXPECT_EQ(lignes[0], QStringLiteral("Planet\tPosition\tAspect\tPlanet\tPosition\tDate\tNatal :"));
     const QStringList carre = lignes.filter(QStringLiteral("\tMercury\t"));
     ASSERT_EQ(carre.size(), 1) << qPrintable(s.texte);
     const QStringList c = carre[0].split(u'\t');
-    ASSERT_EQ(c.size(), 6) << qPrintable(carre[0]);
+    ASSERT_EQ(c.size(), 7) << qPrintable(carre[0]);
+    EXPECT_EQ(c[6], QStringLiteral("154"));
     EXPECT_EQ(c[0], QStringLiteral("Mars"));
     EXPECT_EQ(c[2], QStringLiteral("270\u00b0"));
     EXPECT_TRUE(c[1].endsWith(QStringLiteral("Capricorn"))) << qPrintable(c[1]);
