@@ -153,7 +153,7 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
     p.niveaux = r->niveaux < 0 ? ligne.nombreNiveauxFenetre : r->niveaux;
     p.commande = r->commande;
     p.slot = r->slot;
-    if (k == 572) p.sourceLieu = 0;
+    if (k == 572 || k == 400) p.sourceLieu = 0;
     if (k == 112) {
         if (ligne.codeDemarrage == 101) p.commande = 523;
         p.optInt94 = (maisons == 0 || maisons == 1 || maisons == 2 || maisons == 8) ? maisons : int16_t(2);

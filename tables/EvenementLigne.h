@@ -82,8 +82,9 @@ struct Plan {
     int16_t optInt245 = -1;
     int16_t optInt244 = -1;
     int16_t optInt104 = -1;
-    // Where the new chart's place comes from (A2::CopierLieuSaisie): 1 the second chart's,
-    // 0 the first chart's, which also keeps the slot's own place source (the heliacal rows, 572).
+    // Where the new chart's place comes from by default (A2::CopierLieuSaisie): 1 the second
+    // chart's, 0 the first chart's (the heliacal rows 572, which also keep the slot's own place
+    // source, and the transits over the progressions 400).
     int16_t sourceLieu = 1;
     // Directions along the semi-arcs (524): the derived slot's house system (-1 the zodiac's,
     // -6 the world's for a converse row; 0: left) and, for a direct row, the drawing type of the

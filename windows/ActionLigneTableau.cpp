@@ -202,7 +202,7 @@ void Executer(const EvenementLigne::Plan& p)
     // The new chart is cast for the place of the second chart (of the first for a heliacal row
     // and for the transits over the progressions, whose two derived slots take it as well).
     if (p.ligneCarte.isEmpty()) {
-        if (p.sourceLieu != 0) SourceLieuSlot[size_t(p.slot)] = SourceLieuSlot[1];
+        if (p.genre != 572) SourceLieuSlot[size_t(p.slot)] = SourceLieuSlot[1];
         if (p.genre == 400) SourceLieuSlot[1] = SourceLieuSlot[2] = 1;
         A2::CopierLieuSaisie(p.slot, p.sourceLieu);
     }
