@@ -77,8 +77,9 @@ double Changement(F f, double a, double b)
 std::vector<EnregistrementDate> PassagesMercure(double debut, double fin)
 {
     const auto latitude = [](double j) { return MercureHelio(j).latitude; };
-    // The distance's daily motion, over a hundredth of a day on either side.
-    const auto variation = [](double j) { return MercureHelio(j + 0.01).distance - MercureHelio(j - 0.01).distance; };
+    // The distance's motion, over a quarter of a day on either side: the distance is kept to
+    // single precision, which a narrower step would leave as the noise of the difference.
+    const auto variation = [](double j) { return MercureHelio(j + 0.25).distance - MercureHelio(j - 0.25).distance; };
     std::vector<EnregistrementDate> r;
     const auto ajouter = [&r](double jour, int16_t code) {
         EnregistrementDate e;
