@@ -221,6 +221,8 @@ void Executer(const EvenementLigne::Plan& p)
 
 void AfficherEvenementLigne()
 {
+    // A dialog cancelled before has no say in what the row opens.
+    DialogueAnnule = false;
     FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
     if (!f || f->LigneCourante() < 0) return;
     const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());

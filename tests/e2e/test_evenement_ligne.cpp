@@ -97,6 +97,8 @@ TEST_F(EvenementLigneChemin, ATransitRowOpensTheTransitChartAtItsDate)
             FrmDonne* f = TableTransits(QStringLiteral("01.03.2000"), QStringLiteral("01.06.2000"));
             ASSERT_NE(f, nullptr);
             f->Grid1->show();
+            // A dialog cancelled before does not stop the row's chart.
+            DialogueAnnule = true;
             veilleur.vus.clear();
             DoubleClic(f, 1, 0);
             EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
