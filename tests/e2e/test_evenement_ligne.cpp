@@ -529,6 +529,67 @@ TEST_F(EvenementLigneChemin, ARowsChartOpensUnderTheZodiacOfItsTable)
         [] { ThemeDuDemarrage(kJour); });
 }
 
+// A row of each kind of dated table opens its technique's chart: the caption names the technique
+// and the chart, the label above the picture gives the moment the derived chart was cast for,
+// and Mars stands where that moment puts it. The chart of 15 March 1965 13h30 UT, rows of 25 March
+// 1965 and 8 January 2024 (58.81697 tropical years after birth). References: astronomy-engine
+// 2.1.19 (GeoVector and Ecliptic, the apparent longitude of date) for the transits, the
+// progressions (a day after birth for each year, 13 May 1965 09:06 UT) and the converse ones (the
+// days before birth, 15 January 1965 17:54 UT); the natal Mars of 166.3650° carried 1° a year by
+// the symbolic directions and 30° a year by the profections. A converse table's row of 25 March
+// is reflected about the birth, 9 days 10h30 before it: 6 March 1965 03h00 UT. The week days are
+// those of the calendar.
+TEST_F(EvenementLigneChemin, EachKindOfRowOpensItsTechniquesChartUnderItsCaption)
+{
+    struct Cas {
+        int16_t genre;
+        bool converse;
+        const char* date;
+        const char* legende;
+        const char* libelle;
+        double mars;
+    };
+    const Cas cas[] = {
+        {106, false, "25.03.1965", "Thème de Transits  Jean Raroza", "Jeudi 25.Mar.1965 00h 00 T.U.", 163.0025},
+        {106, true, "25.03.1965", "Thème de Transits  Jean Raroza", "Samedi 06.Mar.1965 03h 00 T.U.", 170.0618},
+        {113, false, "08.01.2024", "Thème de Transits  Jean Raroza", "Lundi 08.Jan.2024 00h 00 T.U.", 272.5172},
+        {103, false, "08.01.2024", "Dir.Secondaires+Prog.Angles  pour le 08.Jan.2024  Jean Raroza",
+         "Jeudi 13.Mai.1965 09h 06 T.U.", 161.7793},
+        {98, false, "08.01.2024", "Directions Converses  pour le 08.Jan.2024  Jean Raroza",
+         "Vendredi 15.Jan.1965 17h 54 T.U.", 177.0226},
+        {121, false, "08.01.2024", "x360 Directions Symboliques 1°/an  Jean Raroza", "Lundi 08.Jan.2024 00h 00 T.U.",
+         166.3650 + 58.81697},
+        {99, false, "08.01.2024", "Profections 30°/an  Jean Raroza", "Lundi 08.Jan.2024 00h 00 T.U.",
+         166.3650 + 30 * 58.81697 - 5 * 360},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.genre << (c.converse ? " converse" : ""));
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                Veilleur veilleur;
+                ConverseTableauSuivant = c.converse;
+                FrmDonne* f = TableUneLigne(
+                    c.genre, {36, 35, 32, 38},
+                    {QStringLiteral("Mobile"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
+                     QStringLiteral("Date")},
+                    {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"),
+                     QString::fromLatin1(c.date)});
+                ASSERT_NE(f, nullptr);
+                veilleur.vus.clear();
+                DoubleClic(f, 1, 3);
+                EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+                FrmCarte* w = GestionCarte::FenetreCourante();
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->windowTitle().toStdString(), c.legende);
+                EXPECT_TRUE(TitresFenetreCarte.libelles[0].startsWith(QString::fromUtf8(c.libelle)))
+                    << qPrintable(TitresFenetreCarte.libelles[0]);
+                EXPECT_NEAR(LongitudePoint[2][4] / FC::Degre, c.mars, 0.01);
+            },
+            [] { ThemeDuDemarrage(kJour); });
+    }
+}
+
 }  // namespace
 
 }  // namespace essai_evenement_ligne
