@@ -33,7 +33,7 @@ constexpr Regle kRegles[] = {
     {530, 2, 71, 1, false},   {545, 1, 74, 2, false},   {553, 1, 71, 1, false},   {595, 1, 74, 2, true},
     {596, 2, 74, 2, false},   {621, 2, 620, 2, false},  {572, 1, 55, 0, false},   {112, 2, 80, 2, false},
     {601, 1, 604, 2, false},  {602, 2, 604, 2, false},  {524, 2, 523, 2, false},   {535, 2, 74, 2, false},
-    {400, 3, 71, 2, false},   {401, 3, 83, 1, false},
+    {400, 3, 71, 2, false},   {401, 3, 83, 1, false},   {525, 2, 523, 2, false},   {526, 2, 523, 2, false},
 };
 
 const Regle* RegleDe(int16_t genre)
@@ -162,8 +162,10 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
         p.optInt244 = cle == 1 ? 1 : 0;
         p.optInt104 = latitude != 0 ? 1 : 0;
     }
-    if (k == 524) {
-        const bool converse = EstLigneConverse(ligne);
+    // Directions along the semi-arcs: a row's converse mark, or, in a mixed table, the side its
+    // label names (in the zodiac 525 as direct ones, in the world 526 as converse ones).
+    if (k == 524 || k == 525 || k == 526) {
+        const bool converse = k == 524 ? EstLigneConverse(ligne) : k == 526;
         p.typeAffichage = !converse;
         p.systemeMaisons = converse ? int16_t(-6) : int16_t(-1);
         p.optInt100 = converse ? 1 : 0;

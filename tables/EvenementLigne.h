@@ -12,7 +12,8 @@
 // was made with, and only when they give a chart (a method other than 0, or houses kind 8); the
 // heliocentric transits (601, 602) open only from a table made on the heliocentric axis. A row of
 // directions along the semi-arcs (524) opens their chart in the zodiac, or in the world when the
-// row is converse. A row of the rectification's candidates (a table with the events' column)
+// row is converse; in a mixed table, by the side its label names (525 in the zodiac, 526 in the
+// world). A row of the rectification's candidates (a table with the events' column)
 // makes its moment the birth moment and opens the transits at the date of its event. The
 // transits over the progressions (400) and the progressions over the solar return (401) open on
 // three levels; so does any row of a table made with the memorized level-3 chart, that level

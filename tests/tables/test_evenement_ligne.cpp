@@ -63,7 +63,10 @@ TEST(EvenementLigne, TheLabelOfAMixedTableNamesTheKindOfItsRow)
 
 // A row of the tables that list the events of several searches (296, 303) opens by the search its
 // label names (text 1824 "Dir.Secondaire" and text 3534 "Progr./Natal" of langlib/texts/FR.txt);
-// the same label in another table is no kind, and that table's own rule opens the row.
+// the same label in another table is no kind, and that table's own rule opens the row. The
+// directions along the semi-arcs named with their side (texts 4646 "Dir.Zozuv", 4640 "dans le
+// zodiaque", 4641 "dans le monde (in mundo)") open their chart in the zodiac, with the drawing of
+// the command chosen again, or in the world.
 TEST(EvenementLigne, ARowOfAMixedTableOpensTheSearchItsLabelNames)
 {
     LangueTableaux langue(1);
@@ -72,10 +75,16 @@ TEST(EvenementLigne, ARowOfAMixedTableOpensTheSearchItsLabelNames)
         int16_t table;
         const char* libelle;
         int16_t genre, commande;
+        int16_t systemeMaisons = 0, optInt100 = -1;
     };
     const Cas cas[] = {
-        {296, "Dir.Secondaire", 103, 71}, {303, "Progr./Natal", 395, 71}, {303, "Dir.Secondaire", 103, 71},
-        {106, "Dir.Secondaire", 106, 74}, {296, "Autre chose", 0, 0},
+        {296, "Dir.Secondaire", 103, 71},
+        {303, "Progr./Natal", 395, 71},
+        {303, "Dir.Secondaire", 103, 71},
+        {106, "Dir.Secondaire", 106, 74},
+        {296, "Autre chose", 0, 0},
+        {296, "Dir.Zozuv dans le zodiaque", 525, 523, -1, 0},
+        {303, "Dir.Zozuv dans le monde (in mundo)", 526, 523, -6, 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.table << " " << c.libelle);
@@ -84,6 +93,9 @@ TEST(EvenementLigne, ARowOfAMixedTableOpensTheSearchItsLabelNames)
         EXPECT_EQ(p.genre, c.genre);
         EXPECT_EQ(p.ouvrir, c.commande != 0);
         EXPECT_EQ(p.commande, c.commande);
+        EXPECT_EQ(p.systemeMaisons, c.systemeMaisons);
+        EXPECT_EQ(p.optInt100, c.optInt100);
+        EXPECT_EQ(p.typeAffichage, c.systemeMaisons == -1);
     }
 }
 
