@@ -81,6 +81,23 @@ protected:
         QTest::mouseDClick(f->Grid1->viewport(), Qt::LeftButton, {}, f->Grid1->visualRect(i).center());
         QApplication::processEvents();
     }
+    // A table of command `commande` with one event of Mars at `date` (its fourth column).
+    static FrmDonne* TableDatee(int16_t commande, const QString& date)
+    {
+        return TableUneLigne(commande, {36, 35, 32, 38},
+                             {QStringLiteral("Mobile"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
+                              QStringLiteral("Date")},
+                             {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"), date});
+    }
+    // A double-click on the date of the row of `f`: no other window comes up; the chart window
+    // it leaves current.
+    static FrmCarte* OuvrirDate(FrmDonne* f, Veilleur& veilleur)
+    {
+        veilleur.vus.clear();
+        DoubleClic(f, 1, 3);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        return GestionCarte::FenetreCourante();
+    }
 };
 
 TEST_F(EvenementLigneChemin, ATransitRowOpensTheTransitChartAtItsDate)
@@ -402,16 +419,9 @@ TEST_F(EvenementLigneChemin, ARowOfTransitsOverTheProgressionsOpensThemOnThreeLe
             Veilleur veilleur;
             JourJulienSlot[1] = 9000.5;
             JourJulienSlot[2] = 9100.5;
-            FrmDonne* f = TableUneLigne(
-                400, {36, 35, 32, 38},
-                {QStringLiteral("Transit"), QStringLiteral("Aspect"), QStringLiteral("Progr."), QStringLiteral("Date")},
-                {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"),
-                 QStringLiteral("08.01.2024")});
+            FrmDonne* f = TableDatee(400, QStringLiteral("08.01.2024"));
             ASSERT_NE(f, nullptr);
-            veilleur.vus.clear();
-            DoubleClic(f, 1, 3);
-            EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
-            FrmCarte* c = GestionCarte::FenetreCourante();
+            FrmCarte* c = OuvrirDate(f, veilleur);
             ASSERT_NE(c, nullptr);
             EXPECT_TRUE(c->windowTitle().contains(QStringLiteral("pour le 08.Jan.2024")))
                 << qPrintable(c->windowTitle());
@@ -441,16 +451,9 @@ TEST_F(EvenementLigneChemin, ARowOfProgressionsOverTheSolarReturnOpensTheReturnT
             MontrerThemeNatal();
             Veilleur veilleur;
             JourJulienSlot[1] = 9830.5;
-            FrmDonne* f = TableUneLigne(
-                401, {36, 35, 32, 38},
-                {QStringLiteral("Progr."), QStringLiteral("Aspect"), QStringLiteral("RS"), QStringLiteral("Date")},
-                {QStringLiteral("Mars"), QString::fromUtf8("Trigone"), QStringLiteral("Soleil"),
-                 QStringLiteral("08.01.2027")});
+            FrmDonne* f = TableDatee(401, QStringLiteral("08.01.2027"));
             ASSERT_NE(f, nullptr);
-            veilleur.vus.clear();
-            DoubleClic(f, 1, 3);
-            EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
-            FrmCarte* c = GestionCarte::FenetreCourante();
+            FrmCarte* c = OuvrirDate(f, veilleur);
             ASSERT_NE(c, nullptr);
             EXPECT_TRUE(c->windowTitle().startsWith(QString::fromUtf8("Révolution Solaire")))
                 << qPrintable(c->windowTitle());
@@ -482,10 +485,7 @@ TEST_F(EvenementLigneChemin, ARowOfATableSearchedWithTheThirdLevelOpensItBesideT
             FrmDonne* f = TableTransits(QStringLiteral("08.01.2024"), QString());
             ASSERT_NE(f, nullptr);
             EXPECT_FALSE(RechercheSurNiveau3);
-            veilleur.vus.clear();
-            DoubleClic(f, 1, 3);
-            EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
-            FrmCarte* c = GestionCarte::FenetreCourante();
+            FrmCarte* c = OuvrirDate(f, veilleur);
             ASSERT_NE(c, nullptr);
             EXPECT_EQ(c->windowTitle().toStdString(), "Thème de Transits  Jean Raroza & Nom Autre");
             EXPECT_EQ(NombreNiveauxFenetre, 3);
@@ -515,9 +515,7 @@ TEST_F(EvenementLigneChemin, ARowsChartOpensUnderTheZodiacOfItsTable)
                 ASSERT_NE(f, nullptr);
                 // The other zodiac chosen for the next charts.
                 ZodiaquesNiveaux[1] = OptInt[167] = int16_t(1 - choix);
-                veilleur.vus.clear();
-                DoubleClic(f, 1, 3);
-                EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+                EXPECT_NE(OuvrirDate(f, veilleur), nullptr);
                 EXPECT_EQ(CommandeFenetre, 74);
                 const double mars = LongitudePoint[2][4] / FC::Degre;
                 if (choix == 0) EXPECT_NEAR(mars, 272.5172, 0.02);
@@ -569,17 +567,9 @@ TEST_F(EvenementLigneChemin, EachKindOfRowOpensItsTechniquesChartUnderItsCaption
                 MontrerThemeNatal();
                 Veilleur veilleur;
                 ConverseTableauSuivant = c.converse;
-                FrmDonne* f = TableUneLigne(
-                    c.genre, {36, 35, 32, 38},
-                    {QStringLiteral("Mobile"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
-                     QStringLiteral("Date")},
-                    {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"),
-                     QString::fromLatin1(c.date)});
+                FrmDonne* f = TableDatee(c.genre, QString::fromLatin1(c.date));
                 ASSERT_NE(f, nullptr);
-                veilleur.vus.clear();
-                DoubleClic(f, 1, 3);
-                EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
-                FrmCarte* w = GestionCarte::FenetreCourante();
+                FrmCarte* w = OuvrirDate(f, veilleur);
                 ASSERT_NE(w, nullptr);
                 EXPECT_EQ(w->windowTitle().toStdString(), c.legende);
                 EXPECT_TRUE(TitresFenetreCarte.libelles[0].startsWith(QString::fromUtf8(c.libelle)))
