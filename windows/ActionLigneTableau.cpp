@@ -152,10 +152,15 @@ void Executer(const EvenementLigne::Plan& p)
         }
         if (p.genre == 400) {
             // The transits at the row's date over the progressions to it: the progressed chart is
-            // derived from slot 1, the moving chart is the third level.
+            // derived from slot 1, the moving chart is the third level, cast where the search
+            // cast it, at the birth place (under start code 360 at the place of the third level).
             for (const size_t s : {size_t(1), size_t(3)}) {
                 JourJulienSlot[s] = p.date;
                 CalendrierSlot[s] = p.calendrier;
+            }
+            if (CodeDemarrage != 360) {
+                SourceLieuSlot[3] = 1;
+                A2::CopierLieuSaisie(3, 1);
             }
         } else if (p.genre == 401) {
             // The progressions at the row's date, over the solar return the search measured them

@@ -408,7 +408,8 @@ TEST_F(EvenementLigneChemin, TheGridMenusRectificationListsTheCandidatesAndACand
 double Progression(double jour) { return -12709.9375 + (jour + 12709.9375) / 365.24219647; }
 
 // A row of the transits over the progressions (400) opens the chart of three levels: the natal
-// chart, the progressions to the row's date and the transits of that date as the third level. The
+// chart, the progressions to the row's date and the transits of that date as the third level,
+// cast for the birth place as the search cast them, whatever chart slot 3 held (one of Lyon). The
 // charts entered in slots 1 and 2 are the user's again afterwards. 8 January 2024 0h UT is day
 // 8772.5 (Julian day 2460317.5); its progressed moment falls on 13 May 1965 at 09h06 UT.
 TEST_F(EvenementLigneChemin, ARowOfTransitsOverTheProgressionsOpensThemOnThreeLevels)
@@ -419,6 +420,10 @@ TEST_F(EvenementLigneChemin, ARowOfTransitsOverTheProgressionsOpensThemOnThreeLe
             Veilleur veilleur;
             JourJulienSlot[1] = 9000.5;
             JourJulienSlot[2] = 9100.5;
+            bool erreur = false;
+            SA::ChargerLigneCarte(
+                false, 3, QStringLiteral("Autre*Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,"), erreur);
+            ASSERT_FALSE(erreur);
             FrmDonne* f = TableDatee(400, QStringLiteral("08.01.2024"));
             ASSERT_NE(f, nullptr);
             FrmCarte* c = OuvrirDate(f, veilleur);
@@ -434,6 +439,9 @@ TEST_F(EvenementLigneChemin, ARowOfTransitsOverTheProgressionsOpensThemOnThreeLe
             EXPECT_NEAR(JourJulienCalculSlot[3], 8772.5, 1e-6);
             EXPECT_DOUBLE_EQ(JourJulienSlot[1], 9000.5);
             EXPECT_DOUBLE_EQ(JourJulienSlot[2], 9100.5);
+            // The transits are cast for the birth place, Paris, not for the chart kept in slot 3.
+            EXPECT_NEAR(LongitudeLieuSlot[3], LongitudeLieuSlot[0], 1e-4);
+            EXPECT_NEAR(LatitudeLieuSlot[3], LatitudeLieuSlot[0], 1e-4);
         },
         [] { ThemeDuDemarrage(kJour); });
 }
