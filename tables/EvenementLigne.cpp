@@ -33,6 +33,7 @@ constexpr Regle kRegles[] = {
     {530, 2, 71, 1, false},   {545, 1, 74, 2, false},   {553, 1, 71, 1, false},   {595, 1, 74, 2, true},
     {596, 2, 74, 2, false},   {621, 2, 620, 2, false},  {572, 1, 55, 0, false},   {112, 2, 80, 2, false},
     {601, 1, 604, 2, false},  {602, 2, 604, 2, false},  {524, 2, 523, 2, false},   {535, 2, 74, 2, false},
+    {400, 3, 71, 2, false},   {401, 3, 83, 1, false},   {525, 2, 523, 2, false},   {526, 2, 523, 2, false},
 };
 
 const Regle* RegleDe(int16_t genre)
@@ -120,6 +121,8 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
         k = GenreDeLibelle(cellule(0), optInt44, p.optInt100, converse);
         p.converse = p.converse || converse;
     }
+    // A row of the table of command 339 opens as the transits over the transits (113).
+    if (k == 339) k = 113;
     p.genre = k;
     // Primary directions whose settings give no chart open nothing.
     const int16_t methode = ligne.primaires[0], cle = ligne.primaires[1], maisons = ligne.primaires[2],
@@ -150,7 +153,7 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
     p.niveaux = r->niveaux < 0 ? ligne.nombreNiveauxFenetre : r->niveaux;
     p.commande = r->commande;
     p.slot = r->slot;
-    if (k == 572) p.sourceLieu = 0;
+    if (k == 572 || k == 400) p.sourceLieu = 0;
     if (k == 112) {
         if (ligne.codeDemarrage == 101) p.commande = 523;
         p.optInt94 = (maisons == 0 || maisons == 1 || maisons == 2 || maisons == 8) ? maisons : int16_t(2);
@@ -159,8 +162,10 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
         p.optInt244 = cle == 1 ? 1 : 0;
         p.optInt104 = latitude != 0 ? 1 : 0;
     }
-    if (k == 524) {
-        const bool converse = EstLigneConverse(ligne);
+    // Directions along the semi-arcs: a row's converse mark, or, in a mixed table, the side its
+    // label names (in the zodiac 525 as direct ones, in the world 526 as converse ones).
+    if (k == 524 || k == 525 || k == 526) {
+        const bool converse = k == 524 ? EstLigneConverse(ligne) : k == 526;
         p.typeAffichage = !converse;
         p.systemeMaisons = converse ? int16_t(-6) : int16_t(-1);
         p.optInt100 = converse ? 1 : 0;
@@ -168,6 +173,20 @@ Plan Preparer(const Ligne& ligne, int16_t optInt44, const std::function<int16_t(
     }
     // The transits of a chart file's charts: the row names its chart by its rank, after "~".
     if (k == 457) p.rangCarte = S0A::GetNumeroApresTilde(cellule(0));
+    // The transits over the progressions, and the progressions over the solar return: the third
+    // level is the moving chart.
+    if (k == 400) p.commande3 = 74;
+    if (k == 401) p.commande3 = 71;
+    // A table searched with the memorized level-3 chart: its chart window's command again, and
+    // that third level beside the row's chart, unless the search ran on the chart memorized in
+    // the window.
+    if (ligne.niveauMemorise) {
+        p.commandeFenetre = ligne.commandeOrigine;
+        if (!ligne.rechercheMemo || !ligne.rechercheMemo(k, ligne.commandeOrigine)) {
+            p.niveaux = 3;
+            p.commande3 = ligne.commandeNiveau3;
+        }
+    }
 
     int16_t calendrier = 0;
     double t = GestionDate::LireDateTexte(cellule(c), calendrier);

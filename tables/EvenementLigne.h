@@ -12,10 +12,13 @@
 // was made with, and only when they give a chart (a method other than 0, or houses kind 8); the
 // heliocentric transits (601, 602) open only from a table made on the heliocentric axis. A row of
 // directions along the semi-arcs (524) opens their chart in the zodiac, or in the world when the
-// row is converse. A row of the rectification's candidates (a table with the events' column)
-// makes its moment the birth moment and opens the transits at the date of its event. Rows
-// whose technique needs more than its date (the three-level returns, the Uranian midpoints) are
-// not opened: Preparer says so with `ouvrir` false.
+// row is converse; in a mixed table, by the side its label names (525 in the zodiac, 526 in the
+// world). A row of the rectification's candidates (a table with the events' column)
+// makes its moment the birth moment and opens the transits at the date of its event. The
+// transits over the progressions (400) and the progressions over the solar return (401) open on
+// three levels; so does any row of a table made with the memorized level-3 chart, that level
+// taking the chart window's third level. Rows whose technique needs more than its date (the
+// Uranian midpoints) are not opened: Preparer says so with `ouvrir` false.
 
 #include <QString>
 #include <array>
@@ -39,6 +42,14 @@ struct Ligne {
     std::array<int16_t, 4> primaires{};
     bool avecSymboles = false;       // the table shows glyphs
     int32_t codeDemarrage = 0;
+    // The table was made with the memorized level-3 chart of the chart window whose command was
+    // `commandeOrigine`; `commandeNiveau3` is the command of that level now. `rechercheMemo`
+    // says whether a row kind's search ran on the chart memorized in that window instead (then
+    // no third level is opened).
+    bool niveauMemorise = false;
+    int16_t commandeOrigine = 0;
+    int16_t commandeNiveau3 = 0;
+    std::function<bool(int16_t genre, int16_t commandeFenetre)> rechercheMemo;
 };
 
 struct Plan {
@@ -46,6 +57,10 @@ struct Plan {
     int16_t genre = 0;               // K: the row's kind
     int16_t niveaux = 0;             // L
     int16_t commande = 0;            // M, the chart command
+    int16_t commande3 = 0;           // the third level's command (three levels)
+    // The chart window's command given back for a table made with the memorized level-3 chart (0:
+    // left as it is).
+    int16_t commandeFenetre = 0;
     int16_t slot = 2;                // the derived slot that takes the date
     double date = 0;                 // T
     int16_t calendrier = 0;          // its calendar flag
@@ -68,8 +83,9 @@ struct Plan {
     int16_t optInt245 = -1;
     int16_t optInt244 = -1;
     int16_t optInt104 = -1;
-    // Where the new chart's place comes from (A2::CopierLieuSaisie): 1 the second chart's,
-    // 0 the first chart's, which also keeps the slot's own place source (the heliacal rows, 572).
+    // Where the new chart's place comes from by default (A2::CopierLieuSaisie): 1 the second
+    // chart's, 0 the first chart's (the heliacal rows 572, which also keep the slot's own place
+    // source, and the transits over the progressions 400).
     int16_t sourceLieu = 1;
     // Directions along the semi-arcs (524): the derived slot's house system (-1 the zodiac's,
     // -6 the world's for a converse row; 0: left) and, for a direct row, the drawing type of the
@@ -80,6 +96,13 @@ struct Plan {
     // date, shown on the palette) while the chart opens at the date of its event.
     bool avecNaissance = false;
     double naissance = 0;
+    // What the table was made under, given back to the chart (the row's window sets it): the
+    // first chart's parallax mark and the zodiac of the predictive charts (OptInt(167) and
+    // ZodiaquesNiveaux(1)).
+    bool reglagesTableau = false;
+    bool parallaxe = false;
+    int16_t choixParametres = 0;
+    int16_t zodiaqueNiveau2 = -2;
 };
 
 // A row of a directions table is converse: its column 6 holds "&" when glyphs are shown, else

@@ -3,17 +3,23 @@
 #include "tables/ListesCatalogues.h"
 #include "astro/Analytique.h"
 #include "astro/PointsConfigurables.h"
+#include "astro/FichiersEphemerides.h"
 #include "astro/PositionsPlanetes.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
 #include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "predictive/FichierDates.h"
 #include "techniques/Uranien.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <array>
 
 namespace GestionListe {
@@ -124,10 +130,56 @@ void AjouterPointsSupplementaires(ListePoints& liste, int16_t slot)
     if (SlotValide(slot)) SlotsAspects[0] = slot;
 }
 
+namespace {
+
+// Mercury's heliocentric node passages of the prepared passages file (start codes 313 and 314).
+void AjouterPassagesMercure(ListePoints& liste)
+{
+    const QString chemin = CANEW::TrouverFichierDonnees(QStringLiteral("PeriBary.dat"));
+    if (chemin.isEmpty()) return;
+    // Read as it is: the records before the end record, or as many as could be read.
+    const std::vector<EnregistrementDate> passages = DAT1::LireFichierDates(chemin).enregistrements;
+    const int32_t nombre = int32_t(QFileInfo(chemin).size() / kTailleEnregDate);
+    constexpr int16_t kMercure = 2;
+    constexpr int32_t kPassagesMax = 499;
+    const QString nom = NomsPoints[size_t(13 + kMercure)].trimmed();
+    const auto libelle = [](int16_t code) {
+        switch (code) {
+        case 100: return QStringLiteral("Helio Nod+");
+        case 101: return QStringLiteral("Helio Nod-");
+        case 102: return QStringLiteral("Helio Per");
+        default: return QStringLiteral("Helio Aph");
+        }
+    };
+    // The ascending nodes, then the descending ones, of the last quarter of the file.
+    for (const int16_t code : {int16_t(100), int16_t(101)})
+        for (size_t r = size_t(std::max(1, nombre * 3 / 4)); r <= passages.size(); ++r) {
+            if (liste.Nombre() > kPassagesMax) return;
+            const EnregistrementDate& e = passages[r - 1];
+            if (e.Mobile() != kMercure || e.Cible() != code || e.date1 == 0) continue;
+            ListePoints::Ajout a;
+            a.libelle.Texte = libelle(code) + u' ' + MiseEnForme::FormatDate(4, 4, 0, e.date1) + u' ' + nom;
+            a.libelle.Couleur = OptCouleur[kCouleurAutres];
+            a.valeur1 = e.position2;
+            a.type = -2;
+            a.codes = {int16_t(kMercure + 48), 0, 0, 0};
+            liste.Ajouter(a);
+        }
+}
+
+}  // namespace
+
 void AjouterAutresPointsListe(ListePoints& liste, int16_t slot, int16_t commande)
 {
     liste.Effacer();
     liste.Ouvrir();
+    // Under start codes 313 and 314 the list holds Mercury's heliocentric node passages of the
+    // prepared passages file.
+    if (CodeDemarrage == 313 || CodeDemarrage == 314) {
+        AjouterPassagesMercure(liste);
+        liste.Fermer();
+        return;
+    }
     if (!SlotValide(slot)) {
         liste.Fermer();
         return;

@@ -25,7 +25,10 @@ bool AjouterPointDefini(ListePoints& liste, int16_t slot, int16_t genre, int16_t
 void AjouterPointsSupplementaires(ListePoints& liste, int16_t slot);
 
 // Empties the list and fills it with the other points of `slot` (kind -2, colour OptCouleur 271);
-// `commande` 189 labels them with their full names only.
+// `commande` 189 labels them with their full names only. Under start codes 313 and 314 the list
+// holds instead Mercury's heliocentric node passages of the last quarter of the prepared file
+// PeriBary.dat, the ascending ones first ("Helio Nod+", the date, "Mercure"; Valeur1 the
+// heliocentric longitude); a missing file leaves the list empty.
 void AjouterAutresPointsListe(ListePoints& liste, int16_t slot, int16_t commande);
 
 }  // namespace GestionListe

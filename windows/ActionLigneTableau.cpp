@@ -1,6 +1,7 @@
 #include "windows/ActionLigneTableau.h"
 
 #include "charts/ChoixListe.h"
+#include "charts/DonneesCarte.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
@@ -8,11 +9,15 @@
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
+#include "drawing/EtatTitres.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/Options.h"
+#include "predictive/DatesPreparees.h"
 #include "predictive/RectificationTransits.h"
+#include "predictive/TransitsProgramme.h"
 #include "predictive/forms/ChampDate.h"
 #include "shell/ActionsMenus.h"
 #include "shell/ClassesCommandes.h"
@@ -26,6 +31,8 @@
 #include "techniques/MiPointsUraniens.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace ActionLigneTableau {
 
@@ -101,6 +108,11 @@ void Executer(const EvenementLigne::Plan& p)
         JourJulienSlot[0] = p.naissance;
         DialoguesDates::MontrerSlotPalette(0, 0);
     }
+    if (p.commandeFenetre != 0) CommandeFenetre = p.commandeFenetre;
+    // The transits over the progressions lend slots 1 and 2 to the run: their entered charts are
+    // given back afterwards.
+    std::optional<std::pair<DonneesCarte, DonneesCarte>> saisies12;
+    if (p.genre == 400) saisies12.emplace(S0A::GetDonneesCarte(1), S0A::GetDonneesCarte(2));
     SlotCourant = p.slot;
     CommandeCarte = p.commande;
     if (!p.ligneCarte.isEmpty()) {
@@ -138,12 +150,42 @@ void Executer(const EvenementLigne::Plan& p)
             JourJulienSlot[2] = p.date;
             CalendrierSlot[2] = p.calendrier;
         }
-        JourJulienSlot[size_t(p.slot)] = p.date;
-        CalendrierSlot[size_t(p.slot)] = p.calendrier;
+        if (p.genre == 400) {
+            // The transits at the row's date over the progressions to it: the progressed chart is
+            // derived from slot 1, the moving chart is the third level, cast where the search
+            // cast it, at the birth place (under start code 360 at the place of the third level).
+            for (const size_t s : {size_t(1), size_t(3)}) {
+                JourJulienSlot[s] = p.date;
+                CalendrierSlot[s] = p.calendrier;
+            }
+            if (CodeDemarrage != 360) {
+                SourceLieuSlot[3] = 1;
+                A2::CopierLieuSaisie(3, 1);
+            }
+        } else if (p.genre == 401) {
+            // The progressions at the row's date, over the solar return the search measured them
+            // against: the one in force at its start (slot 1's moment), cast for slot 1's place.
+            // The return chart is found from a moment near it: from the start itself, it would be
+            // the return nearest to the start, a year later when the start is past mid-year.
+            JourJulienSlot[3] = p.date;
+            CalendrierSlot[3] = p.calendrier;
+            SourceLieuSlot[3] = 1;
+            A2::CopierLieuSaisie(3, 1);
+            JourJulienSlot[2] = DX::RetourSolaireEnVigueur(JourJulienSlot[1]);
+            SourceLieuSlot[2] = 9;
+        } else {
+            JourJulienSlot[size_t(p.slot)] = p.date;
+            CalendrierSlot[size_t(p.slot)] = p.calendrier;
+        }
     }
 
     AS::ReinitNiveaux();
     AS::InitRegleNiveaux(CommandeCarte);
+    if (p.reglagesTableau) {
+        ParallaxeActive = p.parallaxe;
+        OptInt[167] = p.choixParametres;
+        ZodiaquesNiveaux[1] = p.zodiaqueNiveau2;
+    }
     if (NombreNiveauxFenetre <= 1) {
         TypeDisposition = 0;
         CommandesNiveaux[0] = CommandeCarte;
@@ -155,11 +197,18 @@ void Executer(const EvenementLigne::Plan& p)
         SaisiesNiveaux[0] = 0;
         CommandesNiveaux[size_t(p.slot)] = CommandeCarte;
         SaisiesNiveaux[size_t(p.slot)] = 2;
+        if (NombreNiveauxFenetre >= 3) {
+            TypeDisposition = 5;
+            CommandesNiveaux[3] = p.commande3;
+            SaisiesNiveaux[3] = 3;
+        }
     }
     AS::MemoriserNiveaux(CommandeCarte);
-    // The new chart is cast for the place of the second chart (of the first for a heliacal row).
+    // The new chart is cast for the place of the second chart (of the first for a heliacal row
+    // and for the transits over the progressions, whose two derived slots take it as well).
     if (p.ligneCarte.isEmpty()) {
-        if (p.sourceLieu != 0) SourceLieuSlot[size_t(p.slot)] = SourceLieuSlot[1];
+        if (p.genre != 572) SourceLieuSlot[size_t(p.slot)] = SourceLieuSlot[1];
+        if (p.genre == 400) SourceLieuSlot[1] = SourceLieuSlot[2] = 1;
         A2::CopierLieuSaisie(p.slot, p.sourceLieu);
     }
     CommandeCourante = CommandeCarte;
@@ -168,11 +217,17 @@ void Executer(const EvenementLigne::Plan& p)
     Restaurer<bool> substitution(SubstitutionDateSlot1);
     SubstitutionDateSlot1 = p.ligneCarte.isEmpty();
     AS::ExecuterCommande();
+    if (saisies12) {
+        S0A::SetDonneesCarte(1, saisies12->first);
+        S0A::SetDonneesCarte(2, saisies12->second);
+    }
     DialoguesDates::MajPaletteCartes();
 }
 
 void AfficherEvenementLigne()
 {
+    // A dialog cancelled before has no say in what the row opens.
+    DialogueAnnule = false;
     FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
     if (!f || f->LigneCourante() < 0) return;
     const FenetresTableau::Descripteur& d = FenetresTableau::DescripteurSlot(FenetresTableau::Courante());
@@ -195,10 +250,23 @@ void AfficherEvenementLigne()
     ligne.primaires = d.primaires;
     ligne.avecSymboles = d.avecSymboles;
     ligne.codeDemarrage = CodeDemarrage;
+    ligne.niveauMemorise = d.niveauMemorise;
+    ligne.commandeOrigine = d.commandeOrigine;
+    ligne.commandeNiveau3 = CommandesNiveaux[3];
+    ligne.rechercheMemo = [](int16_t genre, int16_t commandeFenetre) {
+        const Restaurer<int16_t> fenetre(CommandeFenetre);
+        CommandeFenetre = commandeFenetre;
+        return DX::EstRechercheFenetreMemo(genre);
+    };
     ligne.cellule = [f](int colonne) {
         return f->Modele().grille().texte(size_t(f->LigneCourante()), size_t(colonne));
     };
-    Executer(EvenementLigne::Preparer(ligne, OptInt[44], &NumeroPoint));
+    EvenementLigne::Plan plan = EvenementLigne::Preparer(ligne, OptInt[44], &NumeroPoint);
+    plan.reglagesTableau = true;
+    plan.parallaxe = d.parallaxe;
+    plan.choixParametres = d.choixParametres;
+    plan.zodiaqueNiveau2 = d.zodiaqueNiveau2;
+    Executer(plan);
 }
 
 void Installer()

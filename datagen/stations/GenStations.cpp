@@ -7,8 +7,13 @@
 // The same stations, in date order, make the prepared stations file DR.dat: results records
 // (the station's code 98 or 99 as the point reached, the planet as the moving point, its
 // longitude at the station), ended by the end record, as a search of the stations writes them.
+// Mercury's heliocentric passages over the same span make PeriBary.dat, results records in date
+// order: the ascending node (code 100), the descending node (101), the perihelion (102) and the
+// aphelion (103) as the point reached, Mercury as the moving point, its heliocentric longitude
+// there; found where its heliocentric latitude changes sign and where its distance from the Sun
+// turns, refined by halving.
 //
-//   genstations <data folder ending in />      (writes <folder>EpAsp2B.dat and <folder>DR.dat)
+//   genstations <data folder ending in />  (writes <folder>EpAsp2B.dat, <folder>DR.dat, <folder>PeriBary.dat)
 #include "astro/FichiersEphemerides.h"
 #include "astro/MomentTheme.h"
 #include "astro/PositionsPlanetes.h"
@@ -36,6 +41,68 @@ double Longitude(int planete, double jour)
     int16_t p = int16_t(planete), mode = 0;
     CANEW::CalculerPositions(j, p, mode);
     return FC::Normaliser360(LongitudePoint[0][size_t(planete)] / 0.017453292519943306);
+}
+
+// Mercury seen from the Sun at a day: its latitude and longitude (radians), its distance (AU).
+struct Helio {
+    double latitude, longitude, distance;
+};
+
+Helio MercureHelio(double jour)
+{
+    constexpr int16_t kMercure = 2;
+    SlotCourant = 0;
+    CentreSlot[0] = 1;
+    JourJulienCalculSlot[0] = jour;
+    double j = jour;
+    int16_t p = kMercure, mode = 0;
+    CANEW::CalculerPositions(j, p, mode);
+    CentreSlot[0] = 0;
+    return {LatitudePoint[0][kMercure], LongitudePoint[0][kMercure], double(DistancePoint[0][kMercure])};
+}
+
+// The moment within [a, b] where f changes sign (f(a) and f(b) of opposite signs), to 1e-7 day.
+template <class F>
+double Changement(F f, double a, double b)
+{
+    const bool signeA = f(a) > 0;
+    while (b - a > 1e-7) {
+        const double m = (a + b) / 2;
+        (f(m) > 0) == signeA ? a = m : b = m;
+    }
+    return (a + b) / 2;
+}
+
+// Mercury's heliocentric node passages, perihelia and aphelia between two days, in date order.
+std::vector<EnregistrementDate> PassagesMercure(double debut, double fin)
+{
+    const auto latitude = [](double j) { return MercureHelio(j).latitude; };
+    // The distance's motion, over a quarter of a day on either side: the distance is kept to
+    // single precision, which a narrower step would leave as the noise of the difference.
+    const auto variation = [](double j) { return MercureHelio(j + 0.25).distance - MercureHelio(j - 0.25).distance; };
+    std::vector<EnregistrementDate> r;
+    const auto ajouter = [&r](double jour, int16_t code) {
+        EnregistrementDate e;
+        e.date1 = e.date2 = jour;
+        e.evenement = code;
+        e.cible[0] = int16_t(code + 48);
+        e.mobile[0] = int16_t(2 + 48);
+        e.genre = 1;
+        e.valeur = e.second = kSansValeurDate;
+        e.position1 = e.position2 = FC::NormaliserDeuxPi(MercureHelio(jour).longitude);
+        r.push_back(e);
+    };
+    double b0 = latitude(debut), v0 = variation(debut);
+    for (double j = debut; j + 1 <= fin; j += 1) {
+        const double b1 = latitude(j + 1), v1 = variation(j + 1);
+        if ((b0 > 0) != (b1 > 0)) ajouter(Changement(latitude, j, j + 1), b1 > 0 ? 100 : 101);
+        if ((v0 > 0) != (v1 > 0)) ajouter(Changement(variation, j, j + 1), v1 > 0 ? 102 : 103);
+        b0 = b1;
+        v0 = v1;
+    }
+    std::stable_sort(r.begin(), r.end(),
+                     [](const EnregistrementDate& a, const EnregistrementDate& b) { return a.date1 < b.date1; });
+    return r;
 }
 
 int Erreur(const char* texte, int planete, double jour)
@@ -118,6 +185,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "genstations: %s\n", qPrintable(erreur));
         return 1;
     }
-    std::printf("genstations: %d stations written\n", total);
+    const std::vector<EnregistrementDate> passages = PassagesMercure(D2::kDebutTableStations, D2::kFinTableStations);
+    if (!DAT1::EcrireFichierDates(DossierProgramme + QStringLiteral("PeriBary.dat"), passages, erreur)) {
+        std::fprintf(stderr, "genstations: %s\n", qPrintable(erreur));
+        return 1;
+    }
+    std::printf("genstations: %d stations and %d passages of Mercury written\n", total, int(passages.size()));
     return 0;
 }

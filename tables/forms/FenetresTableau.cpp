@@ -163,6 +163,9 @@ void RemplirDescripteur(int16_t slot, const GrilleTableau& g)
     d.colonnes = g.codes;
     d.regleAxe = CentreSlot[0];
     d.primaires = {OptInt[46], OptInt[47], OptInt[45], OptInt[48]};
+    d.parallaxe = ParallaxeActive;
+    d.choixParametres = OptInt[167];
+    d.zodiaqueNiveau2 = ZodiaquesNiveaux[1];
 }
 
 FrmDonne* MontrerDans(int16_t slot, GrilleTableau&& grille, const QPoint* place)

@@ -47,6 +47,12 @@ struct Descripteur {
     // directions' settings it was searched with: OptInt(46), OptInt(47), OptInt(45), OptInt(48).
     int16_t regleAxe = 0;
     std::array<int16_t, 4> primaires{};
+    // The first chart's parallax mark and the zodiac chosen for the predictive charts when the
+    // table was made (OptInt(167) and the derived levels' own, ZodiaquesNiveaux(1), -2 none in
+    // force): a row's chart opens under them again.
+    bool parallaxe = false;
+    int16_t choixParametres = 0;
+    int16_t zodiaqueNiveau2 = -2;
 };
 
 // Run when a table window becomes the active window (its context given back first): the command

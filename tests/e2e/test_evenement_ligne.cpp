@@ -26,6 +26,15 @@
 #include "options/Options.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "charts/LigneCarte.h"
+#include "core/ChoixTableauRecherche.h"
+#include "core/FC.h"
+#include "core/Restaurer.h"
+#include "windows/FenetresCarte.h"
+#include "windows/FrmCarte.h"
+#include "windows/FrmCarte.h"
+#include "windows/FenetresCarte.h"
+#include "core/ChoixTableauRecherche.h"
 
 #include <QTableView>
 #include <QTemporaryDir>
@@ -72,6 +81,23 @@ protected:
         QTest::mouseDClick(f->Grid1->viewport(), Qt::LeftButton, {}, f->Grid1->visualRect(i).center());
         QApplication::processEvents();
     }
+    // A table of command `commande` with one event of Mars at `date` (its fourth column).
+    static FrmDonne* TableDatee(int16_t commande, const QString& date)
+    {
+        return TableUneLigne(commande, {36, 35, 32, 38},
+                             {QStringLiteral("Mobile"), QStringLiteral("Aspect"), QStringLiteral("Natal"),
+                              QStringLiteral("Date")},
+                             {QStringLiteral("Mars"), QString::fromUtf8("Carré"), QStringLiteral("Soleil"), date});
+    }
+    // A double-click on the date of the row of `f`: no other window comes up; the chart window
+    // it leaves current.
+    static FrmCarte* OuvrirDate(FrmDonne* f, Veilleur& veilleur)
+    {
+        veilleur.vus.clear();
+        DoubleClic(f, 1, 3);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        return GestionCarte::FenetreCourante();
+    }
 };
 
 TEST_F(EvenementLigneChemin, ATransitRowOpensTheTransitChartAtItsDate)
@@ -88,6 +114,8 @@ TEST_F(EvenementLigneChemin, ATransitRowOpensTheTransitChartAtItsDate)
             FrmDonne* f = TableTransits(QStringLiteral("01.03.2000"), QStringLiteral("01.06.2000"));
             ASSERT_NE(f, nullptr);
             f->Grid1->show();
+            // A dialog cancelled before does not stop the row's chart.
+            DialogueAnnule = true;
             veilleur.vus.clear();
             DoubleClic(f, 1, 0);
             EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
@@ -374,6 +402,193 @@ TEST_F(EvenementLigneChemin, TheGridMenusRectificationListsTheCandidatesAndACand
         [] { ThemeDuDemarrage(kJour); });
 }
 
+// The day-for-a-year progressions (71) of the chart of 15 March 1965 13h30 UT (day -12709.9375
+// from 2000-01-01 12:00 UT) to a day D: the day -12709.9375 + (D + 12709.9375) / 365.24219647, a
+// tropical year of life for each day after birth.
+double Progression(double jour) { return -12709.9375 + (jour + 12709.9375) / 365.24219647; }
+
+// A row of the transits over the progressions (400) opens the chart of three levels: the natal
+// chart, the progressions to the row's date and the transits of that date as the third level,
+// cast for the birth place as the search cast them, whatever chart slot 3 held (one of Lyon). The
+// charts entered in slots 1 and 2 are the user's again afterwards. 8 January 2024 0h UT is day
+// 8772.5 (Julian day 2460317.5); its progressed moment falls on 13 May 1965 at 09h06 UT.
+TEST_F(EvenementLigneChemin, ARowOfTransitsOverTheProgressionsOpensThemOnThreeLevels)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            JourJulienSlot[1] = 9000.5;
+            JourJulienSlot[2] = 9100.5;
+            bool erreur = false;
+            SA::ChargerLigneCarte(
+                false, 3, QStringLiteral("Autre*Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,"), erreur);
+            ASSERT_FALSE(erreur);
+            FrmDonne* f = TableDatee(400, QStringLiteral("08.01.2024"));
+            ASSERT_NE(f, nullptr);
+            FrmCarte* c = OuvrirDate(f, veilleur);
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(c->windowTitle().contains(QStringLiteral("pour le 08.Jan.2024")))
+                << qPrintable(c->windowTitle());
+            EXPECT_TRUE(TitresFenetreCarte.libelles[0].startsWith(QStringLiteral("13.Mai.1965 09h 06")))
+                << qPrintable(TitresFenetreCarte.libelles[0]);
+            EXPECT_EQ(CommandeFenetre, 71);
+            EXPECT_EQ(NombreNiveauxFenetre, 3);
+            EXPECT_EQ(CommandesNiveaux[3], 74);
+            EXPECT_NEAR(JourJulienCalculSlot[2], Progression(8772.5), 1e-3);
+            EXPECT_NEAR(JourJulienCalculSlot[3], 8772.5, 1e-6);
+            EXPECT_DOUBLE_EQ(JourJulienSlot[1], 9000.5);
+            EXPECT_DOUBLE_EQ(JourJulienSlot[2], 9100.5);
+            // The transits are cast for the birth place, Paris, not for the chart kept in slot 3.
+            EXPECT_NEAR(LongitudeLieuSlot[3], LongitudeLieuSlot[0], 1e-4);
+            EXPECT_NEAR(LatitudeLieuSlot[3], LatitudeLieuSlot[0], 1e-4);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A row of the progressions over the solar return (401) opens the three levels: the natal chart,
+// the solar return the search measured the progressions against (the one in force at its start,
+// slot 1's moment: 1 December 2026 0h UT, day 9830.5) and the progressions to the row's date (8
+// January 2027 0h UT, day 9868.5). astronomy-engine 2.1.19 (SunPosition, SearchSunLongitude):
+// the natal Sun at 354.7567°, back there on 15 March 2026 at 08:20:39 UT; the return nearest to
+// the start would be the next one, of 15 March 2027 at 13:56:11 UT.
+TEST_F(EvenementLigneChemin, ARowOfProgressionsOverTheSolarReturnOpensTheReturnTheSearchUsed)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            JourJulienSlot[1] = 9830.5;
+            FrmDonne* f = TableDatee(401, QStringLiteral("08.01.2027"));
+            ASSERT_NE(f, nullptr);
+            FrmCarte* c = OuvrirDate(f, veilleur);
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(c->windowTitle().startsWith(QString::fromUtf8("Révolution Solaire")))
+                << qPrintable(c->windowTitle());
+            EXPECT_TRUE(TitresFenetreCarte.libelles[0].startsWith(QStringLiteral("15.Mar.2026 08h 2")))
+                << qPrintable(TitresFenetreCarte.libelles[0]);
+            // 15 March 2026 08:20:39 UT is day 9569.84767; within a minute.
+            EXPECT_NEAR(JourJulienCalculSlot[2], 9569.84767, 7e-4);
+            EXPECT_EQ(NombreNiveauxFenetre, 3);
+            EXPECT_EQ(CommandesNiveaux[3], 71);
+            EXPECT_NEAR(JourJulienCalculSlot[3], Progression(9868.5), 1e-3);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A table searched with the memorized third level: a row opens its chart with that level beside
+// it, the chart of slot 3 (Nom Autre, born 3 November 1975 in Lyon) named in the caption.
+TEST_F(EvenementLigneChemin, ARowOfATableSearchedWithTheThirdLevelOpensItBesideTheRowsChart)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            bool erreur = false;
+            SA::ChargerLigneCarte(
+                false, 3, QStringLiteral("Autre*Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,"), erreur);
+            ASSERT_FALSE(erreur);
+            CommandesNiveaux[3] = 406;
+            RechercheSurNiveau3 = true;
+            FrmDonne* f = TableTransits(QStringLiteral("08.01.2024"), QString());
+            ASSERT_NE(f, nullptr);
+            EXPECT_FALSE(RechercheSurNiveau3);
+            FrmCarte* c = OuvrirDate(f, veilleur);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->windowTitle().toStdString(), "Thème de Transits  Jean Raroza & Nom Autre");
+            EXPECT_EQ(NombreNiveauxFenetre, 3);
+            EXPECT_EQ(CommandesNiveaux[3], 406);
+            EXPECT_NEAR(JourJulienCalculSlot[2], 8772.5, 1e-6);
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A row's chart opens under the zodiac its table was searched with, whatever zodiac was chosen
+// since for the predictive charts: the transits of 8 January 2024 0h UT from a table made under
+// the tropical zodiac put Mars at its tropical place, 272.5172° (astronomy-engine 2.1.19,
+// GeoVector and Ecliptic); from a table made under a sidereal zodiac they put it below, by at
+// least the precession since J2000 (24.02 years at 50.29" a year, 0.3355°).
+TEST_F(EvenementLigneChemin, ARowsChartOpensUnderTheZodiacOfItsTable)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            Veilleur veilleur;
+            const Restaurer<double> valeur(OptReel[72]);
+            OptReel[72] = 10;
+            for (const int16_t choix : {int16_t(0), int16_t(1)}) {
+                SCOPED_TRACE(choix);
+                ZodiaquesNiveaux[1] = OptInt[167] = choix;
+                FrmDonne* f = TableTransits(QStringLiteral("08.01.2024"), QStringLiteral("09.01.2024"));
+                ASSERT_NE(f, nullptr);
+                // The other zodiac chosen for the next charts.
+                ZodiaquesNiveaux[1] = OptInt[167] = int16_t(1 - choix);
+                EXPECT_NE(OuvrirDate(f, veilleur), nullptr);
+                EXPECT_EQ(CommandeFenetre, 74);
+                const double mars = LongitudePoint[2][4] / FC::Degre;
+                if (choix == 0) EXPECT_NEAR(mars, 272.5172, 0.02);
+                else EXPECT_LT(mars, 272.5172 - 0.3355 + 0.02);
+            }
+            ZodiaquesNiveaux[1] = -2;
+            OptInt[167] = 0;
+        },
+        [] { ThemeDuDemarrage(kJour); });
+}
+
+// A row of each kind of dated table opens its technique's chart: the caption names the technique
+// and the chart, the label above the picture gives the moment the derived chart was cast for,
+// and Mars stands where that moment puts it. The chart of 15 March 1965 13h30 UT, rows of 25 March
+// 1965 and 8 January 2024 (58.81697 tropical years after birth). References: astronomy-engine
+// 2.1.19 (GeoVector and Ecliptic, the apparent longitude of date) for the transits, the
+// progressions (a day after birth for each year, 13 May 1965 09:06 UT) and the converse ones (the
+// days before birth, 15 January 1965 17:54 UT); the natal Mars of 166.3650° carried 1° a year by
+// the symbolic directions and 30° a year by the profections. A converse table's row of 25 March
+// is reflected about the birth, 9 days 10h30 before it: 6 March 1965 03h00 UT. The week days are
+// those of the calendar.
+TEST_F(EvenementLigneChemin, EachKindOfRowOpensItsTechniquesChartUnderItsCaption)
+{
+    struct Cas {
+        int16_t genre;
+        bool converse;
+        const char* date;
+        const char* legende;
+        const char* libelle;
+        double mars;
+    };
+    const Cas cas[] = {
+        {106, false, "25.03.1965", "Thème de Transits  Jean Raroza", "Jeudi 25.Mar.1965 00h 00 T.U.", 163.0025},
+        {106, true, "25.03.1965", "Thème de Transits  Jean Raroza", "Samedi 06.Mar.1965 03h 00 T.U.", 170.0618},
+        {113, false, "08.01.2024", "Thème de Transits  Jean Raroza", "Lundi 08.Jan.2024 00h 00 T.U.", 272.5172},
+        {103, false, "08.01.2024", "Dir.Secondaires+Prog.Angles  pour le 08.Jan.2024  Jean Raroza",
+         "Jeudi 13.Mai.1965 09h 06 T.U.", 161.7793},
+        {98, false, "08.01.2024", "Directions Converses  pour le 08.Jan.2024  Jean Raroza",
+         "Vendredi 15.Jan.1965 17h 54 T.U.", 177.0226},
+        {121, false, "08.01.2024", "x360 Directions Symboliques 1°/an  Jean Raroza", "Lundi 08.Jan.2024 00h 00 T.U.",
+         166.3650 + 58.81697},
+        {99, false, "08.01.2024", "Profections 30°/an  Jean Raroza", "Lundi 08.Jan.2024 00h 00 T.U.",
+         166.3650 + 30 * 58.81697 - 5 * 360},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.genre << (c.converse ? " converse" : ""));
+        Executer(
+            [&](FrmPelwick&) {
+                MontrerThemeNatal();
+                Veilleur veilleur;
+                ConverseTableauSuivant = c.converse;
+                FrmDonne* f = TableDatee(c.genre, QString::fromLatin1(c.date));
+                ASSERT_NE(f, nullptr);
+                FrmCarte* w = OuvrirDate(f, veilleur);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->windowTitle().toStdString(), c.legende);
+                EXPECT_TRUE(TitresFenetreCarte.libelles[0].startsWith(QString::fromUtf8(c.libelle)))
+                    << qPrintable(TitresFenetreCarte.libelles[0]);
+                EXPECT_NEAR(LongitudePoint[2][4] / FC::Degre, c.mars, 0.01);
+            },
+            [] { ThemeDuDemarrage(kJour); });
+    }
+}
+
 }  // namespace
 
 }  // namespace essai_evenement_ligne
+

@@ -218,6 +218,56 @@ TEST_F(ListesMiPoints, TheHypotheticalPlanetsAndTheOtherPointsRowsComputeTheirPo
     });
 }
 
+// Under start codes 313 and 314 the other points row lists Mercury's heliocentric node passages
+// of the last quarter of the shipped passages file, the ascending ones first, then the
+// descending ones, each at its heliocentric longitude. astronomy-engine 2.1.19 (HelioVector turned
+// to the true ecliptic of date, the latitude's change of sign halved to 1e-7 day): ascending on
+// 16 December 2023 01:08 UT at 48.599° and 13 March 2024 00:24 UT at 48.602°, descending on 23
+// January 2024 07:59 UT at 228.623° and 20 April 2024 07:15 UT at 228.625°.
+TEST_F(ListesMiPoints, UnderStartCode313TheOtherPointsRowListsMercurysHeliocentricNodes)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        for (const int32_t code : {313, 314}) {
+            SCOPED_TRACE(code);
+            const Restaurer<int32_t> demarrage(CodeDemarrage);
+            CodeDemarrage = code;
+            ASSERT_TRUE(ServicesMenusPopup.AfficherListe(true, 10));
+            const auto passages = ListeFenetre();
+            ASSERT_GT(passages.size(), 100u);
+            std::map<QString, double> lus;
+            bool descendants = false;
+            for (const Record& r : passages) {
+                const QString nom = FichierListePoints::NomLisible(r);
+                SCOPED_TRACE(nom.toStdString());
+                const bool ascendant = nom.startsWith(QStringLiteral("Helio Nod+ "));
+                EXPECT_TRUE(ascendant || nom.startsWith(QStringLiteral("Helio Nod- ")));
+                // The ascending nodes all come before the descending ones.
+                EXPECT_FALSE(ascendant && descendants);
+                descendants = descendants || !ascendant;
+                EXPECT_EQ(r.TypePoint, -2);
+                EXPECT_EQ(Point(r.Codes[0]), 2);
+                // The label is cut at the record's 30 characters: the date, then what of the
+                // planet's name fits.
+                lus[nom.section(u' ', 0, 4)] = r.Valeur1 * kDeg;
+            }
+            const struct {
+                const char* nom;
+                double longitude;
+            } references[] = {{"Helio Nod+ 16 Décembre 2023", 48.599}, {"Helio Nod+ 13 Mars 2024", 48.602},
+                              {"Helio Nod- 23 Janvier 2024", 228.623}, {"Helio Nod- 20 Avril 2024", 228.625}};
+            for (const auto& ref : references) {
+                const auto i = lus.find(QString::fromUtf8(ref.nom));
+                ASSERT_NE(i, lus.end()) << ref.nom;
+                EXPECT_LT(Ecart(i->second, ref.longitude), 0.05) << ref.nom;
+            }
+        }
+        // Without the start code the row lists the other points of the chart again.
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe(true, 10));
+        for (const Record& r : ListeFenetre())
+            EXPECT_FALSE(FichierListePoints::NomLisible(r).startsWith(QStringLiteral("Helio")));
+    });
+}
+
 TEST_F(ListesMiPoints, TheStationsRowListsTheStationsAroundTheChart)
 {
     Demarrer(kJour, [&](FrmPelwick&) {

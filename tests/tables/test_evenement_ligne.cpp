@@ -63,7 +63,10 @@ TEST(EvenementLigne, TheLabelOfAMixedTableNamesTheKindOfItsRow)
 
 // A row of the tables that list the events of several searches (296, 303) opens by the search its
 // label names (text 1824 "Dir.Secondaire" and text 3534 "Progr./Natal" of langlib/texts/FR.txt);
-// the same label in another table is no kind, and that table's own rule opens the row.
+// the same label in another table is no kind, and that table's own rule opens the row. The
+// directions along the semi-arcs named with their side (texts 4646 "Dir.Zozuv", 4640 "dans le
+// zodiaque", 4641 "dans le monde (in mundo)") open their chart in the zodiac, with the drawing of
+// the command chosen again, or in the world.
 TEST(EvenementLigne, ARowOfAMixedTableOpensTheSearchItsLabelNames)
 {
     LangueTableaux langue(1);
@@ -72,10 +75,16 @@ TEST(EvenementLigne, ARowOfAMixedTableOpensTheSearchItsLabelNames)
         int16_t table;
         const char* libelle;
         int16_t genre, commande;
+        int16_t systemeMaisons = 0, optInt100 = -1;
     };
     const Cas cas[] = {
-        {296, "Dir.Secondaire", 103, 71}, {303, "Progr./Natal", 395, 71}, {303, "Dir.Secondaire", 103, 71},
-        {106, "Dir.Secondaire", 106, 74}, {296, "Autre chose", 0, 0},
+        {296, "Dir.Secondaire", 103, 71},
+        {303, "Progr./Natal", 395, 71},
+        {303, "Dir.Secondaire", 103, 71},
+        {106, "Dir.Secondaire", 106, 74},
+        {296, "Autre chose", 0, 0},
+        {296, "Dir.Zozuv dans le zodiaque", 525, 523, -1, 0},
+        {303, "Dir.Zozuv dans le monde (in mundo)", 526, 523, -6, 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.table << " " << c.libelle);
@@ -84,6 +93,9 @@ TEST(EvenementLigne, ARowOfAMixedTableOpensTheSearchItsLabelNames)
         EXPECT_EQ(p.genre, c.genre);
         EXPECT_EQ(p.ouvrir, c.commande != 0);
         EXPECT_EQ(p.commande, c.commande);
+        EXPECT_EQ(p.systemeMaisons, c.systemeMaisons);
+        EXPECT_EQ(p.optInt100, c.optInt100);
+        EXPECT_EQ(p.typeAffichage, c.systemeMaisons == -1);
     }
 }
 
@@ -113,10 +125,13 @@ TEST(EvenementLigne, KindsOpenTheirTechniqueOnTheirLevels)
     struct Cas {
         int16_t genre;
         int16_t commande, niveaux, slot;
+        int16_t commande3 = 0;   // the third level's
     };
     const Cas cas[] = {
         {98, 66, 2, 1},   {103, 71, 2, 1}, {113, 74, 1, 2},  {121, 89, 2, 2}, {187, 71, 1, 1}, {384, 319, 2, 1},
         {408, 407, 2, 1}, {457, 74, 2, 2}, {621, 620, 2, 2}, {69, 71, 3, 1}, // 69: the window's levels
+        {339, 74, 1, 2},                                                     // 339 opens as 113
+        {400, 71, 3, 2, 74}, {401, 83, 3, 1, 71},   // the transits or progressions as the third level
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.genre);
@@ -126,9 +141,46 @@ TEST(EvenementLigne, KindsOpenTheirTechniqueOnTheirLevels)
         EXPECT_EQ(p.commande, c.commande);
         EXPECT_EQ(p.niveaux, c.niveaux);
         EXPECT_EQ(p.slot, c.slot);
+        EXPECT_EQ(p.commande3, c.commande3);
         // Without a second date no point selection is imposed and no span is given.
         EXPECT_FALSE(p.effacerPoints);
         EXPECT_FALSE(p.avecEcart);
+    }
+}
+
+// A table searched with the memorized level-3 chart gives its chart window's command back and
+// opens the row's chart with the window's third level beside it; not when the row's search ran
+// on the chart memorized in the window (asked with the window's command, not the current one).
+TEST(EvenementLigne, ATableSearchedWithTheThirdLevelOpensItAsTheThirdLevel)
+{
+    struct Cas {
+        const char* cas;
+        bool memorise, rechercheMemo;
+        int16_t niveaux, commande3, commandeFenetre;
+    };
+    const Cas cas[] = {
+        {"not searched with the third level", false, false, 2, 0, 0},
+        {"searched with the third level", true, false, 3, 406, 78},
+        {"searched on the window's memorized chart", true, true, 2, 0, 78},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Ligne l = Rangee(186, {36, 38}, {QStringLiteral("Mars"), QStringLiteral("12.07.1990")});
+        l.niveauMemorise = c.memorise;
+        l.commandeOrigine = 78;
+        l.commandeNiveau3 = 406;
+        int16_t fenetreDemandee = -1;
+        l.rechercheMemo = [&](int16_t genre, int16_t fenetre) {
+            fenetreDemandee = fenetre;
+            return genre == 186 && c.rechercheMemo;
+        };
+        const Plan p = EvenementLigne::Preparer(l, 0, &Point);
+        ASSERT_TRUE(p.ouvrir);
+        EXPECT_EQ(p.commande, 74);
+        EXPECT_EQ(p.niveaux, c.niveaux);
+        EXPECT_EQ(p.commande3, c.commande3);
+        EXPECT_EQ(p.commandeFenetre, c.commandeFenetre);
+        if (c.memorise) EXPECT_EQ(fenetreDemandee, 78);
     }
 }
 
