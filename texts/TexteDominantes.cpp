@@ -168,8 +168,9 @@ void TexteDominantesMethode(const QString& chapitres)
             LigneBrute(ligne);
             detail << ligne;
         }
-        // Under start code 137 the weights and sums also go to the dominants' detail file.
-        if (fichier) EcrireFichierDetail(detail);
+        // Under start code 137 the weights and sums also go to the dominants' detail file, headed
+        // by the method that scored them.
+        if (fichier) EcrireFichierDetail(detail, MethodeForcesTexte);
     }
     AjouterClefsDominantes(v, chapitres);
 }
