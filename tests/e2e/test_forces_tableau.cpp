@@ -638,6 +638,37 @@ TEST_F(ForcesTableau, TheLossandLedger)
     });
 }
 
+// The speed row of the ledger of method 13: what it adds to each planet, from the daily motions
+// of references_forces.mjs (astronomy-engine 2.1.19, degrees a day: Sun 0.9956, Moon 14.5271,
+// Mercury 1.5727, Venus 1.2452, Mars -0.3840, Jupiter 0.1749, Saturn 0.1193, Uranus -0.0424,
+// Neptune -0.0126, Pluto -0.0260) against the speed bounds (normal n, fast f) of the method:
+// below -f/2 -2, below -n/2 -1, below n 0, below f 0.5, else 1. The Sun (n 58/60, f 1) and
+// Mercury (50/60, 1 + 40/60) 0.5; the Moon (f 14), Venus (f 1), Jupiter (f 10/60) and Saturn
+// (f 5.5/60) 1; Mars (f 37/60), Uranus (f 0.05) and Pluto (f (1 + 10/60)/60) -2; Neptune (n 50/3600,
+// f (1 + 40/60)/60) -1.
+TEST_F(ForcesTableau, TheLossandSpeedRowWeighsTheDailyMotions)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        OptInt[38] = 13;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int vitesse = Ligne(*g, QStringLiteral("Vitesse"));
+        ASSERT_GE(vitesse, 2) << Vider(*g, 13).toStdString();
+        const auto valeur = [&](int ligne, size_t p) {
+            return g->texte(size_t(ligne), p + 1).replace(u',', u'.').toDouble();
+        };
+        const double attendus[10] = {0.5, 1, 0.5, 1, -2, 1, 1, -2, -1, -2};
+        for (size_t p = 0; p < 10; ++p)
+            EXPECT_NEAR(valeur(vitesse, p) - valeur(vitesse - 1, p), attendus[p], 1e-9)
+                << p << "\n" << Vider(*g, 13).toStdString();
+        OptInt[38] = options.Int[38];
+        OptInt[51] = options.Int[51];
+    });
+}
+
 // The "Figure" row of the ledger of method 13 scores the ends of the planetary pattern: 1 for the
 // first planet of the ring (just after the widest empty arc), 0.75 for the last. The patterns and
 // their ends come from references_figure.mjs (astronomy-engine 2.1.19; its output is
