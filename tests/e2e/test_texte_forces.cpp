@@ -47,7 +47,8 @@ struct TexteEtDetail {
 
 class TexteForces : public ProgrammeEssai {
 protected:
-    static TexteEtDetail TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier);
+    static TexteEtDetail TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier,
+                                         void (*carte)() = EssaiCartes::CarteAnne);
 };
 using EssaiCartes::CarteAnne;
 using essai::ActionMenu;
@@ -89,14 +90,15 @@ QString TexteDuMenu(FrmPelwick& fenetre)
     return t ? t->TxtLib->toPlainText() : QString();
 }
 
-TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier)
+TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier,
+                                           void (*carte)())
 {
     const Restaurer<int16_t> m(MethodeForcesTexte), m278(OptInt[278]);
     const Restaurer<QString> documents(DossierDocuments);
     const Restaurer<int32_t> code(CodeDemarrage);
     MethodeForcesTexte = methode;
     OptInt[278] = methode;
-    CarteAnne();
+    carte();
     MontrerThemeNatal();
     DossierDocuments = dossier + u'/';
     CodeDemarrage = 137;
@@ -109,6 +111,21 @@ TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode,
     r.texte = TexteDuMenu(fenetre);
     ServicesBureau::OuvrirFichier = bureau;
     return r;
+}
+
+// The day chart of the strengths tables: Jean Raroza, Paris 48N52 2E21, 1965 March 15 at 13:30 UT
+// (JD 2438835.0625 by astronomy-engine 2.1.19's time scale).
+void CarteJour()
+{
+    NomSlot[0] = QStringLiteral("Raroza");
+    PrenomSlot[0] = QStringLiteral("Jean");
+    VilleSlot[0] = QStringLiteral("Paris");
+    JourJulienSlot[0] = 2438835.0625 - 2451545.0;
+    CalendrierSlot[0] = 0;
+    DecalageUTSlot[0] = 0;
+    TypeDecalageSlot[0] = 3;
+    LatitudeLieuSlot[0] = 48.0f + 52.0f / 60;
+    LongitudeLieuSlot[0] = 2.0f + 21.0f / 60;
 }
 
 // The points (0-9) named after a key prefix, in the document's order.
@@ -282,6 +299,66 @@ TEST_F(TexteForces, TheTwelveKeysOfAChartWorkedByHand)
         EXPECT_EQ(texte.count(QStringLiteral("maison est l’une de vos maisons dominantes")), 3) << vu;
         EXPECT_TRUE(texte.contains(QStringLiteral("La clef des planètes directes et rapides l’emporte"))) << vu;
         EXPECT_TRUE(texte.contains(QStringLiteral("La clef des déclinaisons penche vers le sud"))) << vu;
+    });
+}
+
+// The dominants text of the day chart under the text window's method 0, worked by hand from
+// references_forces.mjs (astronomy-engine 2.1.19): the scores Sun to Pluto 13, 13, 14, 23, -2, 23,
+// 9, -4, 23, 1 (their absolute sum 125, so the Ascendant's and MC's bonus 0.15 x 125 = 18.75);
+// Sun 354.76 Pisces house 9, Moon 149.14 Leo 2, Mercury 11.34 Aries 9, Venus 347.75 Pisces 8, Mars
+// 166.37 Virgo 2, Jupiter 52.35 Taurus 10, Saturn 339.67 Pisces 8, Uranus 162.28 Virgo 2, Neptune
+// 229.85 Scorpio 4, Pluto 164.77 Virgo 2; Ascendant 127.70 Leo, MC 19.28 Aries (Placidus).
+//   Signs: Pisces 45, Aries 14 + 18.75, Leo 13 + 18.75, Taurus and Scorpio 23, Virgo -5; fixed
+//   77.75 against cardinal 32.75 and mutable 40; water 68 against fire 64.5; feminine 86 against
+//   masculine 64.5. Houses: 8 32, 9 27, 4 and 10 23 (the fourth first), 2 8. Planets: Venus,
+//   Jupiter and Neptune at 23 in that order.
+//   The zodiac's cardinal points, each planet within 90 degrees adding (1 - d / 90) x 2 x its score:
+//   0 Aries 121.87 against 0 Libra 29.45; 0 Cancer 37.36 and 0 Capricorn 37.33, balanced within 1 %.
+TEST_F(TexteForces, TheDominantsTextOfTheDayChartWorkedByHand)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const auto [texte, ouverts] = TexteAvecDetail(fenetre, 0, dossier.path(), CarteJour);
+        const std::string vu = texte.toStdString();
+        const float scores[10] = {13, 13, 14, 23, -2, 23, 9, -4, 23, 1};
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(ForcesPlanetes[0][p], scores[p]) << p;
+        for (const char* phrase :
+             {"Les signes féminins, ceux de terre et d’eau, dominent", "Les signes fixes, Taureau, Lion, Scorpion",
+              "L’élément eau domine votre thème", "Le début du Bélier, point de départ du zodiaque, est plus fortement",
+              "L’axe des solstices, du début du Cancer à celui du Capricorne, se trouve en équilibre"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(phrase))) << phrase << "\n" << vu;
+        const auto dans = [&](std::initializer_list<const char*> phrases) {
+            qsizetype avant = -1;
+            for (const char* phrase : phrases) {
+                const qsizetype i = texte.indexOf(QString::fromUtf8(phrase));
+                if (i <= avant) return false;
+                avant = i;
+            }
+            return true;
+        };
+        EXPECT_TRUE(dans({"Vénus figure parmi vos planètes dominantes", "Jupiter figure parmi vos planètes dominantes",
+                          "Neptune figure parmi vos planètes dominantes"}))
+            << vu;
+        EXPECT_TRUE(dans({"Les Poissons sont l’un de vos signes dominants",
+                          "Le Bélier est l’un de vos signes dominants", "Le Lion est l’un de vos signes dominants"}))
+            << vu;
+        EXPECT_TRUE(dans({"La huitième maison est l’une de vos maisons dominantes",
+                          "La neuvième maison est l’une de vos maisons dominantes",
+                          "La quatrième maison est l’une de vos maisons dominantes"}))
+            << vu;
+        EXPECT_EQ(texte.count(QStringLiteral("est l’une de vos maisons dominantes")), 3) << vu;
+        // The sums in the detail file of start code 137.
+        ASSERT_EQ(ouverts.size(), 1);
+        QFile f(ouverts[0]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (const char* ligne : {"086 : Féminin", "078 : Fixe", "040 : Mutable", "068 : Eau", "018 : Terre",
+                                  "000 : Air", "045 : Poissons", "023 : Taureau", "023 : Scorpion", "032 : Maison 8",
+                                  "027 : Maison 9", "023 : Maison 4", "023 : Maison 10", "008 : Maison 2",
+                                  "122 : Côté Bél", "029 : Côté Bal", "13-Soleil", "23-Vénus", "-02-Mars",
+                                  "19-Ascendant"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(ligne))) << ligne << "\n" << lignes.join(u'\n').toStdString();
     });
 }
 
