@@ -117,15 +117,8 @@ TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode,
 // (JD 2438835.0625 by astronomy-engine 2.1.19's time scale).
 void CarteJour()
 {
-    NomSlot[0] = QStringLiteral("Raroza");
-    PrenomSlot[0] = QStringLiteral("Jean");
-    VilleSlot[0] = QStringLiteral("Paris");
-    JourJulienSlot[0] = 2438835.0625 - 2451545.0;
-    CalendrierSlot[0] = 0;
-    DecalageUTSlot[0] = 0;
-    TypeDecalageSlot[0] = 3;
-    LatitudeLieuSlot[0] = 48.0f + 52.0f / 60;
-    LongitudeLieuSlot[0] = 2.0f + 21.0f / 60;
+    EssaiCartes::CarteEnUT(QStringLiteral("Raroza"), QStringLiteral("Jean"), QStringLiteral("Paris"), 2438835.0625,
+                           48.0f + 52.0f / 60, 2.0f + 21.0f / 60);
 }
 
 // The points (0-9) named after a key prefix, in the document's order.
