@@ -17,6 +17,7 @@
 #include "core/LigneCommande.h"
 #include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
+#include "texts/LecteurScript.h"
 #include "texts/ModulesTexte.h"
 #include "texts/forms/FrmShowTextes.h"
 
@@ -352,6 +353,38 @@ TEST_F(TexteForces, TheDominantsTextOfTheDayChartWorkedByHand)
                                   "122 : Côté Bél", "029 : Côté Bal", "13-Soleil", "23-Vénus", "-02-Mars",
                                   "19-Ascendant"})
             EXPECT_TRUE(lignes.contains(QString::fromUtf8(ligne))) << ligne << "\n" << lignes.join(u'\n').toStdString();
+    });
+}
+
+// With none of the ten planets shown in the natal chart there is nothing to share out: the
+// dominants text is still made (every pair of values balanced) and a beep says so; with the planets
+// shown, no beep.
+TEST_F(TexteForces, TheDominantsTextBeepsWhenNoShownPlanetIsScored)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> methode(MethodeForcesTexte), methode278(OptInt[278]);
+        const Restaurer<QString> selection(OptStr[10]);
+        MethodeForcesTexte = 0;
+        OptInt[278] = 0;
+        ASSERT_TRUE(ServicesSortieScript.Bip) << "the beep is installed at start-up";
+        const Restaurer<std::function<void()>> bip(ServicesSortieScript.Bip);
+        int bips = 0;
+        ServicesSortieScript.Bip = [&bips, installe = ServicesSortieScript.Bip] {
+            ++bips;
+            installe();
+        };
+        CarteAnne();
+        MontrerThemeNatal();
+        TexteDuMenu(fenetre);
+        EXPECT_EQ(bips, 0);
+        OptStr[10] = QString(10, u'0') + OptStr[10].mid(10);
+        CarteAnne();
+        MontrerThemeNatal();
+        const QString texte = TexteDuMenu(fenetre);
+        EXPECT_EQ(bips, 1);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre thème")))
+            << texte.toStdString();
+        EXPECT_TRUE(Clefs().contains(QStringLiteral("SIG ==="))) << Clefs().join(u'|').toStdString();
     });
 }
 
