@@ -25,6 +25,8 @@
 #include <QTextEdit>
 #include <QTextOption>
 
+#include <vector>
+
 namespace SpeciauxFenetres {
 
 namespace {
@@ -51,17 +53,25 @@ void FormaterDonneesKarmiques()
     const QString police = PO::NomPolice(false);
     if (!police.isEmpty()) texte.setFontFamilies({police});
     c.mergeCharFormat(texte);
+    // The pieces are listed first: colouring them may join neighbouring pieces.
+    struct Morceau {
+        int debut, fin;
+        bool titre;
+    };
+    std::vector<Morceau> morceaux;
     for (QTextBlock bloc = f->rtfTexte->document()->begin(); bloc.isValid(); bloc = bloc.next())
         for (auto i = bloc.begin(); !i.atEnd(); ++i) {
-            const QTextFragment morceau = i.fragment();
-            QTextCursor m(f->rtfTexte->document());
-            m.setPosition(morceau.position());
-            m.setPosition(morceau.position() + morceau.length(), QTextCursor::KeepAnchor);
-            QTextCharFormat couleur;
-            const bool titre = morceau.charFormat().fontWeight() >= QFont::Bold;
-            couleur.setForeground(PeintreSurface::Couleur(OptCouleur[titre ? 246 : 245]));
-            m.mergeCharFormat(couleur);
+            const QTextFragment m = i.fragment();
+            morceaux.push_back({m.position(), m.position() + m.length(), m.charFormat().fontWeight() >= QFont::Bold});
         }
+    for (const Morceau& m : morceaux) {
+        QTextCursor curseur(f->rtfTexte->document());
+        curseur.setPosition(m.debut);
+        curseur.setPosition(m.fin, QTextCursor::KeepAnchor);
+        QTextCharFormat couleur;
+        couleur.setForeground(PeintreSurface::Couleur(OptCouleur[m.titre ? 246 : 245]));
+        curseur.mergeCharFormat(couleur);
+    }
     QPalette p = f->rtfTexte->palette();
     p.setColor(QPalette::Base, PeintreSurface::Couleur(GestionCouleurs::NuancerCouleur(0x00FFFF, 20)));
     f->rtfTexte->setPalette(p);
