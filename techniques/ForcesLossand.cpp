@@ -224,8 +224,9 @@ void CalculLossand::Calculer()
     for (int16_t p : kPointsScores)
         if (Defini(p)) Ajouter(p, PoidsPolarite(p, int(longitudes[size_t(p)] / 30.0) % 12, Maison(p)));
     Rangee(1251);
+    // The daily motion in degrees, as the bounds are (the chart keeps it in radians).
     for (int16_t p : kPointsScores)
-        if (Defini(p)) Ajouter(p, PoidsVitesse(p, VitessePoint[size_t(slot)][size_t(p)]));
+        if (Defini(p)) Ajouter(p, PoidsVitesse(p, float(VitessePoint[size_t(slot)][size_t(p)] / kDegreLossand)));
     Rangee(1252);
     for (int16_t p : kPointsScores)
         if (Defini(p)) Ajouter(p, PoidsMansion(p, longitudes[size_t(p)]));

@@ -907,11 +907,11 @@ void EcrireGrille(const ResultatVintor& r)
 
 }  // namespace
 
-bool EcrireFichierDetail(const QStringList& lignes)
+bool EcrireFichierDetail(const QStringList& lignes, int16_t methode)
 {
     const int16_t s = SlotCourant >= 0 && SlotCourant <= 3 ? SlotCourant : int16_t(0);
     bool suffixe = false;
-    QStringList texte{QStringLiteral("=== ") + GestionOptions::NomMethodeDominante(18, suffixe, 0) +
+    QStringList texte{QStringLiteral("=== ") + GestionOptions::NomMethodeDominante(methode, suffixe, 0) +
                           QStringLiteral(" ==="),
                       QString(), NomCompletSlot(s)};
     texte += lignes;

@@ -107,10 +107,11 @@ ResultatVintor Calculer(const DonneesVintor& d, bool detail, bool grille);
 // The chart data of SlotCourant (computed in the method's options by Executer).
 DonneesVintor DonneesDuSlot(bool pointsTextes);
 
-// The detail file of the chart of SlotCourant: the method's name, an empty line, the chart's full
-// name, then `lignes`; written whole through a temporary file in the documents folder, then handed
-// to the desktop's program. False when it could not be written.
-bool EcrireFichierDetail(const QStringList& lignes);
+// The detail file of the chart of SlotCourant: the name of the method that gave its numbers (this
+// method, or the one the dominants text scored by), an empty line, the chart's full name, then
+// `lignes`; written whole through a temporary file in the documents folder, then handed to the
+// desktop's program. False when it could not be written.
+bool EcrireFichierDetail(const QStringList& lignes, int16_t methode = 18);
 
 // Method 18 on SlotCourant: the ten totals go to ForcesPlanetes; the criteria table is written
 // while ModeGrilleForces is set (and the caller is not the strengths text); under start code 137

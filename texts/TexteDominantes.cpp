@@ -19,6 +19,7 @@
 #include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
 #include "texts/EnteteTexte.h"
+#include "texts/LecteurScript.h"
 #include "texts/ModulesTexte.h"
 
 #include <algorithm>
@@ -137,7 +138,10 @@ void TexteDominantesMethode(const QString& chapitres)
     ASTHEME::CalculerThemeCommande(CommandeCourante, 0);
     CommandeCourante = 70;
     FORCES::ForcesSelonMethode(MethodeForcesTexte);
-    const std::vector<double> v = FORCES::DominantesPourTextes();
+    // No shown planet with a score: nothing to share out, and a beep says so.
+    bool totalNul = false;
+    const std::vector<double> v = FORCES::CalculerDominantes(FORCES::DonneesDominantesSlot(), &totalNul);
+    if (totalNul && ServicesSortieScript.Bip) ServicesSortieScript.Bip();
     const bool fichier = CodeDemarrage == 137;
     if (DetailsCalculsTextes || fichier) {
         QStringList detail;
@@ -168,8 +172,9 @@ void TexteDominantesMethode(const QString& chapitres)
             LigneBrute(ligne);
             detail << ligne;
         }
-        // Under start code 137 the weights and sums also go to the dominants' detail file.
-        if (fichier) EcrireFichierDetail(detail);
+        // Under start code 137 the weights and sums also go to the dominants' detail file, headed
+        // by the method that scored them.
+        if (fichier) EcrireFichierDetail(detail, MethodeForcesTexte);
     }
     AjouterClefsDominantes(v, chapitres);
 }

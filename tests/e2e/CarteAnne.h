@@ -9,17 +9,25 @@
 
 namespace EssaiCartes {
 
-inline void CarteAnne()
+// A chart in slot 0 at a moment given in universal time (Julian day) and a place in degrees
+// (north, east).
+inline void CarteEnUT(const QString& nom, const QString& prenom, const QString& ville, double jourJulien,
+                      float latitude, float longitude)
 {
-    NomSlot[0] = QStringLiteral("Martin");
-    PrenomSlot[0] = QStringLiteral("Anne");
-    VilleSlot[0] = QStringLiteral("Lyon");
-    JourJulienSlot[0] = 2448027.104167 - 2451545.0;
+    NomSlot[0] = nom;
+    PrenomSlot[0] = prenom;
+    VilleSlot[0] = ville;
+    JourJulienSlot[0] = jourJulien - 2451545.0;
     CalendrierSlot[0] = 0;
     DecalageUTSlot[0] = 0;
     TypeDecalageSlot[0] = 3;
-    LatitudeLieuSlot[0] = 45.75f;
-    LongitudeLieuSlot[0] = 4.85f;
+    LatitudeLieuSlot[0] = latitude;
+    LongitudeLieuSlot[0] = longitude;
+}
+
+inline void CarteAnne()
+{
+    CarteEnUT(QStringLiteral("Martin"), QStringLiteral("Anne"), QStringLiteral("Lyon"), 2448027.104167, 45.75f, 4.85f);
 }
 
 }  // namespace EssaiCartes

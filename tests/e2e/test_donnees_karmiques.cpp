@@ -20,10 +20,12 @@
 #include "options/Options.h"
 #include "speciaux/DonneesKarmiques.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "shell/Clavier.h"
 #include "windows/FrmShowPopUp.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -190,6 +192,9 @@ TEST_F(DonneesKarmiques, UnderItsStartCodeTheKarmicDataAreTextInThePopUpWindow)
         const auto dates = JourJulienSlot;
         m_repondeur->stop();
         const int16_t code = CodeDemarrage;
+        // The user's text colour: a dark green.
+        const Restaurer<int32_t> couleurTexte(OptCouleur[245]);
+        OptCouleur[245] = 0x006400;
         CodeDemarrage = 829;
         AS::ExecuterCommandeClavier(434, false);
         CodeDemarrage = code;
@@ -211,6 +216,22 @@ TEST_F(DonneesKarmiques, UnderItsStartCodeTheKarmicDataAreTextInThePopUpWindow)
         const QList<QTextOption::Tab> taquets = f->rtfTexte->document()->firstBlock().blockFormat().tabPositions();
         ASSERT_EQ(taquets.size(), 6);
         EXPECT_NEAR(taquets[1].position, f->TwipsEnPixels(1400), 0.01);
+        // The whole text at 10 points in the text colour of the options, the section titles in
+        // their own colour and bold.
+        const auto format = [&](const QString& morceau) {
+            QTextCursor c(f->rtfTexte->document());
+            c.setPosition(int(texte.indexOf(morceau)) + 1);
+            return c.charFormat();
+        };
+        const auto couleur = [](int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+        for (const char* morceau : {"Phase Natale =", "Aspects Noeuds Lunaires", "Phase Psycho-Sociale"}) {
+            const QTextCharFormat c = format(QString::fromUtf8(morceau));
+            EXPECT_EQ(c.fontPointSize(), 10.0) << morceau;
+        }
+        EXPECT_EQ(format(QStringLiteral("Phase Natale =")).foreground().color(), couleur(OptCouleur[245]));
+        EXPECT_EQ(format(QStringLiteral("Phase Natale =")).fontWeight(), QFont::Normal);
+        EXPECT_EQ(format(QStringLiteral("Phase Psycho-Sociale")).foreground().color(), couleur(OptCouleur[246]));
+        EXPECT_EQ(format(QStringLiteral("Phase Psycho-Sociale")).fontWeight(), QFont::Bold);
         EXPECT_EQ(OptInt, entiers);
         EXPECT_EQ(OptStr, chaines);
         EXPECT_EQ(JourJulienSlot, dates);

@@ -638,6 +638,59 @@ TEST_F(ForcesTableau, TheLossandLedger)
     });
 }
 
+// Rows of the ledger of method 13 worked by hand for the day chart: what each row adds to the
+// planets (the ledger shows running totals to one decimal, so a difference is read within 0.05).
+// - The speed row, from the daily motions of references_forces.mjs (astronomy-engine 2.1.19,
+//   degrees a day: Sun 0.9956, Moon 14.5271, Mercury 1.5727, Venus 1.2452, Mars -0.3840, Jupiter
+//   0.1749, Saturn 0.1193, Uranus -0.0424, Neptune -0.0126, Pluto -0.0260) against the speed bounds
+//   (normal n, fast f) of the method: below -f/2 -2, below -n/2 -1, below n 0, below f 0.5, else 1.
+//   The Sun (n 58/60, f 1) and Mercury (50/60, 1 + 40/60) 0.5; the Moon (f 14), Venus (f 1),
+//   Jupiter (f 10/60) and Saturn (f 5.5/60) 1; Mars (f 37/60), Uranus (f 0.05) and Pluto
+//   (f (1 + 10/60)/60) -2; Neptune (n 50/3600, f (1 + 40/60)/60) -1.
+// - The rulership rows, with the modern domiciles (Mars Aries, Venus Taurus and Libra, Mercury
+//   Gemini and Virgo, Moon Cancer, Sun Leo, Pluto Scorpio, Jupiter Sagittarius, Saturn Capricorn,
+//   Uranus Aquarius, Neptune Pisces), the second rulers Mars of Scorpio, Saturn of Aquarius and
+//   Jupiter of Pisces, and Ptolemy's exaltations (Tetrabiblos I.19: Sun Aries, Moon Taurus, Jupiter
+//   Cancer, Mercury Virgo, Saturn Libra, Mars Capricorn, Venus Pisces): 4, 2 and 1.5 in the sign,
+//   the same taken off in the opposite sign, else 0.75 for each sign trine to the first domicile.
+//   In the tropical signs of references_forces.mjs: Venus exalted in Pisces 1.5; Neptune in
+//   Scorpio, trine to Pisces, 0.75; the Sun in Pisces, the Moon in Leo, Mercury in Aries, Mars,
+//   Uranus and Pluto in Virgo, Jupiter in Taurus, Saturn in Pisces 0.
+TEST_F(ForcesTableau, TheLossandRowsOfTheDayChartWorkedByHand)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        OptInt[38] = 13;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        struct Rangee {
+            const char* libelle;
+            double ajouts[10];
+        };
+        const Rangee rangees[] = {
+            {"Vitesse", {0.5, 1, 0.5, 1, -2, 1, 1, -2, -1, -2}},
+            {"Planètes en signe tropic.", {0, 0, 0, 1.5, 0, 0, 0, 0, 0.75, 0}},
+        };
+        const auto valeur = [&](int ligne, size_t p) {
+            return g->texte(size_t(ligne), p + 1).replace(u',', u'.').toDouble();
+        };
+        for (const Rangee& r : rangees) {
+            const int l = Ligne(*g, QString::fromUtf8(r.libelle));
+            ASSERT_GE(l, 2) << r.libelle << "\n" << Vider(*g, 13).toStdString();
+            // The row before, over the separators.
+            int avant = l - 1;
+            while (avant > 1 && g->texte(size_t(avant), 0) == QStringLiteral("---")) --avant;
+            for (size_t p = 0; p < 10; ++p)
+                EXPECT_NEAR(valeur(l, p) - valeur(avant, p), r.ajouts[p], 0.051)
+                    << r.libelle << " " << p << "\n" << Vider(*g, 13).toStdString();
+        }
+        OptInt[38] = options.Int[38];
+        OptInt[51] = options.Int[51];
+    });
+}
+
 // The "Figure" row of the ledger of method 13 scores the ends of the planetary pattern: 1 for the
 // first planet of the ring (just after the widest empty arc), 0.75 for the last. The patterns and
 // their ends come from references_figure.mjs (astronomy-engine 2.1.19; its output is

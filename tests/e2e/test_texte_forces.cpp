@@ -17,6 +17,7 @@
 #include "core/LigneCommande.h"
 #include "texts/Abreviations.h"
 #include "texts/DocumentTexte.h"
+#include "texts/LecteurScript.h"
 #include "texts/ModulesTexte.h"
 #include "texts/forms/FrmShowTextes.h"
 
@@ -47,7 +48,8 @@ struct TexteEtDetail {
 
 class TexteForces : public ProgrammeEssai {
 protected:
-    static TexteEtDetail TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier);
+    static TexteEtDetail TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier,
+                                         void (*carte)() = EssaiCartes::CarteAnne);
 };
 using EssaiCartes::CarteAnne;
 using essai::ActionMenu;
@@ -89,14 +91,15 @@ QString TexteDuMenu(FrmPelwick& fenetre)
     return t ? t->TxtLib->toPlainText() : QString();
 }
 
-TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier)
+TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode, const QString& dossier,
+                                           void (*carte)())
 {
     const Restaurer<int16_t> m(MethodeForcesTexte), m278(OptInt[278]);
     const Restaurer<QString> documents(DossierDocuments);
     const Restaurer<int32_t> code(CodeDemarrage);
     MethodeForcesTexte = methode;
     OptInt[278] = methode;
-    CarteAnne();
+    carte();
     MontrerThemeNatal();
     DossierDocuments = dossier + u'/';
     CodeDemarrage = 137;
@@ -109,6 +112,14 @@ TexteEtDetail TexteForces::TexteAvecDetail(FrmPelwick& fenetre, int16_t methode,
     r.texte = TexteDuMenu(fenetre);
     ServicesBureau::OuvrirFichier = bureau;
     return r;
+}
+
+// The day chart of the strengths tables: Jean Raroza, Paris 48N52 2E21, 1965 March 15 at 13:30 UT
+// (JD 2438835.0625 by astronomy-engine 2.1.19's time scale).
+void CarteJour()
+{
+    EssaiCartes::CarteEnUT(QStringLiteral("Raroza"), QStringLiteral("Jean"), QStringLiteral("Paris"), 2438835.0625,
+                           48.0f + 52.0f / 60, 2.0f + 21.0f / 60);
 }
 
 // The points (0-9) named after a key prefix, in the document's order.
@@ -219,6 +230,164 @@ TEST_F(TexteForces, TheTwelveKeysOfMethod18InFrench)
     });
 }
 
+// The twelve keys of Anne Martin's chart (Lyon 45N45 4E51, 1990 May 15, 14:30 UT, a man's chart by
+// default) in the text and in the detail file of start code 137, worked by hand from astronomy-engine 2.1.19 (apparent
+// geocentric places of date, daily motions by the centred difference, the Ascendant and MC from the apparent sidereal
+// time 6.3606 h at Lyon and the true obliquity 23.4422, the Placidus cusps by the semi-arc iteration):
+//   Sun 54.50 Taurus 3471"/day, Moon 298.45 Capricorn 44564"/day, Mercury 38.00 Taurus -406"/day,
+//   Venus 12.94 Aries 4107"/day, Mars 348.41 Pisces 2674"/day, Jupiter 99.56 Cancer 682"/day,
+//   Saturn 295.25, Uranus 279.18, Neptune 284.35 Capricorn (-61.5, -88.8, -53.2"/day), Pluto 226.17
+//   Scorpio -99.8"/day; MC 94.96 Cancer, Ascendant 184.08 Libra; cusps II-XII 209.57 240.19 274.97
+//   309.42 339.40 4.08 29.57 60.19 94.96 129.42 159.40.
+// The weights: Sun 10, Moon 7 + 4 (ruler of the MC's Cancer) = 11, Venus 3 + 6 (Taurus of the Sun)
+// + 6 (Libra rising) = 15, Saturn 2 + 4 (Capricorn of the Moon) = 6, Mercury and Mars 3, Jupiter 2,
+// Uranus, Neptune, Pluto 1, MC 7, Ascendant 10 (it counts for Venus), node and Black Moon 1.
+// Dwellings (sign of the planet + its step, 12 a turn): Sun X, Moon VII, Mercury, Venus, Mars and
+// Uranus XII, Jupiter VIII, Saturn and Pluto I, Neptune XI; the MC by the Moon VII, the Ascendant by
+// Venus XII: I 7, VII 18, VIII 2, X 10, XI 1, XII 32.
+// Houses: Sun and Mercury 8, Moon, Saturn, Uranus, Neptune 4, Venus 7, Mars 6, Jupiter 10, Pluto 2,
+// the MC by the Moon 4, the Ascendant by Venus 7: 2 1, 4 26, 6 3, 7 25, 8 13, 10 2.
+// Speeds, (|v| - offset) / divisor + 1 kept to 1..6: direct the Sun 2 x 10, Venus 6 x 15, Mars 6 x 3,
+// Jupiter 6 x 2, the MC by the Moon 1 x 7, the Ascendant by Venus 6 x 10: 207; among the retrograde
+// the Moon 1 x 11, Mercury 2 x 3, Saturn 3 x 6, Uranus 6, Neptune 4, Pluto 6 x 1: 51.
+// North declinations, |d| / 5 + 1 kept to 6: the Sun 18.90 4 x 10, Mercury 11.77 3 x 3, Venus 3.45
+// 1 x 15, Jupiter 23.24 5 x 2, the Ascendant by Venus 1 x 10: 84 (the node, at 311 degrees by the
+// mean node's formula, and the Black Moon, near the mean apogee's 231 degrees, are south).
+TEST_F(TexteForces, TheTwelveKeysOfAChartWorkedByHand)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const auto [texte, ouverts] = TexteAvecDetail(fenetre, 18, dossier.path());
+        const std::string vu = texte.toStdString();
+        ASSERT_EQ(ouverts.size(), 1);
+        QFile f(ouverts[0]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+        const std::string fichier = lignes.join(u'\n').toStdString();
+        // The weights and the values of the keys in the detail file.
+        for (const char* ligne :
+             {"10-Soleil", "11-Lune", "03-Mercure", "15-Vénus", "06-Saturne", "10-Ascendant", "Clef X= 007 (Demeure I)",
+              "Clef X= 000 (Demeure II)", "Clef X= 000 (Demeure VI)", "Clef X= 018 (Demeure VII)",
+              "Clef X= 002 (Demeure VIII)", "Clef X= 000 (Demeure IX)", "Clef X= 010 (Demeure X)",
+              "Clef X= 001 (Demeure XI)", "Clef X= 032 (Demeure XII)", "Clef VIII= 207 (Directes)",
+              "Clef VIII= 051 (Retrogrades)", "Clef VI= 084 (Coef.Décli.Nord)"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(ligne))) << ligne << "\n" << fichier;
+        std::vector<int> maisons;
+        for (const QString& l : lignes) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Clef XI= (\\d{3}) \\(")).match(l);
+            if (m.hasMatch()) maisons.push_back(m.captured(1).toInt());
+        }
+        EXPECT_EQ(maisons, (std::vector<int>{0, 1, 0, 26, 0, 3, 25, 13, 0, 2, 0, 0})) << fichier;
+        // The paragraphs the user reads: the dwellings XII, VII and X, the houses 4, 7 and 8 in
+        // that order, the direct planets and the southern declinations.
+        const auto avant = [&](const char* a, const char* b) {
+            const qsizetype i = texte.indexOf(QString::fromUtf8(a)), j = texte.indexOf(QString::fromUtf8(b));
+            return i >= 0 && j > i;
+        };
+        EXPECT_TRUE(avant("La douzième demeure est l’une", "La septième demeure est l’une")) << vu;
+        EXPECT_TRUE(avant("La septième demeure est l’une", "La dixième demeure est l’une")) << vu;
+        EXPECT_EQ(texte.count(QStringLiteral("demeure est l’une de vos demeures dominantes")), 3) << vu;
+        EXPECT_TRUE(avant("La quatrième maison est l’une", "La septième maison est l’une")) << vu;
+        EXPECT_TRUE(avant("La septième maison est l’une", "La huitième maison est l’une")) << vu;
+        EXPECT_EQ(texte.count(QStringLiteral("maison est l’une de vos maisons dominantes")), 3) << vu;
+        EXPECT_TRUE(texte.contains(QStringLiteral("La clef des planètes directes et rapides l’emporte"))) << vu;
+        EXPECT_TRUE(texte.contains(QStringLiteral("La clef des déclinaisons penche vers le sud"))) << vu;
+    });
+}
+
+// The dominants text of the day chart under the text window's method 0, worked by hand from
+// references_forces.mjs (astronomy-engine 2.1.19): the scores Sun to Pluto 13, 13, 14, 23, -2, 23,
+// 9, -4, 23, 1 (their absolute sum 125, so the Ascendant's and MC's bonus 0.15 x 125 = 18.75);
+// Sun 354.76 Pisces house 9, Moon 149.14 Leo 2, Mercury 11.34 Aries 9, Venus 347.75 Pisces 8, Mars
+// 166.37 Virgo 2, Jupiter 52.35 Taurus 10, Saturn 339.67 Pisces 8, Uranus 162.28 Virgo 2, Neptune
+// 229.85 Scorpio 4, Pluto 164.77 Virgo 2; Ascendant 127.70 Leo, MC 19.28 Aries (Placidus).
+//   Signs: Pisces 45, Aries 14 + 18.75, Leo 13 + 18.75, Taurus and Scorpio 23, Virgo -5; fixed
+//   77.75 against cardinal 32.75 and mutable 40; water 68 against fire 64.5; feminine 86 against
+//   masculine 64.5. Houses: 8 32, 9 27, 4 and 10 23 (the fourth first), 2 8. Planets: Venus,
+//   Jupiter and Neptune at 23 in that order.
+//   The zodiac's cardinal points, each planet within 90 degrees adding (1 - d / 90) x 2 x its score:
+//   0 Aries 121.87 against 0 Libra 29.45; 0 Cancer 37.36 and 0 Capricorn 37.33, balanced within 1 %.
+TEST_F(TexteForces, TheDominantsTextOfTheDayChartWorkedByHand)
+{
+    Executer([](FrmPelwick& fenetre) {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const auto [texte, ouverts] = TexteAvecDetail(fenetre, 0, dossier.path(), CarteJour);
+        const std::string vu = texte.toStdString();
+        const float scores[10] = {13, 13, 14, 23, -2, 23, 9, -4, 23, 1};
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(ForcesPlanetes[0][p], scores[p]) << p;
+        for (const char* phrase :
+             {"Les signes féminins, ceux de terre et d’eau, dominent", "Les signes fixes, Taureau, Lion, Scorpion",
+              "L’élément eau domine votre thème", "Le début du Bélier, point de départ du zodiaque, est plus fortement",
+              "L’axe des solstices, du début du Cancer à celui du Capricorne, se trouve en équilibre"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(phrase))) << phrase << "\n" << vu;
+        const auto dans = [&](std::initializer_list<const char*> phrases) {
+            qsizetype avant = -1;
+            for (const char* phrase : phrases) {
+                const qsizetype i = texte.indexOf(QString::fromUtf8(phrase));
+                if (i <= avant) return false;
+                avant = i;
+            }
+            return true;
+        };
+        EXPECT_TRUE(dans({"Vénus figure parmi vos planètes dominantes", "Jupiter figure parmi vos planètes dominantes",
+                          "Neptune figure parmi vos planètes dominantes"}))
+            << vu;
+        EXPECT_TRUE(dans({"Les Poissons sont l’un de vos signes dominants",
+                          "Le Bélier est l’un de vos signes dominants", "Le Lion est l’un de vos signes dominants"}))
+            << vu;
+        EXPECT_TRUE(dans({"La huitième maison est l’une de vos maisons dominantes",
+                          "La neuvième maison est l’une de vos maisons dominantes",
+                          "La quatrième maison est l’une de vos maisons dominantes"}))
+            << vu;
+        EXPECT_EQ(texte.count(QStringLiteral("est l’une de vos maisons dominantes")), 3) << vu;
+        // The sums in the detail file of start code 137.
+        ASSERT_EQ(ouverts.size(), 1);
+        QFile f(ouverts[0]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (const char* ligne : {"086 : Féminin", "078 : Fixe", "040 : Mutable", "068 : Eau", "018 : Terre",
+                                  "000 : Air", "045 : Poissons", "023 : Taureau", "023 : Scorpion", "032 : Maison 8",
+                                  "027 : Maison 9", "023 : Maison 4", "023 : Maison 10", "008 : Maison 2",
+                                  "122 : Côté Bél", "029 : Côté Bal", "13-Soleil", "23-Vénus", "-02-Mars",
+                                  "19-Ascendant"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(ligne))) << ligne << "\n" << lignes.join(u'\n').toStdString();
+    });
+}
+
+// With none of the ten planets shown in the natal chart there is nothing to share out: the
+// dominants text is still made (every pair of values balanced) and a beep says so; with the planets
+// shown, no beep.
+TEST_F(TexteForces, TheDominantsTextBeepsWhenNoShownPlanetIsScored)
+{
+    Executer([](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> methode(MethodeForcesTexte), methode278(OptInt[278]);
+        const Restaurer<QString> selection(OptStr[10]);
+        MethodeForcesTexte = 0;
+        OptInt[278] = 0;
+        ASSERT_TRUE(ServicesSortieScript.Bip) << "the beep is installed at start-up";
+        const Restaurer<std::function<void()>> bip(ServicesSortieScript.Bip);
+        int bips = 0;
+        ServicesSortieScript.Bip = [&bips, installe = ServicesSortieScript.Bip] {
+            ++bips;
+            installe();
+        };
+        CarteAnne();
+        MontrerThemeNatal();
+        TexteDuMenu(fenetre);
+        EXPECT_EQ(bips, 0);
+        OptStr[10] = QString(10, u'0') + OptStr[10].mid(10);
+        CarteAnne();
+        MontrerThemeNatal();
+        const QString texte = TexteDuMenu(fenetre);
+        EXPECT_EQ(bips, 1);
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ce texte rassemble les dominantes de votre thème")))
+            << texte.toStdString();
+        EXPECT_TRUE(Clefs().contains(QStringLiteral("SIG ==="))) << Clefs().join(u'|').toStdString();
+    });
+}
+
 // The dominant-method list of the dominants text's window: in French the twelve keys' method first
 // (named for its own texts); another method chosen shows that method's boxes and, on OK, writes
 // that method's text and keeps the choice.
@@ -305,6 +474,7 @@ TEST_F(TexteForces, TheTwelveKeysInTheDetailFileUnderItsStartCode)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
         const std::string vu = lignes.join(u'\n').toStdString();
+        EXPECT_EQ(lignes.value(0), QStringLiteral("=== Bertrand Vintor ===")) << vu;
         EXPECT_EQ(lignes.value(2), QStringLiteral("Anne Martin"));
         const qsizetype clefs = lignes.indexOf(QStringLiteral("Les 12 clefs :"));
         ASSERT_GT(clefs, lignes.indexOf(QStringLiteral("TOTAL"))) << vu;
@@ -323,9 +493,9 @@ TEST_F(TexteForces, TheTwelveKeysInTheDetailFileUnderItsStartCode)
     });
 }
 
-// The dominants text under start code 137: the weights of the planets and angles and the 41
-// dominant sums (sex, quality, element, the sides of the axes, the signs and houses) go to the
-// detail file, handed once to the desktop's program.
+// The dominants text under start code 137: headed by the method that scored the chart, the weights
+// of the planets and angles and the 41 dominant sums (sex, quality, element, the sides of the
+// axes, the signs and houses) go to the detail file, handed once to the desktop's program.
 TEST_F(TexteForces, TheDominantSumsInTheDetailFileUnderItsStartCode)
 {
     Executer([](FrmPelwick& fenetre) {
@@ -338,6 +508,9 @@ TEST_F(TexteForces, TheDominantSumsInTheDetailFileUnderItsStartCode)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
         const std::string vu = lignes.join(u'\n').toStdString();
+        // Headed by the method that gave the sums (the text window's method 0), then the chart.
+        EXPECT_EQ(lignes.value(0), QStringLiteral("=== Théodor Diruzuze ===")) << vu;
+        EXPECT_EQ(lignes.value(2), QStringLiteral("Anne Martin")) << vu;
         EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d{3} : \\S"))).size(), 41) << vu;
         for (const char* nom : {"Feu", "Terre", "Air", "Eau", "Masculin", "Féminin", "Bélier", "Poissons"})
             EXPECT_EQ(
