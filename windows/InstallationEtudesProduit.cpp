@@ -124,7 +124,11 @@ void RafraichirDonnees(FrmOrvane& f)
     // The line names the levels of the chosen studies' entry, not those an earlier entry left.
     const int16_t genre = NiveauxSaisie.TypeSaisie;
     NiveauxSaisie.TypeSaisie = r.typeSaisie;
-    QString ligne = !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution);
+    // The second chart's place is named for the partner of the couple study and the place of a
+    // solar return.
+    const bool lieu = c[Orvane::kCouple] || c[Orvane::kImageRS] || c[Orvane::kRevolution];
+    QString ligne =
+        !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution, lieu);
     NiveauxSaisie.TypeSaisie = genre;
     // Three charts (a forecast with the couple study): the partner, on the third level, named last.
     if (alerte.isEmpty() && r.commandeNiveau3 == 406)

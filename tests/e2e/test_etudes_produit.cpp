@@ -869,3 +869,37 @@ TEST_F(EtudesProduitProgramme, TheDatedStudiesGiveTheUsersDateSearchChoicesBack)
 }
 
 }  // namespace essai_etudes_produit
+
+namespace essai_etudes_produit {
+
+// A solar return among the studies of the product window: the data line names the return's place
+// after its date (the entry asks for the "Date des prévisions (et lieu de RS)"), with the forecasts
+// of the year as with the return alone. The return's chart is in slot 1, at Rome.
+TEST_F(EtudesProduitProgramme, TheDataLineNamesThePlaceOfTheSolarReturn)
+{
+    Executer([](FrmPelwick&) {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        essai::ChargerLigne(1, essai::kLigneRome);
+        const struct {
+            const char* choix;
+            const char* etudes;
+        } cas[] = {
+            {"000000000000010000", "the solar return alone"},
+            {"000000000010010000", "the transits and the solar return"},
+            {"000000000000011000", "the solar return and the progressions"},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.etudes);
+            FrmOrvane* f = OuvrirProduit(QString::fromLatin1(c.choix));
+            ASSERT_NE(f, nullptr);
+            const QString ligne = f->LibDonnees1->text();
+            const qsizetype barre = ligne.indexOf(QStringLiteral(" / "));
+            ASSERT_GT(barre, 0) << qPrintable(ligne);
+            EXPECT_TRUE(ligne.left(barre).endsWith(QStringLiteral(", Lyon"))) << qPrintable(ligne);
+            EXPECT_TRUE(ligne.mid(barre).endsWith(QStringLiteral(", Rome"))) << qPrintable(ligne);
+            FrmOrvane::Decharger();
+        }
+    });
+}
+
+}  // namespace essai_etudes_produit
