@@ -147,8 +147,19 @@ void Saisir(FrmOrvane& f)
     NiveauxSaisie.TypeSaisie = r.typeSaisie;
     CommandeCarte = r.commande;
     FlagAbandon = false;
-    const bool entree = ServicesDispatch.SaisirDonnees &&
-                        ServicesDispatch.SaisirDonnees(r.commande) != FinSaisie::Annulee;
+    bool entree = false;
+    {
+        // The form names the levels as the studies ask them ("Thème du partenaire", "Date des
+        // Prévisions"), and a solar return chosen with the forecasts of the year asks the return's
+        // place on the forecast's level.
+        const Restaurer<QString> titre2(TitreNiveau2), titre3(TitreNiveau3);
+        const Restaurer<int16_t> lieu(NiveauxSaisie.LieuNiveau2Force), famille(FamilleTextes);
+        TitreNiveau2 = r.titreDeuxieme;
+        TitreNiveau3 = r.titreNiveau3;
+        NiveauxSaisie.LieuNiveau2Force = r.lieuRevolution ? 1 : 0;
+        FamilleTextes = -1;
+        entree = ServicesDispatch.SaisirDonnees && ServicesDispatch.SaisirDonnees(r.commande) != FinSaisie::Annulee;
+    }
     NiveauxSaisie.TypeSaisie = genre;
     CommandeCarte = carte;
     CommandePrecedente = carte;
