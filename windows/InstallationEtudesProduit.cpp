@@ -127,6 +127,9 @@ void RafraichirDonnees(FrmOrvane& f)
     // The second chart's place is named for the partner of the couple study and the place of a
     // solar return.
     const bool lieu = c[Orvane::kCouple] || c[Orvane::kImageRS] || c[Orvane::kRevolution];
+    // The forecast's level is captioned as the entry names it.
+    const Restaurer<QString> titre2(TitreNiveau2);
+    if (Orvane::PrevisionChoisie(c)) TitreNiveau2 = r.titreDeuxieme;
     QString ligne =
         !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution, lieu);
     NiveauxSaisie.TypeSaisie = genre;

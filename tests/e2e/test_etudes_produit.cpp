@@ -873,10 +873,11 @@ TEST_F(EtudesProduitProgramme, TheDatedStudiesGiveTheUsersDateSearchChoicesBack)
 
 namespace essai_etudes_produit {
 
-// A solar return among the studies of the product window: the data line names the return's place
-// after its date (the entry asks for the "Date des prévisions (et lieu de RS)"), with the forecasts
-// of the year as with the return alone. The return's chart is in slot 1, at Rome.
-TEST_F(EtudesProduitProgramme, TheDataLineNamesThePlaceOfTheSolarReturn)
+// The forecasts of the product window: the data line names the forecast's level as the entry does,
+// and a solar return's place after its date (the entry asks for the "Date des prévisions (et lieu
+// de RS)"), with the forecasts of the year as with the return alone; the transits alone name no
+// place. The forecast's chart is in slot 1, at Rome.
+TEST_F(EtudesProduitProgramme, TheDataLineNamesTheForecastAndThePlaceOfTheSolarReturn)
 {
     Executer([](FrmPelwick&) {
         essai::ChargerLigne(0, essai::kLigneLyon);
@@ -884,10 +885,15 @@ TEST_F(EtudesProduitProgramme, TheDataLineNamesThePlaceOfTheSolarReturn)
         const struct {
             const char* choix;
             const char* etudes;
+            const char* legende;
+            bool lieu;
         } cas[] = {
-            {"000000000000010000", "the solar return alone"},
-            {"000000000010010000", "the transits and the solar return"},
-            {"000000000000011000", "the solar return and the progressions"},
+            {"000000000000010000", "the solar return alone", "Date des pr\u00e9visions (et lieu de RS) : ", true},
+            {"000000000010010000", "the transits and the solar return",
+             "Date des pr\u00e9visions (et lieu de RS) : ", true},
+            {"000000000000011000", "the solar return and the progressions",
+             "Date des pr\u00e9visions (et lieu de RS) : ", true},
+            {"000000000010000000", "the transits alone", "Date des Pr\u00e9visions : ", false},
         };
         for (const auto& c : cas) {
             SCOPED_TRACE(c.etudes);
@@ -897,7 +903,8 @@ TEST_F(EtudesProduitProgramme, TheDataLineNamesThePlaceOfTheSolarReturn)
             const qsizetype barre = ligne.indexOf(QStringLiteral(" / "));
             ASSERT_GT(barre, 0) << qPrintable(ligne);
             EXPECT_TRUE(ligne.left(barre).endsWith(QStringLiteral(", Lyon"))) << qPrintable(ligne);
-            EXPECT_TRUE(ligne.mid(barre).endsWith(QStringLiteral(", Rome"))) << qPrintable(ligne);
+            EXPECT_TRUE(ligne.mid(barre + 3).startsWith(QString::fromUtf8(c.legende))) << qPrintable(ligne);
+            EXPECT_EQ(ligne.mid(barre).endsWith(QStringLiteral(", Rome")), c.lieu) << qPrintable(ligne);
             FrmOrvane::Decharger();
         }
     });
