@@ -311,6 +311,15 @@ void Calculer(const QString& jeton)
     const int16_t slot = ServicesInterpretation.PreparerCalculScript
                              ? std::clamp<int16_t>(ServicesInterpretation.PreparerCalculScript(n), 0, 3)
                              : SlotCourant;
+    // The heliocentric chart is computed around the Sun in slot 0 (point 0 the Earth); the run's
+    // other charts keep the rule slot 0 had before it.
+    if (n == 107) {
+        if (CentreAvantHeliocentrique < 0) CentreAvantHeliocentrique = CentreSlot[0];
+        CentreSlot[0] = 1;
+    } else if (CentreAvantHeliocentrique >= 0) {
+        CentreSlot[0] = CentreAvantHeliocentrique;
+        CentreAvantHeliocentrique = -1;
+    }
     if (jeton == QLatin1String("CA2")) {
         // The second chart of each chart of a run: the next line of the user's events file.
         if (SC2::CompteurCartes <= 1) {

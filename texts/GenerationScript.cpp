@@ -375,6 +375,16 @@ void ExecuterScript(int16_t mode, const QString& fichierCartes, const QString& s
     for (const auto& [rangee, valeur] : {std::pair{1, 4}, {2, 36}, {3, 0}, {4, 1}, {8, 0}, {9, 0}})
         SC2::TableCriteres.Ecrire(SC2::kColonneY, rangee, int16_t(valeur));
     if (mode < 0) return;
+    // The outermost run gives slot 0 the centre rule a heliocentric calculation of the run changed.
+    struct FinCentre {
+        const bool exterieur = !ScriptEnCours;
+        ~FinCentre()
+        {
+            if (!exterieur || CentreAvantHeliocentrique < 0) return;
+            CentreSlot[0] = CentreAvantHeliocentrique;
+            CentreAvantHeliocentrique = -1;
+        }
+    } finCentre;
     const Restaurer<bool> enCours(ScriptEnCours);
     ScriptEnCours = true;
     // The option of the chart window's drawing is off during the run unless the text templates are

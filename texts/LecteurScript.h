@@ -36,6 +36,10 @@ inline bool CarteCalculeeScript = false;
 // A script run is under way (ExecuterScript, nested runs too): the chart windows drop the mouse
 // meanwhile, so that a click between two charts of a run cannot change the slots it reads.
 inline bool ScriptEnCours = false;
+// The centre rule of slot 0 before a calculation of the heliocentric chart (command 107) in this run
+// made it heliocentric; the run's next calculation of another chart, or the end of the outermost
+// run, gives it back. -1 while slot 0 keeps its rule.
+inline int16_t CentreAvantHeliocentrique = -1;
 // The missing chart calculation of a run over a chart file has been reported (cleared at the start
 // of every run).
 inline bool AbsenceCalculSignalee = false;

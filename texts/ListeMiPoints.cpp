@@ -190,6 +190,10 @@ int ListerMiPoints(const DemandeMiPoints& d)
             }
         }
     }
+    // The formula key and the point codes stay in the rows (the row's text and its interpretation
+    // read them there) but are not shown.
+    colonnes[1] = colonnes[2] = -1;
+    GestionGrille::DefinirColonnes(colonnes);
     GestionGrille::TerminerTableau();
     return lignes;
 }

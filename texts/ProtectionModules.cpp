@@ -1,6 +1,7 @@
 #include "texts/ProtectionModules.h"
 
 #include "core/Blowfish.h"
+#include "core/Messages.h"
 #include "texts/Brouilleur.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
@@ -63,8 +64,10 @@ QStringList ConvertirSourceModule(const QStringList& lignes, bool chiffre, QStri
     for (const QString& l : lignes) {
         QString erreur;
         etat = ConvertirLigneSource(chiffre, sortie, etat, l, &erreur);
-        if (!erreur.isEmpty() && erreurs)
-            erreurs->append(erreur);
+        if (erreur.isEmpty()) continue;
+        // Without a list to take them, the refused lines are shown one by one.
+        if (erreurs) erreurs->append(erreur);
+        else Messages::Afficher(erreur, QStringLiteral("Erreur"));
     }
     return sortie;
 }

@@ -17,7 +17,8 @@ namespace GestionRTF {
 // stretch. Returns the new state. A key line holding control words inside its key is refused:
 // `erreur` gets the line and its stripped key, and nothing is written.
 bool ConvertirLigneSource(bool chiffre, QStringList& sortie, bool etat, const QString& ligne, QString* erreur);
-// A whole module (lines without their line ends). `erreurs` receives the refused lines.
+// A whole module (lines without their line ends). `erreurs` receives the refused lines; without
+// it each refused line is shown in a box titled "Erreur" (the line, CR LF, its stripped key).
 QStringList ConvertirSourceModule(const QStringList& lignes, bool chiffre, QStringList* erreurs = nullptr);
 // Every line as prefix + its ciphertext.
 QStringList TranscoderFichierTexte(const QStringList& lignes, const QString& prefixe);

@@ -295,6 +295,8 @@ void ListerModulesTexte()
         GestionGrille::AjouterCelluleTexte(FichierTexteCourant);
         GestionGrille::AjouterCelluleTexte(QString::number(commande), true);
     }
+    // The chart command stays in the rows for the double click, not shown.
+    GestionGrille::DefinirColonnes({14, 14, -1});
     GestionGrille::TerminerTableau();
 }
 

@@ -105,7 +105,7 @@ QString SauverTexteRtf(const QString& rtf, const QString& nom, const QString& pr
     return chemin;
 }
 
-QString LigneDonneesTheme(int16_t commande, bool recalculer)
+QString LigneDonneesTheme(int16_t commande, bool recalculer, std::optional<bool> lieuSecond)
 {
     std::array<QString, 3> legendes;
     {
@@ -121,6 +121,7 @@ QString LigneDonneesTheme(int16_t commande, bool recalculer)
                                 n0.Ville != 0);
     if (NiveauxSaisie.Niveaux[1].Commande == 254) return ligne;
     const EnregNiveauSaisie& n1 = NiveauxSaisie.Niveaux[1];
+    const bool lieu1 = produit && lieuSecond ? *lieuSecond : n1.Ville != 0;
     // A second level that asks for names holds a person (the partner of a couple study): it reads
     // as the first one, under the person's name where the command gives the level no caption.
     if (n1.Nom != 0 && commande != 83 && !recalculer) {
@@ -128,7 +129,7 @@ QString LigneDonneesTheme(int16_t commande, bool recalculer)
         if (legende.isEmpty()) legende = NomNiveau(1);
         return ligne + QStringLiteral(" / ") + legende + QStringLiteral(" : ") +
                LigneNiveau(1, S0A::GetPrecisionDateNiveau(1), produit ? 0 : 1, !produit && n1.Coordonnees != 0,
-                           n1.Ville != 0);
+                           lieu1);
     }
     // Any other second level the text's command has no caption for (a moment left in use by an
     // earlier entry under a one-chart text) adds nothing.
@@ -148,7 +149,7 @@ QString LigneDonneesTheme(int16_t commande, bool recalculer)
         if (commande == 83 && !produit) return ligne + MiseEnForme::TexteAge(JourJulienSlot[2], -44);
         JourJulienSlot[1] = JourJulienSlot[2];
     }
-    if (produit) return ligne + LigneNiveau(1, 2, 0, false, n1.Ville != 0);
+    if (produit) return ligne + LigneNiveau(1, 2, 0, false, lieu1);
     return ligne + LigneNiveau(1, S0A::GetPrecisionDateNiveau(1), 1, n1.Coordonnees != 0, n1.Ville != 0);
 }
 

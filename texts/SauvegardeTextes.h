@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace GestionTextes {
 
@@ -30,7 +31,9 @@ QString NomFichierDocument(const QString& nomCarte);
 // The header line of a text window: caption 1 " : " the data line of entry level 0, and when
 // entry level 1 is in use " / " caption 2 " : " its data line. Command 83, or `recalculer`, puts
 // the solar return of the natal Sun into slot 2 first; for 83 the second part is the age at it.
-QString LigneDonneesTheme(int16_t commande, bool recalculer);
+// `lieuSecond`, given by the study product's window, says whether the second line names its place
+// (its couple or solar-return studies are ticked); otherwise the entry level's own flag says it.
+QString LigneDonneesTheme(int16_t commande, bool recalculer, std::optional<bool> lieuSecond = std::nullopt);
 
 // Slot 1's moment becomes the birthday of the natal chart (day, month and time of day) in the
 // year given (-9999: the year of slot 1's moment), and the slots are prepared again.

@@ -124,7 +124,14 @@ void RafraichirDonnees(FrmOrvane& f)
     // The line names the levels of the chosen studies' entry, not those an earlier entry left.
     const int16_t genre = NiveauxSaisie.TypeSaisie;
     NiveauxSaisie.TypeSaisie = r.typeSaisie;
-    QString ligne = !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution);
+    // The second chart's place is named for the partner of the couple study and the place of a
+    // solar return.
+    const bool lieu = c[Orvane::kCouple] || c[Orvane::kImageRS] || c[Orvane::kRevolution];
+    // The forecast's level is captioned as the entry names it.
+    const Restaurer<QString> titre2(TitreNiveau2);
+    if (Orvane::PrevisionChoisie(c)) TitreNiveau2 = r.titreDeuxieme;
+    QString ligne =
+        !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution, lieu);
     NiveauxSaisie.TypeSaisie = genre;
     // Three charts (a forecast with the couple study): the partner, on the third level, named last.
     if (alerte.isEmpty() && r.commandeNiveau3 == 406)
@@ -143,8 +150,19 @@ void Saisir(FrmOrvane& f)
     NiveauxSaisie.TypeSaisie = r.typeSaisie;
     CommandeCarte = r.commande;
     FlagAbandon = false;
-    const bool entree = ServicesDispatch.SaisirDonnees &&
-                        ServicesDispatch.SaisirDonnees(r.commande) != FinSaisie::Annulee;
+    bool entree = false;
+    {
+        // The form names the levels as the studies ask them ("Thème du partenaire", "Date des
+        // Prévisions"), and a solar return chosen with the forecasts of the year asks the return's
+        // place on the forecast's level.
+        const Restaurer<QString> titre2(TitreNiveau2), titre3(TitreNiveau3);
+        const Restaurer<int16_t> lieu(NiveauxSaisie.LieuNiveau2Force), famille(FamilleTextes);
+        TitreNiveau2 = r.titreDeuxieme;
+        TitreNiveau3 = r.titreNiveau3;
+        NiveauxSaisie.LieuNiveau2Force = r.lieuRevolution ? 1 : 0;
+        FamilleTextes = -1;
+        entree = ServicesDispatch.SaisirDonnees && ServicesDispatch.SaisirDonnees(r.commande) != FinSaisie::Annulee;
+    }
     NiveauxSaisie.TypeSaisie = genre;
     CommandeCarte = carte;
     CommandePrecedente = carte;

@@ -111,6 +111,9 @@ void InstallerInterpretation()
         const int16_t niveaux = NombreNiveauxFenetre;
         const Restaurer<int16_t> courante(CommandeCourante);
         AS::InitNiveauxTexte(carte);
+        // The chart is computed under its command's centre rules (the heliocentric chart around
+        // the Sun); they last while the script reads the chart.
+        AS::InitRegleNiveaux(carte);
         CommandeCourante = CommandeCarte = carte;
         AS::NombreNiveauxCommande(carte);
         AS::PreparerTraceCarte();

@@ -338,7 +338,9 @@ TEST_F(EtudeKarmiqueProgramme, TheStudyLeavesTheWindowOnlyOnPaper)
 // With "/123" on the command line the study's window has the maintenance menu "Cry": it writes the
 // study's sources of the program folder (Pellador, the French ones, not those named OLD...) into
 // their protected form beside them: the keys readable, the paragraphs enciphered (deciphered here
-// with the program's cipher, they give the source's lines back), then says "ok".
+// with the program's cipher, they give the source's lines back), then says "ok". A key line with
+// a control word inside its key is refused in a box titled "Erreur" that shows the line and the
+// key it would have stored; the line is left out and the rest is written.
 TEST_F(EtudeKarmiqueProgramme, TheMaintenanceMenuWritesTheProtectedFormOfTheSources)
 {
     Executer([](FrmPelwick& fenetre) {
@@ -356,6 +358,7 @@ TEST_F(EtudeKarmiqueProgramme, TheMaintenanceMenuWritesTheProtectedFormOfTheSour
         QDir().mkpath(DossierProgramme + QStringLiteral("Pellador"));
         const QString source = QStringLiteral("{\\rtf1\\ansi\\deff0\r\n_COMMENTAIRE\r\n_NLN VER\r\nLe Noeud Nord en "
                                               "Verseau, le chemin du groupe.\\par\r\n"
+                                              "_NLN\\b POI\r\nUn paragraphe sans clef lisible.\\par\r\n"
                                               "_END\r\n}\r\n");
         for (const char* nom : {"PldTxtFR.rtf", "OLDPldTxtFR.rtf"}) {
             QFile fichier(DossierProgramme + QStringLiteral("Pellador/") + QString::fromLatin1(nom));
@@ -364,12 +367,14 @@ TEST_F(EtudeKarmiqueProgramme, TheMaintenanceMenuWritesTheProtectedFormOfTheSour
         }
         const Messages::Enregistreur boites;
         cry->trigger();
-        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("ok")});
+        EXPECT_EQ(boites.textes, (QStringList{QStringLiteral("_NLN\\b POI\r\n_NLNPOI"), QStringLiteral("ok")}));
+        EXPECT_EQ(boites.titres.value(0), QStringLiteral("Erreur"));
         EXPECT_FALSE(QFileInfo::exists(DossierProgramme + QStringLiteral("OLDPldTxtFR.tyy")));
         QFile tyy(DossierProgramme + QStringLiteral("PldTxtFR.tyy"));
         ASSERT_TRUE(tyy.open(QIODevice::ReadOnly));
         const QStringList lignes = Cp1252::Decoder(tyy.readAll()).split(QStringLiteral("\r\n"));
         EXPECT_TRUE(lignes.contains(QStringLiteral("_NLN VER"))) << qPrintable(lignes.join(u'\n'));
+        EXPECT_FALSE(lignes.join(u'\n').contains(QStringLiteral("POI"))) << "the refused key is not written";
         EXPECT_FALSE(lignes.join(u'\n').contains(QStringLiteral("chemin du groupe")));
         bool dechiffree = false;
         for (const QString& l : lignes)

@@ -19,6 +19,7 @@
 #include "core/Commandes.h"
 #include "core/LangueTextes.h"
 #include "atlas/EtatSaisie.h"
+#include "charts/Saisie.h"
 #include "charts/LigneCarte.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "core/LigneCommande.h"
@@ -865,6 +866,92 @@ TEST_F(EtudesProduitProgramme, TheDatedStudiesGiveTheUsersDateSearchChoicesBack)
         EXPECT_EQ(OptInt2[182], 2);
         EXPECT_EQ(OptInt2[72], 0);
         FrmOrvane::Decharger();
+    });
+}
+
+}  // namespace essai_etudes_produit
+
+namespace essai_etudes_produit {
+
+// The forecasts of the product window: the data line names the forecast's level as the entry does,
+// and a solar return's place after its date (the entry asks for the "Date des prévisions (et lieu
+// de RS)"), with the forecasts of the year as with the return alone; the transits alone name no
+// place. The forecast's chart is in slot 1, at Rome.
+TEST_F(EtudesProduitProgramme, TheDataLineNamesTheForecastAndThePlaceOfTheSolarReturn)
+{
+    Executer([](FrmPelwick&) {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        essai::ChargerLigne(1, essai::kLigneRome);
+        const struct {
+            const char* choix;
+            const char* etudes;
+            const char* legende;
+            bool lieu;
+        } cas[] = {
+            {"000000000000010000", "the solar return alone", "Date des pr\u00e9visions (et lieu de RS) : ", true},
+            {"000000000010010000", "the transits and the solar return",
+             "Date des pr\u00e9visions (et lieu de RS) : ", true},
+            {"000000000000011000", "the solar return and the progressions",
+             "Date des pr\u00e9visions (et lieu de RS) : ", true},
+            {"000000000010000000", "the transits alone", "Date des Pr\u00e9visions : ", false},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.etudes);
+            FrmOrvane* f = OuvrirProduit(QString::fromLatin1(c.choix));
+            ASSERT_NE(f, nullptr);
+            const QString ligne = f->LibDonnees1->text();
+            const qsizetype barre = ligne.indexOf(QStringLiteral(" / "));
+            ASSERT_GT(barre, 0) << qPrintable(ligne);
+            EXPECT_TRUE(ligne.left(barre).endsWith(QStringLiteral(", Lyon"))) << qPrintable(ligne);
+            EXPECT_TRUE(ligne.mid(barre + 3).startsWith(QString::fromUtf8(c.legende))) << qPrintable(ligne);
+            EXPECT_EQ(ligne.mid(barre).endsWith(QStringLiteral(", Rome")), c.lieu) << qPrintable(ligne);
+            FrmOrvane::Decharger();
+        }
+    });
+}
+
+}  // namespace essai_etudes_produit
+
+namespace essai_etudes_produit {
+
+// The entry button of the product window names the levels as the ticked studies ask them, and with
+// a solar return among the forecasts of the year the forecast's level asks the return's place:
+// the form's captions and its town box on the second level.
+TEST_F(EtudesProduitProgramme, TheEntryNamesTheLevelsOfTheStudiesAndAsksThePlaceOfTheReturn)
+{
+    Executer([](FrmPelwick&) {
+        // The complete entry form.
+        Fichiers[63] = QStringLiteral("c");
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        essai::ChargerLigne(1, essai::kLigneRome);
+        const struct {
+            const char* choix;
+            const char* niveau2;
+            const char* niveau3;
+            bool lieu2;
+        } cas[] = {
+            {"000000000010010000", "Date des pr\u00e9visions (et lieu de RS)", "", true},   // transits and return
+            {"000000000010000000", "Date des Pr\u00e9visions", "", false},                   // transits alone
+            {"000000000110000000", "Date des Pr\u00e9visions", "Th\u00e8me du partenaire", false},   // and the couple
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.choix);
+            FrmOrvane* f = OuvrirProduit(QString::fromLatin1(c.choix));
+            ASSERT_NE(f, nullptr);
+            bool vu = false;
+            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& s) {
+                vu = true;
+                EXPECT_EQ(s.NatalEtude[1]->text().toStdString(), c.niveau2);
+                if (*c.niveau3) EXPECT_EQ(s.NatalEtude[2]->text().toStdString(), c.niveau3);
+                EXPECT_EQ(s.TxtVil[1]->isVisibleTo(&s), c.lieu2) << "the town of the second level";
+                QTimer::singleShot(0, &s, [&s] { s.CmdOk[0]->click(); });
+            };
+            f->CmdSaisie->click();
+            QApplication::processEvents();
+            SaisieFenetres::AvantAffichage = nullptr;
+            EXPECT_TRUE(vu);
+            FrmOrvane::Decharger();
+        }
     });
 }
 

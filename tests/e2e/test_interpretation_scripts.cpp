@@ -442,6 +442,41 @@ TEST_F(InterpretationScripts, AChartLineReadForATransitChartIsTheSecondChartOfTh
     });
 }
 
+// A script that calculates the heliocentric chart ("k") computes slot 0 around the Sun: point 0
+// is then the Earth, opposite the Sun seen from the Earth. Reference (astronomy-engine 2.1.19,
+// 15 May 1990 14:30 UT): the geocentric Sun at 54.50 degrees (Taurus 24), the heliocentric Earth
+// at 234.50 degrees (Scorpio 24). A natal chart calculated after it in the same run is geocentric
+// again, and the run leaves the chart window's slot 0 as it found it.
+TEST_F(InterpretationScripts, AScriptsHeliocentricChartPutsTheEarthOppositeTheSun)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"),
+               "Terre h\xE9liocentrique VELMOR\r\n# CAL\r\nk\r\n"
+               "\xAB@xSOL\xB0SCO\xB0:\r\n# FIC\r\nPLASIG0,SOL SCO\r\n\xBB\r\n"
+               "\xAB@xSOL\xB0TAU\xB0:\r\n# FIC\r\nPLASIG0,SOL TAU\r\n\xBB\r\n"
+               "# CAL\r\nN\r\n"
+               "\xAB@xSOL\xB0TAU\xB0:\r\n# FIC\r\nPLASIG0,SOL BEL\r\n\xBB\r\n");
+        CarteAnne();
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Terre h\u00e9liocentrique VELMOR"))},
+        });
+        Commande(329);
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t) << veilleur.vus.join(u'\n').toStdString();
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        ASSERT_FALSE(Soleil("{P0} {S8}").isEmpty());
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S8}"))) << "the Earth in Scorpio\n" << texte.toStdString();
+        EXPECT_FALSE(texte.contains(Soleil("{P0} {S2}"))) << "no Sun in Taurus for the heliocentric chart\n"
+                                                          << texte.toStdString();
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S1}"))) << "the natal chart after it, geocentric\n"
+                                                         << texte.toStdString();
+        EXPECT_EQ(CentreSlot[0], 0) << "the chart window's slot 0 keeps its rule";
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        t->close();
+    });
+}
+
 // A script whose calculation names a date search ("j", the transits to the natal chart) runs that
 // search in place of a chart and lists its results in a table window, as the options stand: the
 // transits of a year from 1 January 2024 to the chart of 15 June 1990 12:30 UT in Paris. Reference

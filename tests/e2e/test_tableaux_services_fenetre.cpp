@@ -589,6 +589,16 @@ TEST_F(ServicesFenetreTableau, UnderStartCode361TheMidpointListReplacesTheCurren
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->texte(0, 3), QStringLiteral("Mi-points"));
             EXPECT_GT(g->lignes.size(), 1u);
+            // The user reads the number, the midpoint under the menu item's caption, its position
+            // and its orb; the formula key and the point codes stay in the rows, hidden.
+            FrmDonne* t = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            ASSERT_NE(t, nullptr);
+            QStringList colonnes;
+            for (int c = 0; c < t->Grid1->model()->columnCount(); ++c)
+                if (!t->Grid1->isColumnHidden(c))
+                    colonnes << t->Grid1->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            EXPECT_EQ(colonnes.join(u'|').toStdString(), "N\u00b0|Mi-points|MiPoints|Orbe");
+            EXPECT_FALSE(g->texte(1, 2).isEmpty()) << "the hidden codes are still in the row";
             EXPECT_EQ(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).genre, 507);
             EXPECT_FALSE(FenetresTableau::RecalculEnPlace());
             if (demarrage == 361) {

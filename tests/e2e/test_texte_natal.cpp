@@ -920,6 +920,13 @@ TEST_F(TexteNatalProgramme, TheModuleListOpensTheUsersCopyOfAModuleAndTheTextRea
                   "Interpr\u00e9tation du Th\u00e8me Natal (Interpr\u00e9tation Velmor)");
         const QString livre = g.texte(size_t(ligne), 1);
         EXPECT_TRUE(livre.startsWith(DossierProgramme)) << livre.toStdString();
+        // The user reads two columns, the module and its file; the chart command stays hidden.
+        QStringList colonnes;
+        for (int c = 0; c < f->Grid1->model()->columnCount(); ++c)
+            if (!f->Grid1->isColumnHidden(c))
+                colonnes << f->Grid1->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(colonnes.join(u'|').toStdString(), "Interpr\u00e9tation|Fichier");
+        EXPECT_EQ(g.texte(size_t(ligne), 2), QStringLiteral("78")) << "the natal text's chart command";
 
         f->Grid1->show();
         const QModelIndex i = f->Grid1->model()->index(ligne - 1, 0);   // the heading row is the view's header

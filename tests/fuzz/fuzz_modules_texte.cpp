@@ -2,7 +2,7 @@
 // scanning), as a scrambled module, and as an index file paired with a fixed module; the keyed
 // reading of a few keys with tag pairs and break marks, for a shown text (conditions resolved)
 // and for the lessons, the header reader, the conditions of a paragraph, and the variable codes
-// of a paragraph.
+// of a paragraph; the input as a module source turned into its protected forms.
 
 #include "OutilsFuzz.h"
 #include "astro/Aspects.h"
@@ -14,6 +14,7 @@
 #include "texts/LecteurScript.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
+#include "texts/ProtectionModules.h"
 #include "texts/Substitution.h"
 
 #include <QFile>
@@ -64,6 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int marques : {1, 2})
         for (const QString& fin : {QStringLiteral("\r\n"), QStringLiteral("\\par")})
             SC::EvaluerConditionsTexte(OutilsFuzz::Texte(data, size), fin, marques);
+    // The input as a module source turned into its protected forms, the refused key lines listed
+    // or shown in their boxes.
+    const QStringList lignesSource = OutilsFuzz::Texte(data, size).split(QStringLiteral("\r\n"));
+    for (const bool chiffre : {true, false}) {
+        QStringList refus;
+        GestionRTF::ConvertirSourceModule(lignesSource, chiffre, &refus);
+        GestionRTF::ConvertirSourceModule(lignesSource, chiffre);
+    }
     GestionRTF::PreparerClef(OutilsFuzz::Texte(data, size));
     GestionRTF::RtfVersTexte(true, OutilsFuzz::Texte(data, size));
     GestionRTF::RtfVersTexte(false, OutilsFuzz::Texte(data, size));
