@@ -4,6 +4,7 @@
 
 #include "core/MiseEnFormeTypes.h"
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 
@@ -88,6 +89,12 @@ QString FormatDateHeure(int16_t precision, int16_t styleHeure, int16_t calendrie
 // "15 Mars 2024 à 14h 30": the slot's moment (local time with the flag); separator "NO" gives
 // the date alone, an empty one " " + text 4421 + " ".
 QString FormatDateHeureSlot(int16_t slot, bool local, const QString& separateur);
+// The order of day, month and year ("JMA", "MJA", "AMJ") of a locale's short date format.
+QString OrdreDateDeFormat(const QString& formatDateCourt);
+// The date conventions of a shipped language (1 French, 2 English, 3 Italian, 4 Spanish), and
+// whether a locale writes its times on the twelve-hour clock.
+QLocale ConventionsLangue(int16_t langue);
+bool Horloge12Heures(const QLocale& conventions);
 // Entry mask ("JJ.MM.AAAA") and example ("31.12.2003") of a date field; with a text number
 // above 0 the example is that text with "|1" the mask in lower case and "|2" the example; with
 // -1 the example names December.

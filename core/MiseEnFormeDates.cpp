@@ -9,6 +9,10 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
+#include "core/Restaurer.h"
+
+#include <QTime>
+#include <algorithm>
 
 namespace MiseEnForme {
 
@@ -96,9 +100,50 @@ QString FormatDateHeure(int16_t precision, int16_t styleHeure, int16_t calendrie
     return date + QStringLiteral(" ") + FormatHeure(false, styleHeure, HeureDat);
 }
 
+QString OrdreDateDeFormat(const QString& format)
+{
+    struct Position {
+        qsizetype pos;
+        QChar lettre;
+    };
+    Position p[3] = {{format.indexOf(u'd', 0, Qt::CaseInsensitive), u'J'},
+                     {format.indexOf(u'M'), u'M'},
+                     {format.indexOf(u'y', 0, Qt::CaseInsensitive), u'A'}};
+    for (const Position& x : p)
+        if (x.pos < 0) return QStringLiteral("JMA");
+    std::sort(std::begin(p), std::end(p), [](const Position& a, const Position& b) { return a.pos < b.pos; });
+    return QString(p[0].lettre) + p[1].lettre + p[2].lettre;
+}
+
+QLocale ConventionsLangue(int16_t langue)
+{
+    switch (langue) {
+    case 1: return QLocale(QLocale::French, QLocale::France);
+    case 2: return QLocale(QLocale::English, QLocale::UnitedStates);
+    case 3: return QLocale(QLocale::Italian, QLocale::Italy);
+    case 4: return QLocale(QLocale::Spanish, QLocale::Spain);
+    default: return QLocale::system();
+    }
+}
+
+bool Horloge12Heures(const QLocale& conventions)
+{
+    return conventions.toString(QTime(16, 48), QLocale::LongFormat).toUpper().contains(QStringLiteral("PM"));
+}
+
 QString FormatDateHeureSlot(int16_t slot, bool local, const QString& separateur)
 {
     if (!SlotValide(slot)) return QString();
+    // A text written in another language than the program's writes its date in that language's
+    // order and clock: "le 07 Juillet 1991 à 16h 10" in a French text of the English program,
+    // not "le Juillet 07 1991 à 04h 10 pm".
+    const Restaurer<QString> ordre(OrdreDate);
+    const Restaurer<bool> douze(Format12Heures);
+    if (const int16_t langue = Ressources::LangueDesTextes(); langue != LangueCourante && langue >= 1 && langue <= 4) {
+        const QLocale conventions = ConventionsLangue(langue);
+        OrdreDate = OrdreDateDeFormat(conventions.dateFormat(QLocale::ShortFormat));
+        Format12Heures = Horloge12Heures(conventions);
+    }
     double jour = JourDuSlot(slot);
     if (local) {
         const auto& f = services.DecalageUTSlot;

@@ -67,17 +67,7 @@
 
 namespace Demarrage {
 
-QString OrdreDateDeFormat(const QString& format)
-{
-    struct Position { qsizetype pos; QChar lettre; };
-    Position p[3] = {{format.indexOf(u'd', 0, Qt::CaseInsensitive), u'J'},
-                     {format.indexOf(u'M'), u'M'},
-                     {format.indexOf(u'y', 0, Qt::CaseInsensitive), u'A'}};
-    for (const Position& x : p)
-        if (x.pos < 0) return QStringLiteral("JMA");
-    std::sort(std::begin(p), std::end(p), [](const Position& a, const Position& b) { return a.pos < b.pos; });
-    return QString(p[0].lettre) + p[1].lettre + p[2].lettre;
-}
+QString OrdreDateDeFormat(const QString& format) { return MiseEnForme::OrdreDateDeFormat(format); }
 
 void InitialiserChiffre()
 {
@@ -97,25 +87,14 @@ void InitialiserChiffre()
 QLocale ConventionsDates(const QLocale& systeme, int16_t langue)
 {
     if (systeme.language() != QLocale::C) return systeme;
-    switch (langue) {
-    case 1: return QLocale(QLocale::French, QLocale::France);
-    case 2: return QLocale(QLocale::English, QLocale::UnitedStates);
-    case 3: return QLocale(QLocale::Italian, QLocale::Italy);
-    case 4: return QLocale(QLocale::Spanish, QLocale::Spain);
-    default: return systeme;
-    }
-}
-
-bool Horloge12Heures(const QLocale& conventions)
-{
-    return conventions.toString(QTime(16, 48), QLocale::LongFormat).toUpper().contains(QStringLiteral("PM"));
+    return langue >= 1 && langue <= 4 ? MiseEnForme::ConventionsLangue(langue) : systeme;
 }
 
 void InitialiserDates()
 {
     const QLocale conventions = ConventionsDates(QLocale::system(), LangueCourante);
     OrdreDate = OrdreDateDeFormat(conventions.dateFormat(QLocale::ShortFormat));
-    Format12Heures = Horloge12Heures(conventions);
+    Format12Heures = MiseEnForme::Horloge12Heures(conventions);
     GestionDate::InitNomsMois();
 }
 

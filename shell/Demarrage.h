@@ -1,4 +1,5 @@
 #pragma once
+#include "core/MiseEnForme.h"
 // The start-up of the foundations and of the options store, in the order the program needs them:
 // the language library, the cipher key, the date order and month names, the symbol fonts, the
 // options. The main window's load calls it once, before anything else reads a text or an option.
@@ -26,7 +27,7 @@ QLocale ConventionsDates(const QLocale& systeme, int16_t langue);
 void InitialiserDates();
 
 // True when the long time format of the conventions shows a morning/afternoon marker.
-bool Horloge12Heures(const QLocale& conventions);
+inline bool Horloge12Heures(const QLocale& conventions) { return MiseEnForme::Horloge12Heures(conventions); }
 
 // Everything above, the symbol fonts, the options (loaded and validated) and the services the
 // chart calculation lends to the coordinate routines.

@@ -840,8 +840,9 @@ TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
 }
 
 // The birth line under the natal text's heading in each language the window offers: the date, the
-// hour after the language's own preposition ("alle", "a las"), and the place. Anne Martin's chart
-// (CarteAnne.h) names no sex and keeps the time of the day in UT, in the French program's order.
+// hour after the language's own preposition ("alle", "a las"), and the place, in that language's
+// order and clock (the English text: month, day, year and the twelve-hour clock of the English
+// program). Anne Martin's chart (CarteAnne.h) names no sex and keeps the time of the day in UT.
 TEST_F(TexteNatalProgramme, TheBirthLineReadsInTheLanguageOfTheText)
 {
     Executer([](FrmPelwick&) {
@@ -851,7 +852,7 @@ TEST_F(TexteNatalProgramme, TheBirthLineReadsInTheLanguageOfTheText)
             const char* ligne;
         } cas[] = {
             {"Fran\u00e7ais", "n\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon"},
-            {"English", "born on 15 May 1990 at 14h 30, Lyon"},
+            {"English", "born on May 15 1990 at 02h 30 pm, Lyon"},
             {"Italiano", "nato/a il 15 Maggio 1990 alle 14h 30, Lyon"},
             {"Espa\u00f1ol", "nacido/a el 15 de Mayo de 1990 a las 14h 30, Lyon"},
         };
@@ -876,6 +877,32 @@ TEST_F(TexteNatalProgramme, TheBirthLineReadsInTheLanguageOfTheText)
         FrmShowTextes::Derniere()->close();
         OptInt[180] = langue;
     });
+}
+
+// The English program writes a French text's birth line in French: day, month, year and the
+// twenty-four-hour clock, not the month first and the hour "pm" of its own dates.
+TEST_F(TexteNatalProgramme, AFrenchTextOfTheEnglishProgramDatesTheBirthInFrench)
+{
+    const QByteArray langue = qgetenv("VELMOR_LANGUE");
+    qputenv("VELMOR_LANGUE", "US");
+    Executer([](FrmPelwick&) {
+        CarteAnne();
+        TexteMontre();
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>())
+            if (b->text() == QString::fromUtf8("Fran\u00e7ais")) b->click();
+        t->CmdOk->click();
+        QApplication::processEvents();
+        t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        const QStringList lignes = essai::TexteAffiche(t->TxtLib->toPlainText()).split(u'\n');
+        const qsizetype i = lignes.indexOf(QRegularExpression(QStringLiteral(".*1990.*")));
+        ASSERT_GE(i, 0) << lignes.join(u'\n').toStdString();
+        EXPECT_EQ(lignes[i].trimmed().toStdString(), "n\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon");
+        t->close();
+    });
+    qputenv("VELMOR_LANGUE", langue);
 }
 
 // The module list (428) as a user edits a module: without a copy of the user's, the list names the
