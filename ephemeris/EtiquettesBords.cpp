@@ -236,11 +236,13 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
                                          : paire ? TexteDeLaPaire(e.point, e.second)
                                                  : TexteDuPoint(e.point);
             s.Font().Name = texte.symbole ? policeSymboles : QStringLiteral("Arial");
-            // A point's own curve among the midpoints is labelled smaller, the axes less so.
+            // A point's glyph stands at seven tenths of the labels' size, its name (or a text of
+            // more than four characters) at half; a point's own curve among the midpoints at half,
+            // the axes at three quarters.
             const double facteur = k == 5 || paire ? 1.0
                                    : e.second == e.point ? (e.point == 19 || e.point == 20 ? 0.75 : 0.5)
                                    : texte.texte.size() > 4 ? 0.5
-                                   : texte.symbole ? 1.0 : 0.8;
+                                   : texte.symbole ? 0.7 : 0.5;
             s.Font().Size = base * static_cast<float>(facteur);
             s.SetForeColor(couleur);
             s.SetCurrentX(static_cast<float>(e.texte.x() - s.TextWidth(texte.texte) / 2));
