@@ -5,6 +5,7 @@
 // the Sundays (a year printed two months a sheet: test_pages_ephemerides.cpp).
 
 #include "EnvironnementEphemerides.h"
+#include "ImpressionPdf.h"
 #include "core/GestionFontes.h"
 #include "core/Messages.h"
 #include "ephemeris/CadresPage.h"
@@ -14,10 +15,7 @@
 #include "options/Options.h"
 #include "platform/SurfaceEnregistreuse.h"
 
-#include "platform/SurfaceImprimante.h"
-
 #include <QFile>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -369,15 +367,7 @@ TEST_F(PagesTableaux, DeclinationsPrintedTwoMonthsASheetReadAsTheUserReadsThem)
     ChoixPageEph = 2;
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("declinaisons2024.pdf"));
-    {
-        QPdfWriter pdf(chemin);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        SurfaceImprimante surface(&pdf);
-        ASSERT_TRUE(surface.Actif());
-        EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 3), 2);
-        surface.FinDocument();
-    }
+    ASSERT_EQ(ImprimerMoisPdf(chemin, 2024, 1, 3), 2);
     const std::vector<QStringList> pages = LignesPagesPdf(chemin);
     ASSERT_EQ(pages.size(), 2u);
     const QString notice =
