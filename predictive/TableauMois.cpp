@@ -61,7 +61,11 @@ void TableauMois(std::vector<EnregistrementDate> r, double debutPeriode, double 
         if (traces[i]) continue;
         if (r[i].Mobile() == 999) continue;
         std::array<QString, kMois + 1> cellules;
-        cellules[0] = TexteNomEvenement(false, r[i].mobile).Texte + u'-' + TexteNomEvenement(false, r[i].cible).Texte;
+        // The label in the colour of the moving point's name.
+        const TypTexteCouleur mobile = TexteNomEvenement(false, r[i].mobile);
+        TypCelluleTableau libelle = GestionGrille::FaireCellule(mobile.Texte + u'-' +
+                                                               TexteNomEvenement(false, r[i].cible).Texte);
+        libelle.Couleur = mobile.Couleur;
         for (size_t j = i; j < r.size(); ++j) {
             if (traces[j] || !MemeEvenement(r[i], r[j])) continue;
             traces[j] = true;
@@ -90,7 +94,8 @@ void TableauMois(std::vector<EnregistrementDate> r, double debutPeriode, double 
                 ecrire(c, TexteValeurEvenement(cote, 4));
             }
         }
-        for (int c = 0; c <= kMois; ++c) GestionGrille::AjouterCelluleTexte(cellules[size_t(c)], c == kMois);
+        GestionGrille::AjouterCellule(libelle);
+        for (int c = 1; c <= kMois; ++c) GestionGrille::AjouterCelluleTexte(cellules[size_t(c)], c == kMois);
     }
     if (coupee || FlagAbandon) GestionGrille::AjouterCelluleTexte(QStringLiteral("..."), true);
     GestionGrille::TerminerTableau();

@@ -359,7 +359,8 @@ TEST(TableauMois, EachEventIsARowWithItsValuesInTheMonthsOfItsDates)
 
 // A period of the table of months: its value marked as entering ("+") in the month of its start and
 // as leaving ("~") in the month of its end, both in one cell when it begins and ends in one month;
-// a period still open at the end of the search ends with it (2025-01-01 0h: still December).
+// a period still open at the end of the search ends with it (2025-01-01 0h: still December); the
+// row's label in its moving point's colour.
 // Saturn square Venus from 2024-01-25 18h to 2024-03-06, Saturn conjunct Venus from 2024-02-03 to
 // 2024-02-20 (day numbers from 2000-01-01 12h UT), Saturn opposite Venus from 2024-05-10 on.
 TEST(TableauMois, APeriodIsMarkedEnteringInTheMonthOfItsStartAndLeavingInTheMonthOfItsEnd)
@@ -373,6 +374,10 @@ TEST(TableauMois, APeriodIsMarkedEnteringInTheMonthOfItsStartAndLeavingInTheMont
         e.date2 = fin;
         return e;
     };
+    // Each row's label in the colour of its moving point, here Saturn's as the chart windows give it.
+    constexpr int32_t saturne = 0x336699;
+    const Restaurer<std::function<int32_t(int16_t)>> couleurs(Voisins.CouleurPoint);
+    Voisins.CouleurPoint = [](int16_t p) { return p == 6 ? saturne : 0; };
     DAT1::TableauMois({periode(8790.25, 8830.5, 4, 90), periode(8798.5, 8815.5, 1, 0),
                        periode(8895.5, kDateIndefinie, 7, 180)},
                       8765.5, 9131.5, 0);
@@ -389,6 +394,7 @@ TEST(TableauMois, APeriodIsMarkedEnteringInTheMonthOfItsStartAndLeavingInTheMont
     for (size_t l = 0; l < 3; ++l) {
         SCOPED_TRACE(lignes[l].nom);
         EXPECT_EQ(m.Texte(l + 1, 0), QStringLiteral("Saturne-Vénus"));
+        EXPECT_EQ(m.lignes[l + 1].cellules.at(0).Couleur, saturne);
         for (size_t c = 1; c < 14; ++c) {
             QString attendu;
             for (const auto& [colonne, texte] : lignes[l].cellules)
