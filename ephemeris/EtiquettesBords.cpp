@@ -169,10 +169,13 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
         if ((k == 2 || k == 3) && groupe.size() > 40) continue;
         std::stable_sort(groupe.begin(), groupe.end(),
                          [](const EtiquetteBord& a, const EtiquetteBord& b) { return a.position < b.position; });
-        const bool enY = k <= 1 || (k == 4 && datesHorizontales);
-        // The labels of the midpoints stand closer along the sides and wider along the top and
-        // the bottom.
-        double ecart = enY ? 0.02 * std::fabs(largeurZone) * rapport : 0.02 * std::fabs(largeurZone);
+        // The labels along the sides stand a fiftieth of the width apart (in the units down that
+        // look as long), those along the top and the bottom and the natal points' a fiftieth of
+        // the extent they stand along; the midpoints' closer along the sides and wider along the
+        // top and the bottom.
+        double ecart = k <= 1 ? 0.02 * std::fabs(largeurZone) * rapport
+                       : k == 4 && datesHorizontales ? 0.02 * std::fabs(hauteurZone)
+                                                     : 0.02 * std::fabs(largeurZone);
         if (milieux && k <= 1) ecart *= 0.8;
         if (milieux && (k == 2 || k == 3)) ecart *= 1.5;
         std::vector<double> positions;
@@ -236,11 +239,13 @@ void DessinerEtiquettesBords(SurfaceDessin& s, Graphique& g, bool datesHorizonta
                                          : paire ? TexteDeLaPaire(e.point, e.second)
                                                  : TexteDuPoint(e.point);
             s.Font().Name = texte.symbole ? policeSymboles : QStringLiteral("Arial");
-            // A point's own curve among the midpoints is labelled smaller, the axes less so.
+            // A point's glyph stands at seven tenths of the labels' size, its name (or a text of
+            // more than four characters) at half; a point's own curve among the midpoints at half,
+            // the axes at three quarters.
             const double facteur = k == 5 || paire ? 1.0
                                    : e.second == e.point ? (e.point == 19 || e.point == 20 ? 0.75 : 0.5)
                                    : texte.texte.size() > 4 ? 0.5
-                                   : texte.symbole ? 1.0 : 0.8;
+                                   : texte.symbole ? 0.7 : 0.5;
             s.Font().Size = base * static_cast<float>(facteur);
             s.SetForeColor(couleur);
             s.SetCurrentX(static_cast<float>(e.texte.x() - s.TextWidth(texte.texte) / 2));

@@ -75,4 +75,6 @@ double TaillePour(const SurfaceDessin& s, double hauteur)
     return std::max(2.0, pixels * 72.0 / std::max(1.0, s.ResolutionY()) * 0.8);
 }
 
+double TaillePoints(const SurfaceDessin& s, double points) { return TaillePour(s, points * 250.0 / 756.0 / 0.8); }
+
 }  // namespace EpObjAff

@@ -32,5 +32,8 @@ void Plume(SurfaceDessin& s, double facteur);
 void CommencerPage(SurfaceDessin& s);
 // Font size that gives a line of `hauteur` page units on this surface.
 double TaillePour(const SurfaceDessin& s, double hauteur);
+// The page is 250 units high for the height of a printed page of 756 points (10.5 inches): the
+// font size of `points` points on paper, whatever the surface.
+double TaillePoints(const SurfaceDessin& s, double points);
 
 }  // namespace EpObjAff

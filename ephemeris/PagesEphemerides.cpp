@@ -34,6 +34,7 @@ using EpObjAff::Centrer;
 using EpObjAff::CommencerPage;
 using EpObjAff::Ecrire;
 using EpObjAff::Police;
+using EpObjAff::TaillePoints;
 using EpObjAff::TaillePour;
 
 // The grid of the monthly aspectarian: 7 columns of 41 lines.
@@ -427,7 +428,8 @@ void DessinerPageMois(SurfaceDessin& s, bool papier, bool pageDroite)
     GestionDate::GetDat0(0, CalendrierEphemerides, DebutMoisEph[slot] - kJ2000);
     const int premierJourSemaine = JourSemDat;
     CadreCourant = 0;
-    Police(s, QStringLiteral("Arial"), TaillePour(s, 5.0), true);
+    // The month's title in 18 points on paper.
+    Police(s, QStringLiteral("Arial"), TaillePoints(s, 18), true);
     const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)].toUpper() + u' ' + QString::number(AnneeDat);
     const CadrePage& page = CadresPage[0];
     if (pageDroite) EcrireADroite(s, page.Gauche + page.Largeur, page.Haut - s.TextHeight(titre), titre);
@@ -534,10 +536,6 @@ int PremierDegreBloc(const Table& table, int page, int bloc)
 namespace {
 
 using EpObjAff::Plume;
-
-// The page is 250 units high for the height of a printed page of 756 points (10.5 inches): the
-// font size of `points` points on paper, whatever the surface.
-double TaillePoints(const SurfaceDessin& s, double points) { return TaillePour(s, points * 250.0 / 756.0 / 0.8); }
 
 // A two-digit number whose leading "0" is drawn as two spaces ("07" as "  7").
 QString SansZeroDeTete(const QString& deuxChiffres)

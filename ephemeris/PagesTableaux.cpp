@@ -179,13 +179,14 @@ void DessinerTableau(SurfaceDessin& s, double haut, bool pageDroite, bool notice
     CadreCourant = 0;
     const QString titre = NomsMoisLongs[static_cast<size_t>(MoisDat - 1)].toUpper() + u' ' +
                           QString::number(static_cast<int>(AnneeDat));
-    Police(s, QStringLiteral("Arial"), TaillePour(s, 5.0), true);
+    // The month in 18 points on paper, the content in 10.
+    Police(s, QStringLiteral("Arial"), TaillePoints(s, 18), true);
     const double yTitre = page.Haut - s.TextHeight(titre);
     if (pageDroite) EcrireADroite(s, page.Gauche + page.Largeur, yTitre, titre);
     else Ecrire(s, page.Gauche, yTitre, titre);
     static const int kTitresGenres[5] = {0, 4942, 4943, 4944, 5229};
     const QString genreTitre = Ressources::Texte(kTitresGenres[std::clamp(genre, 1, 4)]);
-    Police(s, QStringLiteral("Arial"), TaillePour(s, 3.6), true);
+    Police(s, QStringLiteral("Arial"), TaillePoints(s, 10), true);
     const double yGenre = page.Haut - s.TextHeight(genreTitre);
     if (pageDroite) Ecrire(s, page.Gauche, yGenre, genreTitre);
     else EcrireADroite(s, page.Gauche + page.Largeur, yGenre, genreTitre);

@@ -33,7 +33,8 @@ QString UsageRechercheDates()
         "usage: RechercheDates --chart \"<chart line>\" --command 106 --from YYYY-MM-DD --to YYYY-MM-DD [--moon]\n"
         "                      [--stations] [--signs] [--exact] [--movers CODES] [--aspects ANGLES] [--limit N]\n"
         "                      [--list KIND] [--start-code N] [--display MODE]\n"
-        "  KIND: print the results table the program shows, tab-separated: 0 one date a row, 1 with the end\n"
+        "  KIND: print the results table the program shows, tab-separated: 0 one date a row, 1 with the end,\n"
+        "        4 the table of months\n"
         "  N: the program's start code (0 to 9999); MODE: the display kind of the results (0 to 7)\n"
         "  CODES: moving point codes 0 to 23 (not 17, 18), comma-separated (0 Sun, 1 Moon, ...)\n"
         "  ANGLES: aspect angles in degrees, comma-separated (0,90,180)\n"
@@ -84,8 +85,8 @@ QString LireArgumentsRechercheDates(const QStringList& arguments, ArgumentsReche
         } else if (o == QLatin1String("--aspects")) {
             if (!LireListe(v, lus.angles)) return QStringLiteral("not a list of angles: ") + v;
         } else if (o == QLatin1String("--list")) {
-            if (v != QLatin1String("0") && v != QLatin1String("1"))
-                return QStringLiteral("the list kind is not 0 or 1: ") + v;
+            if (v != QLatin1String("0") && v != QLatin1String("1") && v != QLatin1String("4"))
+                return QStringLiteral("the list kind is not 0, 1 or 4: ") + v;
             lus.liste = int16_t(v.toInt());
         } else if (o == QLatin1String("--limit")) {
             int n = 0;

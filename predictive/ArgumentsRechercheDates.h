@@ -21,7 +21,7 @@ struct ArgumentsRechercheDates {
     std::vector<int16_t> mobiles;   // --movers: point codes 0 to 23 but 17 and 18; empty: the factory ones
     std::vector<double> angles;     // --aspects: degrees; empty: the factory aspects
     int32_t limite = 0;             // --limit: the largest number of records; 0: the factory one
-    int16_t liste = -1;             // --list: the results table of display kind 0 or 1; -1: the events
+    int16_t liste = -1;             // --list: the results table of display kind 0, 1 or 4; -1: the events
     int codeDemarrage = 0;          // --start-code: the program's start code
     int16_t affichage = -1;         // --display: the display kind of the results (0 to 7); -1: kind 0
 };

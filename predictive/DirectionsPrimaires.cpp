@@ -416,9 +416,11 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
         const QString& promissors = echange ? listeMobile : listeNatale;
         const int16_t dernierPromissor = echange ? 46 : 121;
 
+        // The look-back before the period serves the orbs entered before it: a single date (a sign
+        // or term start, an exact aspect) is kept only inside the period.
         const auto Enregistrer = [&](double arc, double date, int16_t p, const D3::Significateur& s,
                                      int entree, int16_t genre, double v, int16_t evenement) {
-            if (!(date > debutRecherche && date <= fin)) return;
+            if (!(date > (genre == 0 ? debut : debutRecherche) && date <= fin)) return;
             Evenement e;
             e.jour = date;
             e.entreeAspect = entree;
@@ -521,7 +523,7 @@ ResultatRecherche RechercherDirectionsPrimaires(int16_t commande, const QString&
                 const auto arc = D3::ArcPrimaire(sphere, reglages, s, p, lp, bp, 0);
                 if (!arc) continue;
                 const auto date = D3::DateDeArc(cle, *arc, j0, taux, soleil);
-                if (!date || !(*date > debutRecherche && *date <= fin)) continue;
+                if (!date || !(*date > debut && *date <= fin)) continue;
                 Evenement e;
                 e.jour = *date;
                 e.entreeAspect = -1;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace DAT1 {
 
@@ -60,25 +61,41 @@ void TableauMois(std::vector<EnregistrementDate> r, double debutPeriode, double 
         if (traces[i]) continue;
         if (r[i].Mobile() == 999) continue;
         std::array<QString, kMois + 1> cellules;
-        cellules[0] = TexteNomEvenement(false, r[i].mobile).Texte + u'-' + TexteNomEvenement(false, r[i].cible).Texte;
+        // The label in the colour of the moving point's name.
+        const TypTexteCouleur mobile = TexteNomEvenement(false, r[i].mobile);
+        TypCelluleTableau libelle = GestionGrille::FaireCellule(mobile.Texte + u'-' +
+                                                               TexteNomEvenement(false, r[i].cible).Texte);
+        libelle.Couleur = mobile.Couleur;
         for (size_t j = i; j < r.size(); ++j) {
             if (traces[j] || !MemeEvenement(r[i], r[j])) continue;
             traces[j] = true;
             const EnregistrementDate& e = r[j];
             const double d1 = e.date1 == kDateIndefinie ? debutPeriode : e.date1;
             const double d2 = (e.date2 == 0 || e.date2 == kDateIndefinie) ? finPeriode : e.date2;
-            const QString valeur = TexteValeurEvenement(e, 4);
             const int c1 = colonne(d1), c2 = colonne(d2);
-            // A single date, or a period within one month, is written once.
-            const auto ecrire = [&cellules, &valeur](int c) {
+            const auto ecrire = [&cellules](int c, const QString& valeur) {
                 QString& cellule = cellules[size_t(c)];
                 if (!cellule.isEmpty()) cellule += u' ';
                 cellule += valeur;
             };
-            ecrire(c1);
-            if (c2 != c1) ecrire(c2);
+            // A period's value is marked as entering in the month of its start and as leaving in
+            // the month of its end (both in one month's cell when it lies within it); a single date,
+            // or an ingress with its motion letter, is written once.
+            const int16_t cible = e.Cible();
+            if (d2 == d1 || (cible >= -34 && cible <= -11)) {
+                const QString valeur = TexteValeurEvenement(e, 4);
+                ecrire(c1, valeur);
+                if (c2 != c1) ecrire(c2, valeur);
+                continue;
+            }
+            for (const auto& [c, genre] : {std::pair{c1, -1}, std::pair{c2, 1}}) {
+                EnregistrementDate cote = e;
+                cote.genre = uint8_t(genre + 1);
+                ecrire(c, TexteValeurEvenement(cote, 4));
+            }
         }
-        for (int c = 0; c <= kMois; ++c) GestionGrille::AjouterCelluleTexte(cellules[size_t(c)], c == kMois);
+        GestionGrille::AjouterCellule(libelle);
+        for (int c = 1; c <= kMois; ++c) GestionGrille::AjouterCelluleTexte(cellules[size_t(c)], c == kMois);
     }
     if (coupee || FlagAbandon) GestionGrille::AjouterCelluleTexte(QStringLiteral("..."), true);
     GestionGrille::TerminerTableau();

@@ -3,8 +3,9 @@
 // table output (core/SortieTableau.h): a heading row "Month", then thirteen months from the month of
 // the earliest result ("m.yyyy"); one row an event (same moving points, same point reached, same
 // aspect and value), labelled by its moving point and its point reached; each of its dates (start
-// and end of each period) puts the event's value into the column of its month, several values of
-// one month sharing the cell. No hook.
+// and end of each period) puts the event's value into the column of its month, marked as entering
+// at a period's start and as leaving at its end, several values of one month sharing the cell. No
+// hook.
 
 #include "predictive/FichierDates.h"
 #include "predictive/SuiviLignes.h"

@@ -875,8 +875,11 @@ TEST_F(RechercheDates, TheTransitsInCalendarFormatAreAGraphOfDatesInTheChartWind
         EXPECT_TRUE(lignes.contains(QStringLiteral("Mars-Neptune"))) << qPrintable(lignes.join(u','));
         const int neptune = int(lignes.indexOf(QStringLiteral("Mars-Neptune")));
         ASSERT_GE(neptune, 0);
-        // Mars enters the conjunction's orb on 12 January and leaves it in February.
+        // Mars enters the conjunction's orb on 12 January and leaves it on 2 February (2024-02-02 10:23
+        // UT, astronomy-engine 2.1.19, as below): the value marked entering in January and leaving in
+        // February.
         EXPECT_EQ(m.data(m.index(neptune, 1)).toString(), QStringLiteral("000°+"));
+        EXPECT_EQ(m.data(m.index(neptune, 2)).toString(), QStringLiteral("000°~"));
         // Written for a script's dated text (35): under the orb rules of a dated technique.
         {
             const Restaurer<int16_t> mode(ModeAffichage), precedente(CommandePrecedente);

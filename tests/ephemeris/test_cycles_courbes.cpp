@@ -9,6 +9,7 @@
 #include "core/GestionFontes.h"
 #include "core/Restaurer.h"
 #include "ephemeris/EphemerideGraphique.h"
+#include "options/GestionOptionsNoms.h"
 #include "platform/SurfaceEnregistreuse.h"
 
 #include <cmath>
@@ -275,6 +276,45 @@ TEST(CyclesCourbes, TheEdgeLabelsFollowHalfTheChartsGlyphSize)
         EXPECT_NEAR(tailles[tailles.size() - 1], normale * c.facteur, 1e-4);
         EXPECT_NEAR(tailles[tailles.size() - 2], normale * c.facteur, 1e-4);
         EXPECT_NEAR(tailles.front(), 9.75, 1e-4);
+    }
+}
+
+// A single point's label at the edge: its glyph at seven tenths of the labels' size (9.75 at a glyph size
+// of 100 %), its abbreviation, when the symbol font has no glyph for it, at half.
+TEST(CyclesCourbes, AGlyphLabelStandsAtSevenTenthsAndANameAtHalf)
+{
+    env_ephemerides::Preparer();
+    const Restaurer<QString (*)(int16_t)> glyphe(GestionFontes::services.TexteSymbolePoint);
+    // The Sun's abbreviation, as the start-up gives it from the French texts.
+    const Restaurer<QString> abreviation(AbrevsPoints[13]);
+    AbrevsPoints[13] = QStringLiteral("So");
+    const struct {
+        const char* nom;
+        QString (*symbole)(int16_t);
+        double taille;
+    } cas[] = {
+        {"glyph", [](int16_t) { return QStringLiteral("Q"); }, 9.75 * 0.7},
+        {"name", [](int16_t) { return QString(); }, 9.75 * 0.5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GestionFontes::services.TexteSymbolePoint = c.symbole;
+        ParametresGraphique p;
+        p.fin = 30;
+        p.points = {0};
+        SurfaceEnregistreuse& s = Surface();
+        const Graphique g = Dessiner(s, p, [](int16_t, double) { return 100 * kDegre; });
+        ASSERT_EQ(g.etiquettes.size(), 2u);
+        const QString attendu = c.symbole(0).isEmpty() ? QStringLiteral("So") : c.symbole(0);
+        std::vector<std::pair<QString, double>> textes;
+        for (const auto& q : s.Primitives())
+            if (q.genre == PrimitiveDessin::Genre::Texte) textes.emplace_back(q.texte, q.police.Size);
+        ASSERT_GE(textes.size(), 2u);
+        // The two labels are the last texts written.
+        for (size_t i = textes.size() - 2; i < textes.size(); ++i) {
+            EXPECT_EQ(textes[i].first, attendu);
+            EXPECT_NEAR(textes[i].second, c.taille, 1e-4);
+        }
     }
 }
 

@@ -118,7 +118,8 @@ TEST(EphemerideGraphique, AYearOfTransitsFollowsTheLongitudes)
         for (const auto& e : g.etiquettes)
             if (e.groupe == groupe) placees.push_back(e.placee);
         std::sort(placees.begin(), placees.end());
-        const double ecart = 0.02 * 1200;
+        // The natal points' labels stand along the height: a fiftieth of it apart.
+    const double ecart = 0.02 * 800;
         for (size_t i = 1; i < placees.size(); ++i) EXPECT_GE(placees[i] - placees[i - 1], ecart - 1e-9);
     }
 }
@@ -136,7 +137,8 @@ TEST(EphemerideGraphique, NatalPointsAndSignPassages)
     ASSERT_EQ(g.etiquettes.size(), 2u);
     const double y100 = g.trace.haut + 100.0 / 360 * g.trace.hauteur,
                  y101 = g.trace.haut + 101.0 / 360 * g.trace.hauteur;
-    const double ecart = 0.02 * 1200;
+    // The natal points' labels stand along the height: a fiftieth of it apart.
+    const double ecart = 0.02 * 800;
     for (const EtiquetteBord& e : g.etiquettes) {
         EXPECT_EQ(e.groupe, 4);
         EXPECT_NEAR(e.position, e.point == 0 ? y100 : y101, 1e-9);
@@ -152,6 +154,14 @@ TEST(EphemerideGraphique, NatalPointsAndSignPassages)
             std::abs(prim.pointsPixels[0].y() - static_cast<int>(std::lround(y100))) <= 1)
             ++lignes;
     EXPECT_EQ(lignes, 1);
+    // With the dates down the plot the natal labels stand along its width: a fiftieth of it apart.
+    {
+        ParametresGraphique v = p;
+        v.datesHorizontales = false;
+        const Graphique h = Dessiner(Surface(), v, [](int16_t, double) { return 0.0; });
+        ASSERT_EQ(h.etiquettes.size(), 2u);
+        EXPECT_NEAR(std::fabs(h.etiquettes[1].placee - h.etiquettes[0].placee), 0.02 * 1200, 1e-9);
+    }
 
     p.pointsNatals.clear();
     p.passagesSignes = true;

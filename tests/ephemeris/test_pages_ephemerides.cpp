@@ -3,6 +3,7 @@
 // circle, and Koch refused at 70°.
 
 #include "EnvironnementEphemerides.h"
+#include "ImpressionPdf.h"
 #include "common/PagesPdf.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
@@ -76,15 +77,7 @@ TEST_F(PagesTest, AYearPrintedToPdfGivesTwelveMonthlyPages)
         ChoixPageEph = c.contenu;
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("ephemerides2024.pdf"));
-        {
-            QPdfWriter pdf(chemin);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setResolution(300);
-            SurfaceImprimante surface(&pdf);
-            ASSERT_TRUE(surface.Actif());
-            EXPECT_EQ(EpGenEphUser::ImprimerMois(surface, 2024, 1, 12), c.pages);
-            surface.FinDocument();
-        }
+        EXPECT_EQ(ImprimerMoisPdf(chemin, 2024, 1, 12), c.pages);
         EXPECT_EQ(PagesPdf(chemin), c.pages);
         // December was the last month computed.
         EXPECT_DOUBLE_EQ(DebutMoisEph[c.slotDecembre], 2460645.5);

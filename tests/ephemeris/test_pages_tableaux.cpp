@@ -5,6 +5,7 @@
 // the Sundays (a year printed two months a sheet: test_pages_ephemerides.cpp).
 
 #include "EnvironnementEphemerides.h"
+#include "ImpressionPdf.h"
 #include "core/GestionFontes.h"
 #include "core/Messages.h"
 #include "ephemeris/CadresPage.h"
@@ -15,6 +16,10 @@
 #include "platform/SurfaceEnregistreuse.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -289,6 +294,117 @@ TEST_F(PagesTableaux, SundayGapsAndTheColumnsOfTheLatitudeAndHeliocentricPages)
         EXPECT_EQ(h.Cellules(1, 0, QStringLiteral("VelmorA")).join(QString()), QStringLiteral("D"));
     }
     OptInt[259] = option;
+}
+
+// The size of the first text written as `texte` on a surface of 1650 x 2500 pixels, 0 when none is,
+// and whether it lies whole on the surface.
+double TailleTexte(const SurfaceEnregistreuse& s, const QString& texte, bool* surLaPage = nullptr)
+{
+    for (const auto& p : s.Primitives())
+        if (p.genre == PrimitiveDessin::Genre::Texte && p.texte == texte) {
+            if (surLaPage) *surLaPage = QRectF(0, 0, 1650, 2500).contains(p.rectPixels);
+            return p.police.Size;
+        }
+    return 0;
+}
+
+// The title block of a table page: the month in 18 points, the content in 10, in bold, on the same
+// surface the month of the monthly page stands at the same size.
+TEST_F(PagesTableaux, TheMonthInEighteenPointsAndTheContentInTen)
+{
+    SurfaceEnregistreuse table(QSize(1650, 2500), 150);
+    Page(1, 2024, 3, table);
+    bool surLaPage = false;
+    const double mois = TailleTexte(table, QStringLiteral("MARS 2024"), &surLaPage);
+    EXPECT_TRUE(surLaPage);
+    const double contenu = TailleTexte(table, QStringLiteral("Longitude pour 0h"));
+    ASSERT_GT(mois, 0);
+    ASSERT_GT(contenu, 0);
+    EXPECT_NEAR(mois / contenu, 18.0 / 10.0, 1e-3);
+    SurfaceEnregistreuse mensuelle(QSize(1650, 2500), 150);
+    Page(0, 2024, 3, mensuelle);
+    EXPECT_NEAR(TailleTexte(mensuelle, QStringLiteral("MARS 2024"), &surLaPage), mois, 1e-3);
+    EXPECT_TRUE(surLaPage);
+}
+
+// The lines of each page of a PDF file as poppler-utils' pdftotext reads its words (-bbox): the words
+// that stand on one base line, left to right, one space between them.
+std::vector<QStringList> LignesPagesPdf(const QString& chemin)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), chemin, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression mot(QStringLiteral(
+        "<word xMin=\"([-0-9.]+)\" yMin=\"[-0-9.]+\" xMax=\"[-0-9.]+\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    std::vector<QStringList> pages;
+    for (const QString& page : xml.split(QStringLiteral("<page")).mid(1)) {
+        std::map<long, std::map<double, QString>> lignes;   // base line in hundredths, then x
+        for (auto it = mot.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            lignes[std::lround(m.captured(2).toDouble() * 100)][m.captured(1).toDouble()] = m.captured(3);
+        }
+        QStringList textes;
+        for (const auto& [y, mots] : lignes) {
+            QStringList l;
+            for (const auto& [x, t] : mots) l << t;
+            textes << l.join(u' ');
+        }
+        pages.push_back(textes);
+    }
+    return pages;
+}
+
+// The declinations of January to March 2024 printed as the user prints them: two months a sheet, each
+// under its month and its content, the notice once a sheet under its last table; the first day's
+// cells give the degrees, the compass letter and the minutes of the geocentric apparent declinations
+// at 0h UT of astronomy-engine 2.1.19 (Mercury 20°09.23' S and Venus 18°46.17' S on 1 January, the
+// Sun 17°18.28' S on 1 February).
+TEST_F(PagesTableaux, DeclinationsPrintedTwoMonthsASheetReadAsTheUserReadsThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ChoixPageEph = 2;
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("declinaisons2024.pdf"));
+    ASSERT_EQ(ImprimerMoisPdf(chemin, 2024, 1, 3), 2);
+    const std::vector<QStringList> pages = LignesPagesPdf(chemin);
+    ASSERT_EQ(pages.size(), 2u);
+    const QString notice =
+        QStringLiteral("Ephémérides calculées par le logiciel Velmor - reproduction interdite sans autorisation");
+    const struct {
+        QStringList mois;
+        // The first day of each month: the start of its line and cells of it.
+        std::vector<std::pair<QString, QString>> premiersJours;
+    } feuilles[] = {
+        {{QStringLiteral("JANVIER 2024"), QStringLiteral("FÉVRIER 2024")},
+         {{QStringLiteral("Lu 1 "), QStringLiteral(" 20 S 09 18 S 46 ")}, {QStringLiteral("Je 1 17 S 18 "), {}}}},
+        {{QStringLiteral("MARS 2024")}, {{QStringLiteral("Ve 1 "), {}}}},
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList& lignes = pages[i];
+        const QString tout = lignes.join(u'\n');
+        // Each month under its title with its content beside it; the headings' first line names the
+        // month's first day.
+        for (const QString& mois : feuilles[i].mois) {
+            EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^(Déclinaison pour 0h )?") + mois +
+                                                       QStringLiteral("( Déclinaison pour 0h)?$")))
+                          .size(),
+                      1)
+                << qPrintable(tout);
+            EXPECT_EQ(lignes.filter(QStringLiteral("1 ") + mois + QStringLiteral(" : Jour Julien")).size(), 1);
+        }
+        EXPECT_EQ(tout.count(QStringLiteral("Déclinaison pour 0h")), feuilles[i].mois.size());
+        // The notice once, on the last line of the sheet.
+        EXPECT_EQ(tout.count(notice), 1);
+        EXPECT_EQ(lignes.last(), notice);
+        for (const auto& [debut, cellules] : feuilles[i].premiersJours) {
+            const QStringList jour = lignes.filter(QRegularExpression(QStringLiteral("^") + debut));
+            ASSERT_EQ(jour.size(), 1) << qPrintable(debut);
+            EXPECT_TRUE(jour[0].contains(cellules)) << qPrintable(jour[0]);
+        }
+    }
 }
 
 // A system that cannot draw the symbol font: the page tells the user once and is still drawn.

@@ -67,7 +67,7 @@ TEST(ArgumentsRechercheDates, EachMistakeHasItsMessage)
         {base + QStringList{"--limit", "0"}, "the limit is not a number 1 to 32767: 0"},
         {base + QStringList{"--limit", "40000"}, "the limit is not a number 1 to 32767: 40000"},
         {base + QStringList{"--limit"}, "unknown or incomplete argument: --limit"},
-        {base + QStringList{"--list", "2"}, "the list kind is not 0 or 1: 2"},
+        {base + QStringList{"--list", "2"}, "the list kind is not 0, 1 or 4: 2"},
         {base + QStringList{"--list"}, "unknown or incomplete argument: --list"},
         {base + QStringList{"--start-code", "x"}, "the start code is not a number 0 to 9999: x"},
         {base + QStringList{"--start-code", "10000"}, "the start code is not a number 0 to 9999: 10000"},

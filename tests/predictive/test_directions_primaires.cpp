@@ -6,6 +6,7 @@
 #include "astro/AutresCalAstronomie.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
+#include "core/Restaurer.h"
 #include "options/Options.h"
 #include "predictive/DirectionsPrimaires.h"
 #include "predictive/TextesEvenements.h"
@@ -265,6 +266,40 @@ TEST_F(DirectionsNatales, TheMidheavenEntersTheTermsAtTheRightAscensionOfTheirSt
             InversionSignesSlot[0] = 0;
         }
         EXPECT_GE(signes, 1);
+    }
+}
+
+// With the periods of the directions shown, the search looks thirty years before the period for the
+// orbs entered before it; a single date found there (a sign start reaching a point, in either sense)
+// is outside the period asked and is not listed. The 30th to the 70th year of the native, every sign
+// start, factory orbs (entries and exits); both senses.
+TEST_F(DirectionsNatales, WithPeriodsShownTheSingleDatesStayInThePeriod)
+{
+    const Restaurer<int16_t> sortie(SortieRecherche), sens(OptInt[44]);
+    SortieRecherche = 1;
+    while (OptStr[30].size() < 17) OptStr[30] += u'0';
+    OptStr[30][11] = u'1';
+    const double debut = JourJulienSlot[0] + 30 * D3::kAnneeTropique;
+    const double fin = debut + 40 * D3::kAnneeTropique;
+    for (const int16_t s : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(s == 0 ? "direct" : "converse");
+        OptInt[44] = s;
+        JourJulienSlot[1] = debut;
+        OptInt2[56] = 40 * 12;
+        ASSERT_GE(DAT1::ModeCiblesCommande(112), 2);
+        const DX::ResultatRecherche r = DX::RechercherDates(112, QString());
+        ASSERT_TRUE(r.lancee);
+        int seules = 0, entreesAvant = 0;
+        for (const EnregistrementDate& d : r.enregistrements) {
+            if (d.Genre() == -1 && d.date1 <= debut) ++entreesAvant;
+            if (d.Genre() != 0) continue;
+            ++seules;
+            EXPECT_GT(d.date1, debut) << d.Mobile() << ' ' << d.Cible();
+            EXPECT_LE(d.date1, fin + 1e-6) << d.Mobile() << ' ' << d.Cible();
+        }
+        EXPECT_GE(seules, 5);
+        // The orbs entered before the period are still found.
+        if (s == 0) EXPECT_GE(entreesAvant, 10);
     }
 }
 

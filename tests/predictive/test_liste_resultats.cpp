@@ -357,6 +357,53 @@ TEST(TableauMois, EachEventIsARowWithItsValuesInTheMonthsOfItsDates)
     }
 }
 
+// A period of the table of months: its value marked as entering ("+") in the month of its start and
+// as leaving ("~") in the month of its end, both in one cell when it begins and ends in one month;
+// a period still open at the end of the search ends with it (2025-01-01 0h: still December); the
+// row's label in its moving point's colour.
+// Saturn square Venus from 2024-01-25 18h to 2024-03-06, Saturn conjunct Venus from 2024-02-03 to
+// 2024-02-20 (day numbers from 2000-01-01 12h UT), Saturn opposite Venus from 2024-05-10 on.
+TEST(TableauMois, APeriodIsMarkedEnteringInTheMonthOfItsStartAndLeavingInTheMonthOfItsEnd)
+{
+    LangueChargee langue{1, QStringLiteral("FR")};
+    ASSERT_TRUE(langue.charge());
+    GestionOptions::InitNomsZodiaque();
+    GestionGrille::InstallerDestination(nullptr);
+    const auto periode = [](double debut, double fin, int16_t code, float valeur) {
+        EnregistrementDate e = Evenement(debut, 6, 3, code, " Car", -1, valeur);
+        e.date2 = fin;
+        return e;
+    };
+    // Each row's label in the colour of its moving point, here Saturn's as the chart windows give it.
+    constexpr int32_t saturne = 0x336699;
+    const Restaurer<std::function<int32_t(int16_t)>> couleurs(Voisins.CouleurPoint);
+    Voisins.CouleurPoint = [](int16_t p) { return p == 6 ? saturne : 0; };
+    DAT1::TableauMois({periode(8790.25, 8830.5, 4, 90), periode(8798.5, 8815.5, 1, 0),
+                       periode(8895.5, kDateIndefinie, 7, 180)},
+                      8765.5, 9131.5, 0);
+    const auto& m = GestionGrille::Memoire();
+    ASSERT_EQ(m.lignes.size(), 4u);
+    const struct {
+        const char* nom;
+        std::vector<std::pair<size_t, const char*>> cellules;   // month column and text; the others empty
+    } lignes[] = {
+        {"square", {{1, "090°+"}, {3, "090°~"}}},
+        {"conjunction", {{2, "000°+ 000°~"}}},
+        {"opposition", {{5, "180°+"}, {12, "180°~"}}},
+    };
+    for (size_t l = 0; l < 3; ++l) {
+        SCOPED_TRACE(lignes[l].nom);
+        EXPECT_EQ(m.Texte(l + 1, 0), QStringLiteral("Saturne-Vénus"));
+        EXPECT_EQ(m.lignes[l + 1].cellules.at(0).Couleur, saturne);
+        for (size_t c = 1; c < 14; ++c) {
+            QString attendu;
+            for (const auto& [colonne, texte] : lignes[l].cellules)
+                if (colonne == c) attendu = QString::fromUtf8(texte);
+            EXPECT_EQ(m.Texte(l + 1, c), attendu) << c;
+        }
+    }
+}
+
 // The table of months follows its rows as the list does: a stop asked at the events of row 50
 // ends it after that row with a row "...", as does a search that reached its largest number of
 // results. One event a row: Saturn reaching Venus at 90° on each of 120 days from 2024-01-01.

@@ -4,11 +4,13 @@
 // Mercury and Mars of 2024 to a natal chart, data/references_recherche.mjs for the stations), the
 // exact moments inside the orbs that the same search prints, the kind of each event, and the exit
 // status the user reads when the search stops at its record limit or the arguments are wrong.
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +247,69 @@ TEST(OutilRechercheDates, TheListKindPrintsTheTableTheProgramShows)
                                 QStringLiteral("--list"), QStringLiteral("1")});
     ASSERT_EQ(deux.statut, 0) << qPrintable(deux.erreurs);
     EXPECT_EQ(deux.texte.split(u'\n', Qt::SkipEmptyParts).value(0), lignes[0]);
+}
+
+// The table of months (--list 4) of Mars's transits of the first quarter of 2024: with exact moments
+// only, each aspect's value stands alone in the month of its moment (Mars squares the natal Mercury
+// on 2024-01-19, the natal Neptune on 2024-03-10: days 8784.250443 and 8834.441186 of
+// references_outil_recherche.tsv, astronomy-engine 2.1.19); with the orbs, each period's value is
+// marked "+" in the month the tool dates its orb entry and "~" in the month of its exit, the exact
+// moment between them.
+TEST(OutilRechercheDates, TheTableOfMonthsMarksEachPeriodsEntryAndExit)
+{
+    const QStringList base = {QStringLiteral("--from"),   QStringLiteral("2024-01-01"), QStringLiteral("--to"),
+                              QStringLiteral("2024-04-01"), QStringLiteral("--movers"), QStringLiteral("4"),
+                              QStringLiteral("--aspects"), QStringLiteral("0,90,180")};
+    const Sortie exactes = Lancer(base + QStringList{QStringLiteral("--exact"), QStringLiteral("--list"),
+                                                     QStringLiteral("4")});
+    const Sortie periodes = Lancer(base + QStringList{QStringLiteral("--list"), QStringLiteral("4")});
+    const Sortie evenements = Lancer(base);
+    for (const Sortie* s : {&exactes, &periodes, &evenements}) ASSERT_EQ(s->statut, 0) << qPrintable(s->erreurs);
+    const auto rangee = [](const Sortie& s, const QString& nom) {
+        const QStringList l = s.texte.split(u'\n').filter(QRegularExpression(QStringLiteral("^Mars-") + nom + u'\t'));
+        return l.size() == 1 ? l[0].split(u'\t') : QStringList();
+    };
+    ASSERT_EQ(exactes.texte.section(u'\n', 0, 0), QStringLiteral("Month\t1.2024\t2.2024\t3.2024\t4.2024\t5.2024\t"
+                                                                  "6.2024\t7.2024\t8.2024\t9.2024\t10.2024\t"
+                                                                  "11.2024\t12.2024\t1.2025"));
+    // The month column of a day number (days from J2000.0, UT): January 2024 is column 1.
+    const auto colonne = [](double jour) {
+        const QDate d = QDateTime::fromMSecsSinceEpoch(qint64((jour + kJ2000 - 2440587.5) * 86400000.0),
+                                                       QTimeZone::utc()).date();
+        return (d.year() - 2024) * 12 + d.month();
+    };
+    const struct {
+        const char* nom;
+        int code;
+        const char* valeur;
+        double exact;
+    } cas[] = {{"Mercury", 2, "270\u00b0", 8784.250443}, {"Neptune", 8, "090\u00b0", 8834.441186}};
+    const std::vector<Ligne> bords = Lignes(evenements);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString valeur = QString::fromUtf8(c.valeur);
+        QStringList attendue(14, QString());
+        attendue[0] = QStringLiteral("Mars-") + QString::fromLatin1(c.nom);
+        attendue[colonne(c.exact)] = valeur;
+        EXPECT_EQ(rangee(exactes, QString::fromLatin1(c.nom)), attendue);
+        // The orb's edges as the tool prints them.
+        double entree = 0, sortie = 0;
+        for (const Ligne& b : bords) {
+            if (b.mobile != 4 || b.cible != c.code) continue;
+            if (b.nature == QLatin1String("enter")) entree = b.jour;
+            if (b.nature == QLatin1String("leave")) sortie = b.jour;
+        }
+        ASSERT_GT(entree, 0);
+        ASSERT_GT(sortie, 0);
+        EXPECT_LT(entree, c.exact);
+        EXPECT_GT(sortie, c.exact);
+        attendue.fill(QString());
+        attendue[0] = QStringLiteral("Mars-") + QString::fromLatin1(c.nom);
+        attendue[colonne(entree)] = valeur + u'+';
+        QString& fin = attendue[colonne(sortie)];
+        fin += (fin.isEmpty() ? QString() : QStringLiteral(" ")) + valeur + u'~';
+        EXPECT_EQ(rangee(periodes, QString::fromLatin1(c.nom)), attendue);
+    }
 }
 
 // What the user reads when the search cannot give everything: a stop at the record limit ends with

@@ -3,7 +3,7 @@
 //
 //   RechercheDates --chart "<chart line of a .gam file>" --command 106 --from 2024-01-01
 //                  --to 2025-01-01 [--moon] [--stations] [--signs] [--exact]
-//                  [--movers 0,1,2] [--aspects 0,90,180] [--limit N] [--list 0|1]
+//                  [--movers 0,1,2] [--aspects 0,90,180] [--limit N] [--list 0|1|4]
 //                  [--start-code N] [--display MODE]
 //
 // One line an event, in date order: the Julian day (UT), the moving point's code, the target's
@@ -17,8 +17,9 @@
 // moments only (the orb entries and exits otherwise, as the factory settings do); --movers chooses
 // the moving points (point codes), --aspects the aspects (their angles in degrees), --limit the
 // largest number of records of the search. --list prints instead the results table the program
-// shows for the search in its display kind 0 (one date a row) or 1 (with the end of each period):
-// the heading, then one line a row, its visible cells tab-separated (an empty-cell mark is empty).
+// shows for the search in its display kind 0 (one date a row), 1 (with the end of each period) or 4
+// (the table of months, the events paired into periods as the program pairs them): the heading,
+// then one line a row, its visible cells tab-separated (an empty-cell mark is empty).
 // The commands of the transit engine (the aspectarians: 113, 186, 601, 602 ...) run too; their events
 // are printed as found (a stellium's target is its kind). --start-code runs the search under a start
 // code of the program, --display under a display kind of the results (6: the list of the pairs of
@@ -31,6 +32,7 @@
 #include "predictive/ArgumentsRechercheDates.h"
 #include "predictive/ListeResultats.h"
 #include "predictive/ModeAffichageDates.h"
+#include "predictive/TableauMois.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/InitOptions.h"
 #include "tables/GenresTableaux.h"
@@ -269,7 +271,16 @@ int main(int argc, char** argv)
         std::vector<EnregistrementDate> lignes;
         for (const EnregistrementDate& e : lus.enregistrements)
             if (e.date1 < fin) lignes.push_back(e);
-        DAT1::ListerResultats(lignes, o);
+        if (arguments.liste == 4) {
+            // The table of months: the events paired into periods over the period searched.
+            DAT1::ContexteAppariement c;
+            c.debutPeriode = debutPeriode;
+            c.finPeriode = c.momentSlot2 = finPeriode;
+            DAT1::TableauMois(DAT1::ApparierDates(lignes, c, true), debutPeriode, finPeriode, CalendrierSlot[2], {},
+                              r.interrompue);
+        } else {
+            DAT1::ListerResultats(lignes, o);
+        }
         const TableauMemoire& m = GestionGrille::Memoire();
         for (size_t l = 0; l < m.lignes.size(); ++l) {
             QStringList cellules;
