@@ -204,7 +204,10 @@ FrmForces::FrmForces(QWidget* parent) : QDialog(parent)
         Messages::Afficher(Texte(1574) + QStringLiteral(" : ") + QFileInfo(chemin).fileName());
     auto* l = new QVBoxLayout(this);
     auto* g = new QGridLayout;
+    // One table a row, each row 450 twips below the one before.
+    g->setVerticalSpacing(0);
     for (int i = 0; i < 6; ++i) {
+        g->setRowMinimumHeight(i, TwipsEnPixels(this, 450));
         ChkFor[size_t(i)] = new QCheckBox(Texte(GrilleForces::TexteTable(i)), this);
         ChkFor[size_t(i)]->setObjectName(QStringLiteral("ChkFor(%1)").arg(i));
         ChkFor[size_t(i)]->setProperty("Tag", QString::number(i));
@@ -251,6 +254,14 @@ void FrmForces::accept()
     m_ferme = true;
     DialogueAnnule = false;
     QDialog::accept();
+}
+
+void FrmForces::reject()
+{
+    // Cancel drops every change the grids made; the file is not touched.
+    m_ferme = true;
+    DialogueAnnule = true;
+    QDialog::reject();
 }
 
 void FrmForces::closeEvent(QCloseEvent* e)

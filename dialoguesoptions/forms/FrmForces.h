@@ -66,6 +66,7 @@ public:
     void OuvrirGrille(int table);
 
     void accept() override;
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
