@@ -43,6 +43,7 @@ SelecteurCouleur::SelecteurCouleur(QWidget* parent) : QWidget(parent)
     // The spectrum 3200 twips square, the bar 255 twips wide beside it, the sample 1050 x 645.
     m_cote = TwipsEnPixels(this, 3200);
     auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);   // the page around the picker gives its margins
     picSpectre = new QLabel(this);
     picSpectre->setObjectName(QStringLiteral("picSpectre"));
     picSpectre->setFixedSize(m_cote, m_cote);
