@@ -174,4 +174,32 @@ TEST_F(OptionsCouleurs, TheGraphicsPagesBackgroundLinkOpensTheColoursOnTheWindow
     EXPECT_TRUE(coche);
 }
 
+// The colours page as the user sees it at 96 dots an inch: the three choices of the planets'
+// colours follow each other without a gap, and the whole page, its picker with its spectrum of
+// 3200 twips (213 pixels) and its buttons under it, stands within a screen 768 pixels high less a
+// title bar of 30, without being scrolled.
+TEST_F(OptionsCouleurs, ThePageAndItsPickerStandWholeOnASmallScreen)
+{
+    int hauteur = 0, spectre = 0;
+    std::vector<int> ecarts, hauteurs;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt4*>(w);
+                                ASSERT_EQ(f->logicalDpiY(), 96);
+                                for (size_t i = 1; i < f->ChxCoPl.size(); ++i) {
+                                    ecarts.push_back(f->ChxCoPl[i]->y() - f->ChxCoPl[i - 1]->y());
+                                    hauteurs.push_back(f->ChxCoPl[i - 1]->height());
+                                }
+                                hauteur = f->sizeHint().height();
+                                spectre = f->Selecteur->picSpectre->height();
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(262);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(ecarts, hauteurs);
+    EXPECT_EQ(spectre, 213);
+    EXPECT_LE(hauteur, 768 - 30);
+}
+
 }  // namespace essai_couleurs
