@@ -374,6 +374,29 @@ TEST_F(OptionsTechniques, ExternalPointsAreCheckedWholeBeforeTheyAreStored)
     EXPECT_EQ(messages[0], attendu);
 }
 
+// F1 in the external positions dialog opens the page of its mode: the external points of command
+// 42, or the external chart (573) when the dialog is opened from a chart's parameters, whatever
+// command is under way.
+TEST_F(OptionsTechniques, F1InTheExternalPositionsDialogOpensThePageOfItsMode)
+{
+    for (const bool carte : {false, true}) {
+        SCOPED_TRACE(carte ? "external chart" : "external points");
+        std::string page;
+        Executer([&](FrmPelwick&) {
+            CommandeCourante = 78;
+            FrmPointExterne f(carte);
+            f.show();
+            ASSERT_FALSE(f.TxtPtExt.empty());
+            QWidget* champ = f.TxtPtExt[0]->isVisible() ? static_cast<QWidget*>(f.TxtPtExt[0]) : &f;
+            champ->setFocus();
+            QTest::keyClick(champ, Qt::Key_F1);
+            page = essai::PageAideMontree(carte ? 573 : 42);
+            f.CmdOP[1]->click();
+        });
+        EXPECT_EQ(page, carte ? "573.htm" : "42.htm");
+    }
+}
+
 TEST_F(OptionsTechniques, AGraphicPresetIsSavedOnOkOnlyAndCancelPutsEveryOptionBack)
 {
     for (const bool ok : {false, true}) {
