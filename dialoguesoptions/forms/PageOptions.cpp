@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,7 +97,7 @@ void PageOptions::DefinirOnglets(const QString& lettres)
 
 namespace {
 
-// A layout of option buttons and check boxes only (spacers aside).
+// A layout of option buttons and check boxes only (spacers and headings aside).
 bool ListeDeChoix(const QLayout* l)
 {
     bool choix = false;
@@ -106,6 +107,7 @@ bool ListeDeChoix(const QLayout* l)
             if (l->itemAt(i)->layout()) return false;
             continue;
         }
+        if (qobject_cast<const QLabel*>(w)) continue;
         if (!qobject_cast<const QRadioButton*>(w) && !qobject_cast<const QCheckBox*>(w)) return false;
         choix = true;
     }
