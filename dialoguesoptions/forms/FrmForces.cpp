@@ -23,8 +23,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using Ressources::Texte;
 
@@ -119,6 +123,23 @@ FrmGrille::FrmGrille(FORCES::PoidsForcesU& poids, int table, const QString& lege
     });
     CmdOP = BoutonsOkAnnulerAide(this, l, CommandeCourante);
     Afficher();
+    DimensionnerGrille();
+}
+
+void FrmGrille::DimensionnerGrille()
+{
+    // The grid opens on all its columns and rows when the screen has room for them, else on as
+    // many as it has room for (the rest scrolls).
+    int largeur = 2 * Grid1->frameWidth(), hauteur = 2 * Grid1->frameWidth();
+    for (int c = 0; c < Grid1->columnCount(); ++c) largeur += Grid1->columnWidth(c);
+    for (int r = 0; r < Grid1->rowCount(); ++r) hauteur += Grid1->rowHeight(r);
+    const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int autour = CadAjouter->isVisibleTo(this) ? CadAjouter->sizeHint().width() : 0;
+    const int barre = Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int l = std::min(largeur, ecran.width() - autour - 80);
+    const int h = std::min(hauteur, ecran.height() - 200);
+    Grid1->setMinimumSize(l + (hauteur > h ? barre : 0), h + (largeur > l ? barre : 0));
+    adjustSize();
 }
 
 void FrmGrille::Afficher()

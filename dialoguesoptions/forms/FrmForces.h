@@ -48,6 +48,8 @@ protected:
 
 private:
     void Afficher();
+    // Sizes the grid to show its whole table when the screen allows.
+    void DimensionnerGrille();
     FORCES::PoidsForcesU& m_poids;
     int m_table;
 };

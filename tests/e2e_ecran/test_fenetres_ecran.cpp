@@ -17,11 +17,17 @@
 #include "palette/Disponibilite.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
+#include "dialoguesoptions/forms/FrmForces.h"
+#include "dialoguesoptions/forms/FrmOpt6.h"
+#include "techniques/ForcesUtilisateur.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScrollArea>
@@ -265,6 +271,46 @@ TEST_F(ContenanceEcran, TheFunctionScreenShowsItsTilesWhole)
         EXPECT_TRUE(coupees.isEmpty()) << "the window is " << ecran->width() << "x" << ecran->height() << " at "
                                        << ecran->x() << "; cut:\n" << qPrintable(coupees.join(u'\n'));
     });
+}
+
+// The grid of the personal strengths' signs table (Options > techniques, the personal method's
+// "Valeurs") opens on its whole table of twelve signs by the seventeen points, within the screen:
+// it used to open on six columns and six rows, the rest to be scrolled both ways.
+TEST_F(ContenanceEcran, TheWeightsGridOfTheSignsOpensOnItsWholeTable)
+{
+    bool vu = false;
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_TRUE(FORCES::EcrireForcesU(FORCES::CheminForcesU(), FORCES::PoidsForcesU{}));
+        const QRect zone = fenetre.screen()->availableGeometry();
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                for (QRadioButton* b : f->ChxFor)
+                                    if (b->property("Tag").toInt() == 15) b->click();
+                                f->CmdUser->click();
+                                f->CmdOP[1]->click();
+                            }},
+                           {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmForces*>(w);
+                                f->ChkFor[0]->click();
+                                f->CmdGrille[0]->click();
+                                f->CmdOP[1]->click();
+                            }},
+                           {QStringLiteral("FrmGrille"), [&](QWidget* w) {
+                                auto* g = static_cast<FrmGrille*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                EXPECT_EQ(g->Grid1->columnCount(), 13);
+                                EXPECT_EQ(g->Grid1->rowCount(), 18);
+                                EXPECT_EQ(g->Grid1->horizontalScrollBar()->maximum(), 0);
+                                EXPECT_EQ(g->Grid1->verticalScrollBar()->maximum(), 0);
+                                EXPECT_TRUE(zone.contains(g->frameGeometry()))
+                                    << g->width() << "x" << g->height() << " at " << g->x() << "," << g->y();
+                                g->CmdOP[1]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_TRUE(vu);
 }
 
 // The ephemeris dialog (Special > Ephemeris), taller than the screen, is as tall as the screen
