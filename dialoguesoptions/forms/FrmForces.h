@@ -4,7 +4,8 @@
 // ChkFor(0..5) and CmdGrille(0..5) and writes ForcesU.dat on OK (and on its close box); FrmGrille
 // shows the grid Grid1, the Add frame CadAjouter (table 0), CmdSupCritere (table 5) and the
 // menu MenIni. Values typed into the grid reach the table on the grid's OK; Add, Delete and the
-// menu change the table at once (FrmForces' Cancel drops everything).
+// menu change the table at once (FrmForces' Cancel drops everything and marks the dialog
+// cancelled). The grid opens on its whole table when the screen has room for it.
 
 #include "dialoguesoptions/GrilleForces.h"
 
