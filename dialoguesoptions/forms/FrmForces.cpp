@@ -139,6 +139,8 @@ void FrmGrille::DimensionnerGrille()
     const int l = std::min(largeur, ecran.width() - autour - 80);
     const int h = std::min(hauteur, ecran.height() - 200);
     Grid1->setMinimumSize(l + (hauteur > h ? barre : 0), h + (largeur > l ? barre : 0));
+    // A table of a few rows leaves no blank under them.
+    if (hauteur <= h) Grid1->setMaximumHeight(h + (largeur > l ? barre : 0));
     adjustSize();
 }
 
