@@ -5,6 +5,7 @@
 // at 2000-01-01, Meeus's mean node).
 #include "PageAide.h"
 #include "ProgrammeEssai.h"
+#include "MethodePersonnelle.h"
 #include "SaisiesDialogues.h"
 
 #include "astro/FichiersEphemerides.h"
@@ -506,13 +507,7 @@ TEST_F(OptionsTechniques, ThePersonalStrengthsWeightsAreWrittenOnOkOnly)
             depart.actifs[2] = 1;
             ASSERT_TRUE(FORCES::EcrireForcesU(chemin, depart));
             const QByteArray avant = Contenu(chemin);
-            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
-                                    auto* f = static_cast<FrmOpt6*>(w);
-                                    for (QRadioButton* b : f->ChxFor)
-                                        if (b->property("Tag").toInt() == 15) b->click();
-                                    f->CmdUser->click();   // the personal method, answered below
-                                    f->CmdOP[1]->click();
-                                }},
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle()},
                                {QStringLiteral("FrmForces"), [&](QWidget* w) {
                                     auto* f = static_cast<FrmForces*>(w);
                                     f->ChkFor[0]->click();   // the signs table on
@@ -559,16 +554,7 @@ TEST_F(OptionsTechniques, TheFirstUseOfThePersonalMethodMakesItsWeightsFile)
         Executer([&](FrmPelwick&) {
             const QString chemin = FORCES::CheminForcesU();
             QFile::remove(chemin);
-            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
-                                    auto* f = static_cast<FrmOpt6*>(w);
-                                    for (QRadioButton* b : f->ChxFor)
-                                        if (b->property("Tag").toInt() == 15) {
-                                            offerte = b->isEnabled();
-                                            b->click();
-                                        }
-                                    f->CmdUser->click();
-                                    f->CmdOP[1]->click();
-                                }},
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle(&offerte)},
                                {QStringLiteral("QMessageBox"), [&](QWidget* w) {
                                     messages << static_cast<QMessageBox*>(w)->text();
                                     static_cast<QMessageBox*>(w)->accept();
@@ -623,13 +609,7 @@ TEST_F(OptionsTechniques, TheWeightsGridTakesWholeNumbersAndItsCloseBoxKeepsThem
         FORCES::PoidsForcesU depart;
         depart.actifs[0] = 1;
         ASSERT_TRUE(FORCES::EcrireForcesU(chemin, depart));
-        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
-                                auto* f = static_cast<FrmOpt6*>(w);
-                                for (QRadioButton* b : f->ChxFor)
-                                    if (b->property("Tag").toInt() == 15) b->click();
-                                f->CmdUser->click();
-                                f->CmdOP[1]->click();
-                            }},
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle()},
                            {QStringLiteral("FrmForces"), [&](QWidget* w) {
                                 auto* f = static_cast<FrmForces*>(w);
                                 f->CmdGrille[0]->click();

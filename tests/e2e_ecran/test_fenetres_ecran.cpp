@@ -18,7 +18,7 @@
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
 #include "dialoguesoptions/forms/FrmForces.h"
-#include "dialoguesoptions/forms/FrmOpt6.h"
+#include "e2e/MethodePersonnelle.h"
 #include "techniques/ForcesUtilisateur.h"
 
 #include <QCheckBox>
@@ -284,13 +284,7 @@ TEST_F(ContenanceEcran, TheWeightsGridOfTheSignsOpensOnItsWholeTable)
     Executer([&](FrmPelwick& fenetre) {
         ASSERT_TRUE(FORCES::EcrireForcesU(FORCES::CheminForcesU(), FORCES::PoidsForcesU{}));
         const QRect zone = fenetre.screen()->availableGeometry();
-        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
-                                auto* f = static_cast<FrmOpt6*>(w);
-                                for (QRadioButton* b : f->ChxFor)
-                                    if (b->property("Tag").toInt() == 15) b->click();
-                                f->CmdUser->click();
-                                f->CmdOP[1]->click();
-                            }},
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle()},
                            {QStringLiteral("FrmForces"), [&](QWidget* w) {
                                 auto* f = static_cast<FrmForces*>(w);
                                 f->ChkFor[0]->click();
