@@ -49,7 +49,9 @@ Offre Offres()
             int16_t m = 0;
             if (GestionOptions::MethodeDominanteDeListe(p, m)) {
                 o.methodes.push_back(m);
-                o.disponibles.push_back(FORCES::MethodeDisponible(m));
+                // The user's method stays offered without its weights file: its own dialog
+                // (the button beside it) is where that file is made.
+                o.disponibles.push_back(m == 15 || FORCES::MethodeDisponible(m));
             }
         }
     }

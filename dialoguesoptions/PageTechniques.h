@@ -57,7 +57,8 @@ struct Offre {
     bool tablesTraditionnelles = false;   // triplicities, decans, terms (command 364)
     std::vector<int16_t> systemes;        // the house systems offered
     std::vector<int16_t> methodes;        // the strength methods listed, in order
-    std::vector<bool> disponibles;        // each listed method has its data files (else greyed)
+    std::vector<bool> disponibles;        // each listed method has its data files (else greyed; the
+                                          // user's method, 15, always: its dialog makes its file)
     std::vector<int16_t> zodiaques;       // 0..11, and 12 under start code 991
 };
 Offre Offres();

@@ -67,12 +67,18 @@ FrmEcole::FrmEcole(bool nouveauJeu, QWidget* parent)
     auto* cadre = new QGroupBox(this);
     cadre->setObjectName(QStringLiteral("CadEcole"));
     cadre->setFlat(true);
+    // The entries 270 twips apart under a margin of 120, so that the thirty schools and the
+    // option sets stand whole on a small screen.
     auto* lc = new QVBoxLayout(cadre);
+    lc->setSpacing(0);
+    lc->setContentsMargins(lc->contentsMargins().left(), TwipsEnPixels(this, 120), lc->contentsMargins().right(),
+                           TwipsEnPixels(this, 120));
     auto* groupe = new QButtonGroup(cadre);
     auto ajouter = [&](const QString& legende, int tag, const QString& couleur) {
         auto* b = new QRadioButton(legende, cadre);
         b->setObjectName(QStringLiteral("ChxOpt(%1)").arg(ChxOpt.size() + 1));
         b->setProperty("Tag", tag);
+        b->setFixedHeight(TwipsEnPixels(this, 270));
         if (!couleur.isEmpty()) b->setStyleSheet(QStringLiteral("color:%1").arg(couleur));
         groupe->addButton(b);
         lc->addWidget(b);
@@ -115,6 +121,9 @@ FrmEcole::FrmEcole(bool nouveauJeu, QWidget* parent)
     LabEco->setWordWrap(true);
     LabEco->setAlignment(Qt::AlignCenter);
     LabEco->setStyleSheet(QStringLiteral("background-color:#ffffc0"));
+    QFont police = LabEco->font();
+    police.setPointSizeF(9.75);
+    LabEco->setFont(police);
     LabEco->setVisible(!nouveauJeu);
     l->addWidget(LabEco);
 

@@ -23,8 +23,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using Ressources::Texte;
 
@@ -119,6 +123,25 @@ FrmGrille::FrmGrille(FORCES::PoidsForcesU& poids, int table, const QString& lege
     });
     CmdOP = BoutonsOkAnnulerAide(this, l, CommandeCourante);
     Afficher();
+    DimensionnerGrille();
+}
+
+void FrmGrille::DimensionnerGrille()
+{
+    // The grid opens on all its columns and rows when the screen has room for them, else on as
+    // many as it has room for (the rest scrolls).
+    int largeur = 2 * Grid1->frameWidth(), hauteur = 2 * Grid1->frameWidth();
+    for (int c = 0; c < Grid1->columnCount(); ++c) largeur += Grid1->columnWidth(c);
+    for (int r = 0; r < Grid1->rowCount(); ++r) hauteur += Grid1->rowHeight(r);
+    const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int autour = CadAjouter->isVisibleTo(this) ? CadAjouter->sizeHint().width() : 0;
+    const int barre = Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int l = std::min(largeur, ecran.width() - autour - 80);
+    const int h = std::min(hauteur, ecran.height() - 200);
+    Grid1->setMinimumSize(l + (hauteur > h ? barre : 0), h + (largeur > l ? barre : 0));
+    // A table of a few rows leaves no blank under them.
+    if (hauteur <= h) Grid1->setMaximumHeight(h + (largeur > l ? barre : 0));
+    adjustSize();
 }
 
 void FrmGrille::Afficher()
@@ -204,7 +227,10 @@ FrmForces::FrmForces(QWidget* parent) : QDialog(parent)
         Messages::Afficher(Texte(1574) + QStringLiteral(" : ") + QFileInfo(chemin).fileName());
     auto* l = new QVBoxLayout(this);
     auto* g = new QGridLayout;
+    // One table a row, each row 450 twips below the one before.
+    g->setVerticalSpacing(0);
     for (int i = 0; i < 6; ++i) {
+        g->setRowMinimumHeight(i, TwipsEnPixels(this, 450));
         ChkFor[size_t(i)] = new QCheckBox(Texte(GrilleForces::TexteTable(i)), this);
         ChkFor[size_t(i)]->setObjectName(QStringLiteral("ChkFor(%1)").arg(i));
         ChkFor[size_t(i)]->setProperty("Tag", QString::number(i));
@@ -251,6 +277,14 @@ void FrmForces::accept()
     m_ferme = true;
     DialogueAnnule = false;
     QDialog::accept();
+}
+
+void FrmForces::reject()
+{
+    // Cancel drops every change the grids made; the file is not touched.
+    m_ferme = true;
+    DialogueAnnule = true;
+    QDialog::reject();
 }
 
 void FrmForces::closeEvent(QCloseEvent* e)

@@ -4,7 +4,8 @@
 // ChkFor(0..5) and CmdGrille(0..5) and writes ForcesU.dat on OK (and on its close box); FrmGrille
 // shows the grid Grid1, the Add frame CadAjouter (table 0), CmdSupCritere (table 5) and the
 // menu MenIni. Values typed into the grid reach the table on the grid's OK; Add, Delete and the
-// menu change the table at once (FrmForces' Cancel drops everything).
+// menu change the table at once (FrmForces' Cancel drops everything and marks the dialog
+// cancelled). The grid opens on its whole table when the screen has room for it.
 
 #include "dialoguesoptions/GrilleForces.h"
 
@@ -48,6 +49,8 @@ protected:
 
 private:
     void Afficher();
+    // Sizes the grid to show its whole table when the screen allows.
+    void DimensionnerGrille();
     FORCES::PoidsForcesU& m_poids;
     int m_table;
 };
@@ -66,6 +69,7 @@ public:
     void OuvrirGrille(int table);
 
     void accept() override;
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -32,6 +32,8 @@ FrmPointExterne::FrmPointExterne(bool carteExterne, QWidget* parent)
     setWindowTitle(Ressources::TextePartie(3377, 1));
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // F1 on the dialog and its controls: the page of the external chart or of the external points.
+    setProperty("HelpContextID", carteExterne ? 573 : 42);
     auto* l = new QVBoxLayout(this);
     auto* cadre = new QGroupBox(this);
     cadre->setObjectName(QStringLiteral("CadSaisie"));

@@ -10,11 +10,16 @@
 #include "options/forms/BarreOnglets.h"
 #include "shell/EtatDispatch.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 PageOptions::PageOptions(int16_t commande, int16_t onglets, QWidget* parent, int32_t sujetAide)
@@ -90,7 +95,40 @@ void PageOptions::DefinirOnglets(const QString& lettres)
     DialogueEnChargement = chargement;
 }
 
-void PageOptions::FinChargement() { DialogueEnChargement = false; }
+namespace {
+
+// A layout of option buttons and check boxes only (spacers and headings aside).
+bool ListeDeChoix(const QLayout* l)
+{
+    bool choix = false;
+    for (int i = 0; i < l->count(); ++i) {
+        const QWidget* w = l->itemAt(i)->widget();
+        if (!w) {
+            if (l->itemAt(i)->layout()) return false;
+            continue;
+        }
+        if (qobject_cast<const QLabel*>(w)) continue;
+        if (!qobject_cast<const QRadioButton*>(w) && !qobject_cast<const QCheckBox*>(w)) return false;
+        choix = true;
+    }
+    return choix;
+}
+
+}  // namespace
+
+void PageOptions::FinChargement()
+{
+    // The rows of a frame that holds only option buttons and check boxes follow each other without
+    // a gap, as their twips places lay them out, so that the pages keep within a small screen.
+    for (QGroupBox* cadre : findChildren<QGroupBox*>()) {
+        QLayout* l = cadre->layout();
+        if (!l || !ListeDeChoix(l)) continue;
+        if (auto* grille = qobject_cast<QGridLayout*>(l)) grille->setVerticalSpacing(0);
+        else if (auto* boite = qobject_cast<QBoxLayout*>(l); boite && boite->direction() == QBoxLayout::TopToBottom)
+            boite->setSpacing(0);
+    }
+    DialogueEnChargement = false;
+}
 
 void PageOptions::SansApercu()
 {

@@ -2,6 +2,7 @@
 
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "dialoguesoptions/PageCouleurs.h"
 #include "drawing/GestionCouleurs.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 QColor EnQColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-constexpr int kCote = 200;   // the spectrum's side in pixels
 constexpr int kMargeFleche = 6;   // the arrow's room beside the lightness bar, in pixels
 
 QImage Spectre()
@@ -40,20 +40,23 @@ QImage Spectre()
 SelecteurCouleur::SelecteurCouleur(QWidget* parent) : QWidget(parent)
 {
     using Ressources::Texte;
+    // The spectrum 3200 twips square, the bar 255 twips wide beside it, the sample 1050 x 645.
+    m_cote = TwipsEnPixels(this, 3200);
     auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);   // the page around the picker gives its margins
     picSpectre = new QLabel(this);
     picSpectre->setObjectName(QStringLiteral("picSpectre"));
-    picSpectre->setFixedSize(kCote, kCote);
+    picSpectre->setFixedSize(m_cote, m_cote);
     picLum = new QLabel(this);
     picLum->setObjectName(QStringLiteral("picLum"));
-    picLum->setFixedSize(16, kCote);
+    picLum->setFixedSize(TwipsEnPixels(this, 255), m_cote);
     picColor = new QLabel(this);
     picColor->setObjectName(QStringLiteral("picColor"));
-    picColor->setFixedSize(64, 40);
+    picColor->setFixedSize(TwipsEnPixels(this, 1050), TwipsEnPixels(this, 645));
     picColor->setAutoFillBackground(true);
     picFlecheLum = new QLabel(this);
     picFlecheLum->setObjectName(QStringLiteral("picFlecheLum"));
-    picFlecheLum->setFixedSize(kMargeFleche + 1, kCote + 2 * kMargeFleche);
+    picFlecheLum->setFixedSize(kMargeFleche + 1, m_cote + 2 * kMargeFleche);
     for (QLabel* p : {picSpectre, picLum}) p->installEventFilter(this);
     l->addWidget(picSpectre);
     auto* barre = new QHBoxLayout;
@@ -151,18 +154,21 @@ void SelecteurCouleur::MiseAJour(bool depuisRGB, bool ecrireRGB)
     QImage barre(1, 256, QImage::Format_RGB32);
     for (int l = 0; l <= 255; ++l)
         barre.setPixelColor(0, 255 - l, EnQColor(GestionCouleurs::CouleurDeHLS(v.teinte, l, v.saturation)));
-    picLum->setPixmap(QPixmap::fromImage(barre.scaled(picLum->width(), kCote)));
+    picLum->setPixmap(QPixmap::fromImage(barre.scaled(picLum->width(), m_cote)));
     DessinerFlecheLum(255 - v.luminosite);
-    QPixmap sp = QPixmap::fromImage(Spectre().scaled(kCote, kCote));
+    QPixmap sp = QPixmap::fromImage(Spectre().scaled(m_cote, m_cote));
     {
+        // The cross-hair in the spectrum's 255 units: four ticks three units thick, from 5 to 9
+        // units off the point.
         QPainter pt(&sp);
-        pt.setPen(Qt::black);
-        const int x = v.teinte * kCote / 255, y = (255 - v.saturation) * kCote / 255;
+        pt.scale(m_cote / 255.0, m_cote / 255.0);
+        pt.setPen(QPen(Qt::black, 0));
+        const double x = v.teinte, y = 255 - v.saturation;
         for (int d = -1; d <= 1; ++d) {
-            pt.drawLine(x - 9, y + d, x - 5, y + d);
-            pt.drawLine(x + 5, y + d, x + 9, y + d);
-            pt.drawLine(x + d, y - 9, x + d, y - 5);
-            pt.drawLine(x + d, y + 5, x + d, y + 9);
+            pt.drawLine(QLineF(x - 9, y + d, x - 5, y + d));
+            pt.drawLine(QLineF(x + 5, y + d, x + 9, y + d));
+            pt.drawLine(QLineF(x + d, y - 9, x + d, y - 5));
+            pt.drawLine(QLineF(x + d, y + 5, x + d, y + 9));
         }
     }
     picSpectre->setPixmap(sp);
@@ -174,7 +180,7 @@ void SelecteurCouleur::DessinerFlecheLum(int niveau)
     // then five strokes widening to the right.
     QImage image(picFlecheLum->size(), QImage::Format_RGB32);
     image.fill(palette().color(QPalette::Window));
-    const int r = kMargeFleche + std::clamp(niveau, 0, 255) * kCote / 255;
+    const int r = kMargeFleche + std::clamp(niveau, 0, 255) * m_cote / 255;
     const QRgb encre = palette().color(QPalette::WindowText).rgb();
     image.setPixel(1, std::min(r + 1, image.height() - 1), encre);
     for (int k = 0; k <= 4; ++k)
@@ -227,8 +233,8 @@ bool SelecteurCouleur::eventFilter(QObject* objet, QEvent* e)
     const bool glisse = e->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->buttons() == Qt::LeftButton;
     if ((relache || glisse) && (objet == picSpectre || objet == picLum) && static_cast<QWidget*>(objet)->isEnabled()) {
         const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-        if (objet == picSpectre) PointerSpectre(p.x() * 255 / kCote, p.y() * 255 / kCote);
-        else PointerLuminosite(p.y() * 255 / kCote);
+        if (objet == picSpectre) PointerSpectre(p.x() * 255 / m_cote, p.y() * 255 / m_cote);
+        else PointerLuminosite(p.y() * 255 / m_cote);
         return true;
     }
     return QWidget::eventFilter(objet, e);

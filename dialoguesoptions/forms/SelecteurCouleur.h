@@ -46,4 +46,5 @@ private:
     void Ecrire(QLineEdit* boite, int valeur);
     void DessinerFlecheLum(int niveau);
     bool m_occupe = false;
+    int m_cote = 213;   // the spectrum's side in pixels
 };

@@ -32,5 +32,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Widens the option buttons, their frames and the form when a caption needs more room.
+    void Elargir();
     bool m_ecran;
 };

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
+#include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace essai_page_couleurs {
@@ -263,6 +266,97 @@ TEST(Couleurs, TheEditedBoxKeepsTheFocus)
         b->setText(QStringLiteral("77"));
         EXPECT_EQ(s.focusWidget(), b);
     }
+}
+
+// The picker as the user works it, each step from a loaded colour: what the six boxes read, the
+// sample's colour and the colour handed to the page. Sample colours from colorsys.hls_to_rgb of
+// the boxes' hue, lightness and saturation over 255, rounded: red typed as 255, 0, 0 reads
+// 0, 255, 128 and shows 255, 1, 1 (hls_to_rgb(0, 128/255, 1)) while 255, 0, 0 is handed over;
+// hue 40, saturation 200, lightness 100 typed: 178.43, 169.20, 21.57.
+TEST(Couleurs, ThePickerFollowsWhatIsTypedOrPointedAt)
+{
+    struct Cas {
+        const char* quoi;
+        int32_t depart;
+        std::function<void(SelecteurCouleur&)> geste;
+        std::array<const char*, 3> hls, rgb;
+        std::array<int, 3> echantillon;
+        int32_t rendue;
+    };
+    const auto taper = [](QLineEdit* b, const char* t) {
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, QString::fromLatin1(t));
+    };
+    const Cas cas[] = {
+        {"red typed", RGB(0, 0, 0),
+         [&](SelecteurCouleur& s) { taper(s.txtRGB[0], "255"); },
+         {"0", "255", "128"}, {"255", "0", "0"}, {255, 1, 1}, RGB(255, 0, 0)},
+        {"hue, saturation and lightness typed", RGB(0, 0, 0),
+         [&](SelecteurCouleur& s) {
+             taper(s.txtHLS[0], "40");
+             taper(s.txtHLS[1], "200");
+             taper(s.txtHLS[2], "100");
+         },
+         {"40", "200", "100"}, {"178", "169", "22"}, {178, 169, 22}, RGB(178, 169, 22)},
+        {"2555 typed stops at 255", RGB(0, 0, 0),
+         [&](SelecteurCouleur& s) { taper(s.txtRGB[1], "2555"); },
+         {"85", "255", "128"}, {"0", "255", "0"}, {1, 255, 1}, RGB(0, 255, 0)},
+        {"lightness cleared: black", RGB(10, 200, 60),
+         [&](SelecteurCouleur& s) { taper(s.txtHLS[2], ""); },
+         {"96", "230", ""}, {"0", "0", "0"}, {0, 0, 0}, 0},
+        {"letters and signs refused", RGB(12, 34, 56),
+         [&](SelecteurCouleur& s) {
+             s.txtRGB[2]->setFocus();
+             s.txtRGB[2]->end(false);
+             QTest::keyClicks(s.txtRGB[2], QStringLiteral("a-,."));
+             QTest::keyClick(s.txtRGB[2], Qt::Key_Return);
+         },
+         {"148", "165", "34"}, {"12", "34", "56"}, {12, 35, 56}, RGB(12, 34, 56)},
+        {"a drag past the spectrum's right and top edges", RGB(100, 100, 100),
+         [](SelecteurCouleur& s) { s.PointerSpectre(300, -20); },
+         {"255", "255", "100"}, {"200", "0", "0"}, {200, 0, 0}, RGB(200, 0, 0)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SelecteurCouleur s;
+        s.show();
+        s.AfficherCouleur(c.depart);
+        int32_t rendue = -1;
+        QObject::connect(&s, &SelecteurCouleur::couleurChoisie, &s, [&rendue](int32_t v) { rendue = v; });
+        c.geste(s);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(s.txtHLS[i]->text(), QString::fromLatin1(c.hls[i])) << i;
+            EXPECT_EQ(s.txtRGB[i]->text(), QString::fromLatin1(c.rgb[i])) << i;
+        }
+        const QColor e = s.picColor->palette().color(QPalette::Window);
+        EXPECT_EQ((std::array<int, 3>{e.red(), e.green(), e.blue()}), c.echantillon);
+        if (std::string_view(c.quoi) == "letters and signs refused") EXPECT_EQ(rendue, -1);
+        else EXPECT_EQ(rendue, c.rendue);
+    }
+}
+
+// At 96 dots an inch the spectrum is 3200 twips square (213 pixels), the lightness bar 255 twips
+// wide (17) and as high, the sample 1050 x 645 (70 x 43); a grey's cross-hair stands at the left
+// edge at the foot: its upper tick covers units 246 to 250 over the left edge.
+TEST(Couleurs, ThePickerHasItsTwipsSizesAndAGreysMarkerAtTheFootOfTheLeftEdge)
+{
+    SelecteurCouleur s;
+    ASSERT_EQ(s.logicalDpiX(), 96);
+    EXPECT_EQ(s.picSpectre->size(), QSize(213, 213));
+    EXPECT_EQ(s.picLum->size(), QSize(17, 213));
+    EXPECT_EQ(s.picColor->size(), QSize(70, 43));
+    s.AfficherCouleur(RGB(100, 100, 100));
+    EXPECT_EQ(s.txtHLS[0]->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.txtHLS[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.txtHLS[2]->text(), QStringLiteral("100"));
+    const QImage sp = s.picSpectre->pixmap().toImage();
+    ASSERT_EQ(sp.size(), QSize(213, 213));
+    const auto px = [](double unites) { return int(unites * 213 / 255); };
+    EXPECT_EQ(sp.pixelColor(0, px(248)), QColor(Qt::black));
+    EXPECT_NE(sp.pixelColor(0, px(240)), QColor(Qt::black));   // the gap above the tick
+    EXPECT_NE(sp.pixelColor(px(20), px(248)), QColor(Qt::black));
 }
 
 }  // namespace essai_page_couleurs

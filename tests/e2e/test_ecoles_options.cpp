@@ -213,6 +213,39 @@ TEST_F(EcolesOptions, OkNeedsAChosenEntry)
         });
 }
 
+// The schools' list as the user sees it at 96 dots an inch: one entry every 270 twips (18
+// pixels), so that the whole dialog, the warning "Attention, ce choix modifie ..." in 9.75 points
+// and its buttons under the list included, stands within a screen 768 pixels high less a title
+// bar of 30 pixels, without being scrolled.
+TEST_F(EcolesOptions, TheListOfSchoolsStandsWholeOnASmallScreen)
+{
+    int entrees = 0, hauteur = 0;
+    std::vector<int> ecarts;
+    QString avertissement;
+    double taille = 0;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmEcole"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmEcole*>(w);
+                                ASSERT_EQ(f->logicalDpiY(), 96);
+                                entrees = int(f->ChxOpt.size());
+                                for (size_t i = 1; i < f->ChxOpt.size(); ++i)
+                                    ecarts.push_back(f->ChxOpt[i]->y() - f->ChxOpt[i - 1]->y());
+                                hauteur = f->sizeHint().height();
+                                avertissement = f->LabEco->text();
+                                taille = f->LabEco->font().pointSizeF();
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(272);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_GE(entrees, 25);
+    EXPECT_EQ(ecarts, std::vector<int>(size_t(std::max(entrees - 1, 0)), 18));
+    EXPECT_LE(hauteur, 768 - 30);
+    EXPECT_EQ(avertissement, QString::fromUtf8("Attention, ce choix modifie les méthodes de calcul et d'affichage des "
+                                               "Cartes du Ciel."));
+    EXPECT_DOUBLE_EQ(taille, 9.75);
+}
+
 // The orb buttons as the dialog opens on the school applied last: the orb method stored shows;
 // with none stored (-1) the school's own orb style shows (the school table gives the Anglo-Saxon
 // school style 1, "by planets and aspects", and the siderealist school none).

@@ -16,6 +16,8 @@
 #include "windows/FrmCarte.h"
 
 #include <QCheckBox>
+#include <algorithm>
+#include <map>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +174,62 @@ TEST_F(OptionsCouleurs, TheGraphicsPagesBackgroundLinkOpensTheColoursOnTheWindow
     EXPECT_EQ(page, QStringLiteral("D"));
     EXPECT_EQ(element, attendu);
     EXPECT_TRUE(coche);
+}
+
+// The colours page as the user sees it at 96 dots an inch: the three choices of the planets'
+// colours follow each other without a gap, and the whole page, its picker with its spectrum of
+// 3200 twips (213 pixels) and its buttons under it, stands within a screen 768 pixels high less a
+// title bar of 30, without being scrolled.
+TEST_F(OptionsCouleurs, ThePageAndItsPickerStandWholeOnASmallScreen)
+{
+    int hauteur = 0, spectre = 0;
+    std::vector<int> ecarts, hauteurs;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt4*>(w);
+                                ASSERT_EQ(f->logicalDpiY(), 96);
+                                for (size_t i = 1; i < f->ChxCoPl.size(); ++i) {
+                                    ecarts.push_back(f->ChxCoPl[i]->y() - f->ChxCoPl[i - 1]->y());
+                                    hauteurs.push_back(f->ChxCoPl[i - 1]->height());
+                                }
+                                hauteur = f->sizeHint().height();
+                                spectre = f->Selecteur->picSpectre->height();
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(262);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(ecarts, hauteurs);
+    EXPECT_EQ(spectre, 213);
+    EXPECT_LE(hauteur, 768 - 30);
+}
+
+// The drawing types of the graphics page, a frame of option buttons under their headings, stand
+// one under the other without a gap, as the other frames of option buttons do.
+TEST_F(OptionsCouleurs, TheDrawingTypesOfTheGraphicsPageFollowEachOtherWithoutAGap)
+{
+    int jointifs = 0, boutons = 0;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt1*>(w);
+                                std::map<int, std::vector<QRect>> colonnes;
+                                for (QRadioButton* b : f->ChxMethode)
+                                    if (b->isVisible()) colonnes[b->x()].push_back(b->geometry());
+                                for (auto& [x, rects] : colonnes) {
+                                    std::sort(rects.begin(), rects.end(),
+                                              [](const QRect& a, const QRect& b) { return a.y() < b.y(); });
+                                    for (size_t k = 1; k < rects.size(); ++k)
+                                        if (rects[k].y() == rects[k - 1].y() + rects[k - 1].height()) ++jointifs;
+                                    boutons += int(rects.size());
+                                }
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(259);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_GE(boutons, 20);
+    // Every pair of buttons one above the other but those a heading parts.
+    EXPECT_GE(jointifs, boutons - 6);
 }
 
 }  // namespace essai_couleurs

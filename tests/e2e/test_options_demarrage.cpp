@@ -302,6 +302,51 @@ TEST_F(OptionsDemarrage, AFixedChartChosenThenCancelledChangesNothingAndOkKeepsI
     }
 }
 
+// A chart file without a chart chosen for the fixed chart: the message names the file, the
+// list of charts is not shown, and the fixed chart and its label stay as they were.
+TEST_F(OptionsDemarrage, AChartFileWithoutAnyChartIsReportedAndTheFixedChartStays)
+{
+    QString fichierVide, libelle, avantLibelle;
+    QStringList messages;
+    bool liste = false;
+    Executer([&](FrmPelwick&) {
+        fichierVide = DossierAppData + QStringLiteral("Vide.gam");
+        {
+            QFile f(fichierVide);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        Fichiers[40] = kJour;
+        Fichiers[41] = QStringLiteral("3");
+        ASSERT_TRUE(A2::LireEcrireFichiers(true));
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{fichierVide}; });
+        Veilleur veilleur({{QStringLiteral("FrmOptionsSaisie"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOptionsSaisie*>(w);
+                                avantLibelle = f->LibThemeFixe->text();
+                                f->CmdThemeFixe->click();
+                                libelle = f->LibThemeFixe->text();
+                                f->CmdGo->click();
+                            }},
+                           {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                                messages << static_cast<QMessageBox*>(w)->text();
+                                static_cast<QMessageBox*>(w)->accept();
+                            }},
+                           {QStringLiteral("FrmFichiers"), [&](QWidget* w) {
+                                liste = true;
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        Commande(418);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(ReglagesEnregistres()[40], kJour);
+    }, [] { ThemeDuDemarrage(kJour); });
+    EXPECT_FALSE(liste);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Le fichier \"") + fichierVide +
+                               QString::fromUtf8("\"\r\nne contient aucune données de thème"));
+    EXPECT_FALSE(avantLibelle.isEmpty());
+    EXPECT_EQ(libelle, avantLibelle);
+}
+
 TEST_F(OptionsDemarrage, TheTablesPageRefusesASizeOutOfRangeWithABeepAndSavesItsChoicesOnOk)
 {
     bool vu = false, ouvertApresRefus = false;

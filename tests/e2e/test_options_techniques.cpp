@@ -5,6 +5,7 @@
 // at 2000-01-01, Meeus's mean node).
 #include "PageAide.h"
 #include "ProgrammeEssai.h"
+#include "MethodePersonnelle.h"
 #include "SaisiesDialogues.h"
 
 #include "astro/FichiersEphemerides.h"
@@ -374,6 +375,29 @@ TEST_F(OptionsTechniques, ExternalPointsAreCheckedWholeBeforeTheyAreStored)
     EXPECT_EQ(messages[0], attendu);
 }
 
+// F1 in the external positions dialog opens the page of its mode: the external points of command
+// 42, or the external chart (573) when the dialog is opened from a chart's parameters, whatever
+// command is under way.
+TEST_F(OptionsTechniques, F1InTheExternalPositionsDialogOpensThePageOfItsMode)
+{
+    for (const bool carte : {false, true}) {
+        SCOPED_TRACE(carte ? "external chart" : "external points");
+        std::string page;
+        Executer([&](FrmPelwick&) {
+            CommandeCourante = 78;
+            FrmPointExterne f(carte);
+            f.show();
+            ASSERT_FALSE(f.TxtPtExt.empty());
+            QWidget* champ = f.TxtPtExt[0]->isVisible() ? static_cast<QWidget*>(f.TxtPtExt[0]) : &f;
+            champ->setFocus();
+            QTest::keyClick(champ, Qt::Key_F1);
+            page = essai::PageAideMontree(carte ? 573 : 42);
+            f.CmdOP[1]->click();
+        });
+        EXPECT_EQ(page, carte ? "573.htm" : "42.htm");
+    }
+}
+
 TEST_F(OptionsTechniques, AGraphicPresetIsSavedOnOkOnlyAndCancelPutsEveryOptionBack)
 {
     for (const bool ok : {false, true}) {
@@ -483,13 +507,7 @@ TEST_F(OptionsTechniques, ThePersonalStrengthsWeightsAreWrittenOnOkOnly)
             depart.actifs[2] = 1;
             ASSERT_TRUE(FORCES::EcrireForcesU(chemin, depart));
             const QByteArray avant = Contenu(chemin);
-            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
-                                    auto* f = static_cast<FrmOpt6*>(w);
-                                    for (QRadioButton* b : f->ChxFor)
-                                        if (b->property("Tag").toInt() == 15) b->click();
-                                    f->CmdUser->click();   // the personal method, answered below
-                                    f->CmdOP[1]->click();
-                                }},
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle()},
                                {QStringLiteral("FrmForces"), [&](QWidget* w) {
                                     auto* f = static_cast<FrmForces*>(w);
                                     f->ChkFor[0]->click();   // the signs table on
@@ -523,6 +541,62 @@ TEST_F(OptionsTechniques, ThePersonalStrengthsWeightsAreWrittenOnOkOnly)
     }
 }
 
+// First use of the personal method, without its weights file: the method is offered, its button
+// opens one message "Ce fichier est absent : ForcesU.dat" and a dialog whose six tables are off
+// with their "Valeurs" buttons disabled; ticking a table enables its button at once. Cancel
+// leaves no file; OK makes it whole, each table under its key line and its French caption.
+TEST_F(OptionsTechniques, TheFirstUseOfThePersonalMethodMakesItsWeightsFile)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QStringList messages, legendes;
+        bool offerte = false, boutonsInactifs = true, boutonActive = false, annule = false;
+        Executer([&](FrmPelwick&) {
+            const QString chemin = FORCES::CheminForcesU();
+            QFile::remove(chemin);
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle(&offerte)},
+                               {QStringLiteral("QMessageBox"), [&](QWidget* w) {
+                                    messages << static_cast<QMessageBox*>(w)->text();
+                                    static_cast<QMessageBox*>(w)->accept();
+                                }},
+                               {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmForces*>(w);
+                                    for (size_t i = 0; i < 6; ++i) {
+                                        legendes << f->ChkFor[i]->text();
+                                        if (f->ChkFor[i]->isChecked() || f->CmdGrille[i]->isEnabled())
+                                            boutonsInactifs = false;
+                                    }
+                                    f->ChkFor[3]->click();
+                                    boutonActive = f->CmdGrille[3]->isEnabled();
+                                    (ok ? f->CmdOP[0] : f->CmdOP[1])->click();
+                                    annule = DialogueAnnule;
+                                }}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            EXPECT_EQ(QFileInfo::exists(chemin), ok);
+            if (!ok) return;
+            const QString texte = QString::fromLatin1(Contenu(chemin));
+            const QStringList cles{QStringLiteral("#PLA SIG"),     QStringLiteral("#PLA MAI"),
+                                   QStringLiteral("#MAI PLA"),     QStringLiteral("#PLA ASP"),
+                                   QStringLiteral("#PLA ANG 000"), QStringLiteral("#LAA REQ")};
+            for (const QString& c : cles) EXPECT_TRUE(texte.contains(c + QStringLiteral("\r\n"))) << qPrintable(c);
+            EXPECT_TRUE(texte.contains(QString::fromLatin1("Plan\xE8tes en Aspects")));
+            FORCES::PoidsForcesU relu;
+            ASSERT_TRUE(FORCES::LireForcesU(chemin, relu));
+            EXPECT_EQ(relu.actifs, (std::array<int16_t, 6>{0, 0, 0, 1, 0, 0}));
+        });
+        EXPECT_TRUE(offerte);
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8("Ce fichier est absent : ForcesU.dat")});
+        EXPECT_EQ(legendes,
+                  (QStringList{QString::fromUtf8("Planètes en Signe"), QString::fromUtf8("Planètes en Maison"),
+                               QString::fromUtf8("Maîtrise de planètes"), QString::fromUtf8("Planètes en Aspects"),
+                               QString::fromUtf8("Planètes en Angles"), QString::fromUtf8("Autres Critères")}));
+        EXPECT_TRUE(boutonsInactifs);
+        EXPECT_TRUE(boutonActive);
+        EXPECT_EQ(annule, !ok);
+    }
+}
+
 // The grid of the signs table: the bonus box left with 2.6 shows the nearest whole number, 3; a
 // double-click on a weight opens the input box, which takes only digits and signs ("12a.5" typed
 // gives 125); the grid's close box keeps the value typed, as OK does, and the personal method's
@@ -535,13 +609,7 @@ TEST_F(OptionsTechniques, TheWeightsGridTakesWholeNumbersAndItsCloseBoxKeepsThem
         FORCES::PoidsForcesU depart;
         depart.actifs[0] = 1;
         ASSERT_TRUE(FORCES::EcrireForcesU(chemin, depart));
-        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
-                                auto* f = static_cast<FrmOpt6*>(w);
-                                for (QRadioButton* b : f->ChxFor)
-                                    if (b->property("Tag").toInt() == 15) b->click();
-                                f->CmdUser->click();
-                                f->CmdOP[1]->click();
-                            }},
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle()},
                            {QStringLiteral("FrmForces"), [&](QWidget* w) {
                                 auto* f = static_cast<FrmForces*>(w);
                                 f->CmdGrille[0]->click();

@@ -17,11 +17,17 @@
 #include "palette/Disponibilite.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
+#include "dialoguesoptions/forms/FrmForces.h"
+#include "e2e/MethodePersonnelle.h"
+#include "techniques/ForcesUtilisateur.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScrollArea>
@@ -265,6 +271,55 @@ TEST_F(ContenanceEcran, TheFunctionScreenShowsItsTilesWhole)
         EXPECT_TRUE(coupees.isEmpty()) << "the window is " << ecran->width() << "x" << ecran->height() << " at "
                                        << ecran->x() << "; cut:\n" << qPrintable(coupees.join(u'\n'));
     });
+}
+
+// The grid of the personal strengths' signs table (Options > techniques, the personal method's
+// "Valeurs") opens on its whole table of twelve signs by the seventeen points, within the screen:
+// it used to open on six columns and six rows, the rest to be scrolled both ways. The one row of
+// the aspects' table leaves no blank under it.
+TEST_F(ContenanceEcran, TheWeightsGridOfTheSignsOpensOnItsWholeTable)
+{
+    bool vu = false;
+    int hauteurAspects = 0, lignesAspects = 0;
+    Executer([&](FrmPelwick& fenetre) {
+        ASSERT_TRUE(FORCES::EcrireForcesU(FORCES::CheminForcesU(), FORCES::PoidsForcesU{}));
+        const QRect zone = fenetre.screen()->availableGeometry();
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle()},
+                           {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmForces*>(w);
+                                f->ChkFor[0]->click();
+                                f->CmdGrille[0]->click();
+                                // The aspects' table, one row: no blank under it.
+                                f->ChkFor[3]->click();
+                                FrmGrille aspects(const_cast<FORCES::PoidsForcesU&>(f->Poids()), 3,
+                                                  f->ChkFor[3]->text());
+                                aspects.show();
+                                QApplication::processEvents();
+                                hauteurAspects = aspects.Grid1->height();
+                                lignesAspects = aspects.Grid1->rowHeight(0) + aspects.Grid1->rowHeight(1) +
+                                                2 * aspects.Grid1->frameWidth() +
+                                                aspects.Grid1->horizontalScrollBar()->sizeHint().height();
+                                aspects.CmdOP[1]->click();
+                                f->CmdOP[1]->click();
+                            }},
+                           {QStringLiteral("FrmGrille"), [&](QWidget* w) {
+                                auto* g = static_cast<FrmGrille*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                EXPECT_EQ(g->Grid1->columnCount(), 13);
+                                EXPECT_EQ(g->Grid1->rowCount(), 18);
+                                EXPECT_EQ(g->Grid1->horizontalScrollBar()->maximum(), 0);
+                                EXPECT_EQ(g->Grid1->verticalScrollBar()->maximum(), 0);
+                                EXPECT_TRUE(zone.contains(g->frameGeometry()))
+                                    << g->width() << "x" << g->height() << " at " << g->x() << "," << g->y();
+                                g->CmdOP[1]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_TRUE(vu);
+    EXPECT_GT(lignesAspects, 0);
+    EXPECT_LE(hauteurAspects, lignesAspects);
 }
 
 // The ephemeris dialog (Special > Ephemeris), taller than the screen, is as tall as the screen

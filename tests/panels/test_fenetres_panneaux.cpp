@@ -168,6 +168,47 @@ TEST_F(OptionsPanneauEssai, TheCaptionNamesTheFunctionScreenAndHelpOpensTheDialo
     EXPECT_EQ(demandes, attendues);
 }
 
+// The dialog as the user sees it at 96 dots an inch (15 twips a pixel): 5220 x 3375 twips, the
+// adding frame at 90, 90 (5010 x 945), the click frame at 60, 1140 (5010 x 1305), OK, Cancel and
+// Help 1100 x 375 at 3900, 2730 and 1560 from the left; an option caption is never cut, in the
+// shipped languages whose captions are longest, the form and its frames growing by what it needs.
+TEST_F(OptionsPanneauEssai, TheDialogStandsAtItsTwipsPlacesAndItsCaptionsAreWhole)
+{
+    struct Cas {
+        int16_t langue;
+        const char* code;
+    };
+    for (const Cas& c : {Cas{1, "FR"}, Cas{2, "US"}, Cas{3, "IT"}, Cas{4, "SP"}}) {
+        SCOPED_TRACE(c.code);
+        LangueChargee langue{c.langue, QString::fromLatin1(c.code)};
+        ASSERT_TRUE(langue.charge());
+        for (bool ecran : {true, false}) {
+            SCOPED_TRACE(ecran);
+            FrmOptMetro d(ecran);
+            ASSERT_EQ(d.logicalDpiX(), 96);
+            d.show();
+            // Growth, when a caption needs it: nothing in French.
+            const int plus = d.width() - 348;
+            ASSERT_GE(plus, 0);
+            if (QLatin1String(c.code) == QLatin1String("FR")) EXPECT_EQ(plus, 0);
+            EXPECT_EQ(d.height(), 225);
+            EXPECT_EQ(d.CadAddViaMenu->geometry(), QRect(6, 6, 334 + plus, 63));
+            EXPECT_EQ(d.ChxAddMenu[0]->geometry(), QRect(8, 20, 319 + plus, 18));
+            EXPECT_EQ(d.ChxAddMenu[1]->geometry(), QRect(8, 40, 319 + plus, 18));
+            EXPECT_EQ(d.CadClick->isVisible(), ecran);
+            EXPECT_EQ(d.CadClick->geometry(), QRect(4, 76, 334 + plus, 87));
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(d.ChxClick[size_t(i)]->geometry(), QRect(8, 20 + 20 * i, 319 + plus, 18));
+            EXPECT_EQ(d.CmdOP[0]->geometry(), QRect(260 + plus, 182, 73, 25));
+            EXPECT_EQ(d.CmdOP[1]->geometry(), QRect(182 + plus, 182, 73, 25));
+            EXPECT_EQ(d.CmdOP[2]->geometry(), QRect(104 + plus, 182, 73, 25));
+            std::vector<QRadioButton*> options(d.ChxAddMenu.begin(), d.ChxAddMenu.end());
+            if (ecran) options.insert(options.end(), d.ChxClick.begin(), d.ChxClick.end());
+            for (QRadioButton* b : options) EXPECT_GE(b->width(), b->sizeHint().width()) << qPrintable(b->text());
+        }
+    }
+}
+
 TEST(MenuPanneau, TheScreensMenuOffersTheFourResetsTheBarsOneReset)
 {
     LangueChargee langue{1, QStringLiteral("FR")};
