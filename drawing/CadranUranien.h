@@ -108,6 +108,13 @@ std::vector<AnneauCadran> AnneauxCadran(const MetriqueCadran& m, int nombre, boo
 // labels are spread evenly about their mean; labels far enough apart keep their angles.
 std::vector<double> EtalerAngles(const std::vector<double>& angles, double ecart);
 
+// The centre of the pointer's reading, a box of the given size: the face's centre when the box
+// clears the crosshair (the axes at the given drawing angles, from the centre circle's radius to
+// rAxes, and that circle), else the nearest place, by steps of `pas`, along the middle of the widest
+// angle between two axes where it clears them.
+QPointF PlaceLectureCadran(SurfaceDessin& s, QSizeF boite, const std::vector<double>& axes, double rCentre,
+                           double rAxes, double pas);
+
 // The pointer figure drawn over the face (option 155): around (x0, y0), turned to the drawing
 // angle p, at the scale k of the face radius, in the colour given with a pen 10 k wide.
 void FigureAiguille(SurfaceDessin& surface, const MetriqueCadran& m, double p, double k, double x0, double y0,

@@ -6,6 +6,7 @@
 #include "drawing/GestionCouleurs.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/ZonesClic.h"
 #include "platform/SurfaceEnregistreuse.h"
 
 #include <gtest/gtest.h>
@@ -260,14 +261,103 @@ TEST_F(PointDialRoue, TheSectorsAreDarkGreyAndTheCentreReadsThePointerAtDoubleSi
         EXPECT_EQ(secteursFonces, 8);
         ASSERT_GT(rayonFace, 0);
         ASSERT_NE(centre, nullptr) << "no position written at the centre";
-        // The pointer at rest reads 0, centred on the face.
+        // The pointer at rest reads 0, on the face inside the scale's innermost circle (Rb - 25 s,
+        // beside the crosshair: see below).
         EXPECT_TRUE(centre->texte.startsWith(u'0')) << qPrintable(centre->texte);
-        EXPECT_LT(std::fabs(centre->debut.x()), 3 * centre->police.Size);
-        EXPECT_LT(std::fabs(centre->debut.y()), centre->police.Size);
+        const QRectF boite = centre->rectPixels;
+        const QPointF milieu = ecran->VersPixels(QPointF(0, 0));
+        for (const QPointF& k : {boite.topLeft(), boite.topRight(), boite.bottomLeft(), boite.bottomRight()})
+            EXPECT_LT(std::hypot(k.x() - milieu.x(), k.y() - milieu.y()) / std::fabs(ecran->PixelsParUniteX()),
+                      (286 - 5 - 37.5 - 25) * rayonFace / 286);
         EXPECT_NEAR(centre->police.Size, c.facteur * 2 * 15 * rayonFace / 286, 0.05);
     }
     CodeDemarrage = code;
     OptInt[28] = option;
+    Dessin::ApercuCadran = apercu;
+    LargeurEchelleCarte = largeur;
+    HauteurEchelleCarte = hauteur;
+}
+
+// The pointer's reading at the centre of the 90-degree dial and the crosshair both read: the box of
+// the reading crosses none of the axes (four, or six under start code 282) nor the small circle
+// they start from, whichever way the pointer is turned and at the larger texts of start code 164,
+// and it stays on the face. The reading is
+// the pointer's place on the dial: a whole turn of the face is 90 degrees of the folded zodiac,
+// so a pointer turned 30 degrees reads 7°30' and one turned 200 degrees 50°, written in three
+// figures of degrees and two of minutes.
+TEST_F(PointDialRoue, TheCentreReadingStandsClearOfTheCrosshair)
+{
+    const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
+    const int16_t code = CodeDemarrage;
+    const bool apercu = Dessin::ApercuCadran;
+    const float repos = Visual::ZonesClic.angleCadran[0];
+    LargeurEchelleCarte = HauteurEchelleCarte = 1000;
+    Dessin::ApercuCadran = false;
+    ParametresDessinCarte p;
+    p.typeDessin = 13;
+    p.slotsNiveaux = {-1, -1, -1};
+    struct Cas {
+        double tour;        // degrees the pointer is turned from rest, clockwise
+        int16_t code;
+        const char* lecture;
+    };
+    const Cas cas[] = {{0, 0, "000°00'"},   {30, 0, "007°30'"},   {200, 0, "050°00'"},  {67, 0, "016°45'"},
+                       {0, 282, "000°00'"}, {30, 282, "007°30'"}, {113, 282, "028°15'"}, {45, 164, "011°15'"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "turned " << c.tour << " code " << c.code);
+        CodeDemarrage = c.code;
+        // Under start code 164 the dial's texts half as large again.
+        OptInt[28] = c.code == 164 ? 150 : 100;
+        Visual::ZonesClic.angleCadran[0] = float(-kPi / 2 - c.tour * kDeg);
+        ecran->Vider();
+        Dessin::DessinerCadranUranien(*ecran, p);
+        const PrimitiveDessin* lecture = nullptr;
+        double rayonFace = 0;
+        for (const PrimitiveDessin& q : ecran->Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Ellipse && rayonFace == 0) rayonFace = q.rayon;
+            if (q.genre == PrimitiveDessin::Genre::Texte && (!lecture || q.police.Size > lecture->police.Size))
+                lecture = &q;
+        }
+        ASSERT_NE(lecture, nullptr);
+        ASSERT_GT(rayonFace, 0);
+        EXPECT_EQ(lecture->texte, QString::fromUtf8(c.lecture));
+        const QRectF boite = lecture->rectPixels;
+        ASSERT_TRUE(boite.isValid());
+        // The crosshair: the segments from the small circle (12 units a face of 286) inward of the
+        // scale, and that circle.
+        const double s = rayonFace / 286, unite = std::fabs(ecran->PixelsParUniteX());
+        const QPointF centre = ecran->VersPixels(QPointF(0, 0));
+        int axes = 0;
+        for (const PrimitiveDessin& q : ecran->Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(q.rayon - 12 * s) < 1e-3) {
+                // The circle's box against the reading's: the circle runs through the box when the
+                // box's nearest point is inside it and its farthest corner outside.
+                const double r = q.rayonXPixels;
+                const double x = std::clamp(centre.x(), boite.left(), boite.right()) - centre.x();
+                const double y = std::clamp(centre.y(), boite.top(), boite.bottom()) - centre.y();
+                double loin = 0;
+                for (const QPointF& k : {boite.topLeft(), boite.topRight(), boite.bottomLeft(), boite.bottomRight()})
+                    loin = std::max(loin, std::hypot(k.x() - centre.x(), k.y() - centre.y()));
+                EXPECT_FALSE(std::hypot(x, y) <= r && r <= loin) << "the reading covers the centre circle";
+            }
+            if (q.genre != PrimitiveDessin::Genre::Segment) continue;
+            if (std::fabs(std::hypot(q.debut.x(), q.debut.y()) - 12 * s) > 1e-3) continue;
+            ++axes;
+            // Points along the axis, in pixels: none inside the reading's box.
+            for (int k = 0; k <= 200; ++k) {
+                const QPointF m = q.debutPixels + (q.finPixels - q.debutPixels) * (k / 200.0);
+                EXPECT_FALSE(boite.contains(m)) << "axis from " << q.debutPixels.x() << "," << q.debutPixels.y()
+                                                << " to " << q.finPixels.x() << "," << q.finPixels.y();
+                if (boite.contains(m)) break;
+            }
+        }
+        EXPECT_EQ(axes, c.code == 282 ? 6 : 4);
+        // On the face, inside the innermost circle of the scale.
+        for (const QPointF& k : {boite.topLeft(), boite.topRight(), boite.bottomLeft(), boite.bottomRight()})
+            EXPECT_LT(std::hypot(k.x() - centre.x(), k.y() - centre.y()), (286 - 5 - 37.5 - 25) * s * unite);
+    }
+    Visual::ZonesClic.angleCadran[0] = repos;
+    CodeDemarrage = code;
     Dessin::ApercuCadran = apercu;
     LargeurEchelleCarte = largeur;
     HauteurEchelleCarte = hauteur;
