@@ -4,6 +4,7 @@
 #include "core/Ressources.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
@@ -96,9 +97,12 @@ void CercleTirets(SurfaceDessin& s, float cx, float cy, float r, int32_t couleur
 }
 
 // A line in the dashes of style -4081 (the dashed aspect lines): dashes of three steps and gaps of
-// two, the last dash ending on the line's end.
+// two, the last dash ending on the line's end. A spoke is no aspect's line: its dashes are counted
+// as with no aspect drawn, whichever aspect another picture drew last (a square gives fewer).
 void LigneTirets(SurfaceDessin& s, float x1, float y1, float x2, float y2, int32_t couleur)
 {
+    const Restaurer<int16_t> aspect(AspectCourant);
+    AspectCourant = 0;
     const float dx = x2 - x1, dy = y2 - y1;
     const int n = 5 * GR1::PeriodesTirets(-4081, std::hypot(dx, dy)) + 3;
     const float px = dx / float(n), py = dy / float(n);

@@ -5,6 +5,7 @@
 #include "FixtureRoue.h"
 #include "core/LigneCommande.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/DessinAspects.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/MandalaUranien.h"
 #include "drawing/TexteSymboles.h"
@@ -69,31 +70,56 @@ TEST_F(MandalaDessin, TheEnlargedViewDrawsTheFrameAtNinetyTwoHundredths)
 
 // The eight spokes from the circle R1 to the circle R2 at k pi/4 + pi/8 are drawn in the dashes of
 // the dashed aspect lines (style -4081, not a square: 11 periods, 5 x 11 + 3 = 58 steps, a dash of
-// 3 steps every 5): twelve dashes a spoke, the first from R1, the last ending on R2.
+// 3 steps every 5): twelve dashes a spoke, the first from R1, the last ending on R2. They are the
+// same after a wheel's aspect lines were drawn, whichever aspect was drawn last (a square's dashes
+// are fewer), and the whole figure is drawn as when it is drawn first.
 TEST_F(MandalaDessin, TheSpokesAreDashed)
 {
     const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
-    const auto primitives = Dessiner();
-    for (int k = 0; k < 8; ++k) {
-        SCOPED_TRACE(k);
-        const double a = k * M_PI / 4 + M_PI / 8;
-        std::vector<std::pair<double, double>> tirets;   // radii of the ends
-        for (const PrimitiveDessin& p : primitives) {
-            if (p.genre != PrimitiveDessin::Genre::Segment) continue;
-            const double x1 = p.debut.x() - g.Cx, y1 = p.debut.y() - g.Cy;
-            const double x2 = p.fin.x() - g.Cx, y2 = p.fin.y() - g.Cy;
-            const double r1 = std::hypot(x1, y1), r2 = std::hypot(x2, y2);
-            if (r1 < 1 || r2 < 1) continue;
-            if (std::fabs(std::remainder(std::atan2(y1, x1) - a, 2 * M_PI)) > 1e-3 ||
-                std::fabs(std::remainder(std::atan2(y2, x2) - a, 2 * M_PI)) > 1e-3)
-                continue;
-            tirets.emplace_back(r1, r2);
+    const auto premier = Dessiner();
+    struct Cas {
+        const char* avant;
+        int16_t aspect;   // the aspect of the line drawn before, 0 none
+    };
+    for (const Cas& c : {Cas{"first", 0}, Cas{"after a square", 4}, Cas{"after a trine", 5}}) {
+        SCOPED_TRACE(c.avant);
+        if (c.aspect != 0) {
+            // A wheel's aspect line, drawn as the aspect drawer draws it: its code set, then the line.
+            ecran->Vider();
+            ASP::ModeTraceAspects = true;
+            OptInt2[size_t(147 + c.aspect)] = 1;
+            AspectCourant = c.aspect;
+            ASP::DessinerLigneAspect(0, 0, 0, 0, 0, 180);
+            ASP::ModeTraceAspects = false;
+            ASSERT_GT(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(), 1);
         }
-        ASSERT_EQ(tirets.size(), 12u);
-        const double pas = (g.R1 - g.R2) / 58;
-        EXPECT_NEAR(tirets.front().first, g.R1, 1e-3);
-        EXPECT_NEAR(tirets.front().second, g.R1 - 3 * pas, 1e-3);
-        EXPECT_NEAR(tirets.back().second, g.R2, 1e-3);
+        const auto primitives = Dessiner();
+        ASSERT_EQ(primitives.size(), premier.size());
+        for (qsizetype i = 0; i < primitives.size(); ++i) {
+            EXPECT_EQ(primitives[i].debut, premier[i].debut) << "operation " << i;
+            EXPECT_EQ(primitives[i].fin, premier[i].fin) << "operation " << i;
+        }
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const double a = k * M_PI / 4 + M_PI / 8;
+            std::vector<std::pair<double, double>> tirets;   // radii of the ends
+            for (const PrimitiveDessin& p : primitives) {
+                if (p.genre != PrimitiveDessin::Genre::Segment) continue;
+                const double x1 = p.debut.x() - g.Cx, y1 = p.debut.y() - g.Cy;
+                const double x2 = p.fin.x() - g.Cx, y2 = p.fin.y() - g.Cy;
+                const double r1 = std::hypot(x1, y1), r2 = std::hypot(x2, y2);
+                if (r1 < 1 || r2 < 1) continue;
+                if (std::fabs(std::remainder(std::atan2(y1, x1) - a, 2 * M_PI)) > 1e-3 ||
+                    std::fabs(std::remainder(std::atan2(y2, x2) - a, 2 * M_PI)) > 1e-3)
+                    continue;
+                tirets.emplace_back(r1, r2);
+            }
+            ASSERT_EQ(tirets.size(), 12u);
+            const double pas = (g.R1 - g.R2) / 58;
+            EXPECT_NEAR(tirets.front().first, g.R1, 1e-3);
+            EXPECT_NEAR(tirets.front().second, g.R1 - 3 * pas, 1e-3);
+            EXPECT_NEAR(tirets.back().second, g.R2, 1e-3);
+        }
     }
 }
 
