@@ -387,8 +387,9 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     c.contraste = GestionCouleurs::CouleurQBContraste(c.trait);
     if (ApercuCadran) c.trait = c.contraste = c.fleche = c.axes = c.secteurs = GestionCouleurs::CouleurGrisClair();
 
-    // The pointer of the level: its angle in (-pi, pi], its folded position as point 23.
-    const size_t niveau = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+    // The pointer of the level: its angle in (-pi, pi], its folded position as point 23. The level
+    // is the picture's (the painter works on level 0 whichever picture of the window it draws).
+    const size_t niveau = size_t(std::clamp<int16_t>(GR::NiveauImage(), 0, 3));
     double a = Visual::ZonesClic.angleCadran[niveau];
     while (a > Vb::Pi) a -= FC::DeuxPi;
     while (a <= -Vb::Pi) a += FC::DeuxPi;

@@ -3,6 +3,7 @@
 
 #include "FixtureRoue.h"
 #include "drawing/CadranUranien.h"
+#include "drawing/DessinCarte.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/EtatDessin.h"
@@ -361,6 +362,41 @@ TEST_F(PointDialRoue, TheCentreReadingStandsClearOfTheCrosshair)
     Dessin::ApercuCadran = apercu;
     LargeurEchelleCarte = largeur;
     HauteurEchelleCarte = hauteur;
+}
+
+// In a window of several pictures each drawn as a dial, each picture turns its own pointer: the one
+// the user dragged in that picture (kept at the picture's level), whichever picture was drawn
+// before. Pointers turned 0, 30 and 200 degrees read 0, 7°30' and 50° on the 90-degree dial.
+TEST_F(PointDialRoue, EachPictureOfTheWindowReadsItsOwnPointer)
+{
+    const auto angles = Visual::ZonesClic.angleCadran;
+    const bool apercu = Dessin::ApercuCadran;
+    Dessin::ApercuCadran = false;
+    Visual::ZonesClic.angleCadran = {float(-kPi / 2), float(-kPi / 2 - 30 * kDeg), float(-kPi / 2 - 200 * kDeg),
+                                     float(-kPi / 2)};
+    const char* lectures[] = {"000°00'", "007°30'", "050°00'"};
+    for (const int16_t image : {2, 0, 1}) {
+        SCOPED_TRACE(testing::Message() << "picture " << image);
+        // The window works on the picture clicked; the painter on level 0 of its own arrays.
+        NiveauCourant = image;
+        ParametresDessinCarte p;
+        p.typeDessin = 13;
+        p.commandes = {78, 345, 345};
+        p.images = 3;
+        p.niveauImage = image;
+        ecran->Vider();
+        Dessin::DessinerCarte(*ecran, p);
+        const PrimitiveDessin* lecture = nullptr;
+        for (const PrimitiveDessin& q : ecran->Primitives())
+            if (q.genre == PrimitiveDessin::Genre::Texte && (!lecture || q.police.Size > lecture->police.Size))
+                lecture = &q;
+        ASSERT_NE(lecture, nullptr);
+        EXPECT_EQ(lecture->texte, QString::fromUtf8(lectures[image]));
+        EXPECT_EQ(NiveauCourant, image);
+    }
+    NiveauCourant = 0;
+    Visual::ZonesClic.angleCadran = angles;
+    Dessin::ApercuCadran = apercu;
 }
 
 }  // namespace essai_test_cadran_uranien

@@ -267,6 +267,17 @@ TEST_F(DessinAspects, RibbonJoinsTheAnchorsOfBothPoints)
     NiveauCourant = 0;
     ASP::DessinerLigneAspect(0, 0, 10, 2, 1, 40);
     EXPECT_TRUE(DeGenre(*ecran, G::Polygone).isEmpty());
+
+    // In a window of three pictures, whose painter works on level 0 whichever it draws: the
+    // ribbon on the first picture alone, none on the main picture (level 1) nor the third.
+    for (const int16_t image : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "picture " << image);
+        ecran->Vider();
+        NiveauImageDessinee = image;
+        ASP::DessinerLigneAspect(0, 0, 10, 0, 1, 40);
+        EXPECT_EQ(DeGenre(*ecran, G::Polygone).size(), image == 0 ? 1 : 0);
+    }
+    NiveauImageDessinee = -1;
 }
 
 TEST_F(DessinAspects, SquareDrawingTypesDrawNoAspect)
@@ -309,6 +320,23 @@ TEST_F(DessinAspects, EachLevelKeepsWhatItDrewForTheRedraw)
     EXPECT_EQ(SlotsAspects[0], 0);
     EXPECT_EQ(SlotsAspects[1], 0);
     EXPECT_EQ(ASP::AspectsDesNiveaux[1].mode, -16);
+
+    // The pictures of a window of three, drawn at level 0 by the painter: each keeps its own pair,
+    // so that the main picture drawn again after the third takes its own slots back.
+    NiveauCourant = 0;
+    ASP::AspectsDesNiveaux = {};
+    const std::pair<int16_t, int16_t> dessins[] = {{1, 2}, {2, 1}};   // picture, slots of its pair
+    for (const auto& [image, slot] : dessins) {
+        NiveauImageDessinee = image;
+        SlotsAspects[0] = SlotsAspects[1] = slot;
+        ASP::DessinerAspects(false, -16, 0);
+    }
+    NiveauImageDessinee = 1;
+    SlotsAspects[0] = SlotsAspects[1] = 0;
+    ASP::DessinerAspects(true, -1, 0);
+    EXPECT_EQ(SlotsAspects[0], 2);
+    EXPECT_EQ(SlotsAspects[1], 2);
+    NiveauImageDessinee = -1;
 }
 
 TEST_F(DessinAspects, RadiiOfTheAspectDisc)
