@@ -329,6 +329,33 @@ void PointAnneau(SurfaceDessin& s, const MetriqueCadran& m, int16_t point, doubl
 
 }  // namespace
 
+float FacteurSortieCadran()
+{
+    const float taille = RoueServices::TailleCarte();
+    float k = taille > 0 ? taille : 1;
+    if (taille == 1 && ModeAffichage != 0) {
+        const QSize page = Surfaces.imprimante ? Surfaces.imprimante->TaillePixels() : QSize();
+        k *= Uranian::FacteurEchelleImpression(page.width() > page.height());
+    }
+    switch (TypeDisposition) {
+    case 1:
+    case 4:
+    case 7:
+        if (ModeAffichage == -1) k *= 0.94f;
+        break;
+    case 3:
+        if (GR::NiveauImage() != 1) k *= 0.85f;
+        else if (ModeAffichage == -1) k *= 0.95f;
+        break;
+    case 5:
+    case 8:
+        if (ModeAffichage != 7) k *= 0.84f;
+        break;
+    default: break;
+    }
+    return k;
+}
+
 MetriqueCadran CalculerMetriqueCadran(float taille)
 {
     MetriqueCadran m;
@@ -371,7 +398,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     for (size_t i = 0; i < 3; ++i)
         if (p.slotsNiveaux[i] >= 0 && p.slotsNiveaux[i] <= 3) ++nombre;
     const bool directions90 = CommandeFenetre == kDirections90 || CommandeCarte == kDirections90;
-    float taille = float(std::min(LargeurEchelleCarte, HauteurEchelleCarte)) / 1000.0f;
+    float taille = float(std::min(LargeurEchelleCarte, HauteurEchelleCarte)) / 1000.0f * FacteurSortieCadran();
     {
         const MetriqueCadran unite = CalculerMetriqueCadran(1);
         const std::vector<AnneauCadran> a = AnneauxCadran(unite, nombre, directions90);

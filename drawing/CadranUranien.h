@@ -23,6 +23,15 @@
 
 namespace Dessin {
 
+// The face's size over the size that fills its picture, by the output and the window's layout: the
+// chart size of the output (the chart size option on screen), the dial's print scale where that is
+// 1 off the chart window (the enlarged view, a landscape page), and the layout's margins: the
+// superposed layouts in the enlarged view, the side pictures of three, the layouts of five rings
+// but on paper. The layouts whose pictures the face would fill by a larger factor (two pictures,
+// the main picture of three) need none: the face fills its own picture whatever its size. The face
+// never grows past its picture.
+float FacteurSortieCadran();
+
 // Radii of a dial face for a size factor s (1 on a 1000-unit chart picture).
 struct MetriqueCadran {
     float s = 1;
