@@ -149,7 +149,9 @@ void Pastilles(Crayon& c, const DonneesMandala& d, int16_t point, double angle, 
 {
     SurfaceDessin& s = c.s;
     const double pas = (point == 3 || point == 39 ? 16 : 4) * kDegreMandala;
-    const float rayon = 8 * (d.imprimante ? 0.7f : 1.0f);
+    // Smaller on a landscape page.
+    const QSize page = s.TaillePixels();
+    const float rayon = 8 * (d.imprimante && page.width() > page.height() ? 0.7f : 1.0f);
     int pleines = 0, creuses = 0;
     for (const Uranian::CompteursAxe& axe : d.compteurs) {
         const Uranian::Pastille p = Uranian::PastilleMandala(axe, point);

@@ -123,6 +123,32 @@ TEST_F(MandalaDessin, TheSpokesAreDashed)
     }
 }
 
+// The dots are discs of radius 8 on the screen and on a portrait page, 8 x 0.7 on a landscape page
+// (with no picture found every point has its three hollow dots).
+TEST_F(MandalaDessin, TheDotsAreSmallerOnALandscapePage)
+{
+    struct Cas {
+        bool imprimante;
+        QSize pixels;
+        double rayon;
+    };
+    for (const Cas& c : {Cas{false, QSize(1000, 1000), 8}, Cas{true, QSize(2000, 2800), 8},
+                         Cas{true, QSize(2800, 2000), 5.6}}) {
+        SCOPED_TRACE(testing::Message() << c.pixels.width() << "x" << c.pixels.height());
+        SurfaceEnregistreuse page(c.pixels, 300);
+        m_donnees.imprimante = c.imprimante;
+        Dessin::DessinerMandala(page, m_donnees);
+        int points = 0, autres = 0;
+        for (const PrimitiveDessin& p : page.Primitives()) {
+            if (p.genre != PrimitiveDessin::Genre::Ellipse || p.rayon > 10) continue;
+            (std::fabs(p.rayon - c.rayon) < 1e-4 ? points : autres)++;
+        }
+        // Sixteen points and the centre pair, three dots each.
+        EXPECT_EQ(points, 18 * 3);
+        EXPECT_EQ(autres, 0);
+    }
+}
+
 // The light ring between R3 and R2 (a disc of radius R2 in the light grey lightened three times,
 // then one of radius R3 in the background colour) is drawn on a screen whose ratio is 1, not on a
 // screen whose ratio the user corrected, nor on paper.
