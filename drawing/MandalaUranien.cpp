@@ -23,15 +23,16 @@
 #include <algorithm>
 #include <cmath>
 
-GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool imprimante,
-                                          bool vueAgrandie)
+GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool vueAgrandie)
 {
     GeometrieMandala g;
     const float s = echelle > 0 ? echelle : 1.0f;
     g.X = rapportLargeurHauteur >= 1.91f ? 410 : 480;
     g.Y = 370 * s;
     g.X0 = 410;
-    if (imprimante && rapportLargeurHauteur > 1) g.X = 330;   // a landscape page narrows the figure
+    // A landscape page keeps the screen's figure: the surface's units are square whatever the
+    // page, so the figure needs neither narrowing nor a vertical stretch there (narrowed, its
+    // great circle ran over the left column and out of the frame).
     if (vueAgrandie) {
         // The enlarged view keeps a margin round the figure for its strip and corner blocks.
         g.X *= 0.92f;
@@ -185,7 +186,7 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
 {
     const QSize px = s.TaillePixels();
     const float rapport = px.height() > 0 && px.width() > 0 ? float(px.width()) / float(px.height()) : 1.0f;
-    const GeometrieMandala g = CalculerGeometrieMandala(rapport, d.echelle, d.imprimante, d.vueAgrandie);
+    const GeometrieMandala g = CalculerGeometrieMandala(rapport, d.echelle, d.vueAgrandie);
     const float U = 2 * EchelleCarte;
     // A picture 1000 units wide, its units square; a picture too low for the frame gets more units
     // both ways, so that the whole figure shows, smaller.

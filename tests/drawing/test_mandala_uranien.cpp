@@ -75,7 +75,7 @@ TEST_F(MandalaDessin, TheEnlargedViewDrawsTheFrameAtNinetyTwoHundredths)
 // are fewer), and the whole figure is drawn as when it is drawn first.
 TEST_F(MandalaDessin, TheSpokesAreDashed)
 {
-    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1);
     const auto premier = Dessiner();
     struct Cas {
         const char* avant;
@@ -149,12 +149,43 @@ TEST_F(MandalaDessin, TheDotsAreSmallerOnALandscapePage)
     }
 }
 
+// On a landscape page the figure is the screen's of the same proportions: the same frame, and its
+// great circle inside the main area, right of the left column (200 units wide) and inside the
+// frame.
+TEST_F(MandalaDessin, OnALandscapePageTheFigureKeepsTheScreensProportions)
+{
+    struct Cas {
+        bool imprimante;
+        QSize pixels;
+    };
+    std::vector<QRectF> cadres;
+    for (const Cas& c : {Cas{false, QSize(1400, 990)}, Cas{true, QSize(2800, 1980)}}) {
+        SCOPED_TRACE(c.imprimante);
+        SurfaceEnregistreuse page(c.pixels, c.imprimante ? 300 : 96);
+        m_donnees.imprimante = c.imprimante;
+        Dessin::DessinerMandala(page, m_donnees);
+        const PrimitiveDessin* cadre = nullptr;
+        const PrimitiveDessin* cercle = nullptr;
+        for (const PrimitiveDessin& p : page.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Boite && !cadre) cadre = &p;
+            if (p.genre == PrimitiveDessin::Genre::Ellipse && (!cercle || p.rayon > cercle->rayon)) cercle = &p;
+        }
+        ASSERT_NE(cadre, nullptr);
+        ASSERT_NE(cercle, nullptr);
+        const QRectF r = QRectF(cadre->debut, cadre->fin).normalized();
+        cadres.push_back(r);
+        EXPECT_GE(cercle->debut.x() - cercle->rayon, r.left() + 200) << "over the left column";
+        EXPECT_LE(cercle->debut.x() + cercle->rayon, r.right()) << "out of the frame";
+    }
+    EXPECT_EQ(cadres[1], cadres[0]);
+}
+
 // The light ring between R3 and R2 (a disc of radius R2 in the light grey lightened three times,
 // then one of radius R3 in the background colour) is drawn on a screen whose ratio is 1, not on a
 // screen whose ratio the user corrected, nor on paper.
 TEST_F(MandalaDessin, TheLightRingNeedsAScreenOfRatioOne)
 {
-    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1);
     const int32_t clair = GestionCouleurs::NuancerCouleur(GestionCouleurs::CouleurGrisClair(), 3);
     struct Cas {
         float rapport;
@@ -181,7 +212,7 @@ TEST_F(MandalaDessin, TheLightRingNeedsAScreenOfRatioOne)
 // of the centre. A point the font has no glyph for keeps its abbreviation.
 TEST_F(MandalaDessin, ThePointsAreWrittenAsTheirGlyphs)
 {
-    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1);
     const auto primitives = Dessiner();
     struct Place {
         int16_t point;
