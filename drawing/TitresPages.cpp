@@ -976,19 +976,22 @@ void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor 11"); }
 
 void DessinerTitresImage(SurfaceDessin& surface)
 {
-    const Restaurer<SurfaceDessin*> gardeSurface(Surfaces.fenetre[0]);
+    // The picture of its level in a window of several (its corner blocks are its level's, at its
+    // own text size), else as the window's one picture.
+    const size_t niveau = NombreImagesFenetre > 1 ? size_t(std::clamp<int16_t>(NiveauCourant, 0, 2)) : 0;
+    const Restaurer<SurfaceDessin*> gardeSurface(Surfaces.fenetre[niveau]);
     const Restaurer<int16_t> gardeMode(ModeAffichage);
     const Restaurer<int16_t> gardeNiveau(NiveauCourant);
-    const Restaurer<float> gardeTaille(TailleBasePolice[0]);
+    const Restaurer<float> gardeTaille(TailleBasePolice[niveau]);
     const Restaurer<EnTeteFenetreCarte> gardeEnTete(TitresFenetreCarte);
     const GardeCommandeCarte gardeCommande;
     const GardeSlotCourant gardeSlot;
-    Surfaces.fenetre[0] = &surface;
+    Surfaces.fenetre[niveau] = &surface;
     ModeAffichage = 0;
-    NiveauCourant = 0;
-    if (TailleBasePolice[0] == 0) {
+    NiveauCourant = int16_t(niveau);
+    if (TailleBasePolice[niveau] == 0) {
         const float tw = surface.TwipsPerPixelX();
-        TailleBasePolice[0] =
+        TailleBasePolice[niveau] =
             GestionCarte::TailleTexteImage(float(surface.TaillePixels().width()) * tw,
                                            float(surface.TaillePixels().height()) * surface.TwipsPerPixelY());
     }

@@ -84,6 +84,7 @@ struct Cas {
 // secondary picture here, as wide).
 TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
 {
+    std::vector<float> taillesTechnique;   // the size of the technique's name in the main picture
     for (const Cas& cas : {Cas{117, 1356}, Cas{96, 1374}}) {
         SCOPED_TRACE(cas.commande);
         Executer(
@@ -98,6 +99,7 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                 };
                 std::map<const SurfaceDessin*, Tailles> tailles;
                 std::map<const SurfaceDessin*, QStringList> dehors, textes;
+                std::map<const SurfaceDessin*, std::map<QString, float>> taillesTextes;
                 SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
                     if (pr.genre == PrimitiveDessin::Genre::Effacement) tailles[&sf].clear();
                     if (pr.genre == PrimitiveDessin::Genre::Texte)
@@ -107,7 +109,10 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                         dehors[&sf].clear();
                         textes[&sf].clear();
                     }
-                    if (pr.genre == PrimitiveDessin::Genre::Texte) textes[&sf] << pr.texte;
+                    if (pr.genre == PrimitiveDessin::Genre::Texte) {
+                        textes[&sf] << pr.texte;
+                        taillesTextes[&sf][pr.texte] = pr.police.Size;
+                    }
                     const bool forme = pr.genre == PrimitiveDessin::Genre::Ellipse ||
                                        pr.genre == PrimitiveDessin::Genre::Arc ||
                                        pr.genre == PrimitiveDessin::Genre::Texte;
@@ -186,11 +191,22 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                 const QStringList& principaux = textes[&carte->Pic[1]->Surface()];
                 EXPECT_TRUE(principaux.contains(technique)) << qPrintable(principaux.join(QStringLiteral(" | ")));
                 for (const QString& t : principaux) EXPECT_FALSE(t.endsWith(QChar(0x2026))) << qPrintable(t);
+                // Written at the main picture's own size, the same for both commands; its corners
+                // name no chart of a side picture (the first chart's name and place are over and in
+                // the first picture).
+                taillesTechnique.push_back(taillesTextes[&carte->Pic[1]->Surface()][technique]);
+                for (const QString& t : principaux) {
+                    EXPECT_FALSE(t.contains(QLatin1String("Raroza"))) << qPrintable(t);
+                    EXPECT_FALSE(t.contains(QLatin1String("Paris"))) << qPrintable(t);
+                }
                 EXPECT_EQ(carte->LabelData[0]->text(), Ressources::Texte(1345));
                 EXPECT_EQ(carte->LabelData[2]->text(), Ressources::Texte(1349));
             },
             [] { ThemeDuDemarrage(parcours::kNaissance); });
     }
+    ASSERT_EQ(taillesTechnique.size(), 2u);
+    EXPECT_GT(taillesTechnique[0], 0);
+    EXPECT_FLOAT_EQ(taillesTechnique[1], taillesTechnique[0]);
 }
 
 }  // namespace essai_mosaique_ecran
