@@ -337,21 +337,10 @@ float FacteurSortieCadran()
         const QSize page = Surfaces.imprimante ? Surfaces.imprimante->TaillePixels() : QSize();
         k *= Uranian::FacteurEchelleImpression(page.width() > page.height());
     }
-    switch (TypeDisposition) {
-    case 1:
-    case 4:
-    case 7:
-        if (ModeAffichage == -1) k *= 0.94f;
-        break;
-    case 3:
-        if (GR::NiveauImage() != 1) k *= 0.85f;
-        else if (ModeAffichage == -1) k *= 0.95f;
-        break;
-    case 5:
-    case 8:
-        if (ModeAffichage != 7) k *= 0.84f;
-        break;
-    default: break;
+    // The enlarged view's margins of the superposed layouts and of the main picture of three.
+    if (ModeAffichage == -1) {
+        if (TypeDisposition == 1 || TypeDisposition == 4 || TypeDisposition == 7) k *= 0.94f;
+        else if (TypeDisposition == 3 && GR::NiveauImage() == 1) k *= 0.95f;
     }
     return k;
 }

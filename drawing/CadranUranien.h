@@ -25,11 +25,11 @@ namespace Dessin {
 
 // The face's size over the size that fills its picture, by the output and the window's layout: the
 // chart size of the output (the chart size option on screen), the dial's print scale where that is
-// 1 off the chart window (the enlarged view, a landscape page), and the layout's margins: the
-// superposed layouts in the enlarged view, the side pictures of three, the layouts of five rings
-// but on paper. The layouts whose pictures the face would fill by a larger factor (two pictures,
-// the main picture of three) need none: the face fills its own picture whatever its size. The face
-// never grows past its picture.
+// 1 off the chart window (the enlarged view, a landscape page), and the enlarged view's margins of
+// the superposed layouts and of the main picture of three. The factors by which the layouts of two
+// or three pictures and of several rings fit the face to their pictures are the fit itself here:
+// the face and its rings fill their own picture whatever its size and however many rings it has.
+// The face never grows past its picture.
 float FacteurSortieCadran();
 
 // Radii of a dial face for a size factor s (1 on a 1000-unit chart picture).

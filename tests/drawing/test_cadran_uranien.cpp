@@ -400,10 +400,10 @@ TEST_F(PointDialRoue, EachPictureOfTheWindowReadsItsOwnPointer)
 }
 
 // The face's radius (286 at size 1 on a square picture of 1000 units) follows the chart size option
-// and the margins of the output and of the window's layout: the enlarged view's print scale (0.92,
-// 0.65 for two pictures), the superposed layouts a little smaller there (0.94), a side picture of
-// three (0.85), the layouts of five rings (0.84). A face made larger than its picture stops at the
-// picture: its one ring of 1.28 R + T (381.08 at size 1) within 0.98 of the half picture.
+// and the margins of the output: the enlarged view's print scale (0.92, 0.65 for two pictures), the
+// superposed layouts a little smaller there (0.94), the main picture of three too (0.95). On the
+// chart window the layouts leave it filling its picture. A face made larger than its picture stops
+// at the picture: its one ring of 1.28 R + T (381.08 at size 1) within 0.98 of the half picture.
 TEST_F(PointDialRoue, TheFaceFollowsTheChartSizeOptionAndTheMarginsOfTheOutput)
 {
     const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
@@ -419,10 +419,10 @@ TEST_F(PointDialRoue, TheFaceFollowsTheChartSizeOptionAndTheMarginsOfTheOutput)
         double rayon;
     };
     const double plein = 286 * 0.98 * 500 / (1.28 * 286 + 15);
-    const Cas cas[] = {{0, 0, 0, 100, 286},           {0, 0, 0, 80, 0.8 * 286},       {0, 0, 0, 150, plein},
-                       {-1, 0, 0, 100, 0.92 * 286},   {-1, 1, 0, 100, 0.92 * 0.94 * 286},
-                       {-1, 2, 0, 100, 0.65 * 286},   {0, 5, 0, 100, 0.84 * 286},     {0, 3, 0, 100, 0.85 * 286},
-                       {0, 3, 2, 100, 0.85 * 286},    {0, 3, 1, 100, 286}};
+    const Cas cas[] = {{0, 0, 0, 100, 286},         {0, 0, 0, 80, 0.8 * 286},           {0, 0, 0, 150, plein},
+                       {-1, 0, 0, 100, 0.92 * 286}, {-1, 1, 0, 100, 0.92 * 0.94 * 286}, {-1, 2, 0, 100, 0.65 * 286},
+                       {-1, 3, 1, 100, 0.92 * 0.95 * 286}, {-1, 3, 0, 100, 0.92 * 286}, {0, 8, 0, 100, 286},
+                       {0, 3, 0, 100, 286},         {0, 3, 1, 100, 286}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " layout " << c.disposition << " picture " << c.image
                                         << " size " << c.option194);
