@@ -159,8 +159,14 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     TxtMiPtIn->setObjectName(QStringLiteral("TxtMiPtIn"));
     grilleMi->addWidget(TxtMiPtIn, 8, 1, 1, 2);
     ChxMiPt[0]->setChecked(true);
+    // The seven rows (label, typed midpoint, names found) follow the choice of typed midpoints.
     auto activerLignes = [this] {
-        for (int k = 0; k < 7; ++k) TxtMiPt[size_t(k)]->setEnabled(ChxMiPt[0]->isChecked());
+        const bool tapes = ChxMiPt[0]->isChecked();
+        for (int k = 0; k < 7; ++k) {
+            TxtMiPt[size_t(k)]->setEnabled(tapes);
+            NmMiPt[size_t(k)]->setEnabled(tapes);
+            if (auto* l = findChild<QLabel*>(QStringLiteral("LibMiPt(%1)").arg(k))) l->setEnabled(tapes);
+        }
     };
     connect(ChxMiPt[0], &QRadioButton::toggled, this, activerLignes);
     connect(TxtMiPtIn, &QPlainTextEdit::textChanged, this, [this] {

@@ -1572,7 +1572,8 @@ TEST_F(Uranien, TheSpecialMidpointsDialogChangesTheDataOfTheDirectedChart)
 }
 
 // The special midpoints dialog's orb and midpoint labels end with the colon of the interface
-// language: ":" in English, " :" in French ("MiPt1:" then "MiPt1 :").
+// language: ":" in English, " :" in French ("MiPt1:" then "MiPt1 :"). The seven rows of typed
+// midpoints (label, entry, names) are disabled while the pasted midpoints are chosen.
 TEST_F(Uranien, TheSpecialMidpointsDialogsLabelsEndWithTheLanguagesColon)
 {
     Demarrer(kJour, [&](FrmPelwick&) {
@@ -1587,7 +1588,17 @@ TEST_F(Uranien, TheSpecialMidpointsDialogsLabelsEndWithTheLanguagesColon)
                                  const auto* l = w->findChild<QLabel*>(QString::fromLatin1(nom));
                                  lus << (l ? l->text() : QStringLiteral("(none)"));
                              }
-                             static_cast<KorbelFrm*>(w)->CmdOP[1]->click();
+                             auto* f = static_cast<KorbelFrm*>(w);
+                             for (const bool colles : {true, false}) {
+                                 f->ChxMiPt[colles ? 1 : 0]->click();
+                                 for (const char* nom : {"LibMiPt(%1)", "TxtMiPt(%1)", "NmMiPt(%1)"})
+                                     for (const int k : {0, 6}) {
+                                         const auto* c = w->findChild<QWidget*>(QString::fromLatin1(nom).arg(k));
+                                         ASSERT_NE(c, nullptr) << nom << k;
+                                         EXPECT_EQ(c->isEnabled(), !colles) << nom << k;
+                                     }
+                             }
+                             f->CmdOP[1]->click();
                          }}});
             KorbelFrm::Resultat resultat;
             EXPECT_FALSE(KorbelFrm::Regler(resultat));
