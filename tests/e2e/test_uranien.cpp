@@ -1574,7 +1574,7 @@ TEST_F(Uranien, TheSpecialMidpointsDialogChangesTheDataOfTheDirectedChart)
 // The special midpoints dialog's orb and midpoint labels end with the colon of the interface
 // language: ":" in English, " :" in French ("MiPt1:" then "MiPt1 :"). The seven rows of typed
 // midpoints (label, entry, names) are disabled while the pasted midpoints are chosen.
-TEST_F(Uranien, TheSpecialMidpointsDialogsLabelsEndWithTheLanguagesColon)
+TEST_F(Uranien, TheSpecialMidpointsDialogsRowsEndWithTheLanguagesColonAndFollowTheChoice)
 {
     Demarrer(kJour, [&](FrmPelwick&) {
         if (m_repondeur) m_repondeur->stop();
