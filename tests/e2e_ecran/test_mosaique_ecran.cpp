@@ -185,6 +185,10 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                 EXPECT_TRUE(
                     sous->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique))))
                     << qPrintable(sous->windowTitle());
+                // Then the first chart's name, and no "&" for the second chart, which has none (the
+                // sky of the moment).
+                EXPECT_TRUE(sous->windowTitle().endsWith(QLatin1String("  Jean Raroza")))
+                    << qPrintable(sous->windowTitle());
                 // The main picture's top-right corner names the technique whole: above the wheel the
                 // corner has its half of the picture.
                 const QString technique = Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique));
