@@ -53,11 +53,13 @@ void Segment(SurfaceDessin& s, double angle, double r1, double r2, int32_t coule
     s.Line(float(a.x()), float(a.y()), float(b.x()), float(b.y()), couleur);
 }
 
-// A text centred on a point. Under start code 164 the dial's texts follow the text size option.
+// The size of a dial's text: under start code 164 the dial's texts follow the text size option.
+float TailleLibelle(float taille) { return CodeDemarrage == 164 ? taille * float(OptInt[28]) / 100.0f : taille; }
+
+// A text centred on a point.
 void Libelle(SurfaceDessin& s, const QString& texte, QPointF centre, int32_t couleur, float taille)
 {
-    if (CodeDemarrage == 164) taille = taille * float(OptInt[28]) / 100.0f;
-    s.Font().Size = taille;
+    s.Font().Size = TailleLibelle(taille);
     s.SetForeColor(couleur);
     s.SetCurrentX(float(centre.x() - s.TextWidth(texte) / 2));
     s.SetCurrentY(float(centre.y() - s.TextHeight(texte) / 2));
@@ -66,7 +68,77 @@ void Libelle(SurfaceDessin& s, const QString& texte, QPointF centre, int32_t cou
 
 QString NombreCadran(double f) { return QString::number(f, 'g', 4); }
 
+// Whether the segment from a to b runs through the box (clipped against its four sides).
+bool SegmentDansBoite(QPointF a, QPointF b, const QRectF& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// The distance from the origin to the farthest corner of a box.
+double CoinLePlusLoin(const QRectF& b)
+{
+    return std::max(std::max(std::hypot(b.left(), b.top()), std::hypot(b.right(), b.top())),
+                    std::max(std::hypot(b.left(), b.bottom()), std::hypot(b.right(), b.bottom())));
+}
+
+// Whether the circle of radius r about the origin runs through the box.
+bool CercleDansBoite(double r, const QRectF& b)
+{
+    const double x = std::clamp(0.0, b.left(), b.right()), y = std::clamp(0.0, b.top(), b.bottom());
+    return std::hypot(x, y) <= r && r <= CoinLePlusLoin(b);
+}
+
 }  // namespace
+
+QPointF PlaceLectureCadran(SurfaceDessin& s, QSizeF boite, const std::vector<double>& axes, double rCentre,
+                           double rAxes, double pas)
+{
+    const auto libre = [&](QPointF c) {
+        const QRectF b(c.x() - boite.width() / 2, c.y() - boite.height() / 2, boite.width(), boite.height());
+        if (CercleDansBoite(rCentre, b) || CoinLePlusLoin(b) >= rAxes) return false;
+        for (const double a : axes)
+            if (SegmentDansBoite(PointCadran(a, rCentre), PointCadran(a, rAxes), b)) return false;
+        return true;
+    };
+    if (axes.empty() || libre(QPointF(0, 0))) return {0, 0};
+    // The widest angle between two neighbouring axes; of two alike, the one whose middle stands
+    // lower on the screen, then further right.
+    std::vector<double> a;
+    for (const double x : axes) a.push_back(Vb::ModuloPositif(x, FC::DeuxPi));
+    std::sort(a.begin(), a.end());
+    double milieu = 0, large = -1;
+    QPointF vers;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const double debut = a[i], fin = i + 1 < a.size() ? a[i + 1] : a[0] + FC::DeuxPi;
+        const double b = (debut + fin) / 2;
+        const QPointF v = s.VersPixels(PointCadran(b, 1)) - s.VersPixels(QPointF(0, 0));
+        const bool plusLarge = fin - debut > large + 1e-9;
+        const bool egal = std::fabs(fin - debut - large) <= 1e-9;
+        if (plusLarge ||
+            (egal && (v.y() > vers.y() + 1e-9 || (std::fabs(v.y() - vers.y()) <= 1e-9 && v.x() > vers.x())))) {
+            large = fin - debut;
+            milieu = b;
+            vers = v;
+        }
+    }
+    for (double t = pas; t < rAxes; t += pas)
+        if (libre(PointCadran(milieu, t))) return PointCadran(milieu, t);
+    return {0, 0};
+}
 
 void GraduationsCadran(SurfaceDessin& s, const GraduationsAnneau& g)
 {
@@ -257,6 +329,22 @@ void PointAnneau(SurfaceDessin& s, const MetriqueCadran& m, int16_t point, doubl
 
 }  // namespace
 
+float FacteurSortieCadran()
+{
+    const float taille = RoueServices::TailleCarte();
+    float k = taille > 0 ? taille : 1;
+    if (taille == 1 && ModeAffichage != 0) {
+        const QSize page = Surfaces.imprimante ? Surfaces.imprimante->TaillePixels() : QSize();
+        k *= Uranian::FacteurEchelleImpression(page.width() > page.height());
+    }
+    // The enlarged view's margins of the superposed layouts and of the main picture of three.
+    if (ModeAffichage == -1) {
+        if (TypeDisposition == 1 || TypeDisposition == 4 || TypeDisposition == 7) k *= 0.94f;
+        else if (TypeDisposition == 3 && GR::NiveauImage() == 1) k *= 0.95f;
+    }
+    return k;
+}
+
 MetriqueCadran CalculerMetriqueCadran(float taille)
 {
     MetriqueCadran m;
@@ -299,7 +387,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     for (size_t i = 0; i < 3; ++i)
         if (p.slotsNiveaux[i] >= 0 && p.slotsNiveaux[i] <= 3) ++nombre;
     const bool directions90 = CommandeFenetre == kDirections90 || CommandeCarte == kDirections90;
-    float taille = float(std::min(LargeurEchelleCarte, HauteurEchelleCarte)) / 1000.0f;
+    float taille = float(std::min(LargeurEchelleCarte, HauteurEchelleCarte)) / 1000.0f * FacteurSortieCadran();
     {
         const MetriqueCadran unite = CalculerMetriqueCadran(1);
         const std::vector<AnneauCadran> a = AnneauxCadran(unite, nombre, directions90);
@@ -315,8 +403,9 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     c.contraste = GestionCouleurs::CouleurQBContraste(c.trait);
     if (ApercuCadran) c.trait = c.contraste = c.fleche = c.axes = c.secteurs = GestionCouleurs::CouleurGrisClair();
 
-    // The pointer of the level: its angle in (-pi, pi], its folded position as point 23.
-    const size_t niveau = size_t(std::clamp<int16_t>(NiveauCourant, 0, 3));
+    // The pointer of the level: its angle in (-pi, pi], its folded position as point 23. The level
+    // is the picture's (the painter works on level 0 whichever picture of the window it draws).
+    const size_t niveau = size_t(std::clamp<int16_t>(GR::NiveauImage(), 0, 3));
     double a = Visual::ZonesClic.angleCadran[niveau];
     while (a > Vb::Pi) a -= FC::DeuxPi;
     while (a <= -Vb::Pi) a += FC::DeuxPi;
@@ -407,10 +496,15 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     }
 
     // The four axes, and the pair at +-120 degrees with the pointer figure option.
-    for (int k = 0; k < 4; ++k) Segment(s, P + k * Vb::Pi / 2, 12 * m.s, m.Rb - 25 * m.s, c.trait);
+    std::vector<double> axes;
+    for (int k = 0; k < 4; ++k) axes.push_back(P + k * Vb::Pi / 2);
+    for (const double axe : axes) Segment(s, axe, 12 * m.s, m.Rb - 25 * m.s, c.trait);
     if (OptInt[155] == 1) FigureAiguille(s, m, P, 1, 0, 0, c.trait);
     if (OptInt[155] == 1 || CodeDemarrage == 282 || CodeDemarrage == 135)
-        for (int k : {-1, 1}) Segment(s, P + k * 120 * kDeg, 12 * m.s, m.Rb - 25 * m.s, c.axes);
+        for (int k : {-1, 1}) {
+            axes.push_back(P + k * 120 * kDeg);
+            Segment(s, axes.back(), 12 * m.s, m.Rb - 25 * m.s, c.axes);
+        }
     // The pointer's arrow head and its click zone (point 23); smaller heads on the other axes.
     const double rFleche = m.Ra - 5 * m.s - 0.9 * 2 * m.T;
     auto fleche = [&](double direction, double rayon, double taille) {
@@ -437,9 +531,14 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         const QPointF q = PointCadran(P + (22.5 + k * 45) * kDeg, rMarques);
         s.Circle(float(q.x()), float(q.y()), float(cote), c.trait);
     }
-    // The pointer's dial position at the centre.
+    // The pointer's dial position at the centre, moved out between two axes where the crosshair
+    // would run through it.
     const double v = FC::Normaliser360(-a / kDeg - 89.99999) / H;
-    Libelle(s, MiseEnForme::FormatAngleSimple(float(v), 14), QPointF(0, 0), c.axes, 2 * m.T);
+    const QString lecture = MiseEnForme::FormatAngleSimple(float(v), 14);
+    s.Font().Size = TailleLibelle(2 * m.T);
+    const double marge = 0.3 * m.T;
+    const QSizeF boite(std::fabs(s.TextWidth(lecture)) + marge, std::fabs(s.TextHeight(lecture)) + marge);
+    Libelle(s, lecture, PlaceLectureCadran(s, boite, axes, 12 * m.s, m.Rb - 25 * m.s, m.s), c.axes, 2 * m.T);
 
     // One ring of folded positions a level, outside the face.
     const std::vector<AnneauCadran> anneaux = AnneauxCadran(m, nombre, directions90);

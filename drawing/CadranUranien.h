@@ -23,6 +23,15 @@
 
 namespace Dessin {
 
+// The face's size over the size that fills its picture, by the output and the window's layout: the
+// chart size of the output (the chart size option on screen), the dial's print scale where that is
+// 1 off the chart window (the enlarged view, a landscape page), and the enlarged view's margins of
+// the superposed layouts and of the main picture of three. The factors by which the layouts of two
+// or three pictures and of several rings fit the face to their pictures are the fit itself here:
+// the face and its rings fill their own picture whatever its size and however many rings it has.
+// The face never grows past its picture.
+float FacteurSortieCadran();
+
 // Radii of a dial face for a size factor s (1 on a 1000-unit chart picture).
 struct MetriqueCadran {
     float s = 1;
@@ -107,6 +116,13 @@ std::vector<AnneauCadran> AnneauxCadran(const MetriqueCadran& m, int nombre, boo
 // Places of labels round a circle (radians) so that no two are closer than `ecart`: runs of close
 // labels are spread evenly about their mean; labels far enough apart keep their angles.
 std::vector<double> EtalerAngles(const std::vector<double>& angles, double ecart);
+
+// The centre of the pointer's reading, a box of the given size: the face's centre when the box
+// clears the crosshair (the axes at the given drawing angles, from the centre circle's radius to
+// rAxes, and that circle), else the nearest place, by steps of `pas`, along the middle of the widest
+// angle between two axes where it clears them.
+QPointF PlaceLectureCadran(SurfaceDessin& s, QSizeF boite, const std::vector<double>& axes, double rCentre,
+                           double rAxes, double pas);
 
 // The pointer figure drawn over the face (option 155): around (x0, y0), turned to the drawing
 // angle p, at the scale k of the face radius, in the colour given with a pen 10 k wide.

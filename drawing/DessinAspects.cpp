@@ -72,7 +72,8 @@ bool RubanExclu(int16_t slotA, int16_t pointA, int16_t slotB, int16_t pointB)
     if (CommandeCarte == 72 || CommandeCarte == 104) return true;
     if (CommandeCarte == 148 && (slotA == 0 || slotB == 0)) return true;
     if (TypeDisposition == 0 && NombreNiveauxFenetre > 1 && slotA == 0 && slotB == 0) return true;
-    if (NiveauCourant == 1 || NiveauCourant == 2) return true;
+    // The levels are the pictures' in a window of several (the painter works on level 0).
+    if (GR::NiveauImage() == 1 || GR::NiveauImage() == 2) return true;
     if (TypeDessinCarte == 5 && (EstAngle(pointA) || EstAngle(pointB))) return true;
     return false;
 }
@@ -289,7 +290,8 @@ void DessinerAspectsCarte(int16_t mode, int16_t choixPoints, bool trace)
 void DessinerAspects(bool redessin, int16_t mode, int16_t choixPoints)
 {
     if (GR::EstDessinCarre(TypeDessinCarte)) return;
-    const size_t niveau = static_cast<size_t>(std::clamp<int16_t>(NiveauCourant, 0, 3));
+    // Each picture of the window keeps its own (the painter works on level 0 whichever it draws).
+    const size_t niveau = static_cast<size_t>(std::clamp<int16_t>(GR::NiveauImage(), 0, 3));
     AspectsNiveau& memoire = AspectsDesNiveaux[niveau];
     if (redessin || (CodeDemarrage == 976 && (ModeAffichage == -1 || ModeAffichage == 7))) {
         SlotsAspects[0] = memoire.paire[0];

@@ -8,6 +8,7 @@
 #include "core/Cp1252.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
+#include "core/Restaurer.h"
 #include "drawing/DessinAspects.h"
 #include "drawing/Fonds.h"
 #include "drawing/GeometrieRoue.h"
@@ -15,6 +16,7 @@
 #include "drawing/Primitives.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
+#include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 
 #include <QFile>
@@ -205,6 +207,10 @@ void DessinerFigurePlanetaire(int16_t slot, const ResultatFigure& figure)
     };
     if (figure.sauf >= 0) rayon(angle(figure.sauf, longitude(figure.sauf)), 0);
     if (figure.milieu >= 0) {
+        // The midpoint line is no aspect's: its dashes are counted as with no aspect drawn, whichever
+        // aspect the wheel drew last (a square gives fewer).
+        const Restaurer<int16_t> aspect(AspectCourant);
+        AspectCourant = 0;
         // The bowl's midpoint is measured on the tropical places; it is drawn on the chart's zodiac.
         const double decalage = FC::Normaliser360((LongitudePoint[s][0] - LongitudeTropicalePoint[s][0]) / FC::Degre);
         rayon(angle(-1, FC::Normaliser360(figure.milieu + decalage)), -4081);

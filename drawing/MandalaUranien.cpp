@@ -4,6 +4,7 @@
 #include "core/Ressources.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
@@ -22,15 +23,16 @@
 #include <algorithm>
 #include <cmath>
 
-GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool imprimante,
-                                          bool vueAgrandie)
+GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool vueAgrandie)
 {
     GeometrieMandala g;
     const float s = echelle > 0 ? echelle : 1.0f;
     g.X = rapportLargeurHauteur >= 1.91f ? 410 : 480;
     g.Y = 370 * s;
     g.X0 = 410;
-    if (imprimante && rapportLargeurHauteur > 1) g.X = 330;   // a landscape page narrows the figure
+    // A landscape page keeps the screen's figure: the surface's units are square whatever the
+    // page, so the figure needs neither narrowing nor a vertical stretch there (narrowed, its
+    // great circle ran over the left column and out of the frame).
     if (vueAgrandie) {
         // The enlarged view keeps a margin round the figure for its strip and corner blocks.
         g.X *= 0.92f;
@@ -96,9 +98,12 @@ void CercleTirets(SurfaceDessin& s, float cx, float cy, float r, int32_t couleur
 }
 
 // A line in the dashes of style -4081 (the dashed aspect lines): dashes of three steps and gaps of
-// two, the last dash ending on the line's end.
+// two, the last dash ending on the line's end. A spoke is no aspect's line: its dashes are counted
+// as with no aspect drawn, whichever aspect another picture drew last (a square gives fewer).
 void LigneTirets(SurfaceDessin& s, float x1, float y1, float x2, float y2, int32_t couleur)
 {
+    const Restaurer<int16_t> aspect(AspectCourant);
+    AspectCourant = 0;
     const float dx = x2 - x1, dy = y2 - y1;
     const int n = 5 * GR1::PeriodesTirets(-4081, std::hypot(dx, dy)) + 3;
     const float px = dx / float(n), py = dy / float(n);
@@ -145,7 +150,9 @@ void Pastilles(Crayon& c, const DonneesMandala& d, int16_t point, double angle, 
 {
     SurfaceDessin& s = c.s;
     const double pas = (point == 3 || point == 39 ? 16 : 4) * kDegreMandala;
-    const float rayon = 8 * (d.imprimante ? 0.7f : 1.0f);
+    // Smaller on a landscape page.
+    const QSize page = s.TaillePixels();
+    const float rayon = 8 * (d.imprimante && page.width() > page.height() ? 0.7f : 1.0f);
     int pleines = 0, creuses = 0;
     for (const Uranian::CompteursAxe& axe : d.compteurs) {
         const Uranian::Pastille p = Uranian::PastilleMandala(axe, point);
@@ -179,7 +186,7 @@ Uranian::SommesMandala DessinerMandala(SurfaceDessin& s, const DonneesMandala& d
 {
     const QSize px = s.TaillePixels();
     const float rapport = px.height() > 0 && px.width() > 0 ? float(px.width()) / float(px.height()) : 1.0f;
-    const GeometrieMandala g = CalculerGeometrieMandala(rapport, d.echelle, d.imprimante, d.vueAgrandie);
+    const GeometrieMandala g = CalculerGeometrieMandala(rapport, d.echelle, d.vueAgrandie);
     const float U = 2 * EchelleCarte;
     // A picture 1000 units wide, its units square; a picture too low for the frame gets more units
     // both ways, so that the whole figure shows, smaller.

@@ -32,8 +32,7 @@ struct GeometrieMandala {
     float Cx = 100, Cy = 50;   // the centre of the main area
     float R1 = 0, delta = 0, R2 = 0, R3 = 0, Q = 20;
 };
-GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool imprimante,
-                                          bool vueAgrandie = false);
+GeometrieMandala CalculerGeometrieMandala(float rapportLargeurHauteur, float echelle, bool vueAgrandie = false);
 
 namespace Dessin {
 

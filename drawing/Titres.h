@@ -24,6 +24,9 @@ namespace TI {
 QString GetNomSansPrenom(int16_t slot);
 QString GetPrenomCarte(int16_t slot);
 QString GetNomCompletCarte(int16_t slot);
+// The names of the first two charts (slots 0 and 1) joined by " & "; a chart without a name (the
+// sky of a moment) is left out with its "&".
+QString GetNomsDeuxCartes();
 QString JoindreNomPrenom(const QString& nom, const QString& prenom);
 QString ComposerNomEtoile(const QString& nom, const QString& prenom);
 void SeparerNomPrenom(const QString& texte, QString& nom, QString& prenom);

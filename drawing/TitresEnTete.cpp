@@ -272,7 +272,7 @@ static void LegendesFenetre(int16_t commande, bool mondiale, QString ligneDate)
     QString titre = GetDescriptionTechnique(SlotCourant, commande, 0, date, false);
     if (commande == 85 || commande == 565) titre = T(1349);
     if (EstComposite(commande) && GetDispositionTitre() == 1)
-        titre += u' ' + GetNomCompletCarte(0) + QStringLiteral(" & ") + GetNomCompletCarte(1);
+        titre += u' ' + GetNomsDeuxCartes();
     if (NombreImagesFenetre == 2 && NiveauCourant == 0 && NombreAnneaux == 1) {
     } else if (NiveauCourant == 1 || NombreImagesFenetre == 1) {
         TitresFenetreCarte.legende = mondiale ? titre : titre + QStringLiteral("  ") + GetNomsTitre();

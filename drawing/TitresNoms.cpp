@@ -105,6 +105,13 @@ QString GetNomCompletCarte(int16_t slot)
     return JoindreNomPrenom(NomSlot[size_t(slot)], PrenomSlot[size_t(slot)]);
 }
 
+QString GetNomsDeuxCartes()
+{
+    const QString a = GetNomCompletCarte(0), b = GetNomCompletCarte(1);
+    if (a.isEmpty() || b.isEmpty()) return a + b;
+    return a + QStringLiteral(" & ") + b;
+}
+
 QString JoindreNomPrenom(const QString& nomBrut, const QString& prenomBrut)
 {
     const QString nom = SansZeroFinal(nomBrut);
@@ -330,7 +337,7 @@ QString GetNomsNiveauCourant()
 {
     switch (NiveauCourant) {
     case 0: return GetNomCompletCarte(0);
-    case 1: return GetNomCompletCarte(0) + QStringLiteral(" & ") + GetNomCompletCarte(1);
+    case 1: return GetNomsDeuxCartes();
     case 2: return GetNomCompletCarte(1);
     default: return {};
     }
@@ -388,7 +395,7 @@ QString GetNomsTitre()
     }
     if (((CommandeCarte == 96 && OptInt[146] != 1) || EstComposite(CommandeCarte)) &&
         (TypeDisposition == 0 || TypeDisposition == 5 || TypeDisposition == 8))
-        return GetNomCompletCarte(0) + QStringLiteral(" & ") + GetNomCompletCarte(1);
+        return GetNomsDeuxCartes();
     return GetNomsNiveaux();
 }
 

@@ -121,6 +121,24 @@ QString CouperLigne(SurfaceDessin* s, const TypTexteCouleur& r, const QString& l
     return resultat;
 }
 
+// The room of a top corner's line written from the height y over `hauteur` (signed, the way the
+// lines go): the width limit, or, where the whole line stands above a round wheel (beyond its
+// outer labels and glyphs, seen through the vertical ratio), its half of the frame, from the corner
+// point to half the width `w` of "X" short of the middle (the other top corner has the other half).
+float PlaceCoin(int16_t bloc, const RectangleSimple& cadre, float x, float y, float hauteur, float w, float limite)
+{
+    if (Impression() || CommandeCarte == 409 || GR::EstDessinCarre(TypeDessinCarte) ||
+        GR::EstDessinCadran(TypeDessinCarte))
+        return limite;
+    const float rv = RapportVertical[0] > 0 ? RapportVertical[0] : 1;
+    const float roue =
+        std::max({RayonEtiquettes2, RayonEtiquettes, RayonSymboles, RayonCadreExterieur, RayonZodiaqueExterieur}) +
+        TailleSymboles;
+    if (std::min(std::fabs(y), std::fabs(y + hauteur)) < roue * rv) return limite;
+    const float milieu = (cadre.gauche + cadre.droite) / 2;
+    return std::max(limite, bloc == 3 ? milieu - 0.5f * w - x : x - milieu - 0.5f * w);
+}
+
 // The size of a line too wide for `limite`: made smaller by steps of 5 %, to three quarters of
 // its size at the least, while it does not fit (measured in the style it is written in).
 float TailleAjustee(SurfaceDessin* s, const TypTexteCouleur& r, const QString& ligne, float limite)
@@ -421,10 +439,13 @@ float EcrireBlocCartouche(const BlocCartouche& b, const RectangleSimple& zone)
         if (ligneGrasse >= 0 && i >= ligneGrasse) StylePoliceGras = 1;
         // The top corners keep their width: a line too long for the corner (a long name, the two
         // names of a synastry) is written smaller, and what still does not fit is cut with an
-        // ellipsis rather than run over the wheel's labels.
+        // ellipsis rather than run over the wheel's labels or the other corner.
         if ((bloc == 3 || bloc == 4) && !l.Symbole) {
-            l.Taille = TailleAjustee(s, l, l.Texte, limite);
-            l.Texte = CouperLigne(s, l, l.Texte, limite);
+            float hx = 0, wx = 0;
+            MesuresX(s, GR::SetTailleTexte(s, l), hx, wx);
+            const float place = PlaceCoin(bloc, cadre, x, y, direction * hx, w, limite);
+            l.Taille = TailleAjustee(s, l, l.Texte, place);
+            l.Texte = CouperLigne(s, l, l.Texte, place);
         }
         const float ecrit = GR::EcrireTexteSymboles(s, false, alignement, 0, x, y, l);
         StylePoliceGras = 0;
@@ -955,19 +976,22 @@ void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor 11"); }
 
 void DessinerTitresImage(SurfaceDessin& surface)
 {
-    const Restaurer<SurfaceDessin*> gardeSurface(Surfaces.fenetre[0]);
+    // The picture of its level in a window of several (its corner blocks are its level's, at its
+    // own text size), else as the window's one picture.
+    const size_t niveau = NombreImagesFenetre > 1 ? size_t(std::clamp<int16_t>(NiveauCourant, 0, 2)) : 0;
+    const Restaurer<SurfaceDessin*> gardeSurface(Surfaces.fenetre[niveau]);
     const Restaurer<int16_t> gardeMode(ModeAffichage);
     const Restaurer<int16_t> gardeNiveau(NiveauCourant);
-    const Restaurer<float> gardeTaille(TailleBasePolice[0]);
+    const Restaurer<float> gardeTaille(TailleBasePolice[niveau]);
     const Restaurer<EnTeteFenetreCarte> gardeEnTete(TitresFenetreCarte);
     const GardeCommandeCarte gardeCommande;
     const GardeSlotCourant gardeSlot;
-    Surfaces.fenetre[0] = &surface;
+    Surfaces.fenetre[niveau] = &surface;
     ModeAffichage = 0;
-    NiveauCourant = 0;
-    if (TailleBasePolice[0] == 0) {
+    NiveauCourant = int16_t(niveau);
+    if (TailleBasePolice[niveau] == 0) {
         const float tw = surface.TwipsPerPixelX();
-        TailleBasePolice[0] =
+        TailleBasePolice[niveau] =
             GestionCarte::TailleTexteImage(float(surface.TaillePixels().width()) * tw,
                                            float(surface.TaillePixels().height()) * surface.TwipsPerPixelY());
     }

@@ -87,7 +87,9 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     fenetre->addLayout(colonnes);
 
     auto* ligneOrbe = new QHBoxLayout;
-    auto* libOrb = new QLabel(Ressources::Texte(2054) + u' ' + Ressources::Texte(2123) + QStringLiteral(" :"), this);
+    // The labels end with the interface language's colon (":" in English, " :" otherwise).
+    auto* libOrb = new QLabel(Ressources::Texte(2054) + u' ' + Ressources::Texte(2123) + SeparateurDeuxPoints, this);
+    libOrb->setObjectName(QStringLiteral("LibOrb"));
     TxtOrb = new QLineEdit(this);
     TxtOrb->setObjectName(QStringLiteral("TxtOrb"));
     TxtOrb->setText(QString::number(double(Uranian::GetOrbeHarmonique(4))));
@@ -133,7 +135,8 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     for (int k = 0; k < 2; ++k) ChxMiPt[size_t(k)]->setObjectName(QStringLiteral("ChxMiPt(%1)").arg(k));
     grilleMi->addWidget(ChxMiPt[0], 0, 0);
     for (int k = 0; k < 7; ++k) {
-        auto* lib = new QLabel(QStringLiteral("MiPt%1 :").arg(k + 1), cadMiPoint);
+        auto* lib = new QLabel(QStringLiteral("MiPt%1").arg(k + 1) + SeparateurDeuxPoints, cadMiPoint);
+        lib->setObjectName(QStringLiteral("LibMiPt(%1)").arg(k));
         TxtMiPt[size_t(k)] = new QLineEdit(cadMiPoint);
         TxtMiPt[size_t(k)]->setObjectName(QStringLiteral("TxtMiPt(%1)").arg(k));
         NmMiPt[size_t(k)] = new QLabel(cadMiPoint);
@@ -156,8 +159,14 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     TxtMiPtIn->setObjectName(QStringLiteral("TxtMiPtIn"));
     grilleMi->addWidget(TxtMiPtIn, 8, 1, 1, 2);
     ChxMiPt[0]->setChecked(true);
+    // The seven rows (label, typed midpoint, names found) follow the choice of typed midpoints.
     auto activerLignes = [this] {
-        for (int k = 0; k < 7; ++k) TxtMiPt[size_t(k)]->setEnabled(ChxMiPt[0]->isChecked());
+        const bool tapes = ChxMiPt[0]->isChecked();
+        for (int k = 0; k < 7; ++k) {
+            TxtMiPt[size_t(k)]->setEnabled(tapes);
+            NmMiPt[size_t(k)]->setEnabled(tapes);
+            if (auto* l = findChild<QLabel*>(QStringLiteral("LibMiPt(%1)").arg(k))) l->setEnabled(tapes);
+        }
     };
     connect(ChxMiPt[0], &QRadioButton::toggled, this, activerLignes);
     connect(TxtMiPtIn, &QPlainTextEdit::textChanged, this, [this] {

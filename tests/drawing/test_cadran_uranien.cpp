@@ -3,9 +3,11 @@
 
 #include "FixtureRoue.h"
 #include "drawing/CadranUranien.h"
+#include "drawing/DessinCarte.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/GeometrieRoue.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/ZonesClic.h"
 #include "platform/SurfaceEnregistreuse.h"
 
 #include <gtest/gtest.h>
@@ -260,14 +262,188 @@ TEST_F(PointDialRoue, TheSectorsAreDarkGreyAndTheCentreReadsThePointerAtDoubleSi
         EXPECT_EQ(secteursFonces, 8);
         ASSERT_GT(rayonFace, 0);
         ASSERT_NE(centre, nullptr) << "no position written at the centre";
-        // The pointer at rest reads 0, centred on the face.
+        // The pointer at rest reads 0, on the face inside the scale's innermost circle (Rb - 25 s,
+        // beside the crosshair: see below).
         EXPECT_TRUE(centre->texte.startsWith(u'0')) << qPrintable(centre->texte);
-        EXPECT_LT(std::fabs(centre->debut.x()), 3 * centre->police.Size);
-        EXPECT_LT(std::fabs(centre->debut.y()), centre->police.Size);
+        const QRectF boite = centre->rectPixels;
+        const QPointF milieu = ecran->VersPixels(QPointF(0, 0));
+        for (const QPointF& k : {boite.topLeft(), boite.topRight(), boite.bottomLeft(), boite.bottomRight()})
+            EXPECT_LT(std::hypot(k.x() - milieu.x(), k.y() - milieu.y()) / std::fabs(ecran->PixelsParUniteX()),
+                      (286 - 5 - 37.5 - 25) * rayonFace / 286);
         EXPECT_NEAR(centre->police.Size, c.facteur * 2 * 15 * rayonFace / 286, 0.05);
     }
     CodeDemarrage = code;
     OptInt[28] = option;
+    Dessin::ApercuCadran = apercu;
+    LargeurEchelleCarte = largeur;
+    HauteurEchelleCarte = hauteur;
+}
+
+// The pointer's reading at the centre of the 90-degree dial and the crosshair both read: the box of
+// the reading crosses none of the axes (four, or six under start code 282) nor the small circle
+// they start from, whichever way the pointer is turned and at the larger texts of start code 164,
+// and it stays on the face. The reading is
+// the pointer's place on the dial: a whole turn of the face is 90 degrees of the folded zodiac,
+// so a pointer turned 30 degrees reads 7°30' and one turned 200 degrees 50°, written in three
+// figures of degrees and two of minutes.
+TEST_F(PointDialRoue, TheCentreReadingStandsClearOfTheCrosshair)
+{
+    const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
+    const int16_t code = CodeDemarrage;
+    const bool apercu = Dessin::ApercuCadran;
+    const float repos = Visual::ZonesClic.angleCadran[0];
+    LargeurEchelleCarte = HauteurEchelleCarte = 1000;
+    Dessin::ApercuCadran = false;
+    ParametresDessinCarte p;
+    p.typeDessin = 13;
+    p.slotsNiveaux = {-1, -1, -1};
+    struct Cas {
+        double tour;        // degrees the pointer is turned from rest, clockwise
+        int16_t code;
+        const char* lecture;
+    };
+    const Cas cas[] = {{0, 0, "000°00'"},   {30, 0, "007°30'"},   {200, 0, "050°00'"},  {67, 0, "016°45'"},
+                       {0, 282, "000°00'"}, {30, 282, "007°30'"}, {113, 282, "028°15'"}, {45, 164, "011°15'"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "turned " << c.tour << " code " << c.code);
+        CodeDemarrage = c.code;
+        // Under start code 164 the dial's texts half as large again.
+        OptInt[28] = c.code == 164 ? 150 : 100;
+        Visual::ZonesClic.angleCadran[0] = float(-kPi / 2 - c.tour * kDeg);
+        ecran->Vider();
+        Dessin::DessinerCadranUranien(*ecran, p);
+        const PrimitiveDessin* lecture = nullptr;
+        double rayonFace = 0;
+        for (const PrimitiveDessin& q : ecran->Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Ellipse && rayonFace == 0) rayonFace = q.rayon;
+            if (q.genre == PrimitiveDessin::Genre::Texte && (!lecture || q.police.Size > lecture->police.Size))
+                lecture = &q;
+        }
+        ASSERT_NE(lecture, nullptr);
+        ASSERT_GT(rayonFace, 0);
+        EXPECT_EQ(lecture->texte, QString::fromUtf8(c.lecture));
+        const QRectF boite = lecture->rectPixels;
+        ASSERT_TRUE(boite.isValid());
+        // The crosshair: the segments from the small circle (12 units a face of 286) inward of the
+        // scale, and that circle.
+        const double s = rayonFace / 286, unite = std::fabs(ecran->PixelsParUniteX());
+        const QPointF centre = ecran->VersPixels(QPointF(0, 0));
+        int axes = 0;
+        for (const PrimitiveDessin& q : ecran->Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Ellipse && std::fabs(q.rayon - 12 * s) < 1e-3) {
+                // The circle's box against the reading's: the circle runs through the box when the
+                // box's nearest point is inside it and its farthest corner outside.
+                const double r = q.rayonXPixels;
+                const double x = std::clamp(centre.x(), boite.left(), boite.right()) - centre.x();
+                const double y = std::clamp(centre.y(), boite.top(), boite.bottom()) - centre.y();
+                double loin = 0;
+                for (const QPointF& k : {boite.topLeft(), boite.topRight(), boite.bottomLeft(), boite.bottomRight()})
+                    loin = std::max(loin, std::hypot(k.x() - centre.x(), k.y() - centre.y()));
+                EXPECT_FALSE(std::hypot(x, y) <= r && r <= loin) << "the reading covers the centre circle";
+            }
+            if (q.genre != PrimitiveDessin::Genre::Segment) continue;
+            if (std::fabs(std::hypot(q.debut.x(), q.debut.y()) - 12 * s) > 1e-3) continue;
+            ++axes;
+            // Points along the axis, in pixels: none inside the reading's box.
+            for (int k = 0; k <= 200; ++k) {
+                const QPointF m = q.debutPixels + (q.finPixels - q.debutPixels) * (k / 200.0);
+                EXPECT_FALSE(boite.contains(m)) << "axis from " << q.debutPixels.x() << "," << q.debutPixels.y()
+                                                << " to " << q.finPixels.x() << "," << q.finPixels.y();
+                if (boite.contains(m)) break;
+            }
+        }
+        EXPECT_EQ(axes, c.code == 282 ? 6 : 4);
+        // On the face, inside the innermost circle of the scale.
+        for (const QPointF& k : {boite.topLeft(), boite.topRight(), boite.bottomLeft(), boite.bottomRight()})
+            EXPECT_LT(std::hypot(k.x() - centre.x(), k.y() - centre.y()), (286 - 5 - 37.5 - 25) * s * unite);
+    }
+    Visual::ZonesClic.angleCadran[0] = repos;
+    CodeDemarrage = code;
+    Dessin::ApercuCadran = apercu;
+    LargeurEchelleCarte = largeur;
+    HauteurEchelleCarte = hauteur;
+}
+
+// In a window of several pictures each drawn as a dial, each picture turns its own pointer: the one
+// the user dragged in that picture (kept at the picture's level), whichever picture was drawn
+// before. Pointers turned 0, 30 and 200 degrees read 0, 7°30' and 50° on the 90-degree dial.
+TEST_F(PointDialRoue, EachPictureOfTheWindowReadsItsOwnPointer)
+{
+    const auto angles = Visual::ZonesClic.angleCadran;
+    const bool apercu = Dessin::ApercuCadran;
+    Dessin::ApercuCadran = false;
+    Visual::ZonesClic.angleCadran = {float(-kPi / 2), float(-kPi / 2 - 30 * kDeg), float(-kPi / 2 - 200 * kDeg),
+                                     float(-kPi / 2)};
+    const char* lectures[] = {"000°00'", "007°30'", "050°00'"};
+    for (const int16_t image : {2, 0, 1}) {
+        SCOPED_TRACE(testing::Message() << "picture " << image);
+        // The window works on the picture clicked; the painter on level 0 of its own arrays.
+        NiveauCourant = image;
+        ParametresDessinCarte p;
+        p.typeDessin = 13;
+        p.commandes = {78, 345, 345};
+        p.images = 3;
+        p.niveauImage = image;
+        ecran->Vider();
+        Dessin::DessinerCarte(*ecran, p);
+        const PrimitiveDessin* lecture = nullptr;
+        for (const PrimitiveDessin& q : ecran->Primitives())
+            if (q.genre == PrimitiveDessin::Genre::Texte && (!lecture || q.police.Size > lecture->police.Size))
+                lecture = &q;
+        ASSERT_NE(lecture, nullptr);
+        EXPECT_EQ(lecture->texte, QString::fromUtf8(lectures[image]));
+        EXPECT_EQ(NiveauCourant, image);
+    }
+    NiveauCourant = 0;
+    Visual::ZonesClic.angleCadran = angles;
+    Dessin::ApercuCadran = apercu;
+}
+
+// The face's radius (286 at size 1 on a square picture of 1000 units) follows the chart size option
+// and the margins of the output: the enlarged view's print scale (0.92, 0.65 for two pictures), the
+// superposed layouts a little smaller there (0.94), the main picture of three too (0.95). On the
+// chart window the layouts leave it filling its picture. A face made larger than its picture stops
+// at the picture: its one ring of 1.28 R + T (381.08 at size 1) within 0.98 of the half picture.
+TEST_F(PointDialRoue, TheFaceFollowsTheChartSizeOptionAndTheMarginsOfTheOutput)
+{
+    const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
+    const int16_t disposition = TypeDisposition, image = NiveauImageDessinee, taille = OptInt[194];
+    const bool apercu = Dessin::ApercuCadran;
+    LargeurEchelleCarte = HauteurEchelleCarte = 1000;
+    Dessin::ApercuCadran = false;
+    ParametresDessinCarte p;
+    p.typeDessin = 13;
+    p.slotsNiveaux = {0, -1, -1};
+    struct Cas {
+        int16_t mode, disposition, image, option194;
+        double rayon;
+    };
+    const double plein = 286 * 0.98 * 500 / (1.28 * 286 + 15);
+    const Cas cas[] = {{0, 0, 0, 100, 286},         {0, 0, 0, 80, 0.8 * 286},           {0, 0, 0, 150, plein},
+                       {-1, 0, 0, 100, 0.92 * 286}, {-1, 1, 0, 100, 0.92 * 0.94 * 286}, {-1, 2, 0, 100, 0.65 * 286},
+                       {-1, 3, 1, 100, 0.92 * 0.95 * 286}, {-1, 3, 0, 100, 0.92 * 286}, {0, 8, 0, 100, 286},
+                       {0, 3, 0, 100, 286},         {0, 3, 1, 100, 286}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " layout " << c.disposition << " picture " << c.image
+                                        << " size " << c.option194);
+        ModeAffichage = c.mode;
+        TypeDisposition = c.disposition;
+        NiveauImageDessinee = c.image;
+        OptInt[194] = c.option194;
+        ecran->Vider();
+        Dessin::DessinerCadranUranien(*ecran, p);
+        double rayon = 0;
+        for (const PrimitiveDessin& q : ecran->Primitives())
+            if (q.genre == PrimitiveDessin::Genre::Ellipse) {
+                rayon = q.rayon;
+                break;
+            }
+        EXPECT_NEAR(rayon, c.rayon, 0.01);
+    }
+    ModeAffichage = 0;
+    TypeDisposition = disposition;
+    NiveauImageDessinee = image;
+    OptInt[194] = taille;
     Dessin::ApercuCadran = apercu;
     LargeurEchelleCarte = largeur;
     HauteurEchelleCarte = hauteur;

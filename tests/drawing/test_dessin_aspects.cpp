@@ -267,6 +267,17 @@ TEST_F(DessinAspects, RibbonJoinsTheAnchorsOfBothPoints)
     NiveauCourant = 0;
     ASP::DessinerLigneAspect(0, 0, 10, 2, 1, 40);
     EXPECT_TRUE(DeGenre(*ecran, G::Polygone).isEmpty());
+
+    // In a window of three pictures, whose painter works on level 0 whichever it draws: the
+    // ribbon on the first picture alone, none on the main picture (level 1) nor the third.
+    for (const int16_t image : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "picture " << image);
+        ecran->Vider();
+        NiveauImageDessinee = image;
+        ASP::DessinerLigneAspect(0, 0, 10, 0, 1, 40);
+        EXPECT_EQ(DeGenre(*ecran, G::Polygone).size(), image == 0 ? 1 : 0);
+    }
+    NiveauImageDessinee = -1;
 }
 
 TEST_F(DessinAspects, SquareDrawingTypesDrawNoAspect)
@@ -309,6 +320,23 @@ TEST_F(DessinAspects, EachLevelKeepsWhatItDrewForTheRedraw)
     EXPECT_EQ(SlotsAspects[0], 0);
     EXPECT_EQ(SlotsAspects[1], 0);
     EXPECT_EQ(ASP::AspectsDesNiveaux[1].mode, -16);
+
+    // The pictures of a window of three, drawn at level 0 by the painter: each keeps its own pair,
+    // so that the main picture drawn again after the third takes its own slots back.
+    NiveauCourant = 0;
+    ASP::AspectsDesNiveaux = {};
+    const std::pair<int16_t, int16_t> dessins[] = {{1, 2}, {2, 1}};   // picture, slots of its pair
+    for (const auto& [image, slot] : dessins) {
+        NiveauImageDessinee = image;
+        SlotsAspects[0] = SlotsAspects[1] = slot;
+        ASP::DessinerAspects(false, -16, 0);
+    }
+    NiveauImageDessinee = 1;
+    SlotsAspects[0] = SlotsAspects[1] = 0;
+    ASP::DessinerAspects(true, -1, 0);
+    EXPECT_EQ(SlotsAspects[0], 2);
+    EXPECT_EQ(SlotsAspects[1], 2);
+    NiveauImageDessinee = -1;
 }
 
 TEST_F(DessinAspects, RadiiOfTheAspectDisc)
@@ -416,42 +444,50 @@ TEST_F(DessinAspects, EmblemIsDrawnAsHatchedGroups)
 }
 
 // The planetary pattern's shading: a bowl of the planets from 0 to 160 degrees (the Sun at 0 to
-// Pluto at 160, each 20 apart, then 10) with Mars excepted at 200 for the drawing's sake.
+// Pluto at 160, each 20 apart, then 10) with Mars excepted at 200 for the drawing's sake. The
+// midpoint's dashed line (11 periods of a dash, as a dashed line of no particular aspect) is the
+// same whichever aspect the wheel's aspect lines drew last (a square's dashes are fewer).
 TEST_F(DessinAspects, PlanetaryPatternIsShadedOverItsGroupsWithItsLines)
 {
-    const double l[10] = {0, 20, 40, 60, 200, 100, 120, 140, 150, 160};
-    for (size_t p = 0; p < 10; ++p) LongitudePoint[0][p] = l[p] * kDeg;
-    LongitudeTropicalePoint[0] = LongitudePoint[0];
-    Figure::ResultatFigure r;
-    r.groupes.push_back({0, 9});
-    r.sauf = 4;
-    r.milieu = 80;
-    Figure::DessinerFigurePlanetaire(0, r);
-    const auto secteurs = DeGenre(*ecran, G::Polygone);
-    ASSERT_EQ(secteurs.size(), 1);
-    EXPECT_EQ(secteurs[0].styleRemplissage, StyleRemplissage::DiagonaleDescendante);
-    EXPECT_TRUE(secteurs[0].pointsPixels.contains(QPoint(500, 500)));
-    // The arc covers the occupied 160 degrees in steps of 2 (not the empty 200).
-    EXPECT_GE(secteurs[0].pointsPixels.size(), 81);
-    EXPECT_LE(secteurs[0].pointsPixels.size(), 84);
-    // A plain line at Mars, dashes at the midpoint, both ending at the centre.
-    const auto lignes = DeGenre(*ecran, G::Segment);
-    int mars = 0, milieu = 0;
-    for (const auto& s : lignes) {
-        const QPointF a = s.debut, b = s.fin;
-        const double angleA = std::atan2(-a.y(), a.x()) / kDeg, angleB = std::atan2(-b.y(), b.x()) / kDeg;
-        const auto sur = [](double angle, double cible) {
-            return std::abs(std::remainder(angle - cible, 360.0)) < 0.01;
-        };
-        if ((std::hypot(a.x(), a.y()) < 1e-3 || sur(angleA, 200)) &&
-            (std::hypot(b.x(), b.y()) < 1e-3 || sur(angleB, 200)))
-            ++mars;
-        if ((std::hypot(a.x(), a.y()) < 1e-3 || sur(angleA, 80)) &&
-            (std::hypot(b.x(), b.y()) < 1e-3 || sur(angleB, 80)))
-            ++milieu;
+    for (const int16_t dernier : {0, 4, 5}) {
+        SCOPED_TRACE(testing::Message() << "last aspect drawn " << dernier);
+        ecran->Vider();
+        AspectCourant = dernier;
+        const double l[10] = {0, 20, 40, 60, 200, 100, 120, 140, 150, 160};
+        for (size_t p = 0; p < 10; ++p) LongitudePoint[0][p] = l[p] * kDeg;
+        LongitudeTropicalePoint[0] = LongitudePoint[0];
+        Figure::ResultatFigure r;
+        r.groupes.push_back({0, 9});
+        r.sauf = 4;
+        r.milieu = 80;
+        Figure::DessinerFigurePlanetaire(0, r);
+        const auto secteurs = DeGenre(*ecran, G::Polygone);
+        ASSERT_EQ(secteurs.size(), 1);
+        EXPECT_EQ(secteurs[0].styleRemplissage, StyleRemplissage::DiagonaleDescendante);
+        EXPECT_TRUE(secteurs[0].pointsPixels.contains(QPoint(500, 500)));
+        // The arc covers the occupied 160 degrees in steps of 2 (not the empty 200).
+        EXPECT_GE(secteurs[0].pointsPixels.size(), 81);
+        EXPECT_LE(secteurs[0].pointsPixels.size(), 84);
+        // A plain line at Mars, dashes at the midpoint, both ending at the centre.
+        const auto lignes = DeGenre(*ecran, G::Segment);
+        int mars = 0, milieu = 0;
+        for (const auto& s : lignes) {
+            const QPointF a = s.debut, b = s.fin;
+            const double angleA = std::atan2(-a.y(), a.x()) / kDeg, angleB = std::atan2(-b.y(), b.x()) / kDeg;
+            const auto sur = [](double angle, double cible) {
+                return std::abs(std::remainder(angle - cible, 360.0)) < 0.01;
+            };
+            if ((std::hypot(a.x(), a.y()) < 1e-3 || sur(angleA, 200)) &&
+                (std::hypot(b.x(), b.y()) < 1e-3 || sur(angleB, 200)))
+                ++mars;
+            if ((std::hypot(a.x(), a.y()) < 1e-3 || sur(angleA, 80)) &&
+                (std::hypot(b.x(), b.y()) < 1e-3 || sur(angleB, 80)))
+                ++milieu;
+        }
+        EXPECT_EQ(mars, 1);
+        EXPECT_EQ(milieu, 12);
+        EXPECT_EQ(AspectCourant, dernier);
     }
-    EXPECT_EQ(mars, 1);
-    EXPECT_GT(milieu, 3);
 }
 
 TEST_F(DessinAspects, SignRulerDiagramJoinsTheSignsWhoseRulersAreAspected)

@@ -5,6 +5,7 @@
 #include "FixtureRoue.h"
 #include "core/LigneCommande.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/DessinAspects.h"
 #include "drawing/GestionCouleurs.h"
 #include "drawing/MandalaUranien.h"
 #include "drawing/TexteSymboles.h"
@@ -69,32 +70,114 @@ TEST_F(MandalaDessin, TheEnlargedViewDrawsTheFrameAtNinetyTwoHundredths)
 
 // The eight spokes from the circle R1 to the circle R2 at k pi/4 + pi/8 are drawn in the dashes of
 // the dashed aspect lines (style -4081, not a square: 11 periods, 5 x 11 + 3 = 58 steps, a dash of
-// 3 steps every 5): twelve dashes a spoke, the first from R1, the last ending on R2.
+// 3 steps every 5): twelve dashes a spoke, the first from R1, the last ending on R2. They are the
+// same after a wheel's aspect lines were drawn, whichever aspect was drawn last (a square's dashes
+// are fewer), and the whole figure is drawn as when it is drawn first.
 TEST_F(MandalaDessin, TheSpokesAreDashed)
 {
-    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
-    const auto primitives = Dessiner();
-    for (int k = 0; k < 8; ++k) {
-        SCOPED_TRACE(k);
-        const double a = k * M_PI / 4 + M_PI / 8;
-        std::vector<std::pair<double, double>> tirets;   // radii of the ends
-        for (const PrimitiveDessin& p : primitives) {
-            if (p.genre != PrimitiveDessin::Genre::Segment) continue;
-            const double x1 = p.debut.x() - g.Cx, y1 = p.debut.y() - g.Cy;
-            const double x2 = p.fin.x() - g.Cx, y2 = p.fin.y() - g.Cy;
-            const double r1 = std::hypot(x1, y1), r2 = std::hypot(x2, y2);
-            if (r1 < 1 || r2 < 1) continue;
-            if (std::fabs(std::remainder(std::atan2(y1, x1) - a, 2 * M_PI)) > 1e-3 ||
-                std::fabs(std::remainder(std::atan2(y2, x2) - a, 2 * M_PI)) > 1e-3)
-                continue;
-            tirets.emplace_back(r1, r2);
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1);
+    const auto premier = Dessiner();
+    struct Cas {
+        const char* avant;
+        int16_t aspect;   // the aspect of the line drawn before, 0 none
+    };
+    for (const Cas& c : {Cas{"first", 0}, Cas{"after a square", 4}, Cas{"after a trine", 5}}) {
+        SCOPED_TRACE(c.avant);
+        if (c.aspect != 0) {
+            // A wheel's aspect line, drawn as the aspect drawer draws it: its code set, then the line.
+            ecran->Vider();
+            ASP::ModeTraceAspects = true;
+            OptInt2[size_t(147 + c.aspect)] = 1;
+            AspectCourant = c.aspect;
+            ASP::DessinerLigneAspect(0, 0, 0, 0, 0, 180);
+            ASP::ModeTraceAspects = false;
+            ASSERT_GT(DeGenre(*ecran, PrimitiveDessin::Genre::Segment).size(), 1);
         }
-        ASSERT_EQ(tirets.size(), 12u);
-        const double pas = (g.R1 - g.R2) / 58;
-        EXPECT_NEAR(tirets.front().first, g.R1, 1e-3);
-        EXPECT_NEAR(tirets.front().second, g.R1 - 3 * pas, 1e-3);
-        EXPECT_NEAR(tirets.back().second, g.R2, 1e-3);
+        const auto primitives = Dessiner();
+        ASSERT_EQ(primitives.size(), premier.size());
+        for (qsizetype i = 0; i < primitives.size(); ++i) {
+            EXPECT_EQ(primitives[i].debut, premier[i].debut) << "operation " << i;
+            EXPECT_EQ(primitives[i].fin, premier[i].fin) << "operation " << i;
+        }
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const double a = k * M_PI / 4 + M_PI / 8;
+            std::vector<std::pair<double, double>> tirets;   // radii of the ends
+            for (const PrimitiveDessin& p : primitives) {
+                if (p.genre != PrimitiveDessin::Genre::Segment) continue;
+                const double x1 = p.debut.x() - g.Cx, y1 = p.debut.y() - g.Cy;
+                const double x2 = p.fin.x() - g.Cx, y2 = p.fin.y() - g.Cy;
+                const double r1 = std::hypot(x1, y1), r2 = std::hypot(x2, y2);
+                if (r1 < 1 || r2 < 1) continue;
+                if (std::fabs(std::remainder(std::atan2(y1, x1) - a, 2 * M_PI)) > 1e-3 ||
+                    std::fabs(std::remainder(std::atan2(y2, x2) - a, 2 * M_PI)) > 1e-3)
+                    continue;
+                tirets.emplace_back(r1, r2);
+            }
+            ASSERT_EQ(tirets.size(), 12u);
+            const double pas = (g.R1 - g.R2) / 58;
+            EXPECT_NEAR(tirets.front().first, g.R1, 1e-3);
+            EXPECT_NEAR(tirets.front().second, g.R1 - 3 * pas, 1e-3);
+            EXPECT_NEAR(tirets.back().second, g.R2, 1e-3);
+        }
     }
+}
+
+// The dots are discs of radius 8 on the screen and on a portrait page, 8 x 0.7 on a landscape page
+// (with no picture found every point has its three hollow dots).
+TEST_F(MandalaDessin, TheDotsAreSmallerOnALandscapePage)
+{
+    struct Cas {
+        bool imprimante;
+        QSize pixels;
+        double rayon;
+    };
+    for (const Cas& c : {Cas{false, QSize(1000, 1000), 8}, Cas{true, QSize(2000, 2800), 8},
+                         Cas{true, QSize(2800, 2000), 5.6}}) {
+        SCOPED_TRACE(testing::Message() << c.pixels.width() << "x" << c.pixels.height());
+        SurfaceEnregistreuse page(c.pixels, 300);
+        m_donnees.imprimante = c.imprimante;
+        Dessin::DessinerMandala(page, m_donnees);
+        int points = 0, autres = 0;
+        for (const PrimitiveDessin& p : page.Primitives()) {
+            if (p.genre != PrimitiveDessin::Genre::Ellipse || p.rayon > 10) continue;
+            (std::fabs(p.rayon - c.rayon) < 1e-4 ? points : autres)++;
+        }
+        // Sixteen points and the centre pair, three dots each.
+        EXPECT_EQ(points, 18 * 3);
+        EXPECT_EQ(autres, 0);
+    }
+}
+
+// On a landscape page the figure is the screen's of the same proportions: the same frame, and its
+// great circle inside the main area, right of the left column (200 units wide) and inside the
+// frame.
+TEST_F(MandalaDessin, OnALandscapePageTheFigureKeepsTheScreensProportions)
+{
+    struct Cas {
+        bool imprimante;
+        QSize pixels;
+    };
+    std::vector<QRectF> cadres;
+    for (const Cas& c : {Cas{false, QSize(1400, 990)}, Cas{true, QSize(2800, 1980)}}) {
+        SCOPED_TRACE(c.imprimante);
+        SurfaceEnregistreuse page(c.pixels, c.imprimante ? 300 : 96);
+        m_donnees.imprimante = c.imprimante;
+        Dessin::DessinerMandala(page, m_donnees);
+        const PrimitiveDessin* cadre = nullptr;
+        const PrimitiveDessin* cercle = nullptr;
+        for (const PrimitiveDessin& p : page.Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Boite && !cadre) cadre = &p;
+            if (p.genre == PrimitiveDessin::Genre::Ellipse && (!cercle || p.rayon > cercle->rayon)) cercle = &p;
+        }
+        ASSERT_NE(cadre, nullptr);
+        ASSERT_NE(cercle, nullptr);
+        const QRectF r = QRectF(cadre->debut, cadre->fin).normalized();
+        cadres.push_back(r);
+        EXPECT_GE(cercle->debut.x() - cercle->rayon, r.left() + 200) << "over the left column";
+        EXPECT_LE(cercle->debut.x() + cercle->rayon, r.right()) << "out of the frame";
+    }
+    EXPECT_EQ(cadres[1], cadres[0]);
 }
 
 // The light ring between R3 and R2 (a disc of radius R2 in the light grey lightened three times,
@@ -102,7 +185,7 @@ TEST_F(MandalaDessin, TheSpokesAreDashed)
 // screen whose ratio the user corrected, nor on paper.
 TEST_F(MandalaDessin, TheLightRingNeedsAScreenOfRatioOne)
 {
-    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1);
     const int32_t clair = GestionCouleurs::NuancerCouleur(GestionCouleurs::CouleurGrisClair(), 3);
     struct Cas {
         float rapport;
@@ -129,7 +212,7 @@ TEST_F(MandalaDessin, TheLightRingNeedsAScreenOfRatioOne)
 // of the centre. A point the font has no glyph for keeps its abbreviation.
 TEST_F(MandalaDessin, ThePointsAreWrittenAsTheirGlyphs)
 {
-    const GeometrieMandala g = CalculerGeometrieMandala(1, 1, false);
+    const GeometrieMandala g = CalculerGeometrieMandala(1, 1);
     const auto primitives = Dessiner();
     struct Place {
         int16_t point;

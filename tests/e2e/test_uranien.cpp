@@ -38,6 +38,7 @@
 #include "windows/FrmShowPopUp.h"
 #include "core/DialoguesCommuns.h"
 #include "options/DecoupageDate.h"
+#include <QLabel>
 #include <QTextEdit>
 #include <QTest>
 #include <QScreen>
@@ -1568,6 +1569,45 @@ TEST_F(Uranien, TheSpecialMidpointsDialogChangesTheDataOfTheDirectedChart)
             EXPECT_EQ(ligne, QStringLiteral("1.3.2024"));
         });
     }
+}
+
+// The special midpoints dialog's orb and midpoint labels end with the colon of the interface
+// language: ":" in English, " :" in French ("MiPt1:" then "MiPt1 :"). The seven rows of typed
+// midpoints (label, entry, names) are disabled while the pasted midpoints are chosen.
+TEST_F(Uranien, TheSpecialMidpointsDialogsRowsEndWithTheLanguagesColonAndFollowTheChoice)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        if (m_repondeur) m_repondeur->stop();
+        const QString separateur = SeparateurDeuxPoints;
+        for (const QString& deuxPoints : {QStringLiteral(":"), QStringLiteral(" :")}) {
+            SCOPED_TRACE(qPrintable(deuxPoints));
+            SeparateurDeuxPoints = deuxPoints;
+            QStringList lus;
+            Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                             for (const char* nom : {"LibOrb", "LibMiPt(0)", "LibMiPt(6)"}) {
+                                 const auto* l = w->findChild<QLabel*>(QString::fromLatin1(nom));
+                                 lus << (l ? l->text() : QStringLiteral("(none)"));
+                             }
+                             auto* f = static_cast<KorbelFrm*>(w);
+                             for (const bool colles : {true, false}) {
+                                 f->ChxMiPt[colles ? 1 : 0]->click();
+                                 for (const char* nom : {"LibMiPt(%1)", "TxtMiPt(%1)", "NmMiPt(%1)"})
+                                     for (const int k : {0, 6}) {
+                                         const auto* c = w->findChild<QWidget*>(QString::fromLatin1(nom).arg(k));
+                                         ASSERT_NE(c, nullptr) << nom << k;
+                                         EXPECT_EQ(c->isEnabled(), !colles) << nom << k;
+                                     }
+                             }
+                             f->CmdOP[1]->click();
+                         }}});
+            KorbelFrm::Resultat resultat;
+            EXPECT_FALSE(KorbelFrm::Regler(resultat));
+            EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+            EXPECT_EQ(lus, (QStringList{Ressources::Texte(2054) + u' ' + Ressources::Texte(2123) + deuxPoints,
+                                        QStringLiteral("MiPt1") + deuxPoints, QStringLiteral("MiPt7") + deuxPoints}));
+        }
+        SeparateurDeuxPoints = separateur;
+    });
 }
 
 // The special midpoints dialog closed by its title bar acts as OK: an orb over the limit is refused

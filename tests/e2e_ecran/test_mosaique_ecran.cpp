@@ -84,6 +84,7 @@ struct Cas {
 // secondary picture here, as wide).
 TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
 {
+    std::vector<float> taillesTechnique;   // the size of the technique's name in the main picture
     for (const Cas& cas : {Cas{117, 1356}, Cas{96, 1374}}) {
         SCOPED_TRACE(cas.commande);
         Executer(
@@ -97,10 +98,34 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                     images.push_back(LireImage(surface, p));
                 };
                 std::map<const SurfaceDessin*, Tailles> tailles;
+                std::map<const SurfaceDessin*, QStringList> dehors, textes;
+                std::map<const SurfaceDessin*, std::map<QString, float>> taillesTextes;
                 SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
                     if (pr.genre == PrimitiveDessin::Genre::Effacement) tailles[&sf].clear();
                     if (pr.genre == PrimitiveDessin::Genre::Texte)
                         ++tailles[&sf][int(std::lround(pr.police.Size * 10))];
+                    // What the picture writes, and the circles, arcs and texts that leave it.
+                    if (pr.genre == PrimitiveDessin::Genre::Effacement) {
+                        dehors[&sf].clear();
+                        textes[&sf].clear();
+                    }
+                    if (pr.genre == PrimitiveDessin::Genre::Texte) {
+                        textes[&sf] << pr.texte;
+                        taillesTextes[&sf][pr.texte] = pr.police.Size;
+                    }
+                    const bool forme = pr.genre == PrimitiveDessin::Genre::Ellipse ||
+                                       pr.genre == PrimitiveDessin::Genre::Arc ||
+                                       pr.genre == PrimitiveDessin::Genre::Texte;
+                    const QRectF cadre =
+                        QRectF(QPointF(0, 0), QSizeF(sf.TaillePixels())).adjusted(-0.5, -0.5, 0.5, 0.5);
+                    if (forme && !cadre.contains(pr.rectPixels))
+                        dehors[&sf] << QStringLiteral("kind %1 \"%2\" at %3,%4 %5x%6")
+                                           .arg(int(pr.genre))
+                                           .arg(pr.texte)
+                                           .arg(pr.rectPixels.x())
+                                           .arg(pr.rectPixels.y())
+                                           .arg(pr.rectPixels.width())
+                                           .arg(pr.rectPixels.height());
                 };
                 {
                     Accepteur accepteur;
@@ -136,6 +161,11 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                 }
 
                 // The sizes written.
+                // Every marker circle or arc (the angles' among them) and every text inside its picture.
+                for (size_t i = 0; i < 3; ++i) {
+                    const QStringList& d = dehors[&carte->Pic[i]->Surface()];
+                    EXPECT_TRUE(d.isEmpty()) << "picture " << i << ": " << qPrintable(d.join(QStringLiteral("; ")));
+                }
                 const Tailles& premiere = tailles[&carte->Pic[0]->Surface()];
                 const Tailles& principale = tailles[&carte->Pic[1]->Surface()];
                 const Tailles& troisieme = tailles[&carte->Pic[2]->Surface()];
@@ -155,11 +185,32 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                 EXPECT_TRUE(
                     sous->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique))))
                     << qPrintable(sous->windowTitle());
+                // Then the first chart's name, and no "&" for the second chart, which has none (the
+                // sky of the moment).
+                EXPECT_TRUE(sous->windowTitle().endsWith(QLatin1String("  Jean Raroza")))
+                    << qPrintable(sous->windowTitle());
+                // The main picture's top-right corner names the technique whole: above the wheel the
+                // corner has its half of the picture.
+                const QString technique = Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique));
+                const QStringList& principaux = textes[&carte->Pic[1]->Surface()];
+                EXPECT_TRUE(principaux.contains(technique)) << qPrintable(principaux.join(QStringLiteral(" | ")));
+                for (const QString& t : principaux) EXPECT_FALSE(t.endsWith(QChar(0x2026))) << qPrintable(t);
+                // Written at the main picture's own size, the same for both commands; its corners
+                // name no chart of a side picture (the first chart's name and place are over and in
+                // the first picture).
+                taillesTechnique.push_back(taillesTextes[&carte->Pic[1]->Surface()][technique]);
+                for (const QString& t : principaux) {
+                    EXPECT_FALSE(t.contains(QLatin1String("Raroza"))) << qPrintable(t);
+                    EXPECT_FALSE(t.contains(QLatin1String("Paris"))) << qPrintable(t);
+                }
                 EXPECT_EQ(carte->LabelData[0]->text(), Ressources::Texte(1345));
                 EXPECT_EQ(carte->LabelData[2]->text(), Ressources::Texte(1349));
             },
             [] { ThemeDuDemarrage(parcours::kNaissance); });
     }
+    ASSERT_EQ(taillesTechnique.size(), 2u);
+    EXPECT_GT(taillesTechnique[0], 0);
+    EXPECT_FLOAT_EQ(taillesTechnique[1], taillesTechnique[0]);
 }
 
 }  // namespace essai_mosaique_ecran
