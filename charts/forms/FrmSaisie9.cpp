@@ -418,7 +418,9 @@ void FenetreSaisie::ConstruireNiveau(int l)
         if (!m_copie) N(l).Pays = t;
     });
     connect(TxtVil[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
-        if (!m_copie) Saisie::ChangerVille(int16_t(l), t);
+        if (m_copie) return;
+        Saisie::ChangerVille(int16_t(l), t);
+        if (!ServicesMenusSaisie.InfoBullesActives || ServicesMenusSaisie.InfoBullesActives()) MajBullesVille(l);
     });
     connect(TxtVil[size_t(l)], &QLineEdit::editingFinished, this, [this, l] {
         if (m_copie || !isVisible()) return;
@@ -866,6 +868,17 @@ void FenetreSaisie::AppliquerFocus()
     if (w && w->isVisible() && w->isEnabled()) w->setFocus();
 }
 
+void FenetreSaisie::MajBullesVille(int l)
+{
+    const ChampsNiveau& c = FormulaireSaisie.Niveaux[size_t(l)];
+    if (m_simplifiee || c.Ville == m_villesBulles[size_t(l)]) return;
+    // Each change of the town renews the town searches' tool tips: they name the town, and the
+    // country it is sought in as it stands then.
+    m_villesBulles[size_t(l)] = c.Ville;
+    CmdVilSrch[size_t(l)]->setToolTip(S0A::InfoBulleRechercheVille(c.Ville, c.Pays, c.Zone));
+    CmdVilSrch2[size_t(l)]->setToolTip(S0A::InfoBulleRechercheVillePartout(c.Ville));
+}
+
 void FenetreSaisie::Rafraichir()
 {
     m_copie = true;
@@ -901,6 +914,7 @@ void FenetreSaisie::Rafraichir()
             // Renewed with the name and the level's chart file; kept as it was with tool tips off.
             const QString bulle = S0A::InfoBulleRechercheNom(c.Nom, c.CheminFichier);
             if (CmdNamSrch[size_t(l)]->toolTip() != bulle) CmdNamSrch[size_t(l)]->setToolTip(bulle);
+            MajBullesVille(l);
         }
         // The place rows: the full form's zone row follows the record; the simplified form's
         // zone row is shown for a divided country only.
