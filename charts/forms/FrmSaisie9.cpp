@@ -659,6 +659,16 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
         const bool zone = objet == TxtZon[size_t(l)], ville = objet == TxtVil[size_t(l)],
                    pays = objet == TxtPays[size_t(l)];
         if (!zone && !ville && !pays) continue;
+        if (ville && !m_simplifiee && !m_copie && evenement->type() == QEvent::FocusIn) {
+            // Entering a town box: the offset left to compute (a zone just typed) is computed, a
+            // town left on another level is sought, and the whole town is selected to type over.
+            GestionSaisie::RecalculerDecalageDiffere();
+            if (NiveauxSaisie.NiveauSaisieCourant != l) GestionSaisie::VilleTravailDiffere();
+            Niveau(l);
+            QTimer::singleShot(0, TxtVil[size_t(l)], [boite = TxtVil[size_t(l)]] { boite->selectAll(); });
+            Rafraichir();
+            return false;
+        }
         if (m_simplifiee && evenement->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
             if (pays) Saisie::CliquerPays(int16_t(l));

@@ -667,4 +667,29 @@ TEST_F(SaisieLieuxFenetreTest, TheTownSearchButtonsToolTipsNameTheTownTyped)
     ServicesMenusSaisie = {};
 }
 
+// Entering the town box after typing a country: the offset the country gives is shown at once
+// (Europe/Rome, IANA time zone database: standard time UT+1 on 3 November 1985), and the town the
+// box holds is selected whole, to be typed over.
+TEST_F(SaisieLieuxFenetreTest, EnteringTheTownBoxShowsTheOffsetOfTheCountryTypedAndSelectsTheTown)
+{
+    auto f = Montrer(-1, false);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+    ChampsNiveau& n = FormulaireSaisie.Niveaux[1];
+    n.Dates = {QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("1985"), QStringLiteral("21"),
+               QStringLiteral("10"), QStringLiteral("0")};
+    n.Ville = QStringLiteral("Roma");
+    f->Rafraichir();
+    if (!f->CasDutAuto[1]->isChecked()) f->CasDutAuto[1]->click();
+    f->TxtZon[1]->setFocus();
+    QTest::keyClicks(f->TxtZon[1], QStringLiteral("Italie"));
+    const QString avant = f->EtiDUT[1]->text();
+    f->TxtVil[1]->setFocus();
+    QTest::qWait(50);
+    EXPECT_NE(avant, QStringLiteral("1h 00m 00 E"));
+    EXPECT_EQ(f->EtiDUT[1]->text(), QStringLiteral("1h 00m 00 E"));
+    EXPECT_EQ(f->TxtVil[1]->selectedText(), QStringLiteral("Roma"));
+    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+}
+
 }  // namespace essai_saisie_lieux_fenetre
