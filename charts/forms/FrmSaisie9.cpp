@@ -425,7 +425,9 @@ void FenetreSaisie::ConstruireNiveau(int l)
     connect(TxtVil[size_t(l)], &QLineEdit::editingFinished, this, [this, l] {
         if (m_copie || !isVisible()) return;
         Saisie::QuitterVille(int16_t(l));
-        GestionSaisie::TravailDiffere();
+        // The level's own town button lists the towns itself: the town typed is not sought first
+        // (it is when the focus moves on from the button without a town chosen).
+        if (QApplication::focusWidget() != CmdVil[size_t(l)]) GestionSaisie::TravailDiffere();
         Rafraichir();
     });
     connect(CasVil[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
@@ -562,6 +564,22 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
             return true;
         }
     }
+    if (evenement->type() == QEvent::FocusIn && !m_simplifiee && !m_copie &&
+        std::find(TxtZon.cbegin(), TxtZon.cend(), objet) == TxtZon.cend()) {
+        // The offset of a zone just typed is computed as soon as another control takes the focus,
+        // and so is the search of a town left for its level's town button (Cancel excepted).
+        const int16_t l = NiveauxSaisie.NiveauSaisieCourant;
+        if (l >= 0 && l <= 2 && RecalculDecalageDiffere[size_t(l)]) {
+            GestionSaisie::RecalculerDecalageDiffere();
+            Rafraichir();
+        }
+        if (l >= 0 && l <= 2 && VilleARechercherNiveau[size_t(l)] && objet != CmdVil[size_t(l)] &&
+            objet != TxtVil[size_t(l)] && objet != CmdCan && qobject_cast<QWidget*>(objet) &&
+            static_cast<QWidget*>(objet)->window() == this) {
+            GestionSaisie::VilleTravailDiffere();
+            Rafraichir();
+        }
+    }
     if (objet == CmdAid && evenement->type() == QEvent::MouseButtonPress) {
         // Help on the form's topic; the right button asks for the other help format.
         if (servicesAtlas.AfficherAide)
@@ -660,9 +678,8 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
                    pays = objet == TxtPays[size_t(l)];
         if (!zone && !ville && !pays) continue;
         if (ville && !m_simplifiee && !m_copie && evenement->type() == QEvent::FocusIn) {
-            // Entering a town box: the offset left to compute (a zone just typed) is computed, a
-            // town left on another level is sought, and the whole town is selected to type over.
-            GestionSaisie::RecalculerDecalageDiffere();
+            // Entering a town box: a town left on another level is sought, and the whole town is
+            // selected to type over.
             if (NiveauxSaisie.NiveauSaisieCourant != l) GestionSaisie::VilleTravailDiffere();
             Niveau(l);
             QTimer::singleShot(0, TxtVil[size_t(l)], [boite = TxtVil[size_t(l)]] { boite->selectAll(); });

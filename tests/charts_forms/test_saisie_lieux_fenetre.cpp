@@ -667,29 +667,93 @@ TEST_F(SaisieLieuxFenetreTest, TheTownSearchButtonsToolTipsNameTheTownTyped)
     ServicesMenusSaisie = {};
 }
 
-// Entering the town box after typing a country: the offset the country gives is shown at once
-// (Europe/Rome, IANA time zone database: standard time UT+1 on 3 November 1985), and the town the
-// box holds is selected whole, to be typed over.
-TEST_F(SaisieLieuxFenetreTest, EnteringTheTownBoxShowsTheOffsetOfTheCountryTypedAndSelectsTheTown)
+// Leaving the zone box for another control: the offset the country typed gives is shown as soon
+// as that control takes the focus (Europe/Rome, IANA time zone database: standard time UT+1 on
+// 3 November 1985). Entering the town box also selects the whole town, to be typed over.
+TEST_F(SaisieLieuxFenetreTest, TheOffsetOfTheCountryTypedShowsWhenTheNextControlTakesTheFocus)
 {
+    struct Cas { const char* controle; };
+    for (const Cas& c : {Cas{"TxtVil"}, Cas{"CmdVil"}, Cas{"CasVil"}, Cas{"Txts"}}) {
+        SCOPED_TRACE(c.controle);
+        auto f = Montrer(-1, false);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+        ChampsNiveau& n = FormulaireSaisie.Niveaux[1];
+        n.Dates = {QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("1985"), QStringLiteral("21"),
+                   QStringLiteral("10"), QStringLiteral("0")};
+        n.Ville = QStringLiteral("Roma");
+        f->Rafraichir();
+        if (!f->CasDutAuto[1]->isChecked()) f->CasDutAuto[1]->click();
+        f->TxtZon[1]->setFocus();
+        QTest::keyClicks(f->TxtZon[1], QStringLiteral("Italie"));
+        const QString avant = f->EtiDUT[1]->text();
+        const QString nom = QString::fromLatin1(c.controle);
+        QWidget* suivant = nom == QLatin1String("TxtVil")   ? static_cast<QWidget*>(f->TxtVil[1])
+                           : nom == QLatin1String("CmdVil") ? static_cast<QWidget*>(f->CmdVil[1])
+                           : nom == QLatin1String("CasVil") ? static_cast<QWidget*>(f->CasVil[1])
+                                                            : static_cast<QWidget*>(f->Txts[9]);
+        suivant->setFocus();
+        QTest::qWait(50);
+        EXPECT_NE(avant, QStringLiteral("1h 00m 00 E"));
+        EXPECT_EQ(f->EtiDUT[1]->text(), QStringLiteral("1h 00m 00 E"));
+        if (nom == QLatin1String("TxtVil")) {
+            EXPECT_EQ(f->TxtVil[1]->selectedText(), QStringLiteral("Roma"));
+            EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+        }
+    }
+}
+
+// A town typed, then the same level's town button clicked: the button lists the country's towns
+// at once, opened on the town typed, without seeking the town first. With the list cancelled the
+// town is sought as soon as another control takes the focus (Roma 41.89193N, GeoNames 3169070:
+// 41°53'31" N).
+TEST_F(SaisieLieuxFenetreTest, TheTownButtonAfterATownTypedListsTheTownsBeforeAnySearch)
+{
+    std::function<QString(int16_t)> dialogueCommandes;
+    std::function<void(int16_t)> autresCommandes;
+    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
+    SaisieFenetres::Installer();
     auto f = Montrer(-1, false);
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
-    ChampsNiveau& n = FormulaireSaisie.Niveaux[1];
-    n.Dates = {QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("1985"), QStringLiteral("21"),
-               QStringLiteral("10"), QStringLiteral("0")};
-    n.Ville = QStringLiteral("Roma");
+    FormulaireSaisie.Niveaux[0].Zone = QStringLiteral("Italie");
     f->Rafraichir();
-    if (!f->CasDutAuto[1]->isChecked()) f->CasDutAuto[1]->click();
-    f->TxtZon[1]->setFocus();
-    QTest::keyClicks(f->TxtZon[1], QStringLiteral("Italie"));
-    const QString avant = f->EtiDUT[1]->text();
-    f->TxtVil[1]->setFocus();
-    QTest::qWait(50);
-    EXPECT_NE(avant, QStringLiteral("1h 00m 00 E"));
-    EXPECT_EQ(f->EtiDUT[1]->text(), QStringLiteral("1h 00m 00 E"));
-    EXPECT_EQ(f->TxtVil[1]->selectedText(), QStringLiteral("Roma"));
-    EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+    if (!f->CasVil[0]->isChecked()) f->CasVil[0]->click();
+    f->TxtVil[0]->setFocus();
+    QTest::keyClicks(f->TxtVil[0], QStringLiteral("Roma"));
+    f->Rafraichir();
+    const QString avant = f->EtiLat[0]->text();
+    // Every list that opens is noted; the first is cancelled, a later one takes Roma.
+    QStringList listes;
+    QString latitudeALaListe;
+    QTimer veille;
+    veille.setInterval(20);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        auto* l = dynamic_cast<FrmFichiers*>(QApplication::activeModalWidget());
+        if (!l) return;
+        QListWidget* w = l->LisFic[0]->isVisible() ? l->LisFic[0] : l->LisFic[1];
+        listes << (w->currentItem() ? w->currentItem()->text() : QString());
+        if (listes.size() == 1) {
+            latitudeALaListe = f->EtiLat[0]->text();
+            l->CmdCan->click();
+            return;
+        }
+        for (int i = 0; i < w->count(); ++i)
+            if (w->item(i)->text().startsWith(QStringLiteral("Roma - "))) w->setCurrentRow(i);
+        l->CmdOK->click();
+    });
+    veille.start();
+    QTest::mouseClick(f->CmdVil[0], Qt::LeftButton);
+    ASSERT_EQ(listes.size(), 1);
+    EXPECT_EQ(listes[0], QStringLiteral("Roma - 41n5331,012e3041"));
+    EXPECT_EQ(latitudeALaListe, avant);
+    // Moving on to the hour: the town typed is sought now.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+    ASSERT_TRUE(VilleARechercherNiveau[0]);
+    f->Txts[3]->setFocus();
+    QTest::qWait(100);
+    EXPECT_EQ(f->EtiLat[0]->text(), QStringLiteral("41° 53' 31 N"));
 }
 
 }  // namespace essai_saisie_lieux_fenetre
