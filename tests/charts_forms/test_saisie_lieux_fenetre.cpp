@@ -98,6 +98,15 @@ protected:
         return f;
     }
 
+    // The list chooser, the letter chooser and the entry's other windows, as the program has them.
+    static void InstallerFenetres()
+    {
+        std::function<QString(int16_t)> dialogueCommandes;
+        std::function<void(int16_t)> autresCommandes;
+        ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
+        SaisieFenetres::Installer();
+    }
+
     LangueChargee langue{1, QStringLiteral("FR")};
     std::map<int, QString> fichiers;
 };
@@ -305,10 +314,7 @@ TEST_F(SaisieLieuxFenetreTest, TheScreenFontSizeScalesTheFormsControls)
 // button hands back the town typed in the new-town dialog.
 TEST_F(SaisieLieuxFenetreTest, TheTownChooserSearchesTheCountryAndTakesANewTown)
 {
-    std::function<QString(int16_t)> dialogueCommandes;
-    std::function<void(int16_t)> autresCommandes;
-    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
-    SaisieFenetres::Installer();
+    InstallerFenetres();
     auto f = Montrer(-1, true);
     NiveauxSaisie.NiveauSaisieCourant = 0;
     FormulaireSaisie.Niveaux[0].Pays = QStringLiteral("FRANCE");
@@ -396,10 +402,7 @@ TEST_F(SaisieLieuxFenetreTest, TheTownsNearAPointAreShownInTheExchangeWindow)
 // York 39.96N, Albany 42.65N).
 TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
 {
-    std::function<QString(int16_t)> dialogueCommandes;
-    std::function<void(int16_t)> autresCommandes;
-    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
-    SaisieFenetres::Installer();
+    InstallerFenetres();
     auto f = Montrer(-1, true);
     const auto liste = [](FrmFichiers* c) { return c->LisFic[0]->isVisible() ? c->LisFic[0] : c->LisFic[1]; };
     // The next chooser: its title kept, then `agir` (which closes it).
@@ -529,10 +532,7 @@ bool AtlasItalieAgrandi(const QString& dossier, int villes)
 // 41°53'31" N, 12°30'41" E).
 TEST_F(SaisieLieuxFenetreTest, TheTownButtonOfALargeCountryGoesThroughTheLetterChooser)
 {
-    std::function<QString(int16_t)> dialogueCommandes;
-    std::function<void(int16_t)> autresCommandes;
-    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
-    SaisieFenetres::Installer();
+    InstallerFenetres();
     const QString indexLivre = CheminIndexAtlas, donneesLivrees = CheminDonneesAtlas;
     const int32_t code = CodeDemarrage;
     // `lettre`: the letter chooser's button clicked ("@" the ">>" button, "" Cancel).
@@ -709,10 +709,7 @@ TEST_F(SaisieLieuxFenetreTest, TheOffsetOfTheCountryTypedShowsWhenTheNextControl
 // 41°53'31" N).
 TEST_F(SaisieLieuxFenetreTest, TheTownButtonAfterATownTypedListsTheTownsBeforeAnySearch)
 {
-    std::function<QString(int16_t)> dialogueCommandes;
-    std::function<void(int16_t)> autresCommandes;
-    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
-    SaisieFenetres::Installer();
+    InstallerFenetres();
     auto f = Montrer(-1, false);
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
