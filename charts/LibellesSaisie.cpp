@@ -145,4 +145,11 @@ QString InfoBulleRechercheNom(const QString& nom, const QString& cheminFichier)
     return Parametre(3589, {u'"' + nom + u'"', u'"' + dossier + u'"'});
 }
 
+QString InfoBulleRechercheVille(const QString& ville, const QString& pays, const QString& zone)
+{
+    return Parametre(4337, {ville, pays.isEmpty() ? zone : pays});
+}
+
+QString InfoBulleRechercheVillePartout(const QString& ville) { return Parametre(4717, {ville}); }
+
 }  // namespace S0A

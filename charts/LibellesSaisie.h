@@ -31,5 +31,9 @@ LibellesSaisie LibellerFormSaisie(bool simplifiee);
 // The tool tip of a level's name-search button: the typed name and the folder of the level's
 // chart file, each in double quotes.
 QString InfoBulleRechercheNom(const QString& nom, const QString& cheminFichier);
+// The tool tips of a level's town-search buttons: ">" names the typed town and the country (the
+// zone when the country is empty), ">>" the typed town searched in every country.
+QString InfoBulleRechercheVille(const QString& ville, const QString& pays, const QString& zone);
+QString InfoBulleRechercheVillePartout(const QString& ville);
 
 }  // namespace S0A

@@ -176,8 +176,9 @@ QString ChoisirVille(const QString& texte, bool& sansEnregistrer)
         if (!VilleManuelle(sansEnregistrer)) return QString();
         return u' ' + Saisie::Niveau().Ville;
     }
-    // With the city database in use, its search has made its own list and choice.
-    if (r <= 0 || (Saisie::Niveau().Base && !CheminBaseVilles.isEmpty())) return QString();
+    // With the city database in use, its search has made its own list and choice. The next
+    // screen ("@") opens the list even when nothing was found, for the chooser's own searches.
+    if (Saisie::Niveau().Base && !CheminBaseVilles.isEmpty()) return QString();
     // The town the box holds is offered first.
     const QString tape = Atlas::Cle(S0A::NormaliserTexteVille(Saisie::Niveau().Ville));
     int selection = 0;

@@ -224,6 +224,8 @@ void CalculerAfficherType()
             return;
         }
         CarteMondeEnCours = true;
+        // A map has been drawn: the sphere keeps its outline on the screen from now on.
+        OptInt[21] = 12000;
         CommandeCourante = c;
         CommandesNiveaux[size_t(std::clamp<int16_t>(NiveauCourant, 0, 3))] = c;
         SaisiesNiveaux[0] = (c == 403 || c == 404) ? 1 : 0;

@@ -184,6 +184,8 @@ void AfficherTableau()
         SlotCourant = SlotsAspects[1] = SlotsAspects[0];
     } else if (c == 124) {
         SlotCourant = 0;
+    } else if (c == 183) {
+        CommandeSecondaire = 0;
     } else if (Parmi(c, {90, 122, 304, 369, 574, 635, 429, 545, 411, 412, 413, 414, 451, 491})) {
         // The chronocrators of command 635 follow the method of their dialog; Cancel keeps the
         // method as it was, and the table is computed with it.
@@ -223,6 +225,8 @@ void AfficherTableau()
     }
     Generer(c);
     if (Parmi(c, {90, 410, 411, 412, 413, 414, 426, 451, 491})) CarteCalculee = false;
+    // The Indian astrology window runs under the chart command its choice left.
+    if (c == 90) CommandeCourante = CommandeCarte;
 }
 
 void AfficherTableauAssocie()

@@ -418,12 +418,16 @@ void FenetreSaisie::ConstruireNiveau(int l)
         if (!m_copie) N(l).Pays = t;
     });
     connect(TxtVil[size_t(l)], &QLineEdit::textEdited, this, [this, l](const QString& t) {
-        if (!m_copie) Saisie::ChangerVille(int16_t(l), t);
+        if (m_copie) return;
+        Saisie::ChangerVille(int16_t(l), t);
+        if (!ServicesMenusSaisie.InfoBullesActives || ServicesMenusSaisie.InfoBullesActives()) MajBullesVille(l);
     });
     connect(TxtVil[size_t(l)], &QLineEdit::editingFinished, this, [this, l] {
         if (m_copie || !isVisible()) return;
         Saisie::QuitterVille(int16_t(l));
-        GestionSaisie::TravailDiffere();
+        // The level's own town button lists the towns itself: the town typed is not sought first
+        // (it is when the focus moves on from the button without a town chosen).
+        if (QApplication::focusWidget() != CmdVil[size_t(l)]) GestionSaisie::TravailDiffere();
         Rafraichir();
     });
     connect(CasVil[size_t(l)], &QCheckBox::toggled, this, [this, l](bool on) {
@@ -560,6 +564,22 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
             return true;
         }
     }
+    if (evenement->type() == QEvent::FocusIn && !m_simplifiee && !m_copie &&
+        std::find(TxtZon.cbegin(), TxtZon.cend(), objet) == TxtZon.cend()) {
+        // The offset of a zone just typed is computed as soon as another control takes the focus,
+        // and so is the search of a town left for its level's town button (Cancel excepted).
+        const int16_t l = NiveauxSaisie.NiveauSaisieCourant;
+        if (l >= 0 && l <= 2 && RecalculDecalageDiffere[size_t(l)]) {
+            GestionSaisie::RecalculerDecalageDiffere();
+            Rafraichir();
+        }
+        if (l >= 0 && l <= 2 && VilleARechercherNiveau[size_t(l)] && objet != CmdVil[size_t(l)] &&
+            objet != TxtVil[size_t(l)] && objet != CmdCan && qobject_cast<QWidget*>(objet) &&
+            static_cast<QWidget*>(objet)->window() == this) {
+            GestionSaisie::VilleTravailDiffere();
+            Rafraichir();
+        }
+    }
     if (objet == CmdAid && evenement->type() == QEvent::MouseButtonPress) {
         // Help on the form's topic; the right button asks for the other help format.
         if (servicesAtlas.AfficherAide)
@@ -657,6 +677,15 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
         const bool zone = objet == TxtZon[size_t(l)], ville = objet == TxtVil[size_t(l)],
                    pays = objet == TxtPays[size_t(l)];
         if (!zone && !ville && !pays) continue;
+        if (ville && !m_simplifiee && !m_copie && evenement->type() == QEvent::FocusIn) {
+            // Entering a town box: a town left on another level is sought, and the whole town is
+            // selected to type over.
+            if (NiveauxSaisie.NiveauSaisieCourant != l) GestionSaisie::VilleTravailDiffere();
+            Niveau(l);
+            QTimer::singleShot(0, TxtVil[size_t(l)], [boite = TxtVil[size_t(l)]] { boite->selectAll(); });
+            Rafraichir();
+            return false;
+        }
         if (m_simplifiee && evenement->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
             if (pays) Saisie::CliquerPays(int16_t(l));
@@ -866,6 +895,17 @@ void FenetreSaisie::AppliquerFocus()
     if (w && w->isVisible() && w->isEnabled()) w->setFocus();
 }
 
+void FenetreSaisie::MajBullesVille(int l)
+{
+    const ChampsNiveau& c = FormulaireSaisie.Niveaux[size_t(l)];
+    if (m_simplifiee || c.Ville == m_villesBulles[size_t(l)]) return;
+    // Each change of the town renews the town searches' tool tips: they name the town, and the
+    // country it is sought in as it stands then.
+    m_villesBulles[size_t(l)] = c.Ville;
+    CmdVilSrch[size_t(l)]->setToolTip(S0A::InfoBulleRechercheVille(c.Ville, c.Pays, c.Zone));
+    CmdVilSrch2[size_t(l)]->setToolTip(S0A::InfoBulleRechercheVillePartout(c.Ville));
+}
+
 void FenetreSaisie::Rafraichir()
 {
     m_copie = true;
@@ -901,6 +941,7 @@ void FenetreSaisie::Rafraichir()
             // Renewed with the name and the level's chart file; kept as it was with tool tips off.
             const QString bulle = S0A::InfoBulleRechercheNom(c.Nom, c.CheminFichier);
             if (CmdNamSrch[size_t(l)]->toolTip() != bulle) CmdNamSrch[size_t(l)]->setToolTip(bulle);
+            MajBullesVille(l);
         }
         // The place rows: the full form's zone row follows the record; the simplified form's
         // zone row is shown for a divided country only.

@@ -107,6 +107,8 @@ private:
     bool SousAutreDialogue() const;
     void AppliquerFocus();
     void ConstruireLieux(int l);
+    // The town-search buttons' tool tips, renewed when the level's town has changed.
+    void MajBullesVille(int l);
     void PlacerBoutons(int colonnes);
     void PlacerFleche();
     void ChercherNom(int l, bool dechiffrer);
@@ -117,6 +119,8 @@ private:
     bool m_copie = false;   // the model is being copied to the controls: their reactions do nothing
     double m_dpi = 96;
     std::array<QWidget*, 3> m_colonnes{};
+    // The town of each level as the town searches' tool tips last named it.
+    std::array<QString, 3> m_villesBulles{};
 };
 
 class FrmSaisie9 : public FenetreSaisie {

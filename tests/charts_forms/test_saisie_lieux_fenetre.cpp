@@ -8,11 +8,13 @@
 #include "atlas/PaysEte.h"
 #include "atlas/ZvTemps.h"
 #include "charts/DispositionSaisie.h"
+#include "charts/MenusSaisie.h"
 #include "charts/Saisie.h"
 #include "atlas/forms/FrmNouvelleVille.h"
 #include "atlas/Etendue.h"
 #include "charts/forms/FrmEchanger.h"
 #include "charts/forms/FrmFichiers.h"
+#include "charts/forms/ChoixVillesAZ.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/InstallationChoix.h"
 #include "common/LangueChargee.h"
@@ -28,6 +30,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -39,6 +43,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace essai_saisie_lieux_fenetre {
@@ -91,6 +96,15 @@ protected:
         if (!dossier.isEmpty())
             f->grab().save(dossier + QStringLiteral("/lieux-%1-%2.png").arg(f->objectName()).arg(type));
         return f;
+    }
+
+    // The list chooser, the letter chooser and the entry's other windows, as the program has them.
+    static void InstallerFenetres()
+    {
+        std::function<QString(int16_t)> dialogueCommandes;
+        std::function<void(int16_t)> autresCommandes;
+        ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
+        SaisieFenetres::Installer();
     }
 
     LangueChargee langue{1, QStringLiteral("FR")};
@@ -300,10 +314,7 @@ TEST_F(SaisieLieuxFenetreTest, TheScreenFontSizeScalesTheFormsControls)
 // button hands back the town typed in the new-town dialog.
 TEST_F(SaisieLieuxFenetreTest, TheTownChooserSearchesTheCountryAndTakesANewTown)
 {
-    std::function<QString(int16_t)> dialogueCommandes;
-    std::function<void(int16_t)> autresCommandes;
-    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
-    SaisieFenetres::Installer();
+    InstallerFenetres();
     auto f = Montrer(-1, true);
     NiveauxSaisie.NiveauSaisieCourant = 0;
     FormulaireSaisie.Niveaux[0].Pays = QStringLiteral("FRANCE");
@@ -391,10 +402,7 @@ TEST_F(SaisieLieuxFenetreTest, TheTownsNearAPointAreShownInTheExchangeWindow)
 // York 39.96N, Albany 42.65N).
 TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
 {
-    std::function<QString(int16_t)> dialogueCommandes;
-    std::function<void(int16_t)> autresCommandes;
-    ChoixFenetres::Installer(dialogueCommandes, autresCommandes);
-    SaisieFenetres::Installer();
+    InstallerFenetres();
     auto f = Montrer(-1, true);
     const auto liste = [](FrmFichiers* c) { return c->LisFic[0]->isVisible() ? c->LisFic[0] : c->LisFic[1]; };
     // The next chooser: its title kept, then `agir` (which closes it).
@@ -468,6 +476,281 @@ TEST_F(SaisieLieuxFenetreTest, TheTownChoosersSearchFindsTheTownsOfAUsState)
     listee(QStringLiteral("apres"), QStringLiteral("Albany"), QStringLiteral("42N39"), QStringLiteral("USA NEW YORK"));
     for (const QString& t : trouvees[QStringLiteral("York")])
         EXPECT_TRUE(t.section(QStringLiteral(" - "), 0, 0).contains(QStringLiteral("York"))) << t.toStdString();
+}
+
+namespace {
+
+// The shipped atlas with Italy (country 103) grown to `villes` towns: after its own towns come
+// "Zona 00001", "Zona 00002"... at the place of its first town, and the countries after it start
+// that many records further on.
+bool AtlasItalieAgrandi(const QString& dossier, int villes)
+{
+    QFile idx(CheminIndexAtlas), dat(CheminDonneesAtlas);
+    if (!idx.open(QIODevice::ReadOnly) || !dat.open(QIODevice::ReadOnly)) return false;
+    QByteArray index = idx.readAll();
+    const QByteArray donnees = dat.readAll();
+    const auto premier = [&index](qsizetype r) {
+        float f = 0;
+        std::memcpy(&f, index.constData() + r * Atlas::kTailleIndex + 19, sizeof f);
+        return qint64(f / 2);
+    };
+    qsizetype italie = -1;
+    for (qsizetype r = 0; (r + 1) * Atlas::kTailleIndex <= index.size(); ++r)
+        if (index.mid(r * Atlas::kTailleIndex, 3) == "103") italie = r;
+    if (italie < 0) return false;
+    const qint64 debut = premier(italie), fin = premier(italie + 1);
+    const qint64 ajout = villes - (fin - debut);
+    if (ajout < 0) return false;
+    QByteArray clones;
+    const QByteArray modele = donnees.mid((debut - 1) * Atlas::kTailleVille, Atlas::kTailleVille);
+    for (qint64 k = 1; k <= ajout; ++k) {
+        QByteArray v = modele;
+        const QByteArray nom = QStringLiteral("Zona %1").arg(k, 5, 10, QChar(u'0')).toLatin1();
+        v.replace(0, Atlas::kLongueurNom, nom.leftJustified(Atlas::kLongueurNom, ' '));
+        clones += v;
+    }
+    for (qsizetype r = italie + 1; (r + 1) * Atlas::kTailleIndex <= index.size(); ++r) {
+        const float f = float(2 * (premier(r) + ajout));
+        std::memcpy(index.data() + r * Atlas::kTailleIndex + 19, &f, sizeof f);
+    }
+    QFile i2(dossier + QStringLiteral("/GeoAll11.idx")), d2(dossier + QStringLiteral("/GeoAll11.dat"));
+    if (!i2.open(QIODevice::WriteOnly) || !d2.open(QIODevice::WriteOnly)) return false;
+    i2.write(index);
+    d2.write(donnees.left((fin - 1) * Atlas::kTailleVille) + clones + donnees.mid((fin - 1) * Atlas::kTailleVille));
+    CheminIndexAtlas = i2.fileName();
+    CheminDonneesAtlas = d2.fileName();
+    return true;
+}
+
+}  // namespace
+
+// The town button of a country with many towns: up to 32000 all of them are listed at once; from
+// 32001 on the letter chooser opens first and lists the towns beginning with the letter clicked,
+// or, with the automatic town search unticked, the new-town dialog opens. Its ">>" button, shown
+// under start code 164 only, opens the town list even when no town is found. The list opens on the
+// town typed; taking Roma puts it into the level (Roma 41.89193N 12.51133E, GeoNames 3169070:
+// 41°53'31" N, 12°30'41" E).
+TEST_F(SaisieLieuxFenetreTest, TheTownButtonOfALargeCountryGoesThroughTheLetterChooser)
+{
+    InstallerFenetres();
+    const QString indexLivre = CheminIndexAtlas, donneesLivrees = CheminDonneesAtlas;
+    const int32_t code = CodeDemarrage;
+    // `lettre`: the letter chooser's button clicked ("@" the ">>" button, "" Cancel).
+    struct Cas { int villes; bool villeAuto; int32_t code; const char* lettre; bool lettres, nouvelle; int lignes; };
+    const Cas cas[] = {
+        {32000, true, 0, "", false, false, 32000},   // every town at once
+        {32001, true, 0, "R", true, false, -1},      // the towns beginning with R
+        {32001, true, 0, "", true, false, 0},        // the letter chooser cancelled: no list
+        {32001, true, 164, "@", true, false, 0},     // ">>": the list, with no town found
+        {32001, false, 0, "", false, true, 0},       // no automatic search: the new-town dialog
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.villes) + " " + c.lettre + (c.villeAuto ? "" : " manual") +
+                     (c.code ? " code 164" : ""));
+        QTemporaryDir dossier;
+        CheminIndexAtlas = indexLivre;
+        CheminDonneesAtlas = donneesLivrees;
+        ASSERT_TRUE(AtlasItalieAgrandi(dossier.path(), c.villes));
+        CodeDemarrage = c.code;
+        auto f = Montrer(-1, false);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        ChampsNiveau& n = FormulaireSaisie.Niveaux[0];
+        n.Pays.clear();
+        n.Zone = QStringLiteral("Italie");
+        n.Ville = QStringLiteral("Roma");
+        n.VilleAuto = c.villeAuto;
+        f->Rafraichir();
+        // What the user reads in the letter chooser and in the town list.
+        QString titreLettres, cadre, suivant, titreListe, ligneChoisie;
+        QStringList lettres, lignes;
+        bool suivantVu = false, liste = false, nouvelle = false;
+        const auto surListe = [&] {
+            auto* l = dynamic_cast<FrmFichiers*>(QApplication::activeModalWidget());
+            if (!l) return;
+            liste = true;
+            titreListe = l->windowTitle();
+            QListWidget* w = l->LisFic[0]->isVisible() ? l->LisFic[0] : l->LisFic[1];
+            for (int i = 0; i < w->count(); ++i) lignes << w->item(i)->text();
+            if (w->currentItem()) ligneChoisie = w->currentItem()->text();
+            (c.lignes < 0 ? l->CmdOK : l->CmdCan)->click();
+        };
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<NewVille*>(QApplication::activeModalWidget())) {
+                nouvelle = true;
+                d->CmdCan->click();
+                return;
+            }
+            auto* az = qobject_cast<ChoixVillesAZ*>(QApplication::activeModalWidget());
+            if (!az) {
+                surListe();
+                return;
+            }
+            titreLettres = az->windowTitle();
+            if (auto* g = az->findChild<QGroupBox*>()) cadre = g->title();
+            for (QPushButton* b : az->Lettres) lettres << b->text();
+            suivantVu = az->CmdNext->isVisible();
+            suivant = az->CmdNext->text();
+            QTimer::singleShot(0, surListe);
+            const QString l = QString::fromLatin1(c.lettre);
+            if (l.isEmpty()) az->CmdCan->click();
+            else if (l == QLatin1String("@")) az->CmdNext->click();
+            else az->Lettres[size_t(l[0].unicode() - u'A')]->click();
+        });
+        const QString latitudeAvant = f->EtiLat[0]->text();
+        QTest::mouseClick(f->CmdVil[0], Qt::LeftButton);
+        EXPECT_EQ(!titreLettres.isEmpty(), c.lettres);
+        if (c.lettres) {
+            EXPECT_EQ(titreLettres, QStringLiteral("Sélection de la ville"));
+            EXPECT_EQ(cadre, QStringLiteral("Cliquez sur la première lettre de la ville :"));
+            EXPECT_EQ(lettres.join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+            EXPECT_EQ(suivantVu, c.code == 164);
+            EXPECT_EQ(suivant, QStringLiteral("Suivant >>"));
+        }
+        EXPECT_EQ(nouvelle, c.nouvelle);
+        EXPECT_EQ(liste, c.lignes != 0 || QLatin1String(c.lettre) == QLatin1String("@"));
+        if (liste) EXPECT_EQ(titreListe, QStringLiteral("Villes ITALIE"));
+        if (c.lignes > 0) EXPECT_EQ(lignes.size(), c.lignes);
+        if (c.lignes != 0) {
+            // The list opens on the town typed.
+            EXPECT_EQ(ligneChoisie, QStringLiteral("Roma - 41n5331,012e3041"));
+        }
+        if (c.lignes < 0) {
+            for (const QString& l : lignes) EXPECT_TRUE(l.startsWith(u'R')) << l.toStdString();
+            EXPECT_EQ(f->TxtVil[0]->text(), QStringLiteral("Roma"));
+            EXPECT_EQ(f->EtiLat[0]->text(), QStringLiteral("41° 53' 31 N"));
+            EXPECT_EQ(f->EtiLon[0]->text(), QStringLiteral("12° 30' 41 E"));
+            EXPECT_TRUE(f->Notes[0]->toPlainText().contains(QStringLiteral("Ville Roma trouvée")))
+                << f->Notes[0]->toPlainText().toStdString();
+        } else {
+            EXPECT_EQ(f->EtiLat[0]->text(), latitudeAvant);
+        }
+        if (QLatin1String(c.lettre) == QLatin1String("@")) {
+            EXPECT_TRUE(lignes.isEmpty());
+            EXPECT_TRUE(f->Notes[0]->toPlainText().contains(QStringLiteral("Aucune ville pour ce nom de pays")))
+                << f->Notes[0]->toPlainText().toStdString();
+        }
+    }
+    CodeDemarrage = code;
+    CheminIndexAtlas = indexLivre;
+    CheminDonneesAtlas = donneesLivrees;
+}
+
+// The town-search buttons of the full form name the town as it is typed: ">" the town and the
+// country it is sought in, ">>" the town in every country. With the tool tips turned off, typing
+// leaves them as they were.
+TEST_F(SaisieLieuxFenetreTest, TheTownSearchButtonsToolTipsNameTheTownTyped)
+{
+    for (const bool bulles : {true, false}) {
+        SCOPED_TRACE(bulles ? "tool tips on" : "tool tips off");
+        ServicesMenusSaisie.InfoBullesActives = [bulles] { return bulles; };
+        auto f = Montrer(-1, false);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+        const QString autreNiveau = f->CmdVilSrch[0]->toolTip();
+        f->TxtZon[1]->setFocus();
+        QTest::keyClicks(f->TxtZon[1], QStringLiteral("Italie"));
+        f->TxtVil[1]->setFocus();
+        const QString avant = f->CmdVilSrch[1]->toolTip(), avantPartout = f->CmdVilSrch2[1]->toolTip();
+        QTest::keyClicks(f->TxtVil[1], QStringLiteral("Mil"));
+        if (bulles) {
+            EXPECT_EQ(f->CmdVilSrch[1]->toolTip(),
+                      QStringLiteral("Rechercher toutes les villes contenant le texte 'Mil' dans le pays 'Italie' "));
+            EXPECT_EQ(f->CmdVilSrch2[1]->toolTip(), QStringLiteral("Rechercher les villes contenant le texte 'Mil' de "
+                                                                   "la zone 'Ville' dans tous les pays du monde"));
+        } else {
+            EXPECT_EQ(f->CmdVilSrch[1]->toolTip(), avant);
+            EXPECT_EQ(f->CmdVilSrch2[1]->toolTip(), avantPartout);
+        }
+        // The other level's button keeps its tip.
+        EXPECT_EQ(f->CmdVilSrch[0]->toolTip(), autreNiveau);
+    }
+    ServicesMenusSaisie = {};
+}
+
+// Leaving the zone box for another control: the offset the country typed gives is shown as soon
+// as that control takes the focus (Europe/Rome, IANA time zone database: standard time UT+1 on
+// 3 November 1985). Entering the town box also selects the whole town, to be typed over.
+TEST_F(SaisieLieuxFenetreTest, TheOffsetOfTheCountryTypedShowsWhenTheNextControlTakesTheFocus)
+{
+    struct Cas { const char* controle; };
+    for (const Cas& c : {Cas{"TxtVil"}, Cas{"CmdVil"}, Cas{"CasVil"}, Cas{"Txts"}}) {
+        SCOPED_TRACE(c.controle);
+        auto f = Montrer(-1, false);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+        ChampsNiveau& n = FormulaireSaisie.Niveaux[1];
+        n.Dates = {QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("1985"), QStringLiteral("21"),
+                   QStringLiteral("10"), QStringLiteral("0")};
+        n.Ville = QStringLiteral("Roma");
+        f->Rafraichir();
+        if (!f->CasDutAuto[1]->isChecked()) f->CasDutAuto[1]->click();
+        f->TxtZon[1]->setFocus();
+        QTest::keyClicks(f->TxtZon[1], QStringLiteral("Italie"));
+        const QString avant = f->EtiDUT[1]->text();
+        const QString nom = QString::fromLatin1(c.controle);
+        QWidget* suivant = nom == QLatin1String("TxtVil")   ? static_cast<QWidget*>(f->TxtVil[1])
+                           : nom == QLatin1String("CmdVil") ? static_cast<QWidget*>(f->CmdVil[1])
+                           : nom == QLatin1String("CasVil") ? static_cast<QWidget*>(f->CasVil[1])
+                                                            : static_cast<QWidget*>(f->Txts[9]);
+        suivant->setFocus();
+        QTest::qWait(50);
+        EXPECT_NE(avant, QStringLiteral("1h 00m 00 E"));
+        EXPECT_EQ(f->EtiDUT[1]->text(), QStringLiteral("1h 00m 00 E"));
+        if (nom == QLatin1String("TxtVil")) {
+            EXPECT_EQ(f->TxtVil[1]->selectedText(), QStringLiteral("Roma"));
+            EXPECT_EQ(NiveauxSaisie.NiveauSaisieCourant, 1);
+        }
+    }
+}
+
+// A town typed, then the same level's town button clicked: the button lists the country's towns
+// at once, opened on the town typed, without seeking the town first. With the list cancelled the
+// town is sought as soon as another control takes the focus (Roma 41.89193N, GeoNames 3169070:
+// 41°53'31" N).
+TEST_F(SaisieLieuxFenetreTest, TheTownButtonAfterATownTypedListsTheTownsBeforeAnySearch)
+{
+    InstallerFenetres();
+    auto f = Montrer(-1, false);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+    FormulaireSaisie.Niveaux[0].Zone = QStringLiteral("Italie");
+    f->Rafraichir();
+    if (!f->CasVil[0]->isChecked()) f->CasVil[0]->click();
+    f->TxtVil[0]->setFocus();
+    QTest::keyClicks(f->TxtVil[0], QStringLiteral("Roma"));
+    f->Rafraichir();
+    const QString avant = f->EtiLat[0]->text();
+    // Every list that opens is noted; the first is cancelled, a later one takes Roma.
+    QStringList listes;
+    QString latitudeALaListe;
+    QTimer veille;
+    veille.setInterval(20);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        auto* l = dynamic_cast<FrmFichiers*>(QApplication::activeModalWidget());
+        if (!l) return;
+        QListWidget* w = l->LisFic[0]->isVisible() ? l->LisFic[0] : l->LisFic[1];
+        listes << (w->currentItem() ? w->currentItem()->text() : QString());
+        if (listes.size() == 1) {
+            latitudeALaListe = f->EtiLat[0]->text();
+            l->CmdCan->click();
+            return;
+        }
+        for (int i = 0; i < w->count(); ++i)
+            if (w->item(i)->text().startsWith(QStringLiteral("Roma - "))) w->setCurrentRow(i);
+        l->CmdOK->click();
+    });
+    veille.start();
+    QTest::mouseClick(f->CmdVil[0], Qt::LeftButton);
+    ASSERT_EQ(listes.size(), 1);
+    EXPECT_EQ(listes[0], QStringLiteral("Roma - 41n5331,012e3041"));
+    EXPECT_EQ(latitudeALaListe, avant);
+    // Moving on to the hour: the town typed is sought now.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), 2000));
+    ASSERT_TRUE(VilleARechercherNiveau[0]);
+    f->Txts[3]->setFocus();
+    QTest::qWait(100);
+    EXPECT_EQ(f->EtiLat[0]->text(), QStringLiteral("41° 53' 31 N"));
 }
 
 }  // namespace essai_saisie_lieux_fenetre

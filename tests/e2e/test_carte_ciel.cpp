@@ -97,12 +97,14 @@ TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
     int16_t commande = -1, disposition = 0;
     QList<PrimitiveDessin> p;
     QStringList noms;
+    double rayon = 0;
     Executer(
         [&](FrmPelwick&) {
             for (int n : {3462, 3461, 3460, 3463}) noms << Ressources::Texte(n);
             commande = CommandeCarte;
             disposition = TypeDisposition;
             p = essai::FigureEnregistree(490);
+            rayon = ASTROGEO::RayonGlobe;
             CapturerCiel(GestionCarte::FenetreCourante(), "Sphere490");
         },
         [] {
@@ -124,6 +126,12 @@ TEST_F(CarteCielE2e, AStartInTheSphereModeShowsTheCelestialSphereOfTheChart)
     int hachures = 0;
     for (const PrimitiveDessin& q : p) hachures += q.genre == PrimitiveDessin::Genre::Polygone;
     EXPECT_GE(hachures, 1);
+    // The sphere's outline on the screen: a full circle of the sphere's radius.
+    ASSERT_GT(rayon, 0);
+    int contours = 0;
+    for (const PrimitiveDessin& q : p)
+        contours += q.genre == PrimitiveDessin::Genre::Ellipse && std::abs(q.rayon - rayon) < 1e-3;
+    EXPECT_GE(contours, 1);
     // The planets: the glyphs in the colours of the Sun and the Moon.
     int soleil = 0, lune = 0;
     for (const PrimitiveDessin& q : p)
