@@ -115,7 +115,7 @@ TEST_F(RecapitulatifProgramme, TheSummaryOfTheNatalChartShowsItsPositionsWithEve
 namespace essai_recapitulatif_positions {
 
 // The summary in English, the language chosen for the texts, from the French program: every word
-// of it is English, the birth's month and the chart's title too.
+// of it is English, the birth's month and the chart's title too, the birth dated in the English order.
 TEST_F(RecapitulatifProgramme, TheSummaryInTheTextLanguageHasNoWordOfTheInterfaces)
 {
     Executer([](FrmPelwick& fenetre) {
@@ -132,7 +132,7 @@ TEST_F(RecapitulatifProgramme, TheSummaryInTheTextLanguageHasNoWordOfTheInterfac
         const QString texte = t->TxtLib->toPlainText();
         const std::string vu = texte.toStdString();
         for (const char* anglais : {"Summary drawn up on", "Positions of the planets", "House 1:",
-                                    "Balance of the elements: fire", "15 May 1990"})
+                                    "Balance of the elements: fire", "May 15 1990"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(anglais))) << anglais << "\n" << vu;
         for (const char* francais : {"R\u00e9capitulatif", "Soleil", "Maison", "R\u00e9partition", "Mai 1990",
                                      "Th\u00e8me", "Natal\n"})
