@@ -67,6 +67,26 @@ bool LogoPourCommande(int16_t commande, int16_t codeDemarrage)
     return commande != 507 || codeDemarrage == 361;
 }
 
+namespace {
+
+// The widest caption among the visible labels at a font size.
+int PlusLarge(const EntreeEnTete& e, double taille)
+{
+    int m = 0;
+    for (size_t i = 0; i < e.textes.size(); ++i)
+        if (e.visibles[i] && e.largeurTexte) m = std::max(m, e.largeurTexte(e.textes[i], taille));
+    return m;
+}
+
+} // namespace
+
+int LargeurEnTete(const EntreeEnTete& e)
+{
+    const int texte = PlusLarge(e, kTailleEnTeteMin);
+    if (texte == 0) return 0;
+    return texte + 2 * e.largeurBord + (e.logoCommande && e.logoMontre ? e.largeurLogo : 0);
+}
+
 EnTete DisposerEnTete(const EntreeEnTete& e)
 {
     EnTete r;
@@ -81,14 +101,8 @@ EnTete DisposerEnTete(const EntreeEnTete& e)
     }
     r.largeurEtiquettes = libre;
     // One size for the four labels: the widest visible caption fits the width left, or 7 points.
-    auto plusLarge = [&](double taille) {
-        int m = 0;
-        for (size_t i = 0; i < e.textes.size(); ++i)
-            if (e.visibles[i] && e.largeurTexte) m = std::max(m, e.largeurTexte(e.textes[i], taille));
-        return m;
-    };
     double taille = 11;
-    while (taille >= 8 && plusLarge(taille) > libre) taille -= 1;
+    while (taille >= kTailleEnTeteMin && PlusLarge(e, taille) > libre) taille -= 1;
     r.taille = taille;
     // Stacked from the top: a visible label with a caption takes its height; the others no room.
     int y = 0;

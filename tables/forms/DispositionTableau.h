@@ -47,6 +47,9 @@ TailleRedimension Redimensionner(int largeurFenetre, int hauteurFenetre, int hau
                                  int hauteurBord, int16_t defilement);
 
 // ---- The head of the window: logo and heading labels ----
+// The smallest size of the labels at which a caption is still fitted to the width; below it (7
+// points) the captions wrap.
+inline constexpr double kTailleEnTeteMin = 8;
 // Whether the table of `commande` shows the logo (with `codeDemarrage`, the program's start
 // code). The logo switched off in the file settings is the caller's test.
 bool LogoPourCommande(int16_t commande, int16_t codeDemarrage);
@@ -75,5 +78,11 @@ struct EnTete {
     int hautGrille = 0;
 };
 EnTete DisposerEnTete(const EntreeEnTete& e);
+
+// The window width at which the widest visible caption of the head holds on one line at 8 points,
+// the smallest size the fitting tries before the captions wrap: that caption, the logo beside it
+// and the frame's borders. A window narrower than this (its grid is narrow) is widened to it
+// within the room it has, so that a narrow table does not wrap its head into a column of words.
+int LargeurEnTete(const EntreeEnTete& e);
 
 } // namespace DispositionTableau

@@ -38,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QSet>
 
@@ -629,8 +630,10 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
 
 namespace essai_cartes_visibles {
 
-// "7 Periods of the Solar Return": its table window shows its head's lines whole (wrapped within the
-// window's width) and every row of its table without scrolling.
+// "7 Periods of the Solar Return": its table window shows its head's lines whole and every row of its
+// table without scrolling. Its two columns are narrow: the window is as wide as its head's lines at
+// the font they are shown in (each on one line), not only as its grid, within the document area, and
+// no cell's text is cut short.
 TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
 {
     Executer(
@@ -660,6 +663,29 @@ TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
             const int rangees = table->Grid1->model()->rowCount();
             EXPECT_GE(rangees, 7);
             EXPECT_FALSE(table->Grid1->verticalScrollBar()->isVisible()) << rangees << " rows";
+            EXPECT_GE(table->width(), table->Grid1->x() + table->Grid1->width());
+            EXPECT_TRUE(QRect(QPoint(0, 0), fenetre.zoneMdi()->viewport()->size()).contains(sous->geometry()))
+                << sous->width() << "x" << sous->height();
+            for (QLabel* l : table->LibData) {
+                if (!l->isVisible() || l->text().isEmpty()) continue;
+                const int texte = l->fontMetrics().horizontalAdvance(l->text());
+                EXPECT_LE(texte, l->width()) << qPrintable(l->text()) << " at " << l->font().pointSizeF() << " points";
+                EXPECT_LE(l->x() + texte, table->width()) << qPrintable(l->text());
+                EXPECT_GE(l->font().pointSizeF(), 8.0);
+            }
+            // Every cell's text within its column (the grid's own margins of a cell aside).
+            QTableView* grille = table->Grid1;
+            const int marges = 2 * (grille->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grille) + 1);
+            QAbstractItemModel* modele = grille->model();
+            for (int r = 0; r < modele->rowCount(); ++r)
+                for (int c = 0; c < modele->columnCount(); ++c) {
+                    if (grille->isColumnHidden(c)) continue;
+                    const QModelIndex i = modele->index(r, c);
+                    const QVariant police = i.data(Qt::FontRole);
+                    const QFontMetrics m(police.isValid() ? police.value<QFont>() : grille->font());
+                    EXPECT_LE(m.horizontalAdvance(i.data().toString()) + marges, grille->columnWidth(c))
+                        << qPrintable(i.data().toString());
+                }
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }

@@ -154,6 +154,56 @@ TEST(DispositionTableau, TheLabelsShareOneFittedSizeAndStackAboveTheGrid)
     EXPECT_EQ(t.hautGrille, 400);
 }
 
+TEST(DispositionTableau, TheHeadsWidthIsItsWidestVisibleCaptionAt8PointsBesideTheLogo)
+{
+    const QString a40(40, u'a'), a100(100, u'a');
+    struct Cas {
+        const char* nom;
+        std::array<QString, 4> textes;
+        std::array<bool, 4> visibles;
+        bool logoCommande, logoMontre;
+        int largeur;
+    };
+    // 10 twips per character and point: 100 characters at 8 points are 8000, 40 are 3200; the
+    // frame's borders 2 x 60, the logo 500.
+    const Cas cas[] = {
+        {"the widest caption beside the logo",
+         {a40, a100, QString(), QString()},
+         {true, true, false, false},
+         true,
+         true,
+         8620},
+        {"no logo for the kind", {a40, a100, QString(), QString()}, {true, true, false, false}, true, false, 8120},
+        {"the logo switched off", {a40, a100, QString(), QString()}, {true, true, false, false}, false, true, 8120},
+        {"a hidden label does not count",
+         {a40, a100, QString(), QString()},
+         {true, false, false, false},
+         true,
+         true,
+         3820},
+        {"no caption: no head to make room for",
+         {QString(), QString(), QString(), QString()},
+         {true, true, true, true},
+         true,
+         true,
+         0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EntreeEnTete e = Entree(2000, c.textes, c.visibles);
+        e.largeurBord = 60;
+        e.largeurLogo = 500;
+        e.logoCommande = c.logoCommande;
+        e.logoMontre = c.logoMontre;
+        EXPECT_EQ(LargeurEnTete(e), c.largeur);
+        // At that width the caption holds at 8 points.
+        if (c.largeur > 0) {
+            e.largeurFenetre = c.largeur;
+            EXPECT_EQ(DisposerEnTete(e).taille, 8);
+        }
+    }
+}
+
 TEST(DispositionTableau, TheLogoFollowsTheTableKindAndTheStartCode)
 {
     struct Cas {
@@ -206,7 +256,8 @@ TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
     ASSERT_TRUE(langue.charge);
     const QString logo114 = OptionsVoisins::Fichiers(114);
     OptionsVoisins::DefinirFichiers(114, QString());
-    const QString long_ = QStringLiteral("Thème natal : ") + QString(120, u'x');
+    // Wider than the room (1000 pixels) even at 8 points.
+    const QString long_ = QStringLiteral("Thème natal : ") + QString(300, u'x');
     {
         FrmDonne f;
         f.Tag = QStringLiteral("0");
@@ -214,8 +265,9 @@ TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
                    FenetresTableau::Polices(), QSize(1000, 700));
         f.AjusterCadre(&f);
         const EnTete& t = f.EnTeteDispose();
-        // The window is as narrow as its two columns: the long caption ends at 7 points, and the
-        // four labels share that size.
+        // The window's two columns are narrow: it is widened for its head as far as the room, where
+        // the long caption still does not hold; it ends at 7 points, and the four labels share that size.
+        EXPECT_EQ(f.width(), 1000);
         EXPECT_EQ(t.taille, 7);
         for (QLabel* l : f.LibData) EXPECT_EQ(l->font().pointSizeF(), 7.0);
         EXPECT_TRUE(f.ImgQorLogo->isVisibleTo(&f));
@@ -254,6 +306,56 @@ TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
                    FenetresTableau::Polices(), QSize(1000, 700));
         EXPECT_FALSE(f.ImgQorLogo->isVisibleTo(&f));
         EXPECT_FALSE(f.EnTeteDispose().logoChange);
+    }
+    OptionsVoisins::DefinirFichiers(114, logo114);
+}
+
+// A table of two narrow columns under a long head, in the room of a small screen's document area:
+// the window is widened until the head's widest line holds on one line at 8 points (the grid
+// alone would wrap it into a column of words), but never past the room.
+TEST(DispositionTableau, ANarrowTableIsWidenedForItsHeadWithinTheRoom)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    const QString logo114 = OptionsVoisins::Fichiers(114);
+    OptionsVoisins::DefinirFichiers(114, QString());
+    const QString natal = QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
+    const QString court = QStringLiteral("Natal");
+    struct Cas {
+        const char* nom;
+        QString texte;
+        int place;           // the room's width (pixels)
+        bool elargie;        // wider than its grid
+        double taille;
+    };
+    const Cas cas[] = {
+        {"a short head: as wide as the grid", court, 1000, false, 11},
+        {"a long head: widened to hold it at 8 points", natal, 1000, true, 8},
+        {"a room too narrow: the room, the head wrapped at 7 points", natal, 250, true, 7},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FrmDonne f;
+        f.Tag = QStringLiteral("0");
+        f.Afficher(Grille(304, 7, {c.texte, QString(), QString(), QString()}), FenetresTableau::Polices(),
+                   QSize(c.place, 700));
+        f.AjusterCadre(&f);
+        const int grille = f.Grid1->width() + 2 * f.Grid1->x();
+        EXPECT_GE(f.width(), grille);
+        EXPECT_LE(f.width(), c.place);
+        EXPECT_EQ(f.width() > grille, c.elargie) << f.width() << " against a grid of " << grille;
+        EXPECT_EQ(f.LibData[0]->font().pointSizeF(), c.taille);
+        // The head's line at the font it is shown in: whole on one line unless the room is too narrow.
+        const QFontMetrics m(f.LibData[0]->font());
+        const int texte = m.horizontalAdvance(c.texte);
+        if (c.taille >= 8) {
+            EXPECT_GE(f.LibData[0]->width(), texte);
+            EXPECT_LT(f.LibData[0]->height(), 2 * m.height()) << "wrapped";
+            EXPECT_LE(f.LibData[0]->x() + texte, f.ImgQorLogo->x());
+        } else {
+            EXPECT_EQ(f.width(), c.place);
+            EXPECT_GE(f.LibData[0]->height(), 2 * m.height()) << "on one line";
+        }
     }
     OptionsVoisins::DefinirFichiers(114, logo114);
 }
