@@ -112,7 +112,9 @@ EnTete DisposerEnTete(const EntreeEnTete& e)
         r.hauteurs[i] = e.hauteurTexte ? e.hauteurTexte(e.textes[i], taille, libre) : 0;
         y += r.hauteurs[i];
     }
-    r.hautGrille = y;
+    // A shown logo taller than the labels (switched off in the settings, it keeps its place) would
+    // have its foot under the grid's header row.
+    r.hautGrille = e.logoMontre ? std::max(y, e.hauteurLogo) : y;
     return r;
 }
 

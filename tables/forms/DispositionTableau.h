@@ -60,6 +60,7 @@ struct EntreeEnTete {
     bool logoCommande = true;       // the logo is not switched off in the file settings
     bool logoMontre = false;        // the table's command shows it (LogoPourCommande)
     int largeurLogo = 0;
+    int hauteurLogo = 0;            // a shown logo stands above the grid as the labels do
     std::array<QString, 4> textes;  // captions of the four labels
     std::array<bool, 4> visibles{};
     // Width of a caption at a font size (points), and the height of a label holding it, word
@@ -75,7 +76,7 @@ struct EnTete {
     double taille = 11;             // font size of the four labels
     std::array<int, 4> hauts{};     // top of each label (0 for a label that takes no room)
     std::array<int, 4> hauteurs{};  // height of each label that takes room, else 0
-    int hautGrille = 0;
+    int hautGrille = 0;             // below the labels, and below the logo when it is shown
 };
 EnTete DisposerEnTete(const EntreeEnTete& e);
 

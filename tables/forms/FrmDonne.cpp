@@ -521,6 +521,7 @@ DispositionTableau::EntreeEnTete FrmDonne::EntreeEnTete() const
     e.logoCommande = OptionsVoisins::Fichiers(114) != QStringLiteral("1");
     e.logoMontre = ImgQorLogo->isVisibleTo(this);
     e.largeurLogo = Tw(ImgQorLogo->sizeHint().width());
+    e.hauteurLogo = Tw(ImgQorLogo->sizeHint().height());
     for (size_t i = 0; i < LibData.size(); ++i) {
         e.textes[i] = LibData[i]->text();
         e.visibles[i] = LibData[i]->isVisibleTo(this);

@@ -630,8 +630,8 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
 
 namespace essai_cartes_visibles {
 
-// "7 Periods of the Solar Return": its table window shows its head's lines whole and every row of its
-// table without scrolling. Its two columns are narrow: the window is as wide as its head's lines at
+// "7 Periods of the Solar Return": its table window shows its head's lines and its logo whole and every
+// row of its table without scrolling. Its two columns are narrow: the window is as wide as its head's lines at
 // the font they are shown in (each on one line), not only as its grid, within the document area, and
 // no cell's text is cut short.
 TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
@@ -664,6 +664,9 @@ TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
             EXPECT_GE(rangees, 7);
             EXPECT_FALSE(table->Grid1->verticalScrollBar()->isVisible()) << rangees << " rows";
             EXPECT_GE(table->width(), table->Grid1->x() + table->Grid1->width());
+            // The logo at the top right stands whole above the grid's header row.
+            ASSERT_TRUE(table->ImgQorLogo->isVisible());
+            EXPECT_GE(table->Grid1->y(), table->ImgQorLogo->y() + table->ImgQorLogo->height());
             EXPECT_TRUE(QRect(QPoint(0, 0), fenetre.zoneMdi()->viewport()->size()).contains(sous->geometry()))
                 << sous->width() << "x" << sous->height();
             for (QLabel* l : table->LibData) {

@@ -152,6 +152,36 @@ TEST(DispositionTableau, TheLabelsShareOneFittedSizeAndStackAboveTheGrid)
     EXPECT_EQ(t.hauts[3], 200);
     EXPECT_EQ(t.hauteurs[3], 200);
     EXPECT_EQ(t.hautGrille, 400);
+
+    // The grid below a shown logo taller than the labels: one line at 11 points is 220 high, the
+    // logo 450; the logo hidden by the table's kind, the grid right below the line; the logo
+    // switched off in the settings keeps its place, and the grid stays below it.
+    struct CasLogo {
+        const char* nom;
+        bool logoCommande, logoMontre;
+        int hautGrille;
+    };
+    const CasLogo logos[] = {
+        {"a logo taller than the line", true, true, 450},
+        {"no logo for the kind", true, false, 220},
+        {"the logo switched off but shown", false, true, 450},
+    };
+    for (const CasLogo& c : logos) {
+        SCOPED_TRACE(c.nom);
+        EntreeEnTete e = Entree(6000, {QStringLiteral("abc"), QString(), QString(), QString()},
+                                {true, false, false, false});
+        e.logoCommande = c.logoCommande;
+        e.logoMontre = c.logoMontre;
+        e.largeurLogo = 500;
+        e.hauteurLogo = 450;
+        EXPECT_EQ(DisposerEnTete(e).hautGrille, c.hautGrille);
+    }
+    // Four lines are taller than the logo: they alone set the grid's top.
+    EntreeEnTete quatre = Entree(6000, {a40, a40, a40, a40}, {true, true, true, true});
+    quatre.logoMontre = true;
+    quatre.largeurLogo = 500;
+    quatre.hauteurLogo = 450;
+    EXPECT_EQ(DisposerEnTete(quatre).hautGrille, 4 * 220);
 }
 
 TEST(DispositionTableau, TheHeadsWidthIsItsWidestVisibleCaptionAt8PointsBesideTheLogo)
@@ -344,6 +374,9 @@ TEST(DispositionTableau, ANarrowTableIsWidenedForItsHeadWithinTheRoom)
         EXPECT_GE(f.width(), grille);
         EXPECT_LE(f.width(), c.place);
         EXPECT_EQ(f.width() > grille, c.elargie) << f.width() << " against a grid of " << grille;
+        // The logo stands above the grid, whole.
+        ASSERT_TRUE(f.ImgQorLogo->isVisibleTo(&f));
+        EXPECT_GE(f.Grid1->y(), f.ImgQorLogo->y() + f.ImgQorLogo->height());
         EXPECT_EQ(f.LibData[0]->font().pointSizeF(), c.taille);
         // The head's line at the font it is shown in: whole on one line unless the room is too narrow.
         const QFontMetrics m(f.LibData[0]->font());
