@@ -498,6 +498,10 @@ void FrmDonne::AjusterCadre(QWidget* cadre)
     const int voulue = Px(DispositionTableau::HauteurFenetre(m_grille.hauteur, m_enTete.hautGrille, m_hautPrincipale,
                                                              m_hautFenetre));
     m_tailleVoulue.setHeight(std::max(voulue - bord.height(), 1));
+    // A grid taller than the window's inside ends within it, its scroll bars in reach (below the
+    // bottom edge they could not be used).
+    const int bas = m_tailleVoulue.height() - Px(kGaucheGrille);
+    if (Grid1->y() + Grid1->height() > bas) Grid1->resize(Grid1->width(), std::max(bas - Grid1->y(), 1));
     if (cadre && cadre != this) cadre->resize(m_tailleVoulue + bord);
     else resize(m_tailleVoulue);
     m_disposition = false;

@@ -77,7 +77,8 @@ public:
     QSize TailleVoulue() const { return m_tailleVoulue; }
     // Sizes the window's frame (`cadre`: its sub-window, or the window itself) after the last
     // showing: as wide as the grid, as high as the grid and 500 twips below it, within the main
-    // window's room; the frame is shown first, to know its borders.
+    // window's room (a grid taller than the window's inside is cut to it, its scroll bars in
+    // reach); the frame is shown first, to know its borders.
     void AjusterCadre(QWidget* cadre);
     // Lays the window out again when its grid is narrower than 2300 twips (on activation).
     void DisposerSiEtroite();

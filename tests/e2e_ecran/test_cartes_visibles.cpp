@@ -33,6 +33,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -689,6 +690,42 @@ TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
                     EXPECT_LE(m.horizontalAdvance(i.data().toString()) + marges, grille->columnWidth(c))
                         << qPrintable(i.data().toString());
                 }
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+// The Uranian midpoints (a table far taller and wider than the document area): the window takes the
+// area's height and its grid ends inside the window, so that its scroll bars can be reached and its
+// last rows scrolled to.
+TEST_F(CartesVisibles, ATableTallerThanTheAreaKeepsItsScrollBarsInTheWindow)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            parcours::ViderZone(fenetre);
+            {
+                Accepteur accepteur;
+                Commande(413);
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 200) QApplication::processEvents();
+            }
+            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(sous, nullptr);
+            parcours::Photographier(sous, 951, QStringLiteral("uranian midpoints"), QStringLiteral("table"));
+            auto* table = dynamic_cast<FrmDonne*>(sous->widget());
+            ASSERT_NE(table, nullptr) << qPrintable(sous->windowTitle());
+            EXPECT_TRUE(QRect(QPoint(0, 0), fenetre.zoneMdi()->viewport()->size()).contains(sous->geometry()))
+                << sous->width() << "x" << sous->height();
+            QTableView* grille = table->Grid1;
+            EXPECT_LE(grille->y() + grille->height(), table->height());
+            EXPECT_GT(grille->model()->rowCount() * grille->verticalHeader()->defaultSectionSize(), grille->height());
+            for (QScrollBar* barre : {grille->verticalScrollBar(), grille->horizontalScrollBar()}) {
+                if (!barre->isVisible()) continue;
+                const QRect r(barre->mapTo(table, QPoint(0, 0)), barre->size());
+                EXPECT_TRUE(table->rect().contains(r))
+                    << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            }
+            EXPECT_TRUE(grille->verticalScrollBar()->isVisible());
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }

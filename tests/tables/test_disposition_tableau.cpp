@@ -393,6 +393,43 @@ TEST(DispositionTableau, ANarrowTableIsWidenedForItsHeadWithinTheRoom)
     OptionsVoisins::DefinirFichiers(114, logo114);
 }
 
+// A table taller than the room: the window takes the room's height, and its grid ends inside it
+// with its scroll bars, rather than below the window's bottom edge where its last rows and its
+// horizontal scroll bar could not be reached.
+TEST(DispositionTableau, ATallTableEndsItsGridInsideItsWindow)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    struct Cas {
+        const char* nom;
+        int lignes;
+        int16_t slot;
+    };
+    const Cas cas[] = {
+        {"the first slot", 200, 0},
+        {"a slot down the cascade", 200, 4},
+        {"a table that fits", 5, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FrmDonne f;
+        f.Tag = QString::number(c.slot);
+        const int haut = c.slot * 200 / 15;
+        f.Afficher(Grille(413, c.lignes, {QStringLiteral("Natal"), QString(), QString(), QString()}),
+                   FenetresTableau::Polices(), QSize(1000, 600), haut);
+        f.AjusterCadre(&f);
+        EXPECT_LE(f.height(), 600 - haut);
+        EXPECT_LE(f.Grid1->y() + f.Grid1->height(), f.height());
+        if (c.lignes > 100) {
+            EXPECT_NE(f.GrilleDisposee().defilement, 0);
+        } else {
+            EXPECT_EQ(f.GrilleDisposee().defilement, 0);
+            // A table that fits keeps its grid's own height.
+            EXPECT_EQ(f.Grid1->height(), Px(f.GrilleDisposee().hauteur));
+        }
+    }
+}
+
 } // namespace
 
 }  // namespace essai_disposition_tableau
