@@ -84,21 +84,22 @@ int LargeurEnTete(const EntreeEnTete& e)
 {
     const int texte = PlusLarge(e, kTailleEnTeteMin);
     if (texte == 0) return 0;
-    return texte + 2 * e.largeurBord + (e.logoCommande && e.logoMontre ? e.largeurLogo : 0);
+    return texte + 2 * (e.largeurBord + e.marge) + (e.logoCommande && e.logoMontre ? e.largeurLogo : 0);
 }
 
 EnTete DisposerEnTete(const EntreeEnTete& e)
 {
     EnTete r;
-    int libre = e.largeurFenetre - 2 * e.largeurBord;
+    int libre = e.largeurFenetre - 2 * (e.largeurBord + e.marge);
     if (e.logoCommande) {
         r.logoChange = true;
         r.logoVisible = e.logoMontre;
         if (r.logoVisible) {
-            r.gaucheLogo = libre - e.largeurLogo;
+            r.gaucheLogo = e.marge + libre - e.largeurLogo;
             libre -= e.largeurLogo;
         }
     }
+    r.gaucheEtiquettes = e.marge;
     r.largeurEtiquettes = libre;
     // One size for the four labels: the widest visible caption fits the width left, or 7 points.
     double taille = 11;

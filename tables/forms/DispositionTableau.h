@@ -57,6 +57,7 @@ bool LogoPourCommande(int16_t commande, int16_t codeDemarrage);
 struct EntreeEnTete {
     int largeurFenetre = 0;
     int largeurBord = 0;            // a sizable window's frame
+    int marge = 0;                  // the labels' and the logo's distance from the window's sides
     bool logoCommande = true;       // the logo is not switched off in the file settings
     bool logoMontre = false;        // the table's command shows it (LogoPourCommande)
     int largeurLogo = 0;
@@ -72,6 +73,7 @@ struct EnTete {
     bool logoChange = false;        // the logo's visibility is set (not when switched off)
     bool logoVisible = false;
     int gaucheLogo = 0;
+    int gaucheEtiquettes = 0;       // left of every label
     int largeurEtiquettes = 0;      // width given to every visible label
     double taille = 11;             // font size of the four labels
     std::array<int, 4> hauts{};     // top of each label (0 for a label that takes no room)
@@ -81,8 +83,8 @@ struct EnTete {
 EnTete DisposerEnTete(const EntreeEnTete& e);
 
 // The window width at which the widest visible caption of the head holds on one line at 8 points,
-// the smallest size the fitting tries before the captions wrap: that caption, the logo beside it
-// and the frame's borders. A window narrower than this (its grid is narrow) is widened to it
+// the smallest size the fitting tries before the captions wrap: that caption, the logo beside it,
+// the margins and the frame's borders. A window narrower than this (its grid is narrow) is widened to it
 // within the room it has, so that a narrow table does not wrap its head into a column of words.
 int LargeurEnTete(const EntreeEnTete& e);
 

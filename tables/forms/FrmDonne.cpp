@@ -59,8 +59,10 @@ int Px(int twips)
     return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPixel()));
 }
 
-// The grid's place in the window: 25 twips from the left.
+// The grid's place in the window: 25 twips from the left; the head's lines and logo stand 50
+// twips from the window's sides.
 constexpr int kGaucheGrille = 25;
+constexpr int kMargeEnTete = 50;
 
 } // namespace
 
@@ -522,6 +524,7 @@ DispositionTableau::EntreeEnTete FrmDonne::EntreeEnTete() const
 {
     DispositionTableau::EntreeEnTete e;
     e.largeurFenetre = Tw(width());
+    e.marge = kMargeEnTete;
     e.logoCommande = OptionsVoisins::Fichiers(114) != QStringLiteral("1");
     e.logoMontre = ImgQorLogo->isVisibleTo(this);
     e.largeurLogo = Tw(ImgQorLogo->sizeHint().width());
@@ -552,7 +555,8 @@ int FrmDonne::DisposerEnTete()
                                 ImgQorLogo->sizeHint().height());
     for (size_t i = 0; i < LibData.size(); ++i) {
         LibData[i]->setFont(police);
-        LibData[i]->setGeometry(0, Px(m_enTete.hauts[i]), std::max(Px(m_enTete.largeurEtiquettes), 1),
+        LibData[i]->setGeometry(Px(m_enTete.gaucheEtiquettes), Px(m_enTete.hauts[i]),
+                                std::max(Px(m_enTete.largeurEtiquettes), 1),
                                 Px(m_enTete.hauteurs[i]));
     }
     return Px(m_enTete.hautGrille);

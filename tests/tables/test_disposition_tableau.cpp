@@ -189,39 +189,28 @@ TEST(DispositionTableau, TheHeadsWidthIsItsWidestVisibleCaptionAt8PointsBesideTh
     const QString a40(40, u'a'), a100(100, u'a');
     struct Cas {
         const char* nom;
-        std::array<QString, 4> textes;
         std::array<bool, 4> visibles;
         bool logoCommande, logoMontre;
         int largeur;
+        int etiquettes;  // the labels' width at that window width: the widest visible caption
     };
     // 10 twips per character and point: 100 characters at 8 points are 8000, 40 are 3200; the
-    // frame's borders 2 x 60, the logo 500.
+    // frame's borders 2 x 60, the margins 2 x 50, the logo 500. Labels 0 and 1 hold 40 and 100
+    // characters (the last case none).
     const Cas cas[] = {
-        {"the widest caption beside the logo",
-         {a40, a100, QString(), QString()},
-         {true, true, false, false},
-         true,
-         true,
-         8620},
-        {"no logo for the kind", {a40, a100, QString(), QString()}, {true, true, false, false}, true, false, 8120},
-        {"the logo switched off", {a40, a100, QString(), QString()}, {true, true, false, false}, false, true, 8120},
-        {"a hidden label does not count",
-         {a40, a100, QString(), QString()},
-         {true, false, false, false},
-         true,
-         true,
-         3820},
-        {"no caption: no head to make room for",
-         {QString(), QString(), QString(), QString()},
-         {true, true, true, true},
-         true,
-         true,
-         0},
+        {"the widest caption beside the logo", {true, true, false, false}, true, true, 8720, 8000},
+        {"no logo for the kind", {true, true, false, false}, true, false, 8220, 8000},
+        {"the logo switched off", {true, true, false, false}, false, true, 8220, 8000},
+        {"a hidden label does not count", {true, false, false, false}, true, true, 3920, 3200},
+        {"no caption: no head to make room for", {true, true, true, true}, true, true, 0, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        EntreeEnTete e = Entree(2000, c.textes, c.visibles);
+        const std::array<QString, 4> textes =
+            c.largeur > 0 ? std::array<QString, 4>{a40, a100, QString(), QString()} : std::array<QString, 4>{};
+        EntreeEnTete e = Entree(2000, textes, c.visibles);
         e.largeurBord = 60;
+        e.marge = 50;
         e.largeurLogo = 500;
         e.logoCommande = c.logoCommande;
         e.logoMontre = c.logoMontre;
@@ -229,7 +218,15 @@ TEST(DispositionTableau, TheHeadsWidthIsItsWidestVisibleCaptionAt8PointsBesideTh
         // At that width the caption holds at 8 points.
         if (c.largeur > 0) {
             e.largeurFenetre = c.largeur;
-            EXPECT_EQ(DisposerEnTete(e).taille, 8);
+            const EnTete t = DisposerEnTete(e);
+            EXPECT_EQ(t.taille, 8);
+            // The labels from the left margin; the widest caption fills them; the logo, when
+            // shown, ends at the right margin.
+            EXPECT_EQ(t.gaucheEtiquettes, 50);
+            EXPECT_EQ(t.largeurEtiquettes, c.etiquettes);
+            if (t.logoVisible) {
+                EXPECT_EQ(t.gaucheLogo + 500, c.largeur - 2 * 60 - 50);
+            }
         }
     }
 }
@@ -301,7 +298,9 @@ TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
         EXPECT_EQ(t.taille, 7);
         for (QLabel* l : f.LibData) EXPECT_EQ(l->font().pointSizeF(), 7.0);
         EXPECT_TRUE(f.ImgQorLogo->isVisibleTo(&f));
-        EXPECT_EQ(f.ImgQorLogo->x() + f.ImgQorLogo->width(), f.width());
+        // The logo at the top right and the labels at the left, 50 twips from the window's sides.
+        EXPECT_EQ(f.ImgQorLogo->x() + f.ImgQorLogo->width(), f.width() - Px(50));
+        for (QLabel* l : f.LibData) EXPECT_EQ(l->x(), Px(50));
         // The empty label takes no room: label 2 lies right below label 0, the grid below label 3.
         EXPECT_EQ(f.LibData[0]->y(), 0);
         EXPECT_EQ(f.LibData[2]->y(), f.LibData[0]->height());
