@@ -47,6 +47,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -631,6 +632,27 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
 
 namespace essai_cartes_visibles {
 
+namespace {
+
+// A table command run (`lancer`) on an emptied area, its dialogs accepted: the active window
+// afterwards (null when none), pictured as `nom` at rank `rang`.
+QMdiSubWindow* OuvrirTableau(FrmPelwick& fenetre, const std::function<void()>& lancer, int rang, const QString& nom)
+{
+    parcours::ViderZone(fenetre);
+    {
+        Accepteur accepteur;
+        lancer();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 200) QApplication::processEvents();
+    }
+    QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+    if (sous) parcours::Photographier(sous, rang, nom, QStringLiteral("table"));
+    return sous;
+}
+
+}  // namespace
+
 // "7 Periods of the Solar Return": its table window shows its head's lines and its logo whole and every
 // row of its table without scrolling. Its two columns are narrow: the window is as wide as its head's lines at
 // the font they are shown in (each on one line), not only as its grid, within the document area, and
@@ -639,17 +661,9 @@ TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
 {
     Executer(
         [&](FrmPelwick& fenetre) {
-            parcours::ViderZone(fenetre);
-            {
-                Accepteur accepteur;
-                Commande(304);
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 200) QApplication::processEvents();
-            }
-            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            QMdiSubWindow* sous = OuvrirTableau(
+                fenetre, [] { Commande(304); }, 950, QStringLiteral("periods of the solar return"));
             ASSERT_NE(sous, nullptr);
-            parcours::Photographier(sous, 950, QStringLiteral("periods of the solar return"), QStringLiteral("table"));
             auto* table = dynamic_cast<FrmDonne*>(sous->widget());
             ASSERT_NE(table, nullptr) << qPrintable(sous->windowTitle());
             int lignes = 0;
@@ -701,17 +715,9 @@ TEST_F(CartesVisibles, ATableTallerThanTheAreaKeepsItsScrollBarsInTheWindow)
 {
     Executer(
         [&](FrmPelwick& fenetre) {
-            parcours::ViderZone(fenetre);
-            {
-                Accepteur accepteur;
-                Commande(413);
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 200) QApplication::processEvents();
-            }
-            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            QMdiSubWindow* sous = OuvrirTableau(
+                fenetre, [] { Commande(413); }, 951, QStringLiteral("uranian midpoints"));
             ASSERT_NE(sous, nullptr);
-            parcours::Photographier(sous, 951, QStringLiteral("uranian midpoints"), QStringLiteral("table"));
             auto* table = dynamic_cast<FrmDonne*>(sous->widget());
             ASSERT_NE(table, nullptr) << qPrintable(sous->windowTitle());
             EXPECT_TRUE(QRect(QPoint(0, 0), fenetre.zoneMdi()->viewport()->size()).contains(sous->geometry()))
