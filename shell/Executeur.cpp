@@ -237,6 +237,10 @@ void Imprimer()
             if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, true);
         }
     }
+    // Printed or cancelled, the print is over: a printing mode left behind would make the next
+    // command from the menus skip its level step (as while a print runs), and a table would then
+    // name in its heading the chart a level held before.
+    if (ModeAffichage == 7) ModeAffichage = 0;
     if (AS::AssurerCarteCalculee()) AS::RestaurerPointeurSouris();
 }
 

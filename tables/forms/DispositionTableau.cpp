@@ -67,28 +67,43 @@ bool LogoPourCommande(int16_t commande, int16_t codeDemarrage)
     return commande != 507 || codeDemarrage == 361;
 }
 
+namespace {
+
+// The widest caption among the visible labels at a font size.
+int PlusLarge(const EntreeEnTete& e, double taille)
+{
+    int m = 0;
+    for (size_t i = 0; i < e.textes.size(); ++i)
+        if (e.visibles[i] && e.largeurTexte) m = std::max(m, e.largeurTexte(e.textes[i], taille));
+    return m;
+}
+
+} // namespace
+
+int LargeurEnTete(const EntreeEnTete& e)
+{
+    const int texte = PlusLarge(e, kTailleEnTeteMin);
+    if (texte == 0) return 0;
+    return texte + 2 * (e.largeurBord + e.marge) + (e.logoCommande && e.logoMontre ? e.largeurLogo : 0);
+}
+
 EnTete DisposerEnTete(const EntreeEnTete& e)
 {
     EnTete r;
-    int libre = e.largeurFenetre - 2 * e.largeurBord;
+    int libre = e.largeurFenetre - 2 * (e.largeurBord + e.marge);
     if (e.logoCommande) {
         r.logoChange = true;
         r.logoVisible = e.logoMontre;
         if (r.logoVisible) {
-            r.gaucheLogo = libre - e.largeurLogo;
+            r.gaucheLogo = e.marge + libre - e.largeurLogo;
             libre -= e.largeurLogo;
         }
     }
+    r.gaucheEtiquettes = e.marge;
     r.largeurEtiquettes = libre;
     // One size for the four labels: the widest visible caption fits the width left, or 7 points.
-    auto plusLarge = [&](double taille) {
-        int m = 0;
-        for (size_t i = 0; i < e.textes.size(); ++i)
-            if (e.visibles[i] && e.largeurTexte) m = std::max(m, e.largeurTexte(e.textes[i], taille));
-        return m;
-    };
     double taille = 11;
-    while (taille >= 8 && plusLarge(taille) > libre) taille -= 1;
+    while (taille >= kTailleEnTeteMin && PlusLarge(e, taille) > libre) taille -= 1;
     r.taille = taille;
     // Stacked from the top: a visible label with a caption takes its height; the others no room.
     int y = 0;
@@ -98,7 +113,9 @@ EnTete DisposerEnTete(const EntreeEnTete& e)
         r.hauteurs[i] = e.hauteurTexte ? e.hauteurTexte(e.textes[i], taille, libre) : 0;
         y += r.hauteurs[i];
     }
-    r.hautGrille = y;
+    // A shown logo taller than the labels (switched off in the settings, it keeps its place) would
+    // have its foot under the grid's header row.
+    r.hautGrille = e.logoMontre ? std::max(y, e.hauteurLogo) : y;
     return r;
 }
 

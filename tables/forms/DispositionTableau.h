@@ -47,6 +47,9 @@ TailleRedimension Redimensionner(int largeurFenetre, int hauteurFenetre, int hau
                                  int hauteurBord, int16_t defilement);
 
 // ---- The head of the window: logo and heading labels ----
+// The smallest size of the labels at which a caption is still fitted to the width; below it (7
+// points) the captions wrap.
+inline constexpr double kTailleEnTeteMin = 8;
 // Whether the table of `commande` shows the logo (with `codeDemarrage`, the program's start
 // code). The logo switched off in the file settings is the caller's test.
 bool LogoPourCommande(int16_t commande, int16_t codeDemarrage);
@@ -54,9 +57,11 @@ bool LogoPourCommande(int16_t commande, int16_t codeDemarrage);
 struct EntreeEnTete {
     int largeurFenetre = 0;
     int largeurBord = 0;            // a sizable window's frame
+    int marge = 0;                  // the labels' and the logo's distance from the window's sides
     bool logoCommande = true;       // the logo is not switched off in the file settings
     bool logoMontre = false;        // the table's command shows it (LogoPourCommande)
     int largeurLogo = 0;
+    int hauteurLogo = 0;            // a shown logo stands above the grid as the labels do
     std::array<QString, 4> textes;  // captions of the four labels
     std::array<bool, 4> visibles{};
     // Width of a caption at a font size (points), and the height of a label holding it, word
@@ -68,12 +73,19 @@ struct EnTete {
     bool logoChange = false;        // the logo's visibility is set (not when switched off)
     bool logoVisible = false;
     int gaucheLogo = 0;
+    int gaucheEtiquettes = 0;       // left of every label
     int largeurEtiquettes = 0;      // width given to every visible label
     double taille = 11;             // font size of the four labels
     std::array<int, 4> hauts{};     // top of each label (0 for a label that takes no room)
     std::array<int, 4> hauteurs{};  // height of each label that takes room, else 0
-    int hautGrille = 0;
+    int hautGrille = 0;             // below the labels, and below the logo when it is shown
 };
 EnTete DisposerEnTete(const EntreeEnTete& e);
+
+// The window width at which the widest visible caption of the head holds on one line at 8 points,
+// the smallest size the fitting tries before the captions wrap: that caption, the logo beside it,
+// the margins and the frame's borders. A window narrower than this (its grid is narrow) is widened to it
+// within the room it has, so that a narrow table does not wrap its head into a column of words.
+int LargeurEnTete(const EntreeEnTete& e);
 
 } // namespace DispositionTableau

@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -58,8 +59,10 @@ int Px(int twips)
     return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPixel()));
 }
 
-// The grid's place in the window: 25 twips from the left.
+// The grid's place in the window: 25 twips from the left; the head's lines and logo stand 50
+// twips from the window's sides.
 constexpr int kGaucheGrille = 25;
+constexpr int kMargeEnTete = 50;
 
 } // namespace
 
@@ -451,15 +454,33 @@ void FrmDonne::Afficher(GrilleTableau grille, const PolicesGrille& polices, cons
     // hide its last row under the scroll bar.
     const int colonnes = Grid1->horizontalHeader()->length() + 2 * Grid1->frameWidth() +
                          (Grid1->verticalHeader()->isHidden() ? 0 : Grid1->verticalHeader()->sizeHint().width());
-    const int largeurGrille =
-        m_grille.defilement == 0 ? std::max(Px(m_grille.largeur), colonnes) : Px(m_grille.largeur);
-    m_tailleVoulue.setWidth(largeurGrille + 2 * Px(kGaucheGrille));
-    resize(m_tailleVoulue.width(), std::max(height(), 1));
+    m_largeurGrille = m_grille.defilement == 0 ? std::max(Px(m_grille.largeur), colonnes) : Px(m_grille.largeur);
+    int largeur = m_largeurGrille + 2 * Px(kGaucheGrille);
+    // A grid narrower than the head: the window is widened until the head's widest line holds at
+    // the smallest size of the fitting, within the room less the window's frame.
+    auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget());
+    m_largeurCadre = sous ? 2 * sous->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sous) : 0;
+    m_largeurPlace = room.width() - m_largeurCadre;
+    largeur = std::max(largeur, std::min(LargeurPourEnTete(), m_largeurPlace));
+    Poser(largeur);
+    m_disposition = false;
+}
+
+int FrmDonne::LargeurPourEnTete() const
+{
+    const int twips = DispositionTableau::LargeurEnTete(EntreeEnTete());
+    // Rounded up, and a pixel for the text's own rounding: the line must not wrap.
+    return twips > 0 ? (twips + TwipsPixel() - 1) / TwipsPixel() + 1 : 0;
+}
+
+void FrmDonne::Poser(int largeur)
+{
+    m_tailleVoulue.setWidth(largeur);
+    resize(largeur, std::max(height(), 1));
     const int hautGrille = DisposerEnTete();
-    Grid1->setGeometry(Px(kGaucheGrille), hautGrille, largeurGrille, Px(m_grille.hauteur));
+    Grid1->setGeometry(Px(kGaucheGrille), hautGrille, m_largeurGrille, Px(m_grille.hauteur));
     m_tailleVoulue.setHeight(hautGrille + Px(m_grille.hauteur) + Px(kGaucheGrille));
     resize(m_tailleVoulue);
-    m_disposition = false;
 }
 
 void FrmDonne::AjusterCadre(QWidget* cadre)
@@ -471,47 +492,71 @@ void FrmDonne::AjusterCadre(QWidget* cadre)
         bord = cadre->size() - size();
         if (bord.width() <= 0 || bord.height() <= 0) bord = QSize(8, 30);
     }
+    // A window widened for its head stays within the room with its real frame.
+    const int largeurMax = m_largeurPlace + (cadre && cadre != this ? m_largeurCadre - bord.width() : 0);
+    if (m_tailleVoulue.width() > largeurMax && m_tailleVoulue.width() > m_largeurGrille + 2 * Px(kGaucheGrille))
+        Poser(std::max(largeurMax, m_largeurGrille + 2 * Px(kGaucheGrille)));
     // The window's height: its grid and 500 twips below it, within the main window's room.
     const int voulue = Px(DispositionTableau::HauteurFenetre(m_grille.hauteur, m_enTete.hautGrille, m_hautPrincipale,
                                                              m_hautFenetre));
     m_tailleVoulue.setHeight(std::max(voulue - bord.height(), 1));
+    // A grid taller than the window's inside ends within it, its scroll bars in reach (below the
+    // bottom edge they could not be used).
+    const int bas = m_tailleVoulue.height() - Px(kGaucheGrille);
+    if (Grid1->y() + Grid1->height() > bas) Grid1->resize(Grid1->width(), std::max(bas - Grid1->y(), 1));
     if (cadre && cadre != this) cadre->resize(m_tailleVoulue + bord);
     else resize(m_tailleVoulue);
     m_disposition = false;
 }
 
-int FrmDonne::DisposerEnTete()
+namespace {
+
+QFont PoliceEnTete(const QFont& base, double taille)
+{
+    QFont f = base;
+    f.setPointSizeF(taille);
+    return f;
+}
+
+} // namespace
+
+DispositionTableau::EntreeEnTete FrmDonne::EntreeEnTete() const
 {
     DispositionTableau::EntreeEnTete e;
     e.largeurFenetre = Tw(width());
+    e.marge = kMargeEnTete;
     e.logoCommande = OptionsVoisins::Fichiers(114) != QStringLiteral("1");
     e.logoMontre = ImgQorLogo->isVisibleTo(this);
     e.largeurLogo = Tw(ImgQorLogo->sizeHint().width());
+    e.hauteurLogo = Tw(ImgQorLogo->sizeHint().height());
     for (size_t i = 0; i < LibData.size(); ++i) {
         e.textes[i] = LibData[i]->text();
         e.visibles[i] = LibData[i]->isVisibleTo(this);
     }
     const QFont base = LibData[0]->font();
-    auto police = [base](double taille) {
-        QFont f = base;
-        f.setPointSizeF(taille);
-        return f;
+    e.largeurTexte = [base](const QString& t, double taille) {
+        return Tw(QFontMetrics(PoliceEnTete(base, taille)).horizontalAdvance(t));
     };
-    e.largeurTexte = [&](const QString& t, double taille) {
-        return Tw(QFontMetrics(police(taille)).horizontalAdvance(t));
-    };
-    e.hauteurTexte = [&](const QString& t, double taille, int largeur) {
-        const QRect r = QFontMetrics(police(taille)).boundingRect(QRect(0, 0, std::max(Px(largeur), 1), 100000),
-                                                                   Qt::TextWordWrap | Qt::AlignLeft, t);
+    e.hauteurTexte = [base](const QString& t, double taille, int largeur) {
+        const QRect r =
+            QFontMetrics(PoliceEnTete(base, taille))
+                .boundingRect(QRect(0, 0, std::max(Px(largeur), 1), 100000), Qt::TextWordWrap | Qt::AlignLeft, t);
         return Tw(r.height());
     };
-    m_enTete = DispositionTableau::DisposerEnTete(e);
+    return e;
+}
+
+int FrmDonne::DisposerEnTete()
+{
+    m_enTete = DispositionTableau::DisposerEnTete(EntreeEnTete());
+    const QFont police = PoliceEnTete(LibData[0]->font(), m_enTete.taille);
     if (m_enTete.logoChange && m_enTete.logoVisible)
         ImgQorLogo->setGeometry(Px(m_enTete.gaucheLogo), 0, ImgQorLogo->sizeHint().width(),
                                 ImgQorLogo->sizeHint().height());
     for (size_t i = 0; i < LibData.size(); ++i) {
-        LibData[i]->setFont(police(m_enTete.taille));
-        LibData[i]->setGeometry(0, Px(m_enTete.hauts[i]), std::max(Px(m_enTete.largeurEtiquettes), 1),
+        LibData[i]->setFont(police);
+        LibData[i]->setGeometry(Px(m_enTete.gaucheEtiquettes), Px(m_enTete.hauts[i]),
+                                std::max(Px(m_enTete.largeurEtiquettes), 1),
                                 Px(m_enTete.hauteurs[i]));
     }
     return Px(m_enTete.hautGrille);

@@ -15,7 +15,9 @@
 // settings switch it off or the table's kind shows none; the four heading labels share one font
 // size, fitted from 11 down to 7 points to the width the logo leaves, and are stacked above the
 // grid, a label without caption taking no room. The grid is sized after its rows and columns
-// within the room of the main window; a window the user resized keeps its grid filling it.
+// within the room of the main window; a window the user resized keeps its grid filling it. A grid
+// narrower than its head's widest line at 8 points widens the window to hold that line, within the
+// room (a narrow table's head is not wrapped into a column of words).
 //
 // The logo redraws the table in its own window in another style, the user's options unchanged
 // afterwards: a left click walks the cycle glyphs of one symbol font, of the other, names; a right
@@ -75,7 +77,8 @@ public:
     QSize TailleVoulue() const { return m_tailleVoulue; }
     // Sizes the window's frame (`cadre`: its sub-window, or the window itself) after the last
     // showing: as wide as the grid, as high as the grid and 500 twips below it, within the main
-    // window's room; the frame is shown first, to know its borders.
+    // window's room (a grid taller than the window's inside is cut to it, its scroll bars in
+    // reach); the frame is shown first, to know its borders.
     void AjusterCadre(QWidget* cadre);
     // Lays the window out again when its grid is narrower than 2300 twips (on activation).
     void DisposerSiEtroite();
@@ -99,9 +102,17 @@ private:
     void CliquerLogo();
     // Lays out the logo and the labels for the present width; returns the grid's top (pixels).
     int DisposerEnTete();
+    DispositionTableau::EntreeEnTete EntreeEnTete() const;
+    // The window's width (pixels) at which the head's widest line holds at 8 points (0: no head).
+    int LargeurPourEnTete() const;
+    // The window at `largeur` pixels: the head laid out for it, the grid below, the height after them.
+    void Poser(int largeur);
     ModeleGrille m_modele;
     int m_ligneGlissee = -1;
     QSize m_tailleVoulue;
+    int m_largeurGrille = 0;        // the grid's width and the room's width less a frame (pixels)
+    int m_largeurPlace = 0;
+    int m_largeurCadre = 0;         // the frame's width the room was reckoned with
     int m_hautPrincipale = 0;       // the main window's room and the window's top (twips)
     int m_hautFenetre = 0;
     DispositionTableau::EnTete m_enTete;

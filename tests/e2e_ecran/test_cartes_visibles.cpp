@@ -33,11 +33,13 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QSet>
 
@@ -45,6 +47,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -629,23 +632,38 @@ TEST_F(CartesVisibles, TheWorldMapMaximisedIsDrawnWholeWithNoButtonOverIt)
 
 namespace essai_cartes_visibles {
 
-// "7 Periods of the Solar Return": its table window shows its head's lines whole (wrapped within the
-// window's width) and every row of its table without scrolling.
+namespace {
+
+// A table command run (`lancer`) on an emptied area, its dialogs accepted: the active window
+// afterwards (null when none), pictured as `nom` at rank `rang`.
+QMdiSubWindow* OuvrirTableau(FrmPelwick& fenetre, const std::function<void()>& lancer, int rang, const QString& nom)
+{
+    parcours::ViderZone(fenetre);
+    {
+        Accepteur accepteur;
+        lancer();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 200) QApplication::processEvents();
+    }
+    QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+    if (sous) parcours::Photographier(sous, rang, nom, QStringLiteral("table"));
+    return sous;
+}
+
+}  // namespace
+
+// "7 Periods of the Solar Return": its table window shows its head's lines and its logo whole and every
+// row of its table without scrolling. Its two columns are narrow: the window is as wide as its head's lines at
+// the font they are shown in (each on one line), not only as its grid, within the document area, and
+// no cell's text is cut short.
 TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
 {
     Executer(
         [&](FrmPelwick& fenetre) {
-            parcours::ViderZone(fenetre);
-            {
-                Accepteur accepteur;
-                Commande(304);
-                QElapsedTimer t;
-                t.start();
-                while (t.elapsed() < 200) QApplication::processEvents();
-            }
-            QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+            QMdiSubWindow* sous = OuvrirTableau(
+                fenetre, [] { Commande(304); }, 950, QStringLiteral("periods of the solar return"));
             ASSERT_NE(sous, nullptr);
-            parcours::Photographier(sous, 950, QStringLiteral("periods of the solar return"), QStringLiteral("table"));
             auto* table = dynamic_cast<FrmDonne*>(sous->widget());
             ASSERT_NE(table, nullptr) << qPrintable(sous->windowTitle());
             int lignes = 0;
@@ -660,6 +678,60 @@ TEST_F(CartesVisibles, ThePeriodsOfTheSolarReturnShowTheirHeadAndRowsWhole)
             const int rangees = table->Grid1->model()->rowCount();
             EXPECT_GE(rangees, 7);
             EXPECT_FALSE(table->Grid1->verticalScrollBar()->isVisible()) << rangees << " rows";
+            EXPECT_GE(table->width(), table->Grid1->x() + table->Grid1->width());
+            // The logo at the top right stands whole above the grid's header row.
+            ASSERT_TRUE(table->ImgQorLogo->isVisible());
+            EXPECT_GE(table->Grid1->y(), table->ImgQorLogo->y() + table->ImgQorLogo->height());
+            EXPECT_TRUE(QRect(QPoint(0, 0), fenetre.zoneMdi()->viewport()->size()).contains(sous->geometry()))
+                << sous->width() << "x" << sous->height();
+            for (QLabel* l : table->LibData) {
+                if (!l->isVisible() || l->text().isEmpty()) continue;
+                const int texte = l->fontMetrics().horizontalAdvance(l->text());
+                EXPECT_LE(texte, l->width()) << qPrintable(l->text()) << " at " << l->font().pointSizeF() << " points";
+                EXPECT_LE(l->x() + texte, table->width()) << qPrintable(l->text());
+                EXPECT_GE(l->font().pointSizeF(), 8.0);
+            }
+            // Every cell's text within its column (the grid's own margins of a cell aside).
+            QTableView* grille = table->Grid1;
+            const int marges = 2 * (grille->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grille) + 1);
+            QAbstractItemModel* modele = grille->model();
+            for (int r = 0; r < modele->rowCount(); ++r)
+                for (int c = 0; c < modele->columnCount(); ++c) {
+                    if (grille->isColumnHidden(c)) continue;
+                    const QModelIndex i = modele->index(r, c);
+                    const QVariant police = i.data(Qt::FontRole);
+                    const QFontMetrics m(police.isValid() ? police.value<QFont>() : grille->font());
+                    EXPECT_LE(m.horizontalAdvance(i.data().toString()) + marges, grille->columnWidth(c))
+                        << qPrintable(i.data().toString());
+                }
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
+// The Uranian midpoints (a table far taller and wider than the document area): the window takes the
+// area's height and its grid ends inside the window, so that its scroll bars can be reached and its
+// last rows scrolled to.
+TEST_F(CartesVisibles, ATableTallerThanTheAreaKeepsItsScrollBarsInTheWindow)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            QMdiSubWindow* sous = OuvrirTableau(
+                fenetre, [] { Commande(413); }, 951, QStringLiteral("uranian midpoints"));
+            ASSERT_NE(sous, nullptr);
+            auto* table = dynamic_cast<FrmDonne*>(sous->widget());
+            ASSERT_NE(table, nullptr) << qPrintable(sous->windowTitle());
+            EXPECT_TRUE(QRect(QPoint(0, 0), fenetre.zoneMdi()->viewport()->size()).contains(sous->geometry()))
+                << sous->width() << "x" << sous->height();
+            QTableView* grille = table->Grid1;
+            EXPECT_LE(grille->y() + grille->height(), table->height());
+            EXPECT_GT(grille->model()->rowCount() * grille->verticalHeader()->defaultSectionSize(), grille->height());
+            for (QScrollBar* barre : {grille->verticalScrollBar(), grille->horizontalScrollBar()}) {
+                if (!barre->isVisible()) continue;
+                const QRect r(barre->mapTo(table, QPoint(0, 0)), barre->size());
+                EXPECT_TRUE(table->rect().contains(r))
+                    << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            }
+            EXPECT_TRUE(grille->verticalScrollBar()->isVisible());
         },
         [] { ThemeDuDemarrage(parcours::kNaissance); });
 }

@@ -152,6 +152,83 @@ TEST(DispositionTableau, TheLabelsShareOneFittedSizeAndStackAboveTheGrid)
     EXPECT_EQ(t.hauts[3], 200);
     EXPECT_EQ(t.hauteurs[3], 200);
     EXPECT_EQ(t.hautGrille, 400);
+
+    // The grid below a shown logo taller than the labels: one line at 11 points is 220 high, the
+    // logo 450; the logo hidden by the table's kind, the grid right below the line; the logo
+    // switched off in the settings keeps its place, and the grid stays below it.
+    struct CasLogo {
+        const char* nom;
+        bool logoCommande, logoMontre;
+        int hautGrille;
+    };
+    const CasLogo logos[] = {
+        {"a logo taller than the line", true, true, 450},
+        {"no logo for the kind", true, false, 220},
+        {"the logo switched off but shown", false, true, 450},
+    };
+    for (const CasLogo& c : logos) {
+        SCOPED_TRACE(c.nom);
+        EntreeEnTete e = Entree(6000, {QStringLiteral("abc"), QString(), QString(), QString()},
+                                {true, false, false, false});
+        e.logoCommande = c.logoCommande;
+        e.logoMontre = c.logoMontre;
+        e.largeurLogo = 500;
+        e.hauteurLogo = 450;
+        EXPECT_EQ(DisposerEnTete(e).hautGrille, c.hautGrille);
+    }
+    // Four lines are taller than the logo: they alone set the grid's top.
+    EntreeEnTete quatre = Entree(6000, {a40, a40, a40, a40}, {true, true, true, true});
+    quatre.logoMontre = true;
+    quatre.largeurLogo = 500;
+    quatre.hauteurLogo = 450;
+    EXPECT_EQ(DisposerEnTete(quatre).hautGrille, 4 * 220);
+}
+
+TEST(DispositionTableau, TheHeadsWidthIsItsWidestVisibleCaptionAt8PointsBesideTheLogo)
+{
+    const QString a40(40, u'a'), a100(100, u'a');
+    struct Cas {
+        const char* nom;
+        std::array<bool, 4> visibles;
+        bool logoCommande, logoMontre;
+        int largeur;
+        int etiquettes;  // the labels' width at that window width: the widest visible caption
+    };
+    // 10 twips per character and point: 100 characters at 8 points are 8000, 40 are 3200; the
+    // frame's borders 2 x 60, the margins 2 x 50, the logo 500. Labels 0 and 1 hold 40 and 100
+    // characters (the last case none).
+    const Cas cas[] = {
+        {"the widest caption beside the logo", {true, true, false, false}, true, true, 8720, 8000},
+        {"no logo for the kind", {true, true, false, false}, true, false, 8220, 8000},
+        {"the logo switched off", {true, true, false, false}, false, true, 8220, 8000},
+        {"a hidden label does not count", {true, false, false, false}, true, true, 3920, 3200},
+        {"no caption: no head to make room for", {true, true, true, true}, true, true, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::array<QString, 4> textes =
+            c.largeur > 0 ? std::array<QString, 4>{a40, a100, QString(), QString()} : std::array<QString, 4>{};
+        EntreeEnTete e = Entree(2000, textes, c.visibles);
+        e.largeurBord = 60;
+        e.marge = 50;
+        e.largeurLogo = 500;
+        e.logoCommande = c.logoCommande;
+        e.logoMontre = c.logoMontre;
+        EXPECT_EQ(LargeurEnTete(e), c.largeur);
+        // At that width the caption holds at 8 points.
+        if (c.largeur > 0) {
+            e.largeurFenetre = c.largeur;
+            const EnTete t = DisposerEnTete(e);
+            EXPECT_EQ(t.taille, 8);
+            // The labels from the left margin; the widest caption fills them; the logo, when
+            // shown, ends at the right margin.
+            EXPECT_EQ(t.gaucheEtiquettes, 50);
+            EXPECT_EQ(t.largeurEtiquettes, c.etiquettes);
+            if (t.logoVisible) {
+                EXPECT_EQ(t.gaucheLogo + 500, c.largeur - 2 * 60 - 50);
+            }
+        }
+    }
 }
 
 TEST(DispositionTableau, TheLogoFollowsTheTableKindAndTheStartCode)
@@ -206,7 +283,8 @@ TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
     ASSERT_TRUE(langue.charge);
     const QString logo114 = OptionsVoisins::Fichiers(114);
     OptionsVoisins::DefinirFichiers(114, QString());
-    const QString long_ = QStringLiteral("Thème natal : ") + QString(120, u'x');
+    // Wider than the room (1000 pixels) even at 8 points.
+    const QString long_ = QStringLiteral("Thème natal : ") + QString(300, u'x');
     {
         FrmDonne f;
         f.Tag = QStringLiteral("0");
@@ -214,12 +292,15 @@ TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
                    FenetresTableau::Polices(), QSize(1000, 700));
         f.AjusterCadre(&f);
         const EnTete& t = f.EnTeteDispose();
-        // The window is as narrow as its two columns: the long caption ends at 7 points, and the
-        // four labels share that size.
+        // The window's two columns are narrow: it is widened for its head as far as the room, where
+        // the long caption still does not hold; it ends at 7 points, and the four labels share that size.
+        EXPECT_EQ(f.width(), 1000);
         EXPECT_EQ(t.taille, 7);
         for (QLabel* l : f.LibData) EXPECT_EQ(l->font().pointSizeF(), 7.0);
         EXPECT_TRUE(f.ImgQorLogo->isVisibleTo(&f));
-        EXPECT_EQ(f.ImgQorLogo->x() + f.ImgQorLogo->width(), f.width());
+        // The logo at the top right and the labels at the left, 50 twips from the window's sides.
+        EXPECT_EQ(f.ImgQorLogo->x() + f.ImgQorLogo->width(), f.width() - Px(50));
+        for (QLabel* l : f.LibData) EXPECT_EQ(l->x(), Px(50));
         // The empty label takes no room: label 2 lies right below label 0, the grid below label 3.
         EXPECT_EQ(f.LibData[0]->y(), 0);
         EXPECT_EQ(f.LibData[2]->y(), f.LibData[0]->height());
@@ -256,6 +337,96 @@ TEST(DispositionTableau, TheTableWindowFitsItsLabelsAndPlacesTheGridBelowThem)
         EXPECT_FALSE(f.EnTeteDispose().logoChange);
     }
     OptionsVoisins::DefinirFichiers(114, logo114);
+}
+
+// A table of two narrow columns under a long head, in the room of a small screen's document area:
+// the window is widened until the head's widest line holds on one line at 8 points (the grid
+// alone would wrap it into a column of words), but never past the room.
+TEST(DispositionTableau, ANarrowTableIsWidenedForItsHeadWithinTheRoom)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    const QString logo114 = OptionsVoisins::Fichiers(114);
+    OptionsVoisins::DefinirFichiers(114, QString());
+    const QString natal = QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
+    const QString court = QStringLiteral("Natal");
+    struct Cas {
+        const char* nom;
+        QString texte;
+        int place;           // the room's width (pixels)
+        bool elargie;        // wider than its grid
+        double taille;
+    };
+    const Cas cas[] = {
+        {"a short head: as wide as the grid", court, 1000, false, 11},
+        {"a long head: widened to hold it at 8 points", natal, 1000, true, 8},
+        {"a room too narrow: the room, the head wrapped at 7 points", natal, 250, true, 7},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FrmDonne f;
+        f.Tag = QStringLiteral("0");
+        f.Afficher(Grille(304, 7, {c.texte, QString(), QString(), QString()}), FenetresTableau::Polices(),
+                   QSize(c.place, 700));
+        f.AjusterCadre(&f);
+        const int grille = f.Grid1->width() + 2 * f.Grid1->x();
+        EXPECT_GE(f.width(), grille);
+        EXPECT_LE(f.width(), c.place);
+        EXPECT_EQ(f.width() > grille, c.elargie) << f.width() << " against a grid of " << grille;
+        // The logo stands above the grid, whole.
+        ASSERT_TRUE(f.ImgQorLogo->isVisibleTo(&f));
+        EXPECT_GE(f.Grid1->y(), f.ImgQorLogo->y() + f.ImgQorLogo->height());
+        EXPECT_EQ(f.LibData[0]->font().pointSizeF(), c.taille);
+        // The head's line at the font it is shown in: whole on one line unless the room is too narrow.
+        const QFontMetrics m(f.LibData[0]->font());
+        const int texte = m.horizontalAdvance(c.texte);
+        if (c.taille >= 8) {
+            EXPECT_GE(f.LibData[0]->width(), texte);
+            EXPECT_LT(f.LibData[0]->height(), 2 * m.height()) << "wrapped";
+            EXPECT_LE(f.LibData[0]->x() + texte, f.ImgQorLogo->x());
+        } else {
+            EXPECT_EQ(f.width(), c.place);
+            EXPECT_GE(f.LibData[0]->height(), 2 * m.height()) << "on one line";
+        }
+    }
+    OptionsVoisins::DefinirFichiers(114, logo114);
+}
+
+// A table taller than the room: the window takes the room's height, and its grid ends inside it
+// with its scroll bars, rather than below the window's bottom edge where its last rows and its
+// horizontal scroll bar could not be reached.
+TEST(DispositionTableau, ATallTableEndsItsGridInsideItsWindow)
+{
+    LangueTableaux langue(1);
+    ASSERT_TRUE(langue.charge);
+    struct Cas {
+        const char* nom;
+        int lignes;
+        int16_t slot;
+    };
+    const Cas cas[] = {
+        {"the first slot", 200, 0},
+        {"a slot down the cascade", 200, 4},
+        {"a table that fits", 5, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FrmDonne f;
+        f.Tag = QString::number(c.slot);
+        const int haut = c.slot * 200 / 15;
+        f.Afficher(Grille(413, c.lignes, {QStringLiteral("Natal"), QString(), QString(), QString()}),
+                   FenetresTableau::Polices(), QSize(1000, 600), haut);
+        f.AjusterCadre(&f);
+        EXPECT_LE(f.height(), 600 - haut);
+        EXPECT_LE(f.Grid1->y() + f.Grid1->height(), f.height());
+        if (c.lignes > 100) {
+            EXPECT_NE(f.GrilleDisposee().defilement, 0);
+        } else {
+            EXPECT_EQ(f.GrilleDisposee().defilement, 0);
+            // A table that fits keeps its grid's own height.
+            EXPECT_EQ(f.Grid1->height(), Px(f.GrilleDisposee().hauteur));
+        }
+    }
 }
 
 } // namespace

@@ -94,7 +94,7 @@ protected:
         // welcome drawing.
         QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Options"));
         ASSERT_TRUE(A2::LireEcrireFichiers(false));
-        Fichiers[43] = QStringLiteral("accueil");
+        Fichiers[43] = ModeDepart();
         ASSERT_TRUE(A2::LireEcrireFichiers(true));
         QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -121,6 +121,9 @@ protected:
         CodeLangueTexte = QStringLiteral("XX");
         TerminerProgramme = nullptr;
     }
+
+    // The start mode of the file settings (line 43): the welcome drawing.
+    virtual QString ModeDepart() const { return QStringLiteral("accueil"); }
 
     // The chart line of the current-charts file (the natal level).
     virtual QByteArray LigneCarte() const

@@ -1,0 +1,109 @@
+// The heading of a table window run from the menus names the table's own chart, whatever the user
+// did before it: the program started as a new user starts it (on the celestial sphere of the
+// present moment), or on a sky map drawn from the menus, then a print asked for from the File menu
+// and cancelled or made, then the traditional astrology table from the Natal menu. A print left
+// its printing mode behind, so that the table's level step was passed over as while a print runs
+// and its heading named the sphere ("Sphère céleste : ...") or the map it replaced.
+#include "ProgrammeDemarre.h"
+
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
+
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace essai_entete_tableaux {
+
+namespace {
+
+// Answers every modal dialog that comes up while it lives: cancels it, or accepts it as it stands
+// (a print dialog printing to the PDF file `pdf`).
+class Reponse {
+public:
+    Reponse(bool accepter, QString pdf) : m_accepter(accepter), m_pdf(std::move(pdf))
+    {
+        m_minuterie.setInterval(10);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] { Repondre(); });
+        m_minuterie.start();
+    }
+    QStringList dialogues;
+
+private:
+    void Repondre()
+    {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        dialogues << d->objectName() + u'/' + QString::fromLatin1(d->metaObject()->className());
+        if (!m_accepter) {
+            d->reject();
+            return;
+        }
+        if (auto* p = qobject_cast<QPrintDialog*>(d)) {
+            p->printer()->setOutputFormat(QPrinter::PdfFormat);
+            p->printer()->setOutputFileName(m_pdf);
+        }
+        d->accept();
+    }
+    bool m_accepter;
+    QString m_pdf;
+    QTimer m_minuterie;
+};
+
+// A new user's start: the celestial sphere of the present moment.
+class EnTeteTableaux : public ProgrammeDemarre {
+protected:
+    QString ModeDepart() const override { return QStringLiteral("sphere"); }
+
+    // The heading lines of the current table window, as shown.
+    static QStringList EnTete()
+    {
+        QStringList lignes;
+        if (FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante()))
+            for (QLabel* l : f->LibData)
+                if (l->isVisibleTo(f) && !l->text().isEmpty()) lignes << l->text();
+        return lignes;
+    }
+};
+
+TEST_F(EnTeteTableaux, ATableFromTheMenusAfterAPrintNamesItsOwnChart)
+{
+    struct Cas {
+        const char* nom;
+        // A sky map drawn from the Natal menu first, its dialog accepted; 0 the start's sphere
+        // (the first case only: the table takes the level over).
+        int carte;
+        bool imprimer;     // the print made (else cancelled)
+        const char* aEviter;
+    };
+    // The captions as langlib/texts/FR.txt writes them: the traditional astrology table's
+    // description, the start's sphere and the celestial map of the Natal menu.
+    const Cas cas[] = {
+        {"the start's sphere, the print cancelled", 0, false, "Sphère céleste"},
+        {"the celestial map, the print cancelled", 300, false, "Carte Céleste"},
+        {"the celestial map, the print made", 300, true, "Carte Céleste"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.carte != 0) {
+            Reponse oui(true, m_racine.filePath(QStringLiteral("carte.pdf")));
+            ASSERT_TRUE(Menu(c.carte));
+        }
+        {
+            Reponse reponse(c.imprimer, m_racine.filePath(QStringLiteral("impression.pdf")));
+            ASSERT_TRUE(Menu(248));
+            EXPECT_FALSE(reponse.dialogues.isEmpty()) << "the print asked nothing";
+        }
+        ASSERT_TRUE(Menu(364));
+        const QStringList lignes = EnTete();
+        ASSERT_FALSE(lignes.isEmpty()) << "no table window";
+        EXPECT_TRUE(lignes.front().startsWith(QStringLiteral("Astrologie Ancienne : "))) << qPrintable(lignes.front());
+        for (const QString& l : lignes) EXPECT_FALSE(l.contains(QString::fromUtf8(c.aEviter))) << qPrintable(l);
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+}  // namespace essai_entete_tableaux
