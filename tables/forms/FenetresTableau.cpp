@@ -1,6 +1,7 @@
 #include "tables/forms/FenetresTableau.h"
 
 #include "core/CartesSlots.h"
+#include "core/CatalogueCommandes.h"
 #include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/GestionFontes.h"
@@ -161,7 +162,8 @@ void RemplirDescripteur(int16_t slot, const GrilleTableau& g)
     d.longitude = LongitudeLieuSlot[0];
     d.latitude = LatitudeLieuSlot[0];
     d.colonnes = g.codes;
-    d.regleAxe = CentreSlot[0];
+    // The heliocentric aspectarians' rows open heliocentric charts, whatever rule the first level has.
+    d.regleAxe = AS::DansClasseCommande("aspectarian-helio", CommandeCarte) ? int16_t(1) : CentreSlot[0];
     d.primaires = {OptInt[46], OptInt[47], OptInt[45], OptInt[48]};
     d.parallaxe = ParallaxeActive;
     d.choixParametres = OptInt[167];

@@ -1043,6 +1043,8 @@ TEST_F(RechercheDates, UnderStartCode266TheHeliocentricAspectarianAimsAtTheNatal
             ASSERT_GE(rang, 0) << qPrintable(lignes.join(u'\n'));
             ASSERT_EQ(size_t(m.rowCount()), l.enregistrements.size());
             EXPECT_NEAR(l.enregistrements[size_t(rang)].date1, c.reference, 15.0 / 1440);
+            // The table remembers the heliocentric rule of its search, which its rows open with.
+            EXPECT_EQ(FenetresTableau::DescripteurSlot(FenetresTableau::Courante()).regleAxe, 1);
         }
     });
 }
@@ -1051,8 +1053,8 @@ TEST_F(RechercheDates, UnderStartCode266TheHeliocentricAspectarianAimsAtTheNatal
 // within its orb when the period starts has no entry in the period; the list opens with it, dated
 // at the start. On 1 January 2024 0h UT Mars stands at 267.309° (astronomy-engine 2.1.19, apparent
 // geocentric longitude of date), 3.16° past the opposition to the natal Sun (84.14929°), and leaves
-// that orb on 7 January: the record names the natal point first, as the aspect finder gives the
-// pairs of the transits to the natal chart. With exact dates only nothing is dated at the start.
+// that orb on 7 January: the record gives the moving point's place first, as the search's own
+// records do. With exact dates only nothing is dated at the start.
 TEST_F(RechercheDates, TheTransitsWithOrbsOpenWithTheAspectsAlreadyInOrbAtTheStart)
 {
     Executer([&](FrmPelwick& fenetre) {
