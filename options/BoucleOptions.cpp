@@ -123,6 +123,9 @@ void NoterChangementsAffichage(bool debut) {
 }
 
 void AfficherOptions(int16_t n, const QString& legende) {
+    // The chart of the current chart window, which a Cancel draws again (the celestial sphere of
+    // the start was drawn again as the natal chart).
+    if (CommandeFenetre != 254 && CommandeFenetre != 0) CommandeTrace = CommandeFenetre;
     DialogueAnnule = true;
     ModePointsSelection = 0;
     RetourParametresCarte = false;

@@ -11,6 +11,7 @@
 #include "drawing/EtatDessin.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "e2e/MenusEssai.h"
+#include "e2e/RechercheEssai.h"
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
@@ -170,6 +171,27 @@ TEST_F(DialoguesAnnules, ACancelledDialogOpensNoWindowBesideTheChartShown)
     });
     EXPECT_GT(annules, 40);
     EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << " items:\n" << qPrintable(fautes.join(u'\n'));
+}
+
+// Escape in a date search's dialog over the windows of a new user's start: the windows stay as
+// they were, each with its own title (the celestial sphere was drawn again as the natal chart).
+TEST_F(DialoguesAnnules, ACancelledSearchLeavesTheWindowsOfTheStartAsTheyWere)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        QApplication::processEvents();
+        const QStringList avant = Titres(Documents(fenetre));
+        for (const int16_t commande : {int16_t(112), int16_t(103), int16_t(106)}) {
+            SCOPED_TRACE(commande);
+            QAction* action = ActionCommande(fenetre.menuBar(), commande);
+            ASSERT_NE(action, nullptr);
+            Annuleur annuleur;
+            action->trigger();
+            for (int i = 0; i < 50 && annuleur.vues.empty(); ++i) QTest::qWait(20);
+            QTest::qWait(100);
+            EXPECT_FALSE(annuleur.vues.empty());
+            EXPECT_EQ(Titres(Documents(fenetre)), avant);
+        }
+    });
 }
 
 // Each dialog and window at its default size within the screen's available area (its frame
