@@ -839,6 +839,25 @@ TEST_F(TexteNatalProgramme, TheLanguageFrameChoosesTheLanguageOfTheText)
     });
 }
 
+// The natal text window shown made again in the language of the frame's button: its birth line
+// (the line that names the year 1990; the whole text when none does), empty without a window.
+namespace {
+std::string LigneNaissanceEn(const char* langue)
+{
+    FrmShowTextes* t = FrmShowTextes::Derniere();
+    if (!t) return {};
+    for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>())
+        if (b->text() == QString::fromUtf8(langue)) b->click();
+    t->CmdOk->click();
+    QApplication::processEvents();
+    t = FrmShowTextes::Derniere();
+    if (!t) return {};
+    const QStringList lignes = essai::TexteAffiche(t->TxtLib->toPlainText()).split(u'\n');
+    const qsizetype i = lignes.indexOf(QRegularExpression(QStringLiteral(".*1990.*")));
+    return i < 0 ? lignes.join(u'\n').toStdString() : lignes[i].trimmed().toStdString();
+}
+}  // namespace
+
 // The birth line under the natal text's heading in each language the window offers: the date, the
 // hour after the language's own preposition ("alle", "a las"), and the place, in that language's
 // order and clock (the English text: month, day, year and the twelve-hour clock of the English
@@ -861,20 +880,9 @@ TEST_F(TexteNatalProgramme, TheBirthLineReadsInTheLanguageOfTheText)
         TexteMontre();
         for (const auto& c : cas) {
             SCOPED_TRACE(c.langue);
-            FrmShowTextes* t = FrmShowTextes::Derniere();
-            ASSERT_TRUE(t);
-            for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>())
-                if (b->text() == QString::fromUtf8(c.langue)) b->click();
-            t->CmdOk->click();
-            QApplication::processEvents();
-            t = FrmShowTextes::Derniere();
-            ASSERT_TRUE(t);
-            const QStringList lignes = essai::TexteAffiche(t->TxtLib->toPlainText()).split(u'\n');
-            const qsizetype i = lignes.indexOf(QRegularExpression(QStringLiteral(".*1990.*")));
-            ASSERT_GE(i, 0) << lignes.join(u'\n').toStdString();
-            EXPECT_EQ(lignes[i].trimmed().toStdString(), c.ligne);
+            EXPECT_EQ(LigneNaissanceEn(c.langue), c.ligne);
         }
-        FrmShowTextes::Derniere()->close();
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
         OptInt[180] = langue;
     });
 }
@@ -888,19 +896,8 @@ TEST_F(TexteNatalProgramme, AFrenchTextOfTheEnglishProgramDatesTheBirthInFrench)
     Executer([](FrmPelwick&) {
         CarteAnne();
         TexteMontre();
-        FrmShowTextes* t = FrmShowTextes::Derniere();
-        ASSERT_TRUE(t);
-        for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>())
-            if (b->text() == QString::fromUtf8("Fran\u00e7ais")) b->click();
-        t->CmdOk->click();
-        QApplication::processEvents();
-        t = FrmShowTextes::Derniere();
-        ASSERT_TRUE(t);
-        const QStringList lignes = essai::TexteAffiche(t->TxtLib->toPlainText()).split(u'\n');
-        const qsizetype i = lignes.indexOf(QRegularExpression(QStringLiteral(".*1990.*")));
-        ASSERT_GE(i, 0) << lignes.join(u'\n').toStdString();
-        EXPECT_EQ(lignes[i].trimmed().toStdString(), "n\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon");
-        t->close();
+        EXPECT_EQ(LigneNaissanceEn("Fran\u00e7ais"), "n\u00e9(e) le 15 Mai 1990 \u00e0 14h 30, Lyon");
+        if (FrmShowTextes::Derniere()) FrmShowTextes::Derniere()->close();
     });
     qputenv("VELMOR_LANGUE", langue);
 }

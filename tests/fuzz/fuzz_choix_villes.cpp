@@ -6,6 +6,7 @@
 // what the filter lets through, and the search buttons' tool tips are made from it.
 
 #include "OutilsFuzz.h"
+#include "SaisieFuzz.h"
 #include "atlas/Atlas.h"
 #include "atlas/AtlasSaisie.h"
 #include "atlas/Ete.h"
@@ -51,14 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     (void)langue;
     (void)atlas;
-    static std::map<int, QString> fichiers;
-    fichiers.clear();
-    OptionsVoisins::services.LigneFichiers = [](int n) { return fichiers[n]; };
-    OptionsVoisins::services.DefinirLigneFichiers = [](int n, const QString& v) { fichiers[n] = v; };
-    OptionsVoisins::services.SauverFichiers = [] {};
-    Saisie::Installer();
-    FormulaireSaisie = EtatFormulaireSaisie{};
-    NiveauxSaisie = TypeNiveauxSaisie{};
+    OutilsFuzz::PreparerSaisie();
     NiveauxSaisie.TypeSaisie = -2;
     for (auto& e : NiveauxSaisie.Niveaux) e = S0A::InitNiveauSaisie(true);
 

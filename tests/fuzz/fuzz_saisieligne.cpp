@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "options/OptionsVoisins.h"
 #include "OutilsFuzz.h"
+#include "SaisieFuzz.h"
 
 #include <QRegularExpression>
 #include <cstddef>
@@ -18,14 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     OutilsFuzz::Initialiser();
     static Messages::Enregistreur boites(Messages::Reponse::Non);
-    static std::map<int, QString> fichiers;
-    fichiers.clear();
-    OptionsVoisins::services.LigneFichiers = [](int n) { return fichiers[n]; };
-    OptionsVoisins::services.DefinirLigneFichiers = [](int n, const QString& v) { fichiers[n] = v; };
-    OptionsVoisins::services.SauverFichiers = [] {};
-    Saisie::Installer();
-    FormulaireSaisie = EtatFormulaireSaisie{};
-    NiveauxSaisie = TypeNiveauxSaisie{};
+    std::map<int, QString>& fichiers = OutilsFuzz::PreparerSaisie();
     for (auto& e : NiveauxSaisie.Niveaux) e = S0A::InitNiveauSaisie(true);
     const QStringList lignes =
         OutilsFuzz::Texte(data, size).split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).mid(0, 64);
