@@ -17,6 +17,7 @@
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "core/Vb.h"
 #include "drawing/Curseurs.h"
 #include "drawing/DessinSymboles.h"
@@ -446,8 +447,12 @@ void AfficherAccueil(bool premier)
     }
     s->Refresh();
     // The first drawing ends the start-up: the current options file is read again, so that the
-    // session starts from what it holds.
-    if (premier) OPNEW::LireEcrireOptions(false, false);
+    // session starts from what it holds, but for the texts' language that this start chose (and
+    // told the user about), which the file does not hold yet.
+    if (premier) {
+        const Restaurer<int16_t> langueTextes(OptInt[180]);
+        OPNEW::LireEcrireOptions(false, false);
+    }
     ModeAffichage = mode;
 }
 

@@ -84,6 +84,15 @@ void Defiler(QWidget* w)
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+// Whether the window holds controls to scroll: a layout, or a control of its own.
+bool AControles(const QWidget* w)
+{
+    if (w->layout()) return true;
+    for (const QWidget* enfant : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!enfant->isWindow()) return true;
+    return false;
+}
+
 // The smallest desktop the program is made for.
 constexpr QSize kEcranMinimum(1366, 768);
 
@@ -163,8 +172,9 @@ void Ajuster(QWidget* w)
     QSize taille = w->size();
     if (taille.width() > maximum.width() || taille.height() > maximum.height()) {
         // The main window's own area scrolls its windows already; a message box lays itself out
-        // again whenever its text changes.
-        if (!qobject_cast<QMainWindow*>(w) && !qobject_cast<QMessageBox*>(w)) Defiler(w);
+        // again whenever its text changes; a window without layout or control paints its content
+        // itself (the picture window): a scroll area would only cover it, the window is cut.
+        if (!qobject_cast<QMainWindow*>(w) && !qobject_cast<QMessageBox*>(w) && AControles(w)) Defiler(w);
         const QSize voulue = taille;
         taille = taille.boundedTo(maximum);
         // Cut in height only, the window widens by the vertical scroll bar when the screen has

@@ -127,9 +127,11 @@ void RafraichirDonnees(FrmOrvane& f)
     // The second chart's place is named for the partner of the couple study and the place of a
     // solar return.
     const bool lieu = c[Orvane::kCouple] || c[Orvane::kImageRS] || c[Orvane::kRevolution];
-    // The forecast's level is captioned as the entry names it.
+    // The forecast's level is captioned as the entry names it; without a forecast the second chart
+    // is the partner, named by his name, whatever caption the charts shown before left to it (the
+    // directions dial's "Thème d'Arc Solaire").
     const Restaurer<QString> titre2(TitreNiveau2);
-    if (Orvane::PrevisionChoisie(c)) TitreNiveau2 = r.titreDeuxieme;
+    TitreNiveau2 = Orvane::PrevisionChoisie(c) ? r.titreDeuxieme : QString();
     QString ligne =
         !alerte.isEmpty() ? alerte : GestionTextes::LigneDonneesTheme(r.commande, r.boutonsRevolution, lieu);
     NiveauxSaisie.TypeSaisie = genre;

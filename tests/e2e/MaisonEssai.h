@@ -3,6 +3,7 @@
 // desktop's folders and the INI settings under one folder, the environment put back afterwards),
 // and the start as main() runs it up to the user folders.
 #include "app/InstallationProgramme.h"
+#include "shell/FichiersReglages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -66,6 +67,9 @@ inline void PreparerProgramme(const QTemporaryDir& temp, const QStringList& argu
     // to clear it.
     QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+    // A new process holds no file settings before it reads its own: a run before in this process
+    // would otherwise hand its settings (its start choice...) to a new user's first settings file.
+    Fichiers.fill(QString());
     Programme::NommerApplication();
     Programme::LireLigneCommande(arguments, QCoreApplication::applicationDirPath());
     Programme::InstallerServices();

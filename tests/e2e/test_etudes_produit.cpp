@@ -28,6 +28,7 @@
 #include "texts/CreationTexte.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/BarreMenus.h"
 #include "shell/FichiersReglages.h"
@@ -698,6 +699,28 @@ TEST_F(EtudesProduitProgramme, TheCoupleDataLineNamesThePartnerAndHisBirth)
 }  // namespace essai_etudes_produit
 
 namespace essai_etudes_produit {
+
+// The couple study opened after a chart whose second level bears a caption of its own (the dial of
+// the solar-arc directions, "Thème d'Arc Solaire"): the data line still names the partner and his
+// birth, not the caption the dial left.
+TEST_F(EtudesProduitProgramme, AfterTheDirectionsDialTheCoupleDataLineStillNamesThePartner)
+{
+    Executer([](FrmPelwick&) {
+        MontrerThemeNatal();
+        CommandeAcceptee(419);
+        ASSERT_EQ(CommandeFenetre, 419);
+        FrmOrvane* f = OuvrirCouple();
+        ASSERT_NE(f, nullptr);
+        const QString ligne = f->LibDonnees1->text();
+        const qsizetype barre = ligne.indexOf(QStringLiteral(" / "));
+        ASSERT_GT(barre, 0) << qPrintable(ligne);
+        const QString partenaire = ligne.mid(barre + 3);
+        EXPECT_TRUE(partenaire.startsWith(QStringLiteral("Ettore Romain : "))) << qPrintable(ligne);
+        EXPECT_TRUE(partenaire.contains(QStringLiteral("03.Nov.1985 21h 10"))) << qPrintable(ligne);
+        EXPECT_FALSE(ligne.contains(QStringLiteral("Arc Solaire"))) << qPrintable(ligne);
+        FrmOrvane::Decharger();
+    });
+}
 
 // The partner entered through the window's entry button is the window's own: another command may
 // put another chart into the partner's slot (here Claire's chart loaded over it), the next data

@@ -57,6 +57,9 @@ protected:
             // The notices of the start-up (windows that do not wait), as the user reads them.
             QStringList notices;
             Signalement::Installer([&notices](const QString& t) { notices << t; });
+            // Each start is a new process: no command is left from the run before (a command left
+            // over skips the welcome picture, which reads the options file again).
+            CommandePrecedente = CommandeCarte = kAucuneCommande;
             FrmPelwick fenetre;
             FenetreDemarrage services = fenetre.ServicesDemarrage();
             ASSERT_TRUE(Demarrage::Demarrer(services));

@@ -3,12 +3,15 @@
 #include "windows/FrmBMP.h"
 
 #include "options/GestionOptionsNomsVoisins.h"
+#include "windows/AjustementEcran.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +46,26 @@ TEST(ImageEcran, TheWindowTakesThePictureProportionsAt95PercentOfTheScreen)
             << c.image.width() << "x" << c.image.height();
 }
 
+// The outer size of the picture window in twips, and whether the picture covers its whole inside.
+QSize TailleExterieure(const FrmBMP& f)
+{
+    const QSize cadre = f.frameGeometry().size() - f.geometry().size();
+    return (f.size() + cadre) * TwipsParPixelX;
+}
+
+bool ImageSurToutLInterieur(FrmBMP& f)
+{
+    const QImage vue = f.grab().toImage();
+    return vue.pixelColor(1, 1) == QColor(Qt::darkBlue) &&
+           vue.pixelColor(vue.width() - 2, vue.height() - 2) == QColor(Qt::darkBlue);
+}
+
 TEST(ImageEcran, APictureFileIsShownStretchedAndAMaximisedWindowKeepsItsSize)
 {
+    // Under the screen rule of the program (the main window installs it for every window): a
+    // picture window that would be wider than the screen is cut to the screen's width, and still
+    // shows the picture, not an empty scroll area.
+    AjustementEcran::Installer();
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString large = EcrireImage(dossier, QStringLiteral("large.png"), {400, 200});
@@ -57,23 +78,31 @@ TEST(ImageEcran, APictureFileIsShownStretchedAndAMaximisedWindowKeepsItsSize)
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Tag, large);
     EXPECT_EQ(f->Image().size(), QSize(400, 200));
-    const int hauteurEcran = f->screen()->availableGeometry().height() * TwipsParPixelX;
+    const QRect ecran = f->screen()->availableGeometry();
+    const int hauteurEcran = ecran.height() * TwipsParPixelX;
     const QSize voulue = GestionPrinter::TailleFenetreImage({400, 200}, hauteurEcran);
-    const QSize cadre = f->frameGeometry().size() - f->geometry().size();
-    EXPECT_NEAR((f->width() + cadre.width()) * TwipsParPixelX, voulue.width(), 2 * TwipsParPixelX);
-    EXPECT_NEAR((f->height() + cadre.height()) * TwipsParPixelX, voulue.height(), 2 * TwipsParPixelX);
+    const int largeurEcran = ecran.width() * TwipsParPixelX;
+    EXPECT_NEAR(TailleExterieure(*f).width(), std::min(voulue.width(), largeurEcran), 2 * TwipsParPixelX);
+    EXPECT_NEAR(TailleExterieure(*f).height(), voulue.height(), 2 * TwipsParPixelX);
+    EXPECT_TRUE(f->findChildren<QWidget*>().isEmpty()) << "no scroll area over the picture";
     // The picture covers the whole inside.
-    const QImage vue = f->grab().toImage();
-    EXPECT_EQ(vue.pixelColor(1, 1), QColor(Qt::darkBlue));
-    EXPECT_EQ(vue.pixelColor(vue.width() - 2, vue.height() - 2), QColor(Qt::darkBlue));
+    EXPECT_TRUE(ImageSurToutLInterieur(*f));
+
+    // A square picture on the same screen: the window takes its proportions.
+    ASSERT_TRUE(GestionPrinter::AfficherImageEcran(carree));
+    const QSize carreeVoulue = GestionPrinter::TailleFenetreImage({100, 100}, hauteurEcran);
+    ASSERT_LE(carreeVoulue.width(), largeurEcran);
+    EXPECT_NEAR(TailleExterieure(*f).width(), carreeVoulue.width(), 2 * TwipsParPixelX);
+    EXPECT_NEAR(TailleExterieure(*f).height(), carreeVoulue.height(), 2 * TwipsParPixelX);
+    EXPECT_TRUE(ImageSurToutLInterieur(*f));
 
     // Maximised: the next picture keeps the window's size.
     f->showMaximized();
     QApplication::processEvents();
     const QSize maximisee = f->size();
-    ASSERT_TRUE(GestionPrinter::AfficherImageEcran(carree));
+    ASSERT_TRUE(GestionPrinter::AfficherImageEcran(large));
     EXPECT_EQ(f->size(), maximisee);
-    EXPECT_EQ(f->Tag, carree);
+    EXPECT_EQ(f->Tag, large);
     f->showNormal();
     f->hide();
 }
