@@ -15,6 +15,7 @@
 #include "windows/FrmCarte.h"
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -118,14 +119,24 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                                        pr.genre == PrimitiveDessin::Genre::Texte;
                     const QRectF cadre =
                         QRectF(QPointF(0, 0), QSizeF(sf.TaillePixels())).adjusted(-0.5, -0.5, 0.5, 0.5);
-                    if (forme && !cadre.contains(pr.rectPixels))
-                        dehors[&sf] << QStringLiteral("kind %1 \"%2\" at %3,%4 %5x%6")
+                    // A text by its ink, as the labels are placed (its line box reaches below the
+                    // baseline of digits); a circle or an arc by its box.
+                    QRectF vu = pr.rectPixels;
+                    if (pr.genre == PrimitiveDessin::Genre::Texte && !pr.texte.isEmpty()) {
+                        const QFontMetricsF fm(sf.PoliceQt());
+                        vu = fm.tightBoundingRect(pr.texte).translated(pr.rectPixels.left(),
+                                                                       pr.rectPixels.top() + fm.ascent());
+                    }
+                    if (forme && !cadre.contains(vu))
+                        dehors[&sf] << QStringLiteral("kind %1 \"%2\" at %3,%4 %5x%6 in %7x%8")
                                            .arg(int(pr.genre))
                                            .arg(pr.texte)
-                                           .arg(pr.rectPixels.x())
-                                           .arg(pr.rectPixels.y())
-                                           .arg(pr.rectPixels.width())
-                                           .arg(pr.rectPixels.height());
+                                           .arg(vu.x())
+                                           .arg(vu.y())
+                                           .arg(vu.width())
+                                           .arg(vu.height())
+                                           .arg(sf.TaillePixels().width())
+                                           .arg(sf.TaillePixels().height());
                 };
                 {
                     Accepteur accepteur;
