@@ -109,6 +109,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include "predictive/forms/FrmOpt5.h"
 
 #include <algorithm>
 #include <cmath>
@@ -401,6 +402,11 @@ int main(int argc, char** argv)
                 f->TxtDat[k]->setText(k < evenements.size() ? evenements[k].toString(QStringLiteral("d.M.yyyy"))
                                                             : QString());
             f->CmdOP[0]->click();
+            return;
+        }
+        // The date searches' settings dialog ends the options loop by its own OK, as the user presses it.
+        if (auto* o = qobject_cast<frmOpt5*>(QApplication::activeModalWidget()); o && o->isVisible()) {
+            o->CmdOP[0]->click();
             return;
         }
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) d->accept();
