@@ -100,11 +100,13 @@ void Roue()
 namespace AS {
 
 // The chart window records the chart of CommandeCarte as its command, also under the name the
-// drawing's titles read.
+// drawing's titles read. It is the window's base chart (the zodiac of the predictive charts follows
+// it) and the chart being drawn that the level names, the composite starts and the point marks read.
 void MarquerFenetreCarte()
 {
     if (ModeAffichage != 0) return;
     CommandeFenetre = CommandeCarteFenetre = CommandeCarte;
+    CommandeBaseFenetre = CommandeTrace = CommandeCarte;
     CommandeFenetreActive = CommandeCarte;
     FenetreCarteActive = true;
     CommandeTableau = kAucuneCommande;

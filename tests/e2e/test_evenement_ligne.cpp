@@ -506,8 +506,8 @@ TEST_F(EvenementLigneChemin, ARowOfATableSearchedWithTheThirdLevelOpensItBesideT
 // A row's chart opens under the zodiac its table was searched with, whatever zodiac was chosen
 // since for the predictive charts: the transits of 8 January 2024 0h UT from a table made under
 // the tropical zodiac put Mars at its tropical place, 272.5172° (astronomy-engine 2.1.19,
-// GeoVector and Ecliptic); from a table made under a sidereal zodiac they put it below, by at
-// least the precession since J2000 (24.02 years at 50.29" a year, 0.3355°).
+// GeoVector and Ecliptic); from a table made under the sidereal zodiac of a 10° offset at J2000 they
+// put it below by that offset and the precession since J2000 (24.02 years at 50.29" a year, 0.3355°).
 TEST_F(EvenementLigneChemin, ARowsChartOpensUnderTheZodiacOfItsTable)
 {
     Executer(
@@ -527,7 +527,7 @@ TEST_F(EvenementLigneChemin, ARowsChartOpensUnderTheZodiacOfItsTable)
                 EXPECT_EQ(CommandeFenetre, 74);
                 const double mars = LongitudePoint[2][4] / FC::Degre;
                 if (choix == 0) EXPECT_NEAR(mars, 272.5172, 0.02);
-                else EXPECT_LT(mars, 272.5172 - 0.3355 + 0.02);
+                else EXPECT_NEAR(mars, 272.5172 - 0.3355 - 10, 0.02);
             }
             ZodiaquesNiveaux[1] = -2;
             OptInt[167] = 0;
