@@ -8,10 +8,12 @@
 
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
+#include "windows/NatalTxt.h"
 
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 
 namespace essai_entete_tableaux {
 
@@ -39,6 +41,16 @@ private:
             d->reject();
             return;
         }
+        // The natal text's dialog: its first interpretation.
+        if (auto* natal = qobject_cast<NatalTxt*>(d)) {
+            if (natal->NombreScripts() > 0) natal->ChxInt(0)->click();
+            natal->CmdOP[0]->click();
+            return;
+        }
+        // The output destination of a text: the printer.
+        if (auto* imprimante = d->findChild<QRadioButton*>(QStringLiteral("OptDest(0)"));
+            imprimante && d->objectName() == QLatin1String("FilePrnt"))
+            imprimante->click();
         if (auto* p = qobject_cast<QPrintDialog*>(d)) {
             p->printer()->setOutputFormat(QPrinter::PdfFormat);
             p->printer()->setOutputFileName(m_pdf);
@@ -102,6 +114,30 @@ TEST_F(EnTeteTableaux, ATableFromTheMenusAfterAPrintNamesItsOwnChart)
         FenetresTableau::FermerTout();
         QApplication::processEvents();
     }
+}
+
+// A natal text (the planetary framings) sent to the printer from its output destination dialog
+// must not leave the printing mode behind it either.
+TEST_F(EnTeteTableaux, ATableAfterATextSentToThePrinterNamesItsOwnChart)
+{
+    {
+        Reponse oui(true, m_racine.filePath(QStringLiteral("carte.pdf")));
+        ASSERT_TRUE(Menu(300));
+    }
+    {
+        Reponse reponse(true, m_racine.filePath(QStringLiteral("texte.pdf")));
+        ASSERT_TRUE(Menu(311));
+        EXPECT_TRUE(reponse.dialogues.contains(QStringLiteral("FilePrnt/FilePrnt")))
+            << qPrintable(reponse.dialogues.join(u' '));
+        EXPECT_NE(ModeAffichage, 7) << "the printing mode outlived the text";
+    }
+    ASSERT_TRUE(Menu(364));
+    const QStringList lignes = EnTete();
+    ASSERT_FALSE(lignes.isEmpty()) << "no table window";
+    EXPECT_TRUE(lignes.front().startsWith(QStringLiteral("Astrologie Ancienne : "))) << qPrintable(lignes.front());
+    for (const QString& l : lignes) EXPECT_FALSE(l.contains(QStringLiteral("Carte Céleste"))) << qPrintable(l);
+    FenetresTableau::FermerTout();
+    QApplication::processEvents();
 }
 
 }  // namespace
