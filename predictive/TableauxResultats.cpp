@@ -217,7 +217,12 @@ void GrillePointsPoints(std::vector<EnregistrementDate> r, const OptionsTableaux
         g.Ecrire(rang, colonne[size_t(m)], QStringLiteral(" "), valeur);
         g.Ecrire(rang, colonne[size_t(m)] + 1, QStringLiteral(" "), CelluleTexte(date));
     }
-    g.Sortir(Ressources::Texte(1818), nbColonnes, {}, o.coupee);
+    // The two columns of a moving point, its values and their dates, are centred (a date column's
+    // code, sorted as dates); the names of the points reached keep the left.
+    GestionGrille::InitColonnesTableau(int16_t(nbColonnes), 0, 0);
+    std::vector<int16_t> codes(size_t(nbColonnes), int16_t(46));
+    codes[0] = 0;
+    g.Sortir(Ressources::Texte(1818), nbColonnes, codes, o.coupee);
 }
 
 // ---- the cycle of two planets ----------------------------------------------------------------------

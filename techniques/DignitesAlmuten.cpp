@@ -4,6 +4,7 @@
 #include "astro/GardeSlot.h"
 #include "astro/Symboliques.h"
 #include "astro/PositionsPlanetes.h"
+#include "astro/SphereLocale.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -342,7 +343,9 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
         }
         for (int16_t h = 1; h <= 12 && !FlagAbandon; ++h) {
             std::array<float, 10> lieu{};
-            const double debut = CuspesSlot[size_t(s)][size_t(h - 1)];
+            // Where the house begins: with the houses counted the other way round, or with the boundaries
+            // drawn mid-house, not the stored cusp of the same number.
+            const double debut = SphereLocale::GetDebutMaison(false, int16_t(h - 1), s);
             I8::CalculerDignites(1, debut);
             std::array<NomsCellule, 6> noms;
             for (int i = 0; i <= 6; ++i) {
@@ -425,7 +428,8 @@ void AlmutenFiguris()
             items.push_back({p, 0, LongitudePoint[size_t(s)][size_t(p)]});
     const size_t points = items.size();
     if (SystemeMaisonsSlot[size_t(s)] != -1 && SystemeMaisonsSlot[size_t(s)] != -6)
-        for (int16_t h = 1; h <= 12; ++h) items.push_back({-1, h, CuspesSlot[size_t(s)][size_t(h - 1)]});
+        for (int16_t h = 1; h <= 12; ++h)
+            items.push_back({-1, h, SphereLocale::GetDebutMaison(false, int16_t(h - 1), s)});
 
     for (size_t k = 0; k < items.size() && !FlagAbandon; ++k) {
         const Item& it = items[k];

@@ -100,6 +100,59 @@ TEST_F(TableauxTraditionnels, TheDignityTableOfANatalChartInATableWindowLeavesTh
     });
 }
 
+// The house list of the dignity table scores each house where it begins. With equal houses from the
+// Ascendant (127.697°) house II begins at 157.697° (7°42' Virgo) counted the usual way, and at 97.697°
+// (7°42' Cancer) counted the other way round: the stored cusp of the same number is another house's
+// then. Reference rows from references_dignites.mjs (astronomy-engine 2.1.19 for the Ascendant;
+// Ptolemy's domiciles and exaltations, Dorothean triplicities by day, Egyptian terms, Chaldean faces).
+TEST_F(TableauxTraditionnels, TheDignityTablesHousesAreScoredWhereTheyBeginInTheirCountingDirection)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> systeme(OptInt[1]), choisi(SystemeMaisonsChoisi), sens(OptInt[71]);
+        const int16_t usuel = OptInt[71];
+        ASSERT_NE(usuel, 2);
+        struct Cas {
+            int16_t sens;
+            const char* maison;
+            const char* cellules[6];   // domicile, exaltation, triplicity, term, face, almutens
+        } cas[] = {
+            {1, "Maison I", {"Soleil", "", "Soleil, Jupiter, Saturne", "Vénus", "Saturne", "Soleil"}},
+            {1, "Maison II", {"Mercure", "Mercure", "Vénus, Lune, Mars", "Vénus", "Soleil", "Mercure"}},
+            {1, "Maison X", {"Vénus", "Lune", "Vénus, Lune, Mars", "Vénus", "Mercure", "Vénus"}},
+            {1, "Maison XII", {"Lune", "Jupiter", "Vénus, Mars, Lune", "Vénus", "Vénus", "Lune"}},
+            {2, "Maison I", {"Soleil", "", "Soleil, Jupiter, Saturne", "Vénus", "Saturne", "Soleil"}},
+            {2, "Maison II", {"Lune", "Jupiter", "Vénus, Mars, Lune", "Vénus", "Vénus", "Lune"}},
+            {2, "Maison IV", {"Vénus", "Lune", "Vénus, Lune, Mars", "Vénus", "Mercure", "Vénus"}},
+            {2, "Maison VIII", {"Saturne", "Mars", "Vénus, Lune, Mars", "Jupiter", "Jupiter", "Mars"}},
+            {2, "Maison XII", {"Mercure", "Mercure", "Vénus, Lune, Mars", "Vénus", "Soleil", "Mercure"}},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.sens << " " << c.maison);
+            OptInt[1] = SystemeMaisonsChoisi = 5;   // equal houses, the Ascendant on the first cusp
+            OptInt[71] = c.sens == 2 ? int16_t(2) : usuel;
+            const GrilleTableau* g = TableDesDignites();
+            ASSERT_NE(g, nullptr);
+            const int ligne = Ligne(*g, QString::fromUtf8(c.maison));
+            ASSERT_GE(ligne, 1) << qPrintable(Vider(*g, 7));
+            for (size_t k = 0; k < 6; ++k)
+                EXPECT_EQ(g->texte(size_t(ligne), k + 1), QString::fromUtf8(c.cellules[k])) << k;
+        }
+        // The Almuten table (378) lists the same rulers at the start of house II counted the other way.
+        OptInt[71] = 2;
+        CommandeCourante = 378;
+        GroupeMenu = 0;
+        QString libelle;
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        const int ligne = Ligne(*g, QStringLiteral("Maison II"));
+        ASSERT_GE(ligne, 1) << qPrintable(Vider(*g, 7));
+        const char* almuten[6] = {"Lune", "Jupiter", "Vénus, Mars, Lune", "Vénus", "Vénus", "Lune"};
+        for (size_t k = 0; k < 6; ++k) EXPECT_EQ(g->texte(size_t(ligne), k + 1), QString::fromUtf8(almuten[k])) << k;
+    });
+}
+
 // Comparing several charts (start code 160, two levels in the chart window), the day or night
 // title of a traditional table names the level of the chart it was computed on.
 TEST_F(TableauxTraditionnels, ComparingChartsTheDayOrNightTitleNamesTheChartsLevel)

@@ -169,6 +169,20 @@ TEST_F(TableauxResultats, TheGridGivesEachPointReachedABlockAsHighAsItsBusiestMo
         << qPrintable(Lignes().join(u'\n'));
 }
 
+// The grid centres the two columns of each moving point, its values and their dates, as date
+// columns; the names of the points reached stay on the left.
+TEST_F(TableauxResultats, TheGridCentresTheValuesAndDatesOfEachMovingPoint)
+{
+    DAT1::OptionsTableaux o;
+    o.mobileChoisi = [](int16_t p) { return p == 4 || p == 5; };
+    DAT1::GrillePointsPoints({Evenement(8769.5, 4, 0, 1, 0), Evenement(8775.5, 5, 0, 3, 60)}, o);
+    ASSERT_EQ(Lignes().value(0), QStringLiteral("2024|.|Mars|.|Jupiter"));
+    EXPECT_EQ(CodesColonnesTableau, (std::vector<int16_t>{0, 46, 46, 46, 46}));
+    ASSERT_EQ(AlignementsColonnesTableau.size(), 5u);
+    EXPECT_NE(AlignementsColonnesTableau[0], 2);
+    for (size_t c = 1; c < 5; ++c) EXPECT_EQ(AlignementsColonnesTableau[c], 2) << c;
+}
+
 // In the columns kind the name of a point reached takes the colour of its value (the aspect's), except
 // under start code 88, where it keeps its own.
 TEST_F(TableauxResultats, TheColumnsKindNamesAPointReachedInItsValuesColour)

@@ -91,3 +91,26 @@ for (let x = 0; x < 7; ++x) {
   }
   console.log(row.join('\t'));
 }
+
+// The house list of the dignity table with equal houses from the Ascendant: each house's start, the
+// rulers of each dignity there (several joined by ", ") and the planets scoring most there. Counted
+// the usual way house h begins at Ascendant + 30(h - 1); counted the other way round, at
+// Ascendant - 30(h - 1).
+const roman = ['I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII', 'IX', 'X', 'XI', 'XII'];
+for (const sens of [1, -1]) {
+  console.log(sens === 1 ? 'houses counted the usual way' : 'houses counted the other way round');
+  for (let h = 1; h <= 12; ++h) {
+    const lon = ((asc + sens * 30 * (h - 1)) % 360 + 360) % 360;
+    const score = names.map(() => 0);
+    const weights = [5, 4, 3, 2, 1];
+    const row = ['Maison ' + roman[h - 1]];
+    for (let kind = 0; kind < 5; ++kind) {
+      const rs = rulers(kind, lon).filter((r) => r >= 0);
+      for (const r of rs) score[r] += weights[kind];
+      row.push(rs.map((r) => names[r]).join(', '));
+    }
+    const best = Math.max(...score);
+    row.push(names.filter((_, i) => score[i] === best).join(', '));
+    console.log(row.join('\t') + '\t' + lon.toFixed(4));
+  }
+}
