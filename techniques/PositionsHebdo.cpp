@@ -2,6 +2,7 @@
 
 #include "astro/ThemesDerives.h"
 #include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "core/MiseEnForme.h"
 #include "core/ValeursSpeciales.h"
@@ -38,6 +39,8 @@ void CalculerPositionsHebdo()
         LignesLegende << ligne.left(60);
         TableValeursSpeciales[size_t(k)] = jour;
         longitudes.push_back(l);
+        // The ring of the series is not spread: each moment's glyph stands at its own longitude.
+        PositionsAffichees[s][size_t(k)] = float(l);
         OrdrePointsSlot[s][size_t(k)] = k;
         CalendrierSlot[2] = CalendrierSlot[1];
         JourJulienSlot[2] += OptInt[73];
