@@ -137,7 +137,8 @@ void EcrireTableauDistances(int16_t commande, int16_t slotLigne, int16_t slotCol
         for (const int16_t c : colonnes) {
             TypCelluleTableau cellule;
             cellule.Texte = TexteDistance(commande, slotLigne, r, slotColonne, c, ordre);
-            cellule.Symbole = AvecFonteSymboles && !FonteSymbolesA;
+            // Figures in the text font: the symbol fonts draw glyphs at the digits.
+            cellule.Symbole = false;
             cellule.Couleur = CouleurCellule(commande, slotLigne, r, slotColonne, c);
             GestionGrille::AjouterCellule(cellule);
         }

@@ -12,6 +12,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
+#include "core/GestionFontes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "options/GestionOptionsNoms.h"
@@ -117,6 +118,30 @@ TEST_F(TableauxListes, TheDistancesTableOfTheChartCrossesItsPointsWithThePlanets
         EXPECT_EQ(g->texte(size_t(soleil), 1), QStringLiteral("."));
         EXPECT_EQ(g->texte(size_t(lune), 1), QString::fromUtf8("147°20"));
         EXPECT_EQ(g->texte(size_t(soleil), 2), QString::fromUtf8("212°40"));
+    });
+}
+
+// With the points drawn as glyphs in the program's symbol font, the distances stay figures in the
+// text font: the symbol fonts draw glyphs at the digits. The same Sun-Moon distance as above.
+TEST_F(TableauxListes, WithTheGlyphsTheDistancesTableKeepsItsFiguresInTheTextFont)
+{
+    Demarrer(kNuit, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> glyphes(OptInt[18]);
+        const Restaurer<bool> fonteA(FonteSymbolesA), avecGlyphes(AvecFonteSymboles);
+        OptInt[18] = 1;
+        FonteSymbolesA = false;
+        AvecFonteSymboles = true;
+        Declencher(fenetre, 29);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        // The rows of the Sun and the Moon under the headings, named by their glyphs.
+        ASSERT_GT(g->lignes.size(), 3u);
+        EXPECT_TRUE(g->cellule(2, 0).symbole);
+        EXPECT_EQ(g->texte(2, 1), QString::fromUtf8("147°20"));
+        EXPECT_FALSE(g->cellule(2, 1).symbole);
+        EXPECT_EQ(g->texte(1, 2), QString::fromUtf8("212°40"));
+        EXPECT_FALSE(g->cellule(1, 2).symbole);
     });
 }
 
