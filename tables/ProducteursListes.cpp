@@ -331,20 +331,26 @@ void TableauPositions()
         g.Mettre(
             ligne, int(debut),
             GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, glyphe, slot), OptCouleur[246]));
-        const int16_t suivant = Code(debut + 1);
-        if (suivant == 73)
-            g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
-        if (suivant == 45 || suivant == 27) {
-            bool disponible = false;
-            const QString t = TI::GetLibelleTypeMaisons(OptInt[52], 2, disponible);
-            if (!t.isEmpty() && disponible)
-                g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(t, OptCouleur[246]));
-        }
         // The block's columns: the position (with its glyph column), the division (a glyph column
         // pair for the nakshatras when the glyphs have their own font), the natal house.
-        size_t fin = Code(debut + 1) == 73 ? debut + 2 : debut + 1;
-        if (divisionColonnes != 0 && Code(fin) != 18) ++fin;
-        else if (divisionColonnes == 2 && Code(fin + 1) == 73) fin += 2;
+        const size_t division = Code(debut + 1) == 73 ? debut + 2 : debut + 1;
+        const bool paireDivision = divisionColonnes == 2 && Code(division) == 18 && Code(division + 1) == 73;
+        size_t fin = division;
+        if (paireDivision) fin += 2;
+        else if (divisionColonnes != 0 && Code(fin) != 18) ++fin;
+        if (Code(debut + 1) == 73)
+            g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
+        // The division's heading, over its glyph column too when it has one.
+        if (Code(division) == 45 || Code(division) == 27 || paireDivision) {
+            bool disponible = false;
+            const QString t = TI::GetLibelleTypeMaisons(OptInt[52], 2, disponible);
+            if (!t.isEmpty() && disponible) {
+                g.Mettre(ligne, int(division), GestionGrille::FaireCelluleSoulignee(t, OptCouleur[246]));
+                if (paireDivision)
+                    g.Mettre(ligne, int(division + 1),
+                             GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
+            }
+        }
         const size_t natale = Code(fin) == 71 ? fin : 0;
         if (slot > 0 && natale)
             g.Mettre(ligne, int(natale),

@@ -64,7 +64,8 @@ TEST_F(TableauxListes, ThePositionsTablesDivisionColumnNamesTheNakshatraAndTheTe
 // nakshatra column stand each over a text column and a glyph column: the nakshatra with its
 // quarter after the position's sign glyph, its lunar mansion in the glyph column after it (the
 // same values as above: the Sun in Revati, quarter 3, mansion 28; the Moon in Uttara Phalguni,
-// quarter 1, mansion 12). A second level's block begins after the first's four columns.
+// quarter 1, mansion 12), under the division's heading. A second level's block begins after the
+// first's four columns.
 TEST_F(TableauxListes, WithTheGlyphsInTheirOwnFontTheNakshatraColumnKeepsItsNameAndMansion)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
@@ -81,6 +82,9 @@ TEST_F(TableauxListes, WithTheGlyphsInTheirOwnFontTheNakshatraColumnKeepsItsName
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
         SCOPED_TRACE(Vider(*g, 10).toStdString());
+        // The division's heading over its two columns.
+        EXPECT_EQ(g->texte(0, 3), QStringLiteral("Nak."));
+        EXPECT_EQ(g->texte(0, 4), QStringLiteral("_"));
         // The points by their glyphs: the Sun's row first, the Moon's next.
         const int soleil = 1, lune = 2;
         ASSERT_GT(g->lignes.size(), 3u);
