@@ -16,7 +16,6 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
-#include "core/GestionFontes.h"
 #include "core/Restaurer.h"
 #include "options/Options.h"
 
@@ -69,15 +68,12 @@ TEST_F(TableauxListes, ThePositionsTablesDivisionColumnNamesTheNakshatraAndTheTe
 TEST_F(TableauxListes, WithTheGlyphsInTheirOwnFontTheNakshatraColumnKeepsItsNameAndMansion)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> division(OptInt[52]), glyphes(OptInt[18]), reference(OptInt[53]);
+        const Restaurer<int16_t> division(OptInt[52]), reference(OptInt[53]);
         const Restaurer<int16_t> commande1(CommandesNiveaux[1]), saisie1(SaisiesNiveaux[1]);
-        const Restaurer<bool> fonteA(FonteSymbolesA), avecGlyphes(AvecFonteSymboles);
+        const GlyphesTableaux glyphes(true);
         const auto longitudes = LongitudePoint;
         OptInt[52] = 2;
         OptInt[53] = 0;
-        OptInt[18] = 1;
-        FonteSymbolesA = true;
-        AvecFonteSymboles = true;
         Declencher(fenetre, 56);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);

@@ -222,14 +222,11 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
 TEST_F(TableauxCarte, WithTheGlyphsTheAstronomicalPositionsKeepTheirFiguresInTheTextFont)
 {
     Demarrer(kJour, [](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> glyphes(OptInt[18]);
-        const Restaurer<bool> fonteA(FonteSymbolesA), avecGlyphes(AvecFonteSymboles);
+        GlyphesTableaux glyphes(false);
         GrillesUtilisateur::EnregistrerColonnesUser(1, {68, 19, 22, 23});
         for (const bool autreFonte : {false, true}) {
             SCOPED_TRACE(autreFonte);
-            OptInt[18] = 1;
-            FonteSymbolesA = autreFonte;
-            AvecFonteSymboles = true;
+            glyphes.Choisir(autreFonte);
             Declencher(fenetre, 57);
             const GrilleTableau* g = GrilleCourante();
             ASSERT_NE(g, nullptr);

@@ -12,7 +12,6 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
-#include "core/GestionFontes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
 #include "options/GestionOptionsNoms.h"
@@ -126,11 +125,7 @@ TEST_F(TableauxListes, TheDistancesTableOfTheChartCrossesItsPointsWithThePlanets
 TEST_F(TableauxListes, WithTheGlyphsTheDistancesTableKeepsItsFiguresInTheTextFont)
 {
     Demarrer(kNuit, [](FrmPelwick& fenetre) {
-        const Restaurer<int16_t> glyphes(OptInt[18]);
-        const Restaurer<bool> fonteA(FonteSymbolesA), avecGlyphes(AvecFonteSymboles);
-        OptInt[18] = 1;
-        FonteSymbolesA = false;
-        AvecFonteSymboles = true;
+        const GlyphesTableaux glyphes(false);
         Declencher(fenetre, 29);
         const GrilleTableau* g = GrilleCourante();
         ASSERT_NE(g, nullptr);
