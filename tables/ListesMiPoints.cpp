@@ -11,6 +11,7 @@
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
 #include "tables/LegendesColonnes.h"
@@ -143,6 +144,14 @@ void MiPointSimple(const Contexte& x, const PointCode& a, const PointCode& b, co
     if (!PaireRetenue93(a.point, b.point, x.d.menuFond)) return;
     ListePoints::Ajout entree = Entree(x, a.point, b.point, c.point);
     entree.type = -7;
+    // The commands of the levels that hold the two slots, so that the point menu names both
+    // charts of a midpoint between them (a slot on no level counts as the first level's).
+    const auto commandeNiveau = [](int16_t slot) {
+        const int16_t n = Voisin::NiveauDeSaisie(slot);
+        return CommandesNiveaux[size_t(n < 0 || n > 3 ? 0 : n)];
+    };
+    entree.commandeNiveauA = commandeNiveau(x.slotA);
+    entree.commandeNiveauB = commandeNiveau(x.slotB);
     QString nom = NomComplet(a.point) + u'/' + NomComplet(b.point);
     if (CodeDemarrage == 92) nom = ASP::ChercherAspectListe(a.point, b.point).Texte + QStringLiteral(" | ") + nom;
     entree.libelle.Texte = nom;

@@ -9,7 +9,6 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/FC.h"
-#include "core/GestionFontes.h"
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/Restaurer.h"
@@ -101,7 +100,6 @@ void EcrireLignePoint(int16_t p, const Valeurs& v, bool seul)
 {
     const bool precision = Precision(p);
     TypTexteCouleur nom = GestionOptions::NomPointCouleur(0, p, -1);
-    const bool symbole = nom.Symbole && !(AvecFonteSymboles && !FonteSymbolesA);
     for (size_t i = 0; i < CodesColonnesTableau.size(); ++i) {
         const int16_t code = CodesColonnesTableau[i];
         ColonneTableauCourante = int16_t(i);
@@ -113,13 +111,12 @@ void EcrireLignePoint(int16_t p, const Valeurs& v, bool seul)
         }
         int16_t genre = 0;
         QString t = v.horsLimites ? QString() : CellulePoint(code, v, precision, genre);
+        // The values are figures and letters in the text font, in the point's colour: both symbol
+        // fonts draw glyphs at the digits.
         TypCelluleTableau c;
         c.Couleur = nom.Couleur;
-        c.Symbole = symbole;
-        if (seul && !t.isEmpty() && genre > 0) {
-            t = GestionOptions::NomCoordonnee(genre) + QStringLiteral(" : ") + t;
-            c.Symbole = false;
-        }
+        c.Symbole = false;
+        if (seul && !t.isEmpty() && genre > 0) t = GestionOptions::NomCoordonnee(genre) + QStringLiteral(" : ") + t;
         c.Texte = t;
         GestionGrille::AjouterCellule(c);
     }

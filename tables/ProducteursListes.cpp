@@ -137,7 +137,8 @@ void EcrireTableauDistances(int16_t commande, int16_t slotLigne, int16_t slotCol
         for (const int16_t c : colonnes) {
             TypCelluleTableau cellule;
             cellule.Texte = TexteDistance(commande, slotLigne, r, slotColonne, c, ordre);
-            cellule.Symbole = AvecFonteSymboles && !FonteSymbolesA;
+            // Figures in the text font: the symbol fonts draw glyphs at the digits.
+            cellule.Symbole = false;
             cellule.Couleur = CouleurCellule(commande, slotLigne, r, slotColonne, c);
             GestionGrille::AjouterCellule(cellule);
         }
@@ -183,6 +184,22 @@ bool AnglesMilieuMaison(int16_t slot)
            d == 16 || d == 17 || d == 18;
 }
 
+// A cell split at "@&" over its column and the glyph column (73) after it: the part before in the
+// text font, the rest (less its "@*") with the cell's own font. False, nothing written, when the
+// text has no "@&" or no glyph column follows.
+bool MettreScindee(GrilleMemoire& g, int ligne, size_t colonne, const TypCelluleTableau& c)
+{
+    const qsizetype marque = c.Texte.indexOf(QStringLiteral("@&"));
+    if (marque < 0 || Code(colonne + 1) != 73) return false;
+    TypCelluleTableau avant = c, apres = c;
+    avant.Texte = c.Texte.left(marque).trimmed();
+    avant.Symbole = false;
+    apres.Texte = c.Texte.mid(marque + 2).remove(QStringLiteral("@*"));
+    g.Mettre(ligne, int(colonne), avant);
+    g.Mettre(ligne, int(colonne + 1), apres);
+    return true;
+}
+
 bool SansCuspesOrdinaires(int16_t d) { return d == 9 || d == -6 || d == -5 || d == -2 || d == -1; }
 
 QString NomMaison(int16_t maison)
@@ -226,9 +243,11 @@ QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double lon
         }
         const int q = std::clamp(int(std::floor(d / 3.3333333333333335)), 0, 107);
         const int k = q / 4;
+        // With the glyphs in a font of their own the mansion goes to the glyph column beside.
+        const bool scinder = FonteSymbolesA && AvecFonteSymboles;
         return marque + HI::NomNakshatra(int16_t(k)) + u' ' + QStringLiteral("%1").arg(k + 1, 2, 10, QChar(u'0')) +
-               u'/' + QString::number(q - 4 * k + 1) + QStringLiteral("  ") +
-               QString::number(I8::MaisonLunaireEgale(d * FC::Degre));
+               u'/' + QString::number(q - 4 * k + 1) + (scinder ? QStringLiteral("@&") : QStringLiteral("  ")) +
+               QString::number(I8::MaisonLunaireEgale(d * FC::Degre)) + (scinder ? QStringLiteral("@*") : QString());
     }
     // The lunar mansion: by equal parts (3), by the Moon's progress since the new moon before the
     // chart (4), by the days since that new moon (7).
@@ -247,6 +266,8 @@ QString TexteDivision(int16_t genre, bool ligneMaison, int16_t index, double lon
 void TableauPositions()
 {
     Garde<int16_t> slotCourant(SlotCourant), commandeCarte(CommandeCarte), option52(OptInt[52]);
+    // The columns were laid out under the option as it stood.
+    const int16_t divisionColonnes = OptInt[52];
     if (GR::EstDessinCadran(TypeDessinCarte)) OptInt[52] = 0;
     GrilleMemoire g;
     int ligne0 = 0;
@@ -310,16 +331,27 @@ void TableauPositions()
         g.Mettre(
             ligne, int(debut),
             GestionGrille::FaireCelluleSoulignee(GestionOptions::LibelleCarte(0, 0, glyphe, slot), OptCouleur[246]));
-        const int16_t suivant = Code(debut + 1);
-        if (suivant == 73)
+        // The block's columns: the position (with its glyph column), the division (a glyph column
+        // pair for the nakshatras when the glyphs have their own font), the natal house.
+        const size_t division = Code(debut + 1) == 73 ? debut + 2 : debut + 1;
+        const bool paireDivision = divisionColonnes == 2 && Code(division) == 18 && Code(division + 1) == 73;
+        size_t fin = division;
+        if (paireDivision) fin += 2;
+        else if (divisionColonnes != 0 && Code(fin) != 18) ++fin;
+        if (Code(debut + 1) == 73)
             g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
-        if (suivant == 45 || suivant == 27) {
+        // The division's heading, over its glyph column too when it has one.
+        if (Code(division) == 45 || Code(division) == 27 || paireDivision) {
             bool disponible = false;
             const QString t = TI::GetLibelleTypeMaisons(OptInt[52], 2, disponible);
-            if (!t.isEmpty() && disponible)
-                g.Mettre(ligne, int(debut + 1), GestionGrille::FaireCelluleSoulignee(t, OptCouleur[246]));
+            if (!t.isEmpty() && disponible) {
+                g.Mettre(ligne, int(division), GestionGrille::FaireCelluleSoulignee(t, OptCouleur[246]));
+                if (paireDivision)
+                    g.Mettre(ligne, int(division + 1),
+                             GestionGrille::FaireCelluleSoulignee(QStringLiteral("_"), OptCouleur[246]));
+            }
         }
-        const size_t natale = Code(debut + 2) == 71 ? debut + 2 : 0;
+        const size_t natale = Code(fin) == 71 ? fin : 0;
         if (slot > 0 && natale)
             g.Mettre(ligne, int(natale),
                      GestionGrille::FaireCelluleSoulignee(Ressources::Texte(5040), OptCouleur[246]));
@@ -366,7 +398,7 @@ void TableauPositions()
         finPoints = std::max(finPoints, ligne - 1);
         blocs.push_back({debut, slot, angleEcrit});
         premier = false;
-        const int16_t prochain = GestionGrille::ChercherColonne(int16_t(debut + 1), 18);
+        const int16_t prochain = GestionGrille::ChercherColonne(int16_t(natale ? natale + 1 : fin), 18);
         debut = prochain < 0 ? 0 : size_t(prochain);
     }
     // The cusps, two rows below the longest points part, the row between left blank.
@@ -384,6 +416,9 @@ void TableauPositions()
         int ligne = ligneCuspes;
         if (b == 0) g.Mettre(ligne, 0, GestionGrille::FaireCellule(MiseEnForme::TitreColonnePlanetes(true)), true);
         g.Mettre(ligne, int(bloc.debut), GestionGrille::FaireCellule(GestionOptions::NomSystemeMaisons(d, true)), true);
+        // The glyph column beside the system's name stays blank.
+        if (Code(bloc.debut + 1) == 73)
+            g.Mettre(ligne, int(bloc.debut + 1), GestionGrille::FaireCellule(QString()), true);
         ++ligne;
         if (!SansCuspesOrdinaires(d)) {
             const int16_t n = d == 18 ? 8 : 12;
@@ -450,16 +485,8 @@ void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t 
                                                                longitude / FC::Degre, couleur);
     TypCelluleTableau c;
     c.prendre(t);
-    const qsizetype marque = c.Texte.indexOf(QStringLiteral("@&"));
-    if (marque >= 0 && Code(colonne + 1) == 73) {
-        TypCelluleTableau avant = c, apres = c;
-        avant.Texte = c.Texte.left(marque).trimmed();
-        avant.Symbole = false;
-        apres.Texte = c.Texte.mid(marque + 2).remove(QStringLiteral("@*"));
-        g.Mettre(ligne, int(colonne), avant);
-        g.Mettre(ligne, int(colonne + 1), apres);
-        ++colonne;
-    } else {
+    if (MettreScindee(g, ligne, colonne, c)) ++colonne;
+    else {
         c.Texte.remove(QStringLiteral("@&"));
         c.Texte.remove(QStringLiteral("@*"));
         g.Mettre(ligne, int(colonne), c);
@@ -467,7 +494,9 @@ void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t 
     ++colonne;
     if (SansPosition(longitude) || OptInt[52] == 0) return;
     const int16_t k = Code(colonne);
-    if (k != 27 && k != 45 && k != 1) return;
+    // With the glyphs in their own font the nakshatras' column is a glyph column pair (18, 73).
+    const bool paireGlyphes = OptInt[52] == 2 && k == 18 && Code(colonne + 1) == 73;
+    if (k != 27 && k != 45 && k != 1 && !paireGlyphes) return;
     if (OptInt[52] == 5) {
         // The ruler of the term, by the term system of option 64, as its name or glyph.
         GardeSlotCourant garde(slot);
@@ -481,7 +510,17 @@ void EcrirePositionCellule(GrilleMemoire& g, int ligne, size_t colonne, int16_t 
         return;
     }
     const QString division = TexteDivision(OptInt[52], ligneMaison, ligneMaison ? index : point, longitude, slot);
-    if (!division.isEmpty()) g.Texte(ligne, int(colonne), division, couleur);
+    if (division.isEmpty()) return;
+    // The nakshatra split over its column and the glyph column after it: the name and quarter,
+    // then the mansion. Both stay in the text font: the mansion is a number, and the symbol fonts
+    // draw other glyphs at the digits.
+    TypCelluleTableau d;
+    d.Texte = division;
+    d.Couleur = couleur;
+    if (MettreScindee(g, ligne, colonne, d)) return;
+    d.Texte.replace(QStringLiteral("@&"), QStringLiteral("  "));
+    d.Texte.remove(QStringLiteral("@*"));
+    g.Mettre(ligne, int(colonne), d);
 }
 
 QString OrdreDistancesHarmoniques(int16_t slot)

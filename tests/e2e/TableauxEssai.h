@@ -4,6 +4,9 @@
 // command panels and the command list send it; the grid of the table window it opens read back.
 #include "ProgrammeEssai.h"
 #include "core/Commandes.h"
+#include "core/GestionFontes.h"
+#include "core/Restaurer.h"
+#include "options/Options.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/Dispatch.h"
 #include "tables/ModeleGrille.h"
@@ -50,6 +53,23 @@ inline int Ligne(const GrilleTableau& g, const QString& texte, int depuis = 0)
         if (g.texte(size_t(l), 0) == texte) return l;
     return -1;
 }
+
+// The tables' points drawn as glyphs (option 18), in the program's symbol font or in the other
+// one, while the object lives; the settings as they were afterwards.
+class GlyphesTableaux {
+public:
+    explicit GlyphesTableaux(bool autreFonte) { Choisir(autreFonte); }
+    void Choisir(bool autreFonte)
+    {
+        OptInt[18] = 1;
+        FonteSymbolesA = autreFonte;
+        AvecFonteSymboles = true;
+    }
+
+private:
+    Restaurer<int16_t> m_option{OptInt[18]};
+    Restaurer<bool> m_autreFonte{FonteSymbolesA}, m_glyphes{AvecFonteSymboles};
+};
 
 // 15 March 1965, 14:30 in Paris (UT+1), a day chart; 02:30, a night chart.
 inline const QString kJour =

@@ -14,7 +14,9 @@
 #include "core/FC.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/FichierListePoints.h"
+#include "drawing/ZonesClic.h"
 #include "drawing/PointsSupplementaires.h"
 #include "options/Options.h"
 #include "shell/ActionsMenus.h"
@@ -97,6 +99,44 @@ TEST_F(ListesMiPoints, TheMidpointsRowListsThePlanetPairsAtTheirMidpoints)
         const auto mars = ListeFenetre();
         EXPECT_EQ(mars.size(), 9u);
         for (const Record& r : mars) EXPECT_EQ(Point(r.Codes[1]), 4);
+    });
+}
+
+// A midpoint between two charts of a window of two levels (the natal chart and the transits on
+// slot 2, here at the natal places): the point menu's description of the list entry ends with the
+// techniques of both charts, the first slot's then the second's; a midpoint of two points of one
+// chart names its chart alone. The first entry is Sun/Moon at 71.9477 degrees, 11°57' Gemini (the
+// nearer midpoint of 354.7567 and 149.1388).
+TEST_F(ListesMiPoints, TheDescriptionOfAMidpointBetweenTwoChartsNamesBothCharts)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        const Restaurer<int16_t> commande1(CommandesNiveaux[1]), saisie1(SaisiesNiveaux[1]);
+        const Restaurer<int16_t> nombre(NombreNiveauxFenetre), a(SlotsAspects[0]), b(SlotsAspects[1]);
+        const auto longitudes = LongitudePoint;
+        CommandesNiveaux[1] = 74;
+        SaisiesNiveaux[1] = 2;
+        NombreNiveauxFenetre = 2;
+        LongitudePoint[2] = LongitudePoint[0];
+        struct Cas {
+            int16_t slotB;
+            const char* texte;
+        };
+        const Cas cas[] = {
+            {2, "11°57' Gém : Soleil/Lune (Thème Natal/Thème de Transits)"},
+            {0, "11°57' Gém : Soleil/Lune (Thème Natal)"},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.slotB);
+            SlotsAspects[0] = 0;
+            SlotsAspects[1] = c.slotB;
+            ASSERT_TRUE(ServicesMenusPopup.AfficherListe(true, 6));
+            ASSERT_FALSE(ListeFenetre().empty());
+            Visual::TypeZoneTrouvee = Visual::ZoneListe;
+            Visual::IndexZoneTrouvee = 1;
+            SlotCourant = 0;
+            EXPECT_EQ(Visual::GetTexteZone(true, true).Texte, QString::fromUtf8(c.texte));
+        }
+        LongitudePoint = longitudes;
     });
 }
 

@@ -59,6 +59,64 @@ TEST_F(TableauxListes, ThePositionsTablesDivisionColumnNamesTheNakshatraAndTheTe
     });
 }
 
+// With the glyphs in a font of their own (the tables' symbol font), every position and the
+// nakshatra column stand each over a text column and a glyph column: the nakshatra with its
+// quarter after the position's sign glyph, its lunar mansion in the glyph column after it (the
+// same values as above: the Sun in Revati, quarter 3, mansion 28; the Moon in Uttara Phalguni,
+// quarter 1, mansion 12), under the division's heading. A second level's block begins after the
+// first's four columns.
+TEST_F(TableauxListes, WithTheGlyphsInTheirOwnFontTheNakshatraColumnKeepsItsNameAndMansion)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> division(OptInt[52]), reference(OptInt[53]);
+        const Restaurer<int16_t> commande1(CommandesNiveaux[1]), saisie1(SaisiesNiveaux[1]);
+        const GlyphesTableaux glyphes(true);
+        const auto longitudes = LongitudePoint;
+        OptInt[52] = 2;
+        OptInt[53] = 0;
+        Declencher(fenetre, 56);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 10).toStdString());
+        // The division's heading over its two columns.
+        EXPECT_EQ(g->texte(0, 3), QStringLiteral("Nak."));
+        EXPECT_EQ(g->texte(0, 4), QStringLiteral("_"));
+        // The points by their glyphs: the Sun's row first, the Moon's next.
+        const int soleil = 1, lune = 2;
+        ASSERT_GT(g->lignes.size(), 3u);
+        EXPECT_EQ(g->texte(size_t(soleil), 1), QString::fromUtf8("24° 45' 24\""));
+        EXPECT_EQ(g->texte(size_t(lune), 1), QString::fromUtf8("29° 08' 20\""));
+        EXPECT_EQ(g->texte(size_t(soleil), 3), QStringLiteral("Revati 27/3"));
+        EXPECT_FALSE(g->cellule(size_t(soleil), 3).symbole);
+        EXPECT_EQ(g->texte(size_t(soleil), 4), QStringLiteral("28"));
+        // A number in the text font (the symbol font draws other glyphs at the digits).
+        EXPECT_FALSE(g->cellule(size_t(soleil), 4).symbole);
+        EXPECT_EQ(g->texte(size_t(lune), 3), QStringLiteral("Uttara Phalguni 12/1"));
+        EXPECT_EQ(g->texte(size_t(lune), 4), QStringLiteral("12"));
+        // Below the points, the house system's name with a blank glyph column beside it.
+        const int maison = Ligne(*g, QStringLiteral("I"), lune);
+        ASSERT_GT(maison, lune + 2);
+        EXPECT_EQ(g->texte(size_t(maison - 1), 1), QStringLiteral("Placidus"));
+        EXPECT_EQ(g->texte(size_t(maison - 1), 2), QString());
+
+        // A second level on slot 2 (the same places): its block from column 5 on.
+        CommandesNiveaux[1] = 74;
+        SaisiesNiveaux[1] = 2;
+        LongitudePoint[2] = LongitudePoint[0];
+        Declencher(fenetre, 56);
+        const GrilleTableau* deux = GrilleCourante();
+        ASSERT_NE(deux, nullptr);
+        SCOPED_TRACE(Vider(*deux, 10).toStdString());
+        const int s2 = soleil;
+        ASSERT_GT(deux->lignes.size(), 3u);
+        EXPECT_EQ(deux->texte(size_t(s2), 3), QStringLiteral("Revati 27/3"));
+        EXPECT_EQ(deux->texte(size_t(s2), 5), QString::fromUtf8("24° 45' 24\""));
+        EXPECT_EQ(deux->texte(size_t(s2), 7), QStringLiteral("Revati 27/3"));
+        EXPECT_EQ(deux->texte(size_t(s2), 8), QStringLiteral("28"));
+        LongitudePoint = longitudes;
+    });
+}
+
 // The lunar mansion by the Moon's progress since the new moon before the chart (option 52 = 4)
 // and by the days since it (7). astronomy-engine 2.1.19 (SearchMoonPhase): the new moon of 3 March
 // 1965, 09:56 UT, the Moon at 342.6228 there, 12.15 days before the chart. The 28 divisions of the

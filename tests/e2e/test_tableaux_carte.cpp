@@ -215,6 +215,34 @@ TEST_F(TableauxCarte, TheAstronomicalPositionsTableHasTheSunsCoordinatesAndTheHo
     });
 }
 
+// With the points drawn as glyphs, in the program's symbol font or in the other one, the point's
+// glyph stands in the symbol font and its coordinates in the text font: both symbol fonts draw
+// glyphs at the digits, so a value in the symbol font would not read. The Sun's right ascension
+// 355.1866 (references_carte.mjs) reads 355°11'.
+TEST_F(TableauxCarte, WithTheGlyphsTheAstronomicalPositionsKeepTheirFiguresInTheTextFont)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        GlyphesTableaux glyphes(false);
+        GrillesUtilisateur::EnregistrerColonnesUser(1, {68, 19, 22, 23});
+        for (const bool autreFonte : {false, true}) {
+            SCOPED_TRACE(autreFonte);
+            glyphes.Choisir(autreFonte);
+            Declencher(fenetre, 57);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(Vider(*g, 4).toStdString());
+            const int colonne = Colonne(*g, QStringLiteral("Asc.Dr."));
+            ASSERT_GT(colonne, 0);
+            // The Sun's row comes first, under the headings.
+            ASSERT_GT(g->lignes.size(), 2u);
+            EXPECT_TRUE(g->cellule(1, 0).symbole);
+            EXPECT_TRUE(g->texte(1, size_t(colonne)).startsWith(QString::fromUtf8("355°11'")))
+                << g->texte(1, size_t(colonne)).toStdString();
+            for (size_t k = 1; k <= 3; ++k) EXPECT_FALSE(g->cellule(1, k).symbole) << k;
+        }
+    });
+}
+
 // Under start code 505 the speed column of the angles is read off the house circle at the chart's
 // moment. Worked from the sidereal time 1.18601 h and the obliquity 23.44452 of references_carte.mjs:
 // d(MC)/d(RAMC) = sec^2 RAMC / cos e / (1 + tan^2 RAMC / cos^2 e) = 1.07118, times 360.98565 degrees

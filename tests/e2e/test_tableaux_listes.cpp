@@ -120,6 +120,26 @@ TEST_F(TableauxListes, TheDistancesTableOfTheChartCrossesItsPointsWithThePlanets
     });
 }
 
+// With the points drawn as glyphs in the program's symbol font, the distances stay figures in the
+// text font: the symbol fonts draw glyphs at the digits. The same Sun-Moon distance as above.
+TEST_F(TableauxListes, WithTheGlyphsTheDistancesTableKeepsItsFiguresInTheTextFont)
+{
+    Demarrer(kNuit, [](FrmPelwick& fenetre) {
+        const GlyphesTableaux glyphes(false);
+        Declencher(fenetre, 29);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        // The rows of the Sun and the Moon under the headings, named by their glyphs.
+        ASSERT_GT(g->lignes.size(), 3u);
+        EXPECT_TRUE(g->cellule(2, 0).symbole);
+        EXPECT_EQ(g->texte(2, 1), QString::fromUtf8("147°20"));
+        EXPECT_FALSE(g->cellule(2, 1).symbole);
+        EXPECT_EQ(g->texte(1, 2), QString::fromUtf8("212°40"));
+        EXPECT_FALSE(g->cellule(1, 2).symbole);
+    });
+}
+
 TEST_F(TableauxListes, ThePartOfFortuneOfADayAndOfANightChartFromTheProgramsPartsFile)
 {
     struct Cas {
