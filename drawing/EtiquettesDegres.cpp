@@ -633,7 +633,10 @@ void PlacerEtiquettesAnneau()
                         const QRectF ici = encres[i].translated(t);
                         const QRectF large = ici.adjusted(-marge, -marge, marge, marge);
                         for (const QRectF& g : a.glyphes) glyphes += Recouvrement(large, g);
-                        if (!cadre.contains(ici)) glyphes += ici.width() * ici.height() - Recouvrement(ici, cadre) + 1;
+                        // A label cut by the picture's edge does not read at all: any place inside
+                        // it, even against a glyph, is better.
+                        if (!cadre.contains(ici))
+                            glyphes += 100.0 * (ici.width() * ici.height() - Recouvrement(ici, cadre) + 1);
                         for (const QRectF& l : placees) etiquettes += Recouvrement(large, l);
                         if (dansBande) {
                             const PartieEnAttente& q = groupe[i];
