@@ -18,14 +18,17 @@
 #include "tables/GrillesUtilisateur.h"
 #include "options/OptionsVoisins.h"
 #include "core/Dossiers.h"
+#include "charts/GestFichiers.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "techniques/Forces.h"
 #include "techniques/ForcesIndiennes.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "texts/EtatScript.h"
+#include "texts/Abreviations.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -1103,6 +1106,111 @@ TEST_F(ForcesTableau, ATableKeepsItsOptionsForTheChartWindowUnlessItSetsItsOwn)
         ASSERT_NE(GrilleCourante(), nullptr);
         EXPECT_EQ(garde(), 21);
         options.Remettre();
+    });
+}
+
+// The personal method (15) of the day chart, its weights file written as the file's own layout
+// gives it (comma-separated fields, a label first on the signs' and houses' lines) and its criteria
+// table read back. The chart from references_forces.mjs (astronomy-engine 2.1.19): Sun 354.76
+// (Pisces, house 9), Moon 149.14 (Leo, 2), Mercury 11.34 (Aries, 9), Venus 347.75 (Pisces, 8), Mars
+// 166.37 (Virgo, 2), Jupiter 52.35 (Taurus, 10), Saturn 339.67 (Pisces, 8), Uranus 162.28 (Virgo,
+// 2), Neptune 229.85 (Scorpio, 4), Pluto 164.77 (Virgo, 2); Ascendant 127.70 (Leo, whose ruler is
+// the Sun), MC 19.28. Weights: a sign counts its number (Aries 1 ... Pisces 12), a house 100 times
+// its number, the Ascendant's ruler 50; within 25 degrees of the Ascendant 7, the IC 5, the
+// Descendant 3, the MC 2: the Moon is 21.44 from the Ascendant, the Sun 24.52 and Mercury 7.94 from
+// the MC, every other planet more than 30 from each angle. Of the two criteria, written as the
+// condition chooser writes them, only the first holds (the Sun is in Pisces, not in Aries):
+// Jupiter gets its 9, the Sun nothing, and no message is shown.
+TEST_F(ForcesTableau, ThePersonalMethodsTableOfTheDayChartWorkedByHand)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const QString chemin = FORCES::CheminForcesU();
+        QFile ancien(chemin);
+        const bool existait = ancien.open(QIODevice::ReadOnly);
+        const QByteArray avant = existait ? ancien.readAll() : QByteArray();
+        ancien.close();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+        const auto valeurs = [](int n, const std::function<QString(int)>& v) {
+            QStringList l;
+            for (int k = 0; k < n; ++k) l << v(k);
+            return l.join(u',');
+        };
+        QStringList lignes;
+        const QString titres[6] = {QString::fromUtf8("Planètes en Signe"), QString::fromUtf8("Planètes en Maison"),
+                                   QString::fromUtf8("Maîtrise de planètes"), QString::fromUtf8("Planètes en Aspects"),
+                                   QString::fromUtf8("Planètes en Angles"), QString::fromUtf8("Autres Critères")};
+        const char* entetes[6] = {"#PLA SIG", "#PLA MAI", "#MAI PLA", "#PLA ASP", "#PLA ANG 000", "#LAA REQ"};
+        for (int s = 0; s < 6; ++s) {
+            lignes << QString::fromLatin1(entetes[s]) << titres[s] << QString::number(s == 3 ? 0 : 1);
+            if (s <= 1) {
+                for (int rang = 1; rang <= 12; ++rang)
+                    lignes << QStringLiteral("L%1,").arg(rang) +
+                                  valeurs(17, [&](int) { return QString::number(s == 0 ? rang : 100 * rang); });
+            } else if (s == 2) {
+                lignes << valeurs(33, [](int k) { return QString::number(k == 0 ? 50 : 0); });
+            } else if (s == 3) {
+                lignes << valeurs(33, [](int) { return QStringLiteral("0"); });
+            } else if (s == 4) {
+                const int angles[8] = {25, 7, 25, 5, 25, 3, 25, 2};
+                lignes << valeurs(33, [&](int k) { return QString::number(k < 8 ? angles[k] : 0); });
+            } else {
+                lignes << QString::fromUtf8("Critère n°1 ,@xSOL°POI°,5,Soleil en Poissons,Jupiter,9")
+                       << QString::fromUtf8("Critère n°2 ,@xSOL°BEL°,0,Soleil en Bélier,Soleil,4");
+                for (int rang = 3; rang <= 100; ++rang)
+                    lignes << QString::fromUtf8("Critère n°%1 ,,,,,").arg(rang);
+            }
+        }
+        ASSERT_TRUE(GestFichiers::EcrireFichierSur(chemin, (lignes.join(QStringLiteral("\r\n")) + "\r\n").toLatin1()));
+        OptInt[38] = 15;
+        OptInt[51] = 1;
+        // As after a start that has opened no text window yet: the codes of the queries unread.
+        const TableAbreviationsType codes = TableAbreviations;
+        TableAbreviations = TableAbreviationsType{};
+        QStringList messages;
+        {
+            Messages::Enregistreur enregistreur;
+            Commande(70);
+            messages = enregistreur.textes;
+        }
+        TableAbreviations = codes;
+        const GrilleTableau* g = GrilleCourante();
+        options.Remettre();
+        if (existait) GestFichiers::EcrireFichierSur(chemin, avant);
+        else QFile::remove(chemin);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+        ASSERT_NE(g, nullptr);
+        const int signes = Ligne(*g, titres[0] + u' ');
+        ASSERT_GT(signes, 0) << Vider(*g, 12).toStdString();
+        SCOPED_TRACE(Vider(*g, 12).toStdString());
+        // Above the sections, each column's point by its short name in the point's colour.
+        const char* const courts[10] = {"Sol", "Lun", "Mer", "Vén", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"};
+        const size_t entete = size_t(signes - 1);
+        EXPECT_EQ(g->texte(entete, 0), QString());
+        for (int16_t p = 0; p < 10; ++p) {
+            EXPECT_EQ(g->texte(entete, size_t(p + 1)), QString::fromUtf8(courts[p]) + u' ') << p;
+            EXPECT_EQ(g->cellule(entete, size_t(p + 1)).couleur, Voisin::CouleurPoint(p)) << p;
+        }
+        struct Rangee {
+            QString titre;
+            const char* cellules[10];
+        };
+        const Rangee attendues[] = {
+            {titres[0] + u' ', {"12", "5", "1", "12", "6", "2", "12", "6", "8", "6"}},
+            {titres[1] + u' ', {"900", "200", "900", "800", "200", "1000", "800", "200", "400", "200"}},
+            {titres[2] + u' ', {"+", "", "", "", "", "", "", "", "", ""}},
+            {titres[4] + u' ', {"2", "7", "2", "0", "0", "0", "0", "0", "0", "0"}},
+            {titres[5] + u' ', {"", "", "", "", "", "", "", "", "", ""}},
+            {QString::fromUtf8("Soleil en Poissons"), {"", "", "", "", "", "9", "", "", "", ""}},
+            {QString::fromUtf8("Soleil en Bélier"), {"0", "", "", "", "", "", "", "", "", ""}},
+            {QStringLiteral("Total"), {"964", "212", "903", "812", "206", "1011", "812", "206", "408", "206"}},
+        };
+        for (size_t r = 0; r < std::size(attendues); ++r) {
+            const size_t l = size_t(signes) + r;
+            EXPECT_EQ(g->texte(l, 0), attendues[r].titre) << r;
+            for (size_t c = 0; c < 10; ++c)
+                EXPECT_EQ(g->texte(l, c + 1), QString::fromLatin1(attendues[r].cellules[c])) << r << " " << c;
+        }
     });
 }
 
