@@ -294,14 +294,15 @@ bool ForcesProgrammables(std::array<float, 48>& scores)
                 if (c[1].trimmed().isEmpty()) continue;
                 const int16_t beneficiaire = Entier(c[1]);
                 const bool tient = ServicesRequetesForces.EvaluerRequete && ServicesRequetesForces.EvaluerRequete(c[0]);
-                const int16_t valeur = tient ? Entier(c[4]) : int16_t(0);
+                // The value as typed in the grid, decimals kept (a decimal comma read as a point).
+                const double valeur = tient ? FC::ValPoint(c[4].trimmed()) : 0.0;
                 if (ModeGrilleForces) {
                     Ancien::FinLigne();
                     cellule(c[2]);
                     Ancien::ColonneTableau = IndexPointForce(beneficiaire);
-                    cellule(QString::number(valeur));
+                    cellule(Vb::CStr(valeur).trimmed());
                 }
-                if (beneficiaire >= 0 && beneficiaire < 48) scores[size_t(beneficiaire)] += valeur;
+                if (beneficiaire >= 0 && beneficiaire < 48) scores[size_t(beneficiaire)] += float(valeur);
             }
         }
         if (ModeGrilleForces) Ancien::FinLigne();

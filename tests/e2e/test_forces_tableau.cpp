@@ -1120,7 +1120,8 @@ TEST_F(ForcesTableau, ATableKeepsItsOptionsForTheChartWindowUnlessItSetsItsOwn)
 // Descendant 3, the MC 2: the Moon is 21.44 from the Ascendant, the Sun 24.52 and Mercury 7.94 from
 // the MC, every other planet more than 30 from each angle. Of the two criteria, written as the
 // condition chooser writes them, only the first holds (the Sun is in Pisces, not in Aries):
-// Jupiter gets its 9, the Sun nothing, and no message is shown.
+// Jupiter gets its 2.5 (the value as typed, decimals kept), the Sun nothing, and no message is
+// shown.
 TEST_F(ForcesTableau, ThePersonalMethodsTableOfTheDayChartWorkedByHand)
 {
     Demarrer(kJour, [](FrmPelwick&) {
@@ -1155,7 +1156,7 @@ TEST_F(ForcesTableau, ThePersonalMethodsTableOfTheDayChartWorkedByHand)
                 const int angles[8] = {25, 7, 25, 5, 25, 3, 25, 2};
                 lignes << valeurs(33, [&](int k) { return QString::number(k < 8 ? angles[k] : 0); });
             } else {
-                lignes << QString::fromUtf8("Critère n°1 ,@xSOL°POI°,5,Soleil en Poissons,Jupiter,9")
+                lignes << QString::fromUtf8("Critère n°1 ,@xSOL°POI°,5,Soleil en Poissons,Jupiter,2.5")
                        << QString::fromUtf8("Critère n°2 ,@xSOL°BEL°,0,Soleil en Bélier,Soleil,4");
                 for (int rang = 3; rang <= 100; ++rang)
                     lignes << QString::fromUtf8("Critère n°%1 ,,,,,").arg(rang);
@@ -1201,9 +1202,9 @@ TEST_F(ForcesTableau, ThePersonalMethodsTableOfTheDayChartWorkedByHand)
             {titres[2] + u' ', {"+", "", "", "", "", "", "", "", "", ""}},
             {titres[4] + u' ', {"2", "7", "2", "0", "0", "0", "0", "0", "0", "0"}},
             {titres[5] + u' ', {"", "", "", "", "", "", "", "", "", ""}},
-            {QString::fromUtf8("Soleil en Poissons"), {"", "", "", "", "", "9", "", "", "", ""}},
+            {QString::fromUtf8("Soleil en Poissons"), {"", "", "", "", "", "2.5", "", "", "", ""}},
             {QString::fromUtf8("Soleil en Bélier"), {"0", "", "", "", "", "", "", "", "", ""}},
-            {QStringLiteral("Total"), {"964", "212", "903", "812", "206", "1011", "812", "206", "408", "206"}},
+            {QStringLiteral("Total"), {"964", "212", "903", "812", "206", "1004.5", "812", "206", "408", "206"}},
         };
         for (size_t r = 0; r < std::size(attendues); ++r) {
             const size_t l = size_t(signes) + r;
