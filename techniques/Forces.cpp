@@ -1141,10 +1141,15 @@ bool CommandeSansGrille(int16_t commande)
 
 }  // namespace
 
+bool CriteresForcesEcrits()
+{
+    return OptInt[51] == 1 && !CommandeSansGrille(CommandePrecedente) && Ancien::RapportOuvert() &&
+           Ancien::EcrireRapport && CommandeCourante != 102 && CommandeCourante != 350;
+}
+
 bool GrilleForcesDemandee()
 {
-    return OptInt[51] == 1 && MethodeAvecGrille(OptInt[38]) && !CommandeSansGrille(CommandePrecedente) &&
-           Ancien::RapportOuvert() && Ancien::EcrireRapport && CommandeCourante != 102 && CommandeCourante != 350;
+    return MethodeAvecGrille(OptInt[38]) && CriteresForcesEcrits();
 }
 
 bool MethodeDisponible(int16_t methode)
@@ -1240,8 +1245,7 @@ void CalculerForces()
     for (int16_t p = 0; p <= 46; ++p) ForcesPlanetes[size_t(s)][size_t(p)] = kSansForce;
     if (!EstCarteAvecForces(CommandeMemorisee, s)) return;
     const Restaurer<bool> grille(ModeGrilleForces);
-    ModeGrilleForces = OptInt[51] == 1 && !CommandeSansGrille(CommandePrecedente) && Ancien::RapportOuvert() &&
-                       Ancien::EcrireRapport && CommandeCourante != 102 && CommandeCourante != 350;
+    ModeGrilleForces = CriteresForcesEcrits();
     const int16_t methode = OptInt[38];
     switch (methode) {
     case 0: ForcesSeptCriteres(); break;

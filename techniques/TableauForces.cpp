@@ -1,7 +1,8 @@
 // The strengths table (command 70): the points of the chart by decreasing strength, each with a
 // bar and its score, and beside them the distribution of the chart over the modalities, the
-// elements and the dignities. Under a method with a criteria table (OptInt(51) = 1) the criteria
-// come first and the list follows them, without bars or distribution.
+// elements and the dignities. Under the grid option (OptInt(51) = 1) the criteria come first (a
+// method without a criteria table of its own below the table's heading) and the list follows
+// them, without bars or distribution.
 
 #include "techniques/Forces.h"
 
@@ -164,12 +165,23 @@ void TableauForces()
     SlotCourant = s;
     const int16_t methode = OptInt[38];
     const bool grille = GrilleForcesDemandee();
+    // Under the grid option a method without a criteria table of its own still writes the rows it
+    // has: below the table's heading, the list following them as it follows a criteria table.
+    const bool criteres = CriteresForcesEcrits();
     if (!grille) {
         Ancien::LigneTableau = Ancien::LigneBaseTableau;
         Ancien::ColonneTableau = 0;
         Ancien::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1681), OptCouleur[246]), true);
     }
-    CalculerForces();
+    {
+        const Restaurer<int16_t> base(Ancien::LigneBaseTableau);
+        if (!grille && criteres) Ancien::LigneBaseTableau = Ancien::LigneTableau;
+        CalculerForces();
+    }
+    if (!grille && criteres) {
+        Ancien::LigneTableau = std::max(Ancien::LigneTableau, int16_t(Ancien::BlocRapport().size()));
+        Ancien::ColonneTableau = 0;
+    }
     const Repartition r = RepartirCriteres(s, methode);
 
     // The points by decreasing strength.
@@ -183,14 +195,14 @@ void TableauForces()
             const float f = ForcesPlanetes[size_t(s)][size_t(p)];
             if (f != kSansForce) total += std::fabs(f);
         }
-        if (!grille) {
+        if (!criteres) {
             Ancien::LigneTableau = int16_t(Ancien::LigneBaseTableau + 1);
             Ancien::ColonneTableau = 0;
         }
         QString ordre = ClasserPlanetesForces(1, dernier);
         // Method 17 rates each planet against the ranking of the ten planets' digits.
         const QString classement = methode == 17 ? ClasserPlanetesForces(0, 9) : QString();
-        if (methode == 23 && grille) {
+        if (methode == 23 && criteres) {
             Ancien::FinLigne();
             ordre = ordre.left(9);
         }
@@ -199,7 +211,7 @@ void TableauForces()
             const float f = ForcesPlanetes[size_t(s)][size_t(p)];
             const TypCelluleTableau nom = CelluleNomPoint(p);
             Ancien::AjouterCellule(nom);
-            if (grille)
+            if (criteres)
                 ++Ancien::ColonneTableau;
             else
                 Ancien::AjouterCellule(Barre(f < 0 ? 0 : double(f) * 40 / (r.maxForce + 2), nom.Couleur));
@@ -237,7 +249,7 @@ void TableauForces()
     }
 
     // The distribution, from column 3.
-    if (methode == 13 || methode == 14 || grille) return;
+    if (methode == 13 || methode == 14 || criteres) return;
     std::array<int, 7> restants = r.totaux;
     int16_t rang = 0;
     const auto rangee = [&](int16_t colonne) {

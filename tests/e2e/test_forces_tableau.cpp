@@ -200,8 +200,7 @@ TEST_F(ForcesTableau, TheCriteriaGridIsOfferedToEveryStrengthsDisplayButTheCurve
 
 // Method 21's criteria rows in the strengths table: the planets' aspect rows are labelled with the
 // planets' names in parentheses, and the rows of the rulers of the Ascendant's and the Sun's signs
-// with those points' names. (The strengths list of the command is written over the first ten
-// rows; the last aspect row, Pluto's, stays in view above the radiance row.)
+// with those points' names (the strengths list of the command follows the criteria rows).
 TEST_F(ForcesTableau, TheClusterMethodsRowsAreLabelledWithThePointsNames)
 {
     Demarrer(kJour, [](FrmPelwick&) {
@@ -246,6 +245,47 @@ TEST_F(ForcesTableau, TheDomitudeMethodsTotalsStandUnderThePlanets)
                 << Vider(*g, 12).toStdString();
         }
         EXPECT_TRUE(g->texte(size_t(total), 11).isEmpty()) << Vider(*g, 12).toStdString();
+    });
+}
+
+// Under the grid option a method without a criteria table of its own (5, after Mirvault) writes its
+// heading and planets' names below the table's heading, and the strengths list follows them
+// without bars, as it follows a criteria table; the list wrote over those rows, and the
+// distribution beside them. The scores of the day chart worked from references_forces.mjs
+// (astronomy-engine 2.1.19) by the method's rules: the Ascendant in Leo gives its ruler the Sun
+// 1; Mercury 7.94 from the MC 8; conjunctions and oppositions within 12 degrees 6 points, squares
+// and trines within 6 degrees 3, to the other planet when one is the Sun, the Moon or the ruler,
+// else half each: Venus 6 (Sun) + 3 (Mars) + 3 (Saturn) + 3 (Uranus) + 1.5 (Neptune) + 3 (Pluto)
+// = 19.5, Mars 6 + 3 + 1.5 (Jupiter, 5.98 from the trine) + 3 + 3 + 3 = 19.5, Saturn 6 (Moon) + 3
+// + 3 + 3 + 3 = 18, Pluto 6 (Sun) + 3 + 3 + 3 + 3 = 18; 108 in all.
+TEST_F(ForcesTableau, AMethodWithoutCriteriaTableKeepsItsRowsAboveTheList)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 5;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 6).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("Forces"));
+        const QStringList entete = {QString::fromUtf8("Planète"), QString::fromUtf8("Planètes en Angles"),
+                                    QString::fromUtf8("Planètes en Aspects"), QStringLiteral("Total")};
+        for (size_t c = 0; c < 4; ++c) EXPECT_EQ(g->texte(1, c), entete[int(c)]) << c;
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(g->texte(2 + p, 0), QString::fromUtf8(kNoms[p])) << p;
+        // The list, strongest first, the bars' column left empty.
+        const char* const liste[][2] = {{"Vénus", "19.5 (18%)"}, {"Mars", "19.5 (18%)"}, {"Saturne", "18 (17%)"},
+                                        {"Pluton", "18 (17%)"}};
+        int l = 12;
+        while (l < int(g->lignes.size()) && g->texte(size_t(l), 0).isEmpty()) ++l;
+        for (size_t k = 0; k < std::size(liste); ++k) {
+            const size_t r = size_t(l) + k;
+            EXPECT_EQ(g->texte(r, 0), QString::fromUtf8(liste[k][0])) << k;
+            EXPECT_EQ(g->texte(r, 1), QString()) << k;
+            EXPECT_EQ(g->texte(r, 2), QString::fromLatin1(liste[k][1])) << k;
+        }
+        for (size_t r = 0; r < g->lignes.size(); ++r)
+            for (size_t c = 0; c < 8; ++c) EXPECT_NE(g->texte(r, c), QStringLiteral("Mutable")) << r << " " << c;
     });
 }
 
