@@ -1256,9 +1256,10 @@ void CalculerForces()
     case 6:
     case 8: ForcesIndiennesSlot(methode); break;
     case 14: {
-        // The dignities of the seven traditional planets; the output mode stays the caller's.
+        // The dignities of the seven traditional planets, their table written under the grid
+        // option; the output mode stays the caller's.
         const Restaurer<int16_t> mode(ModeAffichage);
-        const Ancien::ResultatDignites r = Ancien::DignitesPlanetes(true, false, false);
+        const Ancien::ResultatDignites r = Ancien::DignitesPlanetes(true, ModeGrilleForces, false);
         SlotCourant = s;
         for (size_t p = 0; p <= 6; ++p) ForcesPlanetes[size_t(s)][p] = r.totaux[p];
         break;

@@ -248,6 +248,18 @@ TEST_F(ForcesTableau, TheDomitudeMethodsTotalsStandUnderThePlanets)
     });
 }
 
+
+// The row and column of the first cell reading `texte`; row -1 when none.
+std::pair<int, size_t> Cellule(const GrilleTableau& g, const QString& texte)
+{
+    for (size_t l = 0; l < g.lignes.size(); ++l)
+        for (size_t c = 0; c < 12; ++c)
+            if (g.texte(l, c) == texte) return {int(l), c};
+    return {-1, 0};
+}
+// The planets' labels of the criteria cells (the short names).
+const char* const kCourts[10] = {"Sol", "Lun", "Mer", "Vén", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"};
+
 // Under the grid option a method without a criteria table of its own (5, after Mirvault) writes its
 // heading and planets' names below the table's heading, and the strengths list follows them
 // without bars, as it follows a criteria table; the list wrote over those rows, and the
@@ -289,16 +301,32 @@ TEST_F(ForcesTableau, AMethodWithoutCriteriaTableKeepsItsRowsAboveTheList)
     });
 }
 
-// The row and column of the first cell reading `texte`; row -1 when none.
-std::pair<int, size_t> Cellule(const GrilleTableau& g, const QString& texte)
+// Method 14 scores the seven traditional planets by their dignity totals: under the grid option
+// its rows are the dignities table of the chart (the day chart's title, the seven planets, their
+// totals), below the strengths table's heading and above the list, which reads the same totals.
+TEST_F(ForcesTableau, TheDignitiesMethodShowsItsTableUnderTheGridOption)
 {
-    for (size_t l = 0; l < g.lignes.size(); ++l)
-        for (size_t c = 0; c < 12; ++c)
-            if (g.texte(l, c) == texte) return {int(l), c};
-    return {-1, 0};
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 14;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 10).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("Forces"));
+        EXPECT_EQ(g->texte(1, 0), QString::fromUtf8("Thème Diurne"));
+        const int total = Cellule(*g, QStringLiteral("Total")).first;
+        ASSERT_EQ(total, 1);
+        const size_t colonne = Cellule(*g, QStringLiteral("Total")).second;
+        for (size_t p = 0; p < 7; ++p) {
+            EXPECT_EQ(g->texte(2 + p, 0), QString::fromUtf8(kNoms[p])) << p;
+            const int liste = Ligne(*g, QString::fromUtf8(kNoms[p]), 10);
+            ASSERT_GT(liste, 9) << p;
+            EXPECT_EQ(g->texte(size_t(liste), 2).section(u' ', 0, 0), g->texte(2 + p, colonne)) << p;
+        }
+    });
 }
-// The planets' labels of the criteria cells (the short names).
-const char* const kCourts[10] = {"Sol", "Lun", "Mer", "Vén", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"};
 
 // Method 18 (the Vintor dominants) from the strengths table: one row per criterion, the planets'
 // points in "Name :Npts" cells, the TOTAL row holding the scores the planets keep. The criteria
