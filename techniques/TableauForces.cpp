@@ -1,8 +1,8 @@
 // The strengths table (command 70): the points of the chart by decreasing strength, each with a
 // bar and its score, and beside them the distribution of the chart over the modalities, the
-// elements and the dignities. Under the grid option (OptInt(51) = 1) the criteria come first (a
-// method without a criteria table of its own below the table's heading) and the list follows
-// them, without bars or distribution.
+// elements and the dignities. Under the grid option (OptInt(51) = 1) the criteria come first and
+// the list follows them, without bars or distribution; a method without a criteria table of its
+// own writes its rows below the table's heading, and the list and the distribution follow them.
 
 #include "techniques/Forces.h"
 
@@ -166,22 +166,21 @@ void TableauForces()
     const int16_t methode = OptInt[38];
     const bool grille = GrilleForcesDemandee();
     // Under the grid option a method without a criteria table of its own still writes the rows it
-    // has: below the table's heading, the list following them as it follows a criteria table.
-    const bool criteres = CriteresForcesEcrits();
+    // has: below the table's heading, the table's list and distribution following them.
+    const bool criteres = !grille && CriteresForcesEcrits();
     if (!grille) {
         Ancien::LigneTableau = Ancien::LigneBaseTableau;
         Ancien::ColonneTableau = 0;
         Ancien::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1681), OptCouleur[246]), true);
     }
+    // The first row of the list (the row after it) and of the distribution.
+    int16_t base = Ancien::LigneBaseTableau;
     {
-        const Restaurer<int16_t> base(Ancien::LigneBaseTableau);
-        if (!grille && criteres) Ancien::LigneBaseTableau = Ancien::LigneTableau;
+        const Restaurer<int16_t> bloc(Ancien::LigneBaseTableau);
+        if (criteres) Ancien::LigneBaseTableau = Ancien::LigneTableau;
         CalculerForces();
     }
-    if (!grille && criteres) {
-        Ancien::LigneTableau = std::max(Ancien::LigneTableau, int16_t(Ancien::BlocRapport().size()));
-        Ancien::ColonneTableau = 0;
-    }
+    if (criteres) base = std::max(Ancien::LigneTableau, int16_t(Ancien::BlocRapport().size()));
     const Repartition r = RepartirCriteres(s, methode);
 
     // The points by decreasing strength.
@@ -195,14 +194,14 @@ void TableauForces()
             const float f = ForcesPlanetes[size_t(s)][size_t(p)];
             if (f != kSansForce) total += std::fabs(f);
         }
-        if (!criteres) {
-            Ancien::LigneTableau = int16_t(Ancien::LigneBaseTableau + 1);
+        if (!grille) {
+            Ancien::LigneTableau = int16_t(base + 1);
             Ancien::ColonneTableau = 0;
         }
         QString ordre = ClasserPlanetesForces(1, dernier);
         // Method 17 rates each planet against the ranking of the ten planets' digits.
         const QString classement = methode == 17 ? ClasserPlanetesForces(0, 9) : QString();
-        if (methode == 23 && criteres) {
+        if (methode == 23 && grille) {
             Ancien::FinLigne();
             ordre = ordre.left(9);
         }
@@ -211,7 +210,7 @@ void TableauForces()
             const float f = ForcesPlanetes[size_t(s)][size_t(p)];
             const TypCelluleTableau nom = CelluleNomPoint(p);
             Ancien::AjouterCellule(nom);
-            if (criteres)
+            if (grille)
                 ++Ancien::ColonneTableau;
             else
                 Ancien::AjouterCellule(Barre(f < 0 ? 0 : double(f) * 40 / (r.maxForce + 2), nom.Couleur));
@@ -245,15 +244,15 @@ void TableauForces()
                 Ancien::AjouterCellule(Texte(t), true);
             }
         }
-        ligne = int16_t(Ancien::LigneTableau - Ancien::LigneBaseTableau);
+        ligne = int16_t(Ancien::LigneTableau - base);
     }
 
     // The distribution, from column 3.
-    if (methode == 13 || methode == 14 || criteres) return;
+    if (methode == 13 || methode == 14 || grille) return;
     std::array<int, 7> restants = r.totaux;
     int16_t rang = 0;
     const auto rangee = [&](int16_t colonne) {
-        Ancien::LigneTableau = int16_t(Ancien::LigneBaseTableau + rang++);
+        Ancien::LigneTableau = int16_t(base + rang++);
         Ancien::ColonneTableau = colonne;
     };
     // Method 3: the masculine (fire and air) and feminine (earth and water) signs first.
@@ -290,7 +289,7 @@ void TableauForces()
             Ancien::AjouterCellule(Texte(QString::number(r.points[size_t(t)].size())), true);
         }
     }
-    Ancien::LigneTableau = int16_t(Ancien::LigneBaseTableau + std::max<int16_t>(ligne, rang));
+    Ancien::LigneTableau = int16_t(base + std::max<int16_t>(ligne, rang));
     Ancien::ColonneTableau = 0;
 }
 

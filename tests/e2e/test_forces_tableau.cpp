@@ -261,15 +261,17 @@ std::pair<int, size_t> Cellule(const GrilleTableau& g, const QString& texte)
 const char* const kCourts[10] = {"Sol", "Lun", "Mer", "Vén", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"};
 
 // Under the grid option a method without a criteria table of its own (5, after Mirvault) writes its
-// heading and planets' names below the table's heading, and the strengths list follows them
-// without bars, as it follows a criteria table; the list wrote over those rows, and the
-// distribution beside them. The scores of the day chart worked from references_forces.mjs
-// (astronomy-engine 2.1.19) by the method's rules: the Ascendant in Leo gives its ruler the Sun
-// 1; Mercury 7.94 from the MC 8; conjunctions and oppositions within 12 degrees 6 points, squares
-// and trines within 6 degrees 3, to the other planet when one is the Sun, the Moon or the ruler,
-// else half each: Venus 6 (Sun) + 3 (Mars) + 3 (Saturn) + 3 (Uranus) + 1.5 (Neptune) + 3 (Pluto)
-// = 19.5, Mars 6 + 3 + 1.5 (Jupiter, 5.98 from the trine) + 3 + 3 + 3 = 19.5, Saturn 6 (Moon) + 3
-// + 3 + 3 + 3 = 18, Pluto 6 (Sun) + 3 + 3 + 3 + 3 = 18; 108 in all.
+// heading and planets' names below the table's heading, and the strengths list with its bars and
+// the distribution beside it follow them; the list and the distribution were written over those
+// rows. The scores of the day chart worked from references_forces.mjs (astronomy-engine 2.1.19)
+// by the method's rules: the Ascendant in Leo gives its ruler the Sun 1; Mercury 7.94 from the MC
+// 8; conjunctions and oppositions within 12 degrees 6 points, squares and trines within 6 degrees
+// 3, to the other planet when one is the Sun, the Moon or the ruler, else half each: Venus 6 (Sun)
+// + 3 (Mars) + 3 (Saturn) + 3 (Uranus) + 1.5 (Neptune) + 3 (Pluto) = 19.5, Mars 6 + 3 + 1.5
+// (Jupiter, 5.98 from the trine) + 3 + 3 + 3 = 19.5, Saturn 6 (Moon) + 3 + 3 + 3 + 3 = 18, Pluto
+// 6 (Sun) + 3 + 3 + 3 + 3 = 18; Uranus 12, Neptune 7.5, Jupiter 4.5, the Moon 0; 108 in all. The
+// distribution counts the rounded scores (halves to even): mutable 1 + 20 + 20 + 18 + 12 + 18 = 89,
+// fixed 0 + 4 + 8 = 12, cardinal 8; earth 20 + 4 + 12 + 18 = 54, water 1 + 20 + 18 + 8 = 47, fire 8.
 TEST_F(ForcesTableau, AMethodWithoutCriteriaTableKeepsItsRowsAboveTheList)
 {
     Demarrer(kJour, [](FrmPelwick&) {
@@ -285,19 +287,27 @@ TEST_F(ForcesTableau, AMethodWithoutCriteriaTableKeepsItsRowsAboveTheList)
                                     QString::fromUtf8("Planètes en Aspects"), QStringLiteral("Total")};
         for (size_t c = 0; c < 4; ++c) EXPECT_EQ(g->texte(1, c), entete[int(c)]) << c;
         for (size_t p = 0; p < 10; ++p) EXPECT_EQ(g->texte(2 + p, 0), QString::fromUtf8(kNoms[p])) << p;
-        // The list, strongest first, the bars' column left empty.
+        // The list, strongest first, each with its bar.
         const char* const liste[][2] = {{"Vénus", "19.5 (18%)"}, {"Mars", "19.5 (18%)"}, {"Saturne", "18 (17%)"},
-                                        {"Pluton", "18 (17%)"}};
+                                        {"Pluton", "18 (17%)"}, {"Uranus", "12 (11%)"}};
         int l = 12;
         while (l < int(g->lignes.size()) && g->texte(size_t(l), 0).isEmpty()) ++l;
         for (size_t k = 0; k < std::size(liste); ++k) {
             const size_t r = size_t(l) + k;
             EXPECT_EQ(g->texte(r, 0), QString::fromUtf8(liste[k][0])) << k;
-            EXPECT_EQ(g->texte(r, 1), QString()) << k;
+            EXPECT_FALSE(g->texte(r, 1).isEmpty()) << k;
             EXPECT_EQ(g->texte(r, 2), QString::fromLatin1(liste[k][1])) << k;
         }
-        for (size_t r = 0; r < g->lignes.size(); ++r)
-            for (size_t c = 0; c < 8; ++c) EXPECT_NE(g->texte(r, c), QStringLiteral("Mutable")) << r << " " << c;
+        // The distribution from the row above the list.
+        const char* const repartition[][2] = {{"Mutable", "89"}, {"Fixe", "12"}, {"Cardinal", "8"}, {"", ""},
+                                              {"Terre", "54"},   {"Eau", "47"},  {"Feu", "8"},      {"Air", "0"}};
+        for (size_t k = 0; k < std::size(repartition); ++k) {
+            const size_t r = size_t(l) - 1 + k;
+            EXPECT_EQ(g->texte(r, 3), QString::fromLatin1(repartition[k][0])) << k;
+            EXPECT_EQ(g->texte(r, 5), QString::fromLatin1(repartition[k][1])) << k;
+        }
+        for (size_t r = 0; r < 12; ++r)
+            for (size_t c = 1; c < 8; ++c) EXPECT_NE(g->texte(r, c), QStringLiteral("Mutable")) << r << " " << c;
     });
 }
 
