@@ -429,10 +429,12 @@ TypTexteCouleur GetTexteZone(bool avecPosition, bool detail)
     QString techniques;
     switch (TypeZoneTrouvee) {
     case ZoneAucune:
+        // On the dial of the solar-arc directions: the solar arc and its complementary arc (that
+        // of the solar arc itself; the dial's own arc, a multiple of 22°30', would always read 0).
         if (CommandeCarte == 407 && GR::EstDessinCadran(TypeDessinCarte) && ServicesDesTitres.TexteArcSolaire) {
             r.Texte = ServicesDesTitres.TexteArcSolaire() + QStringLiteral(" / ");
             if (ServicesDesTitres.TexteArcComplementaire)
-                r.Texte += ServicesDesTitres.TexteArcComplementaire(Voisin::ArcDial(TypeDessinCarte),
+                r.Texte += ServicesDesTitres.TexteArcComplementaire(Degres(ArcDirectionUranien),
                                                                     SeparateurDeuxPoints + u' ');
         }
         break;

@@ -1141,10 +1141,15 @@ bool CommandeSansGrille(int16_t commande)
 
 }  // namespace
 
+bool CriteresForcesEcrits()
+{
+    return OptInt[51] == 1 && !CommandeSansGrille(CommandePrecedente) && Ancien::RapportOuvert() &&
+           Ancien::EcrireRapport && CommandeCourante != 102 && CommandeCourante != 350;
+}
+
 bool GrilleForcesDemandee()
 {
-    return OptInt[51] == 1 && MethodeAvecGrille(OptInt[38]) && !CommandeSansGrille(CommandePrecedente) &&
-           Ancien::RapportOuvert() && Ancien::EcrireRapport && CommandeCourante != 102 && CommandeCourante != 350;
+    return MethodeAvecGrille(OptInt[38]) && CriteresForcesEcrits();
 }
 
 bool MethodeDisponible(int16_t methode)
@@ -1240,8 +1245,7 @@ void CalculerForces()
     for (int16_t p = 0; p <= 46; ++p) ForcesPlanetes[size_t(s)][size_t(p)] = kSansForce;
     if (!EstCarteAvecForces(CommandeMemorisee, s)) return;
     const Restaurer<bool> grille(ModeGrilleForces);
-    ModeGrilleForces = OptInt[51] == 1 && !CommandeSansGrille(CommandePrecedente) && Ancien::RapportOuvert() &&
-                       Ancien::EcrireRapport && CommandeCourante != 102 && CommandeCourante != 350;
+    ModeGrilleForces = CriteresForcesEcrits();
     const int16_t methode = OptInt[38];
     switch (methode) {
     case 0: ForcesSeptCriteres(); break;
@@ -1252,9 +1256,10 @@ void CalculerForces()
     case 6:
     case 8: ForcesIndiennesSlot(methode); break;
     case 14: {
-        // The dignities of the seven traditional planets; the output mode stays the caller's.
+        // The dignities of the seven traditional planets, their table written under the grid
+        // option; the output mode stays the caller's.
         const Restaurer<int16_t> mode(ModeAffichage);
-        const Ancien::ResultatDignites r = Ancien::DignitesPlanetes(true, false, false);
+        const Ancien::ResultatDignites r = Ancien::DignitesPlanetes(true, ModeGrilleForces, false);
         SlotCourant = s;
         for (size_t p = 0; p <= 6; ++p) ForcesPlanetes[size_t(s)][p] = r.totaux[p];
         break;

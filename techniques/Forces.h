@@ -62,6 +62,10 @@ float Force(int16_t slot, int16_t point);
 // Whether the running computation writes its criteria table: OptInt(51) is 1, the method has a
 // table, a writing report is open and the command is not one of those that never show it.
 bool GrilleForcesDemandee();
+// Whether the computation writes criteria rows whatever the method: OptInt(51) is 1, a writing
+// report is open and neither the command nor the previous one is one of those that never show
+// them. A method without a criteria table of its own still writes the rows it has.
+bool CriteresForcesEcrits();
 // The strengths table of the chart of the current level (command 70).
 void TableauForces();
 // False when the data file a method needs is missing (the options dialog greys the method).

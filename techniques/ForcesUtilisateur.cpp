@@ -16,6 +16,7 @@
 #include "core/Vb.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "techniques/Forces.h"
 #include "techniques/ReglesTraditionnelles.h"
 
@@ -222,10 +223,16 @@ bool ForcesProgrammables(std::array<float, 48>& scores)
         if (ModeGrilleForces) Ancien::AjouterCellule(GestionGrille::FaireCellule(t), fin);
     };
     if (ModeGrilleForces) {
-        ++Ancien::ColonneTableau;
+        // The points' short names in their colours above their columns, after an empty first cell
+        // that stands above the sections' captions (the row may have been begun by the caller).
+        Ancien::ColonneTableau = 1;
         for (int16_t colonne = 1; colonne <= 17; ++colonne) {
             const int16_t point = PointDeColonneForce(colonne);
-            if (point >= 0) cellule(GestionOptions::AbreviationPoint(point) + QLatin1Char(' '));
+            if (point < 0) continue;
+            TypCelluleTableau c;
+            c.prendre(GestionOptions::NomPointCouleur(0, point, 2));
+            c.Texte += QLatin1Char(' ');
+            Ancien::AjouterCellule(c);
         }
         Ancien::FinLigne();
     }
@@ -279,18 +286,23 @@ bool ForcesProgrammables(std::array<float, 48>& scores)
         } else if (section == 4) {
             CritereAngles(p.lignes[2], scores);
         } else {
+            // The conditions are written with the three-letter codes of the text language (the
+            // condition chooser fills them): they are filled here too when nothing has yet, else
+            // every code reads as unknown, with a message, and the condition as holding.
+            OptionsVoisins::Appeler(OptionsVoisins::services.InitAbreviationsSiVides);
             for (const auto& c : p.criteres) {
                 if (c[1].trimmed().isEmpty()) continue;
                 const int16_t beneficiaire = Entier(c[1]);
                 const bool tient = ServicesRequetesForces.EvaluerRequete && ServicesRequetesForces.EvaluerRequete(c[0]);
-                const int16_t valeur = tient ? Entier(c[4]) : int16_t(0);
+                // The value as typed in the grid, decimals kept (a decimal comma read as a point).
+                const double valeur = tient ? FC::ValPoint(c[4].trimmed()) : 0.0;
                 if (ModeGrilleForces) {
                     Ancien::FinLigne();
                     cellule(c[2]);
                     Ancien::ColonneTableau = IndexPointForce(beneficiaire);
-                    cellule(QString::number(valeur));
+                    cellule(Vb::CStr(valeur).trimmed());
                 }
-                if (beneficiaire >= 0 && beneficiaire < 48) scores[size_t(beneficiaire)] += valeur;
+                if (beneficiaire >= 0 && beneficiaire < 48) scores[size_t(beneficiaire)] += float(valeur);
             }
         }
         if (ModeGrilleForces) Ancien::FinLigne();

@@ -1,7 +1,8 @@
 // The strengths table (command 70): the points of the chart by decreasing strength, each with a
 // bar and its score, and beside them the distribution of the chart over the modalities, the
-// elements and the dignities. Under a method with a criteria table (OptInt(51) = 1) the criteria
-// come first and the list follows them, without bars or distribution.
+// elements and the dignities. Under the grid option (OptInt(51) = 1) the criteria come first and
+// the list follows them, without bars or distribution; a method without a criteria table of its
+// own writes its rows below the table's heading, and the list and the distribution follow them.
 
 #include "techniques/Forces.h"
 
@@ -164,12 +165,22 @@ void TableauForces()
     SlotCourant = s;
     const int16_t methode = OptInt[38];
     const bool grille = GrilleForcesDemandee();
+    // Under the grid option a method without a criteria table of its own still writes the rows it
+    // has: below the table's heading, the table's list and distribution following them.
+    const bool criteres = !grille && CriteresForcesEcrits();
     if (!grille) {
         Ancien::LigneTableau = Ancien::LigneBaseTableau;
         Ancien::ColonneTableau = 0;
         Ancien::AjouterCellule(GestionGrille::FaireCelluleSoulignee(Ressources::Texte(1681), OptCouleur[246]), true);
     }
-    CalculerForces();
+    // The first row of the list (the row after it) and of the distribution.
+    int16_t base = Ancien::LigneBaseTableau;
+    {
+        const Restaurer<int16_t> bloc(Ancien::LigneBaseTableau);
+        if (criteres) Ancien::LigneBaseTableau = Ancien::LigneTableau;
+        CalculerForces();
+    }
+    if (criteres) base = std::max(Ancien::LigneTableau, int16_t(Ancien::BlocRapport().size()));
     const Repartition r = RepartirCriteres(s, methode);
 
     // The points by decreasing strength.
@@ -184,7 +195,7 @@ void TableauForces()
             if (f != kSansForce) total += std::fabs(f);
         }
         if (!grille) {
-            Ancien::LigneTableau = int16_t(Ancien::LigneBaseTableau + 1);
+            Ancien::LigneTableau = int16_t(base + 1);
             Ancien::ColonneTableau = 0;
         }
         QString ordre = ClasserPlanetesForces(1, dernier);
@@ -233,7 +244,7 @@ void TableauForces()
                 Ancien::AjouterCellule(Texte(t), true);
             }
         }
-        ligne = int16_t(Ancien::LigneTableau - Ancien::LigneBaseTableau);
+        ligne = int16_t(Ancien::LigneTableau - base);
     }
 
     // The distribution, from column 3.
@@ -241,7 +252,7 @@ void TableauForces()
     std::array<int, 7> restants = r.totaux;
     int16_t rang = 0;
     const auto rangee = [&](int16_t colonne) {
-        Ancien::LigneTableau = int16_t(Ancien::LigneBaseTableau + rang++);
+        Ancien::LigneTableau = int16_t(base + rang++);
         Ancien::ColonneTableau = colonne;
     };
     // Method 3: the masculine (fire and air) and feminine (earth and water) signs first.
@@ -278,7 +289,7 @@ void TableauForces()
             Ancien::AjouterCellule(Texte(QString::number(r.points[size_t(t)].size())), true);
         }
     }
-    Ancien::LigneTableau = int16_t(Ancien::LigneBaseTableau + std::max<int16_t>(ligne, rang));
+    Ancien::LigneTableau = int16_t(base + std::max<int16_t>(ligne, rang));
     Ancien::ColonneTableau = 0;
 }
 

@@ -18,14 +18,17 @@
 #include "tables/GrillesUtilisateur.h"
 #include "options/OptionsVoisins.h"
 #include "core/Dossiers.h"
+#include "charts/GestFichiers.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 #include "techniques/Forces.h"
 #include "techniques/ForcesIndiennes.h"
 #include "techniques/ForcesUtilisateur.h"
 #include "texts/EtatScript.h"
+#include "texts/Abreviations.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -197,8 +200,7 @@ TEST_F(ForcesTableau, TheCriteriaGridIsOfferedToEveryStrengthsDisplayButTheCurve
 
 // Method 21's criteria rows in the strengths table: the planets' aspect rows are labelled with the
 // planets' names in parentheses, and the rows of the rulers of the Ascendant's and the Sun's signs
-// with those points' names. (The strengths list of the command is written over the first ten
-// rows; the last aspect row, Pluto's, stays in view above the radiance row.)
+// with those points' names (the strengths list of the command follows the criteria rows).
 TEST_F(ForcesTableau, TheClusterMethodsRowsAreLabelledWithThePointsNames)
 {
     Demarrer(kJour, [](FrmPelwick&) {
@@ -246,6 +248,7 @@ TEST_F(ForcesTableau, TheDomitudeMethodsTotalsStandUnderThePlanets)
     });
 }
 
+
 // The row and column of the first cell reading `texte`; row -1 when none.
 std::pair<int, size_t> Cellule(const GrilleTableau& g, const QString& texte)
 {
@@ -256,6 +259,84 @@ std::pair<int, size_t> Cellule(const GrilleTableau& g, const QString& texte)
 }
 // The planets' labels of the criteria cells (the short names).
 const char* const kCourts[10] = {"Sol", "Lun", "Mer", "Vén", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"};
+
+// Under the grid option a method without a criteria table of its own (5, after Mirvault) writes its
+// heading and planets' names below the table's heading, and the strengths list with its bars and
+// the distribution beside it follow them; the list and the distribution were written over those
+// rows. The scores of the day chart worked from references_forces.mjs (astronomy-engine 2.1.19)
+// by the method's rules: the Ascendant in Leo gives its ruler the Sun 1; Mercury 7.94 from the MC
+// 8; conjunctions and oppositions within 12 degrees 6 points, squares and trines within 6 degrees
+// 3, to the other planet when one is the Sun, the Moon or the ruler, else half each: Venus 6 (Sun)
+// + 3 (Mars) + 3 (Saturn) + 3 (Uranus) + 1.5 (Neptune) + 3 (Pluto) = 19.5, Mars 6 + 3 + 1.5
+// (Jupiter, 5.98 from the trine) + 3 + 3 + 3 = 19.5, Saturn 6 (Moon) + 3 + 3 + 3 + 3 = 18, Pluto
+// 6 (Sun) + 3 + 3 + 3 + 3 = 18; Uranus 12, Neptune 7.5, Jupiter 4.5, the Moon 0; 108 in all. The
+// distribution counts the rounded scores (halves to even): mutable 1 + 20 + 20 + 18 + 12 + 18 = 89,
+// fixed 0 + 4 + 8 = 12, cardinal 8; earth 20 + 4 + 12 + 18 = 54, water 1 + 20 + 18 + 8 = 47, fire 8.
+TEST_F(ForcesTableau, AMethodWithoutCriteriaTableKeepsItsRowsAboveTheList)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 5;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 6).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("Forces"));
+        const QStringList entete = {QString::fromUtf8("Planète"), QString::fromUtf8("Planètes en Angles"),
+                                    QString::fromUtf8("Planètes en Aspects"), QStringLiteral("Total")};
+        for (size_t c = 0; c < 4; ++c) EXPECT_EQ(g->texte(1, c), entete[int(c)]) << c;
+        for (size_t p = 0; p < 10; ++p) EXPECT_EQ(g->texte(2 + p, 0), QString::fromUtf8(kNoms[p])) << p;
+        // The list, strongest first, each with its bar.
+        const char* const liste[][2] = {{"Vénus", "19.5 (18%)"}, {"Mars", "19.5 (18%)"}, {"Saturne", "18 (17%)"},
+                                        {"Pluton", "18 (17%)"}, {"Uranus", "12 (11%)"}};
+        int l = 12;
+        while (l < int(g->lignes.size()) && g->texte(size_t(l), 0).isEmpty()) ++l;
+        for (size_t k = 0; k < std::size(liste); ++k) {
+            const size_t r = size_t(l) + k;
+            EXPECT_EQ(g->texte(r, 0), QString::fromUtf8(liste[k][0])) << k;
+            EXPECT_FALSE(g->texte(r, 1).isEmpty()) << k;
+            EXPECT_EQ(g->texte(r, 2), QString::fromLatin1(liste[k][1])) << k;
+        }
+        // The distribution from the row above the list.
+        const char* const repartition[][2] = {{"Mutable", "89"}, {"Fixe", "12"}, {"Cardinal", "8"}, {"", ""},
+                                              {"Terre", "54"},   {"Eau", "47"},  {"Feu", "8"},      {"Air", "0"}};
+        for (size_t k = 0; k < std::size(repartition); ++k) {
+            const size_t r = size_t(l) - 1 + k;
+            EXPECT_EQ(g->texte(r, 3), QString::fromLatin1(repartition[k][0])) << k;
+            EXPECT_EQ(g->texte(r, 5), QString::fromLatin1(repartition[k][1])) << k;
+        }
+        for (size_t r = 0; r < 12; ++r)
+            for (size_t c = 1; c < 8; ++c) EXPECT_NE(g->texte(r, c), QStringLiteral("Mutable")) << r << " " << c;
+    });
+}
+
+// Method 14 scores the seven traditional planets by their dignity totals: under the grid option
+// its rows are the dignities table of the chart (the day chart's title, the seven planets, their
+// totals), below the strengths table's heading and above the list, which reads the same totals.
+TEST_F(ForcesTableau, TheDignitiesMethodShowsItsTableUnderTheGridOption)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> methode(OptInt[38]), grille(OptInt[51]);
+        OptInt[38] = 14;
+        OptInt[51] = 1;
+        Commande(70);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 10).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QStringLiteral("Forces"));
+        EXPECT_EQ(g->texte(1, 0), QString::fromUtf8("Thème Diurne"));
+        const int total = Cellule(*g, QStringLiteral("Total")).first;
+        ASSERT_EQ(total, 1);
+        const size_t colonne = Cellule(*g, QStringLiteral("Total")).second;
+        for (size_t p = 0; p < 7; ++p) {
+            EXPECT_EQ(g->texte(2 + p, 0), QString::fromUtf8(kNoms[p])) << p;
+            const int liste = Ligne(*g, QString::fromUtf8(kNoms[p]), 10);
+            ASSERT_GT(liste, 9) << p;
+            EXPECT_EQ(g->texte(size_t(liste), 2).section(u' ', 0, 0), g->texte(2 + p, colonne)) << p;
+        }
+    });
+}
 
 // Method 18 (the Vintor dominants) from the strengths table: one row per criterion, the planets'
 // points in "Name :Npts" cells, the TOTAL row holding the scores the planets keep. The criteria
@@ -1103,6 +1184,112 @@ TEST_F(ForcesTableau, ATableKeepsItsOptionsForTheChartWindowUnlessItSetsItsOwn)
         ASSERT_NE(GrilleCourante(), nullptr);
         EXPECT_EQ(garde(), 21);
         options.Remettre();
+    });
+}
+
+// The personal method (15) of the day chart, its weights file written as the file's own layout
+// gives it (comma-separated fields, a label first on the signs' and houses' lines) and its criteria
+// table read back. The chart from references_forces.mjs (astronomy-engine 2.1.19): Sun 354.76
+// (Pisces, house 9), Moon 149.14 (Leo, 2), Mercury 11.34 (Aries, 9), Venus 347.75 (Pisces, 8), Mars
+// 166.37 (Virgo, 2), Jupiter 52.35 (Taurus, 10), Saturn 339.67 (Pisces, 8), Uranus 162.28 (Virgo,
+// 2), Neptune 229.85 (Scorpio, 4), Pluto 164.77 (Virgo, 2); Ascendant 127.70 (Leo, whose ruler is
+// the Sun), MC 19.28. Weights: a sign counts its number (Aries 1 ... Pisces 12), a house 100 times
+// its number, the Ascendant's ruler 50; within 25 degrees of the Ascendant 7, the IC 5, the
+// Descendant 3, the MC 2: the Moon is 21.44 from the Ascendant, the Sun 24.52 and Mercury 7.94 from
+// the MC, every other planet more than 30 from each angle. Of the two criteria, written as the
+// condition chooser writes them, only the first holds (the Sun is in Pisces, not in Aries):
+// Jupiter gets its 2.5 (the value as typed, decimals kept), the Sun nothing, and no message is
+// shown.
+TEST_F(ForcesTableau, ThePersonalMethodsTableOfTheDayChartWorkedByHand)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const QString chemin = FORCES::CheminForcesU();
+        QFile ancien(chemin);
+        const bool existait = ancien.open(QIODevice::ReadOnly);
+        const QByteArray avant = existait ? ancien.readAll() : QByteArray();
+        ancien.close();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+        const auto valeurs = [](int n, const std::function<QString(int)>& v) {
+            QStringList l;
+            for (int k = 0; k < n; ++k) l << v(k);
+            return l.join(u',');
+        };
+        QStringList lignes;
+        const QString titres[6] = {QString::fromUtf8("Planètes en Signe"), QString::fromUtf8("Planètes en Maison"),
+                                   QString::fromUtf8("Maîtrise de planètes"), QString::fromUtf8("Planètes en Aspects"),
+                                   QString::fromUtf8("Planètes en Angles"), QString::fromUtf8("Autres Critères")};
+        const char* entetes[6] = {"#PLA SIG", "#PLA MAI", "#MAI PLA", "#PLA ASP", "#PLA ANG 000", "#LAA REQ"};
+        for (int s = 0; s < 6; ++s) {
+            lignes << QString::fromLatin1(entetes[s]) << titres[s] << QString::number(s == 3 ? 0 : 1);
+            if (s <= 1) {
+                for (int rang = 1; rang <= 12; ++rang)
+                    lignes << QStringLiteral("L%1,").arg(rang) +
+                                  valeurs(17, [&](int) { return QString::number(s == 0 ? rang : 100 * rang); });
+            } else if (s == 2) {
+                lignes << valeurs(33, [](int k) { return QString::number(k == 0 ? 50 : 0); });
+            } else if (s == 3) {
+                lignes << valeurs(33, [](int) { return QStringLiteral("0"); });
+            } else if (s == 4) {
+                const int angles[8] = {25, 7, 25, 5, 25, 3, 25, 2};
+                lignes << valeurs(33, [&](int k) { return QString::number(k < 8 ? angles[k] : 0); });
+            } else {
+                lignes << QString::fromUtf8("Critère n°1 ,@xSOL°POI°,5,Soleil en Poissons,Jupiter,2.5")
+                       << QString::fromUtf8("Critère n°2 ,@xSOL°BEL°,0,Soleil en Bélier,Soleil,4");
+                for (int rang = 3; rang <= 100; ++rang)
+                    lignes << QString::fromUtf8("Critère n°%1 ,,,,,").arg(rang);
+            }
+        }
+        ASSERT_TRUE(GestFichiers::EcrireFichierSur(chemin, (lignes.join(QStringLiteral("\r\n")) + "\r\n").toLatin1()));
+        OptInt[38] = 15;
+        OptInt[51] = 1;
+        // As after a start that has opened no text window yet: the codes of the queries unread.
+        const TableAbreviationsType codes = TableAbreviations;
+        TableAbreviations = TableAbreviationsType{};
+        QStringList messages;
+        {
+            Messages::Enregistreur enregistreur;
+            Commande(70);
+            messages = enregistreur.textes;
+        }
+        TableAbreviations = codes;
+        const GrilleTableau* g = GrilleCourante();
+        options.Remettre();
+        if (existait) GestFichiers::EcrireFichierSur(chemin, avant);
+        else QFile::remove(chemin);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+        ASSERT_NE(g, nullptr);
+        const int signes = Ligne(*g, titres[0] + u' ');
+        ASSERT_GT(signes, 0) << Vider(*g, 12).toStdString();
+        SCOPED_TRACE(Vider(*g, 12).toStdString());
+        // Above the sections, each column's point by its short name in the point's colour.
+        const char* const courts[10] = {"Sol", "Lun", "Mer", "Vén", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"};
+        const size_t entete = size_t(signes - 1);
+        EXPECT_EQ(g->texte(entete, 0), QString());
+        for (int16_t p = 0; p < 10; ++p) {
+            EXPECT_EQ(g->texte(entete, size_t(p + 1)), QString::fromUtf8(courts[p]) + u' ') << p;
+            EXPECT_EQ(g->cellule(entete, size_t(p + 1)).couleur, Voisin::CouleurPoint(p)) << p;
+        }
+        struct Rangee {
+            QString titre;
+            const char* cellules[10];
+        };
+        const Rangee attendues[] = {
+            {titres[0] + u' ', {"12", "5", "1", "12", "6", "2", "12", "6", "8", "6"}},
+            {titres[1] + u' ', {"900", "200", "900", "800", "200", "1000", "800", "200", "400", "200"}},
+            {titres[2] + u' ', {"+", "", "", "", "", "", "", "", "", ""}},
+            {titres[4] + u' ', {"2", "7", "2", "0", "0", "0", "0", "0", "0", "0"}},
+            {titres[5] + u' ', {"", "", "", "", "", "", "", "", "", ""}},
+            {QString::fromUtf8("Soleil en Poissons"), {"", "", "", "", "", "2.5", "", "", "", ""}},
+            {QString::fromUtf8("Soleil en Bélier"), {"0", "", "", "", "", "", "", "", "", ""}},
+            {QStringLiteral("Total"), {"964", "212", "903", "812", "206", "1004.5", "812", "206", "408", "206"}},
+        };
+        for (size_t r = 0; r < std::size(attendues); ++r) {
+            const size_t l = size_t(signes) + r;
+            EXPECT_EQ(g->texte(l, 0), attendues[r].titre) << r;
+            for (size_t c = 0; c < 10; ++c)
+                EXPECT_EQ(g->texte(l, c + 1), QString::fromLatin1(attendues[r].cellules[c])) << r << " " << c;
+        }
     });
 }
 

@@ -7,7 +7,10 @@
 #include "core/Dossiers.h"
 #include "core/EtatCarte.h"
 #include "core/Restaurer.h"
+#include "drawing/DescriptionsCarte.h"
 #include "drawing/EtatDessin.h"
+#include "drawing/ZonesClic.h"
+#include "core/CartesSlots.h"
 #include "drawing/PointsSupplementaires.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -139,6 +142,37 @@ TEST_F(UranienLieux, TheIndexDialogReadsItsPartsAndAspectChoices)
         EXPECT_TRUE(f.ChkIdxAsp[0]->font().underline());
         EXPECT_EQ(f.ChkIdxAsp[1]->text(), QStringLiteral("Afficher aspects en longitude et déclinaison"));
         EXPECT_EQ(f.ChkIdxAsp[2]->text(), QStringLiteral("Ne pas afficher les aspects"));
+    });
+}
+
+// On the 90-degree dial of the solar-arc directions, the mouse over no item of the chart is told
+// the solar arc and its complementary arc: the distance from the arc to the nearer end of its
+// 22°30' step, marked "<" when the arc lies in the first half of the step (the way back to its
+// start) and ">" in the second half (the way on to its end). Worked from the rule: 30°30' is
+// 8°00' into its second step, 20°00' is 2°30' short of the first step's end, 56°15' stands at the
+// middle of its third step (mark " ").
+TEST_F(UranienLieux, TheSolarArcDialSaysTheComplementaryArcOfTheSolarArc)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int16_t> commande(CommandeCarte), type(TypeDessinCarte);
+        const Restaurer<int16_t> zone(Visual::TypeZoneTrouvee), index(Visual::IndexZoneTrouvee);
+        const Restaurer<double> arc(ArcDirectionUranien);
+        CommandeCarte = 407;
+        TypeDessinCarte = 13;
+        Visual::TypeZoneTrouvee = Visual::ZoneAucune;
+        Visual::IndexZoneTrouvee = -1;
+        const struct {
+            double arc;
+            const char* texte;
+        } cas[] = {
+            {30.5, "Arc solaire : 030°30'00\" / Arc complémentaire : 008°00'00\"<"},
+            {20.0, "Arc solaire : 020°00'00\" / Arc complémentaire : 002°30'00\">"},
+            {56.25, "Arc solaire : 056°15'00\" / Arc complémentaire : 011°15'00\" "},
+        };
+        for (const auto& c : cas) {
+            ArcDirectionUranien = c.arc * 3.14159265358979323846 / 180;
+            EXPECT_EQ(Visual::GetTexteZone(true, false).Texte.toStdString(), c.texte) << c.arc;
+        }
     });
 }
 
