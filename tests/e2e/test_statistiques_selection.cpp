@@ -564,4 +564,81 @@ TEST_F(SelectionStatistiques, TheConcordancesShowTheirProgressInTheBusyWindow)
     });
 }
 
+// Twelve public births (NaissancesPubliques) counted by sign through the distribution command, as
+// the user reads the table and its result file. The counts were worked by hand from the places of
+// tests/e2e/references_naissances_statistiques.mjs (astronomy-engine 2.1.19; no point nearer than
+// 0.2 degree to a sign's boundary), Aries to Pisces:
+//   Sun  2 1 2 1 2 0 0 1 0 0 1 2, Moon 0 0 1 0 1 1 0 1 5 1 2 0, Mars 0 2 0 2 0 3 0 0 0 1 2 2.
+// Each row's mean is 12 / 12 = 1.00; its deviation the root of the summed squared differences from
+// that mean over the row total: Sun sqrt(8 / 12) = 0.82, Moon sqrt(22 / 12) = 1.35, Mars
+// sqrt(14 / 12) = 1.08.
+TEST_F(SelectionStatistiques, TwelvePublicBirthsBySign)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(NaissancesPubliques());
+        }
+        const QStringList vus = Repartir(cartes, QStringLiteral("Celebres.sta"));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        struct Ligne {
+            int16_t point;
+            const char* comptes;
+            const char* ecart;
+        } const attendu[] = {{0, "2 1 2 1 2 0 0 1 0 0 1 2", "0.82"},
+                             {1, "0 0 1 0 1 1 0 1 5 1 2 0", "1.35"},
+                             {4, "0 2 0 2 0 3 0 0 0 1 2 2", "1.08"}};
+        const TableauMemoire& t = GestionGrille::Memoire();
+        QFile sta(DossierCartes + QStringLiteral("Celebres.sta"));
+        ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
+        const QList<QByteArray> fichier = sta.readAll().split('\n');
+        for (const Ligne& a : attendu) {
+            const QString nom = GestionOptions::NomPointCouleur(0, a.point, 4).Texte.trimmed();
+            SCOPED_TRACE(nom.toStdString());
+            int l = -1;
+            for (size_t i = 0; i < t.lignes.size(); ++i)
+                if (t.Texte(i, 0).trimmed() == nom) l = int(i);
+            ASSERT_GT(l, 0);
+            QStringList cellules;
+            for (size_t c = 1; c <= 15; ++c) cellules << t.Texte(size_t(l), c);
+            const QString ligne = cellules.join(u' ').replace(u',', u'.');
+            EXPECT_EQ(ligne, QString::fromLatin1(a.comptes) + QStringLiteral(" 1.00 ") + QLatin1String(a.ecart) +
+                                 QStringLiteral(" 12"));
+            // The result file holds the same row, a tab after every cell.
+            const QByteArray octets = (QStringList(nom) + cellules).join(u'\t').toLatin1() + "\t\r";
+            EXPECT_TRUE(fichier.contains(octets)) << octets.toStdString();
+        }
+    });
+}
+
+// The same births selected on the Sun in Aries: the window counts the twelve charts examined and
+// the two selected, and Stat.gam holds their two lines as the chart file gives them (Chaplin, then
+// Van Gogh: 27 and 9.6 degrees of Aries).
+TEST_F(SelectionStatistiques, ThePublicBirthsWithTheSunInAriesIntoStatGam)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(NaissancesPubliques());
+        }
+        const QStringList vus = Selectionner({cartes});
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Sel->text(), Selectionnes(2));
+        EXPECT_EQ(f->Num->text(), Ressources::Texte(1808) + SuffixeLibelle + QStringLiteral(" 12"));
+        QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+        EXPECT_EQ(stat.readAll(),
+                  QByteArray("Chaplin*Charles,1889041620.00,000W1000,51N3000,Royaume-Uni,Londres,UT,M.,,,,\r\n"
+                             "Van Gogh*Vincent,1853033010.41,004E4000,51N2800,Pays-Bas,Zundert,UT,M.,,,,\r\n"));
+        f->CmdCan->click();
+        QApplication::processEvents();
+    });
+}
+
 }  // namespace essai_statistiques_selection
