@@ -9,7 +9,11 @@
 // each file (the months before April hold 30 charts).
 
 #include "ProgrammeEssai.h"
+#include "LecturePdf.h"
 #include "CartesStatistiquesEssai.h"
+#include <QLineEdit>
+#include <QRegularExpression>
+#include "tables/forms/FenetresTableau.h"
 #include "ConditionsStatistiquesEssai.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
@@ -639,6 +643,43 @@ TEST_F(SelectionStatistiques, ThePublicBirthsWithTheSunInAriesIntoStatGam)
         f->CmdCan->click();
         QApplication::processEvents();
     });
+}
+
+// The table of the public births printed from the File menu to a PDF file (the printer dialog
+// answered as a user prints to a file): the page carries the kind's title and the rows as the
+// window shows them (counts worked by hand above).
+TEST_F(SelectionStatistiques, ThePublicBirthsTablePrintsWithItsTitleAndRows)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("celebres.pdf"));
+    Executer([&](FrmPelwick&) {
+        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(NaissancesPubliques());
+        }
+        const QStringList vus = Repartir(cartes, QStringLiteral("Celebres.sta"));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        ASSERT_NE(FenetresTableau::Fenetre(FenetresTableau::Courante()), nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmImprimante"), [](QWidget* w) { static_cast<QDialog*>(w)->accept(); }},
+                           {QStringLiteral("QPrintDialog"), [&pdf](QWidget* w) {
+                                if (auto* nom = w->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+                                static_cast<QDialog*>(w)->accept();
+                            }}});
+        Commande(248);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = pages[0].simplified().replace(u',', u'.');
+    EXPECT_TRUE(page.contains(QStringLiteral("Plan\u00E8tes en Signe"))) << page.toStdString();
+    // Each row: the point's name (set close to its first count by the layout), its counts by sign,
+    // mean, deviation and total.
+    for (const char* ligne :
+         {"Soleil\\s*2 1 2 1 2 0 0 1 0 0 1 2 1.00 0.82 12 ", "Lune\\s*0 0 1 0 1 1 0 1 5 1 2 0 1.00 1.35 12 ",
+          "Mars\\s*0 2 0 2 0 3 0 0 0 1 2 2 1.00 1.08 12 "})
+        EXPECT_TRUE(page.contains(QRegularExpression(QLatin1String(ligne)))) << ligne << "\n" << page.toStdString();
 }
 
 }  // namespace essai_statistiques_selection
