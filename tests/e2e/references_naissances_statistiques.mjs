@@ -5,7 +5,10 @@
 // 2.1.19, then the counts by sign and the Sun's decans worked from them.
 //   npm install astronomy-engine@2.1.19 && node references_naissances_statistiques.mjs
 // Printed: each chart's three longitudes, the three rows by sign (Aries to Pisces), the Sun's
-// row by decan (36 columns) and the nearest distance of a point to a sign or decan boundary.
+// row by decan (36 columns), the Moon's row by its distance from the Sun in twelve zones of 30
+// degrees (zone z from 30 z - 15 to 30 z + 15 degrees east of the Sun: the counting rule turns the
+// zodiac by 375 degrees less the Sun's longitude) and the nearest distance of a point to a
+// boundary.
 import * as A from 'astronomy-engine';
 
 const naissances = [
@@ -30,6 +33,7 @@ const lon = {
 };
 const parSigne = {Sun: Array(12).fill(0), Moon: Array(12).fill(0), Mars: Array(12).fill(0)};
 const decans = Array(36).fill(0);
+const zones = Array(12).fill(0);
 let marge = 99;
 for (const [nom, y, m, d, h, mi] of naissances) {
   const date = new Date(Date.UTC(2000, m - 1, d, h, mi));
@@ -42,9 +46,13 @@ for (const [nom, y, m, d, h, mi] of naissances) {
     marge = Math.min(marge, l[corps] % 30, 30 - (l[corps] % 30));
   }
   decans[Math.floor(l.Sun / 10)] += 1;
+  const ecart = (((l.Moon - l.Sun + 15) % 360) + 360) % 360;
+  zones[Math.floor(ecart / 30)] += 1;
+  marge = Math.min(marge, ecart % 30, 30 - (ecart % 30));
   marge = Math.min(marge, l.Sun % 10, 10 - (l.Sun % 10));
   console.log(nom.padEnd(10), Object.values(l).map((v) => v.toFixed(2)).join(' '));
 }
 for (const corps of Object.keys(parSigne)) console.log(corps, parSigne[corps].join(' '));
 console.log('Sun by decan', decans.join(' '));
+console.log('Moon by zone from the Sun', zones.join(' '));
 console.log('nearest boundary (degrees):', marge.toFixed(3));

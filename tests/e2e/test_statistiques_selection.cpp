@@ -682,4 +682,46 @@ TEST_F(SelectionStatistiques, ThePublicBirthsTablePrintsWithItsTitleAndRows)
         EXPECT_TRUE(page.contains(QRegularExpression(QLatin1String(ligne)))) << ligne << "\n" << page.toStdString();
 }
 
+// Under start code 179 the distribution offers the points by their distance from the Sun in twelve
+// zones of 30 degrees, headed by their first degree as the zones are named (0, 30 ... 330). Over
+// the public births the Sun stands in zone 0 every time (mean 1.00, deviation sqrt((11^2 + 11) /
+// 12) = 3.32) and the Moon's row is the one worked from
+// tests/e2e/references_naissances_statistiques.mjs: 0 1 0 2 0 1 1 0 3 1 3 0 (deviation
+// sqrt(14 / 12) = 1.08).
+TEST_F(SelectionStatistiques, ThePublicBirthsByTheirDistanceFromTheSun)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(NaissancesPubliques());
+        }
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 179;
+        const QStringList vus = Repartir(cartes, QStringLiteral("Zones.sta"), Ressources::Texte(4172));
+        CodeDemarrage = code;
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, Ressources::Texte(4172));
+        QStringList entete;
+        for (size_t c = 1; c <= 15; ++c) entete << t.Texte(0, c);
+        const QString resume =
+            QStringList{Ressources::Texte(1816), Ressources::Texte(1817), Ressources::Texte(1728)}.join(u' ');
+        EXPECT_EQ(entete.join(u' '), QStringLiteral("0 30 60 90 120 150 180 210 240 270 300 330 ") + resume);
+        const std::pair<int16_t, const char*> attendu[] = {{0, "12 0 0 0 0 0 0 0 0 0 0 0 1.00 3.32 12"},
+                                                           {1, "0 1 0 2 0 1 1 0 3 1 3 0 1.00 1.08 12"}};
+        for (const auto& [point, ligne] : attendu) {
+            const QString nom = GestionOptions::NomPointCouleur(0, point, 4).Texte.trimmed();
+            int l = -1;
+            for (size_t i = 0; i < t.lignes.size(); ++i)
+                if (t.Texte(i, 0).trimmed() == nom) l = int(i);
+            ASSERT_GT(l, 0) << nom.toStdString();
+            QStringList cellules;
+            for (size_t c = 1; c <= 15; ++c) cellules << t.Texte(size_t(l), c);
+            EXPECT_EQ(cellules.join(u' ').replace(u',', u'.'), QLatin1String(ligne)) << nom.toStdString();
+        }
+    });
+}
+
 }  // namespace essai_statistiques_selection
