@@ -11,6 +11,9 @@
 #include "ProgrammeEssai.h"
 #include "LecturePdf.h"
 #include "CartesStatistiquesEssai.h"
+#include <QTabWidget>
+#include <QTextEdit>
+#include "help/forms/FrmCours.h"
 #include <QLineEdit>
 #include <QRegularExpression>
 #include "tables/forms/FenetresTableau.h"
@@ -721,6 +724,50 @@ TEST_F(SelectionStatistiques, ThePublicBirthsByTheirDistanceFromTheSun)
             for (size_t c = 1; c <= 15; ++c) cellules << t.Texte(size_t(l), c);
             EXPECT_EQ(cellules.join(u' ').replace(u',', u'.'), QLatin1String(ligne)) << nom.toStdString();
         }
+    });
+}
+
+// The concordances of the public births: five of the twelve have their Moon in Sagittarius
+// (Einstein, Mozart, Hugo, Picasso, Van Gogh: charts 1, 2, 8, 10 and 12) and three their Mars in
+// Virgo (Obama, Spencer, Bonaparte: 5, 6 and 7), as tests/e2e/references_naissances_statistiques.mjs
+// places them; each finding names its charts, with their running numbers, in the findings
+// document and in the lessons window.
+TEST_F(SelectionStatistiques, TheConcordancesOfThePublicBirths)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(NaissancesPubliques());
+        }
+        Veilleur veilleur;
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        Commande(454);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const auto nom = [](const char* n) {
+            return QByteArray("\\cf5\\kerning0\\ul\\fs15\\b0 ") + n + "\\cf0\\kerning28\\ulnone\\fs20 ";
+        };
+        const QByteArray lune = "\\b 5/12 = Lune / Sagittaire : " + nom("0001 Einstein*Albert") + ", " +
+                                nom("0002 Mozart*Wolfgang Amadeus") + ", " + nom("0008 Hugo*Victor") + ", " +
+                                nom("0010 Picasso*Pablo") + ", " + nom("0012 Van Gogh*Vincent") + "\\par \r";
+        const QByteArray mars = "\\b 3/12 = Mars / Vierge : " + nom("0005 Obama*Barack") + ", " +
+                                nom("0006 Spencer*Diana") + ", " + nom("0007 Bonaparte*Napoleon") + "\\par \r";
+        QFile intro(DossierLocal + QStringLiteral("ConcordancesIntro.rtf"));
+        ASSERT_TRUE(intro.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = intro.readAll().split('\n');
+        EXPECT_TRUE(lignes.contains(lune)) << lune.toStdString();
+        EXPECT_TRUE(lignes.contains(mars)) << mars.toStdString();
+        FrmCours* cours = FrmCours::Ouvert();
+        ASSERT_NE(cours, nullptr);
+        cours->Onglets()->setCurrentIndex(0);
+        ASSERT_NE(cours->TexteCourant(), nullptr);
+        const QString lu = cours->TexteCourant()->toPlainText();
+        EXPECT_TRUE(lu.contains(QStringLiteral("5/12 = Lune / Sagittaire : 0001 Einstein*Albert, 0002 Mozart*Wolfgang "
+                                               "Amadeus, 0008 Hugo*Victor, 0010 Picasso*Pablo, 0012 Van Gogh*Vincent")))
+            << qPrintable(lu.left(800));
+        delete cours;
     });
 }
 
