@@ -29,6 +29,7 @@
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
@@ -768,6 +769,47 @@ TEST_F(SelectionStatistiques, TheConcordancesOfThePublicBirths)
                                                "Amadeus, 0008 Hugo*Victor, 0010 Picasso*Pablo, 0012 Van Gogh*Vincent")))
             << qPrintable(lu.left(800));
         delete cours;
+    });
+}
+
+// The houses of the public births under an eight-house system: the heading names houses 1 to 8,
+// leaves the next four cells empty and keeps the mean, the deviation and the total in the columns
+// of a twelve-house table; the title names the system. Every chart has its birth time, so that
+// every point counted falls in one of the eight houses of each of the twelve charts.
+TEST_F(SelectionStatistiques, ThePublicBirthsInEightHouses)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(NaissancesPubliques());
+        }
+        Veilleur veilleur;
+        // The house system chosen as the options dialog sets it: for the charts read from now on.
+        OptInt[1] = 18;
+        SystemeMaisonsDefaut = 18;
+        GestionOptions::ReinitMaisonsCartes();
+        CommandeCourante = 36;
+        ASSERT_EQ(GENSTT::RepartirFichiers({cartes}, 4), 12);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, QStringLiteral("Plan\u00E8tes en Maison (Dominion)"));
+        ASSERT_GE(t.lignes.size(), 2u);
+        for (size_t c = 1; c <= 8; ++c) EXPECT_FALSE(t.Texte(0, c).isEmpty()) << c;
+        for (size_t c = 9; c <= 12; ++c) EXPECT_TRUE(t.Texte(0, c).isEmpty()) << c;
+        EXPECT_EQ(t.Texte(0, 13), Ressources::Texte(1816));
+        EXPECT_EQ(t.Texte(0, 14), Ressources::Texte(1817));
+        EXPECT_EQ(t.Texte(0, 15), Ressources::Texte(1728));
+        for (size_t l = 1; l < t.lignes.size(); ++l) {
+            SCOPED_TRACE(t.Texte(l, 0).toStdString());
+            int huit = 0;
+            for (size_t c = 1; c <= 8; ++c) huit += t.Texte(l, c).toInt();
+            EXPECT_EQ(huit, 12);
+            for (size_t c = 9; c <= 12; ++c) EXPECT_EQ(t.Texte(l, c), QStringLiteral("0"));
+            EXPECT_EQ(t.Texte(l, 13).replace(u',', u'.'), QStringLiteral("1.00"));
+            EXPECT_EQ(t.Texte(l, 15), QStringLiteral("12"));
+        }
     });
 }
 
