@@ -138,6 +138,27 @@ protected:
             },
             genre);
     }
+    // The public births written as the chart file Celebres.gam of the chart folder; its path, empty
+    // when it cannot be written.
+    static QString EcrireNaissances()
+    {
+        const QString chemin = DossierCartes + QStringLiteral("Celebres.gam");
+        QFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write(NaissancesPubliques()) > 0 ? chemin : QString();
+    }
+    // The cells after the label of point `point`'s row in a table of twelve classes (the counts,
+    // the mean, the deviation and the total); empty when the table has no such row.
+    static QStringList CellulesPoint(const TableauMemoire& t, int16_t point)
+    {
+        const QString nom = GestionOptions::NomPointCouleur(0, point, 4).Texte.trimmed();
+        for (size_t l = 1; l < t.lignes.size(); ++l)
+            if (t.Texte(l, 0).trimmed() == nom) {
+                QStringList cellules;
+                for (size_t c = 1; c <= 15; ++c) cellules << t.Texte(l, c);
+                return cellules;
+            }
+        return {};
+    }
     static int LigneSoleil(const TableauMemoire& t)
     {
         const QString soleil = GestionOptions::NomPointCouleur(0, 0, 4).Texte.trimmed();
@@ -583,12 +604,8 @@ TEST_F(SelectionStatistiques, TheConcordancesShowTheirProgressInTheBusyWindow)
 TEST_F(SelectionStatistiques, TwelvePublicBirthsBySign)
 {
     Executer([&](FrmPelwick&) {
-        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
-        {
-            QFile f(cartes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(NaissancesPubliques());
-        }
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
         const QStringList vus = Repartir(cartes, QStringLiteral("Celebres.sta"));
         EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         struct Ligne {
@@ -605,12 +622,8 @@ TEST_F(SelectionStatistiques, TwelvePublicBirthsBySign)
         for (const Ligne& a : attendu) {
             const QString nom = GestionOptions::NomPointCouleur(0, a.point, 4).Texte.trimmed();
             SCOPED_TRACE(nom.toStdString());
-            int l = -1;
-            for (size_t i = 0; i < t.lignes.size(); ++i)
-                if (t.Texte(i, 0).trimmed() == nom) l = int(i);
-            ASSERT_GT(l, 0);
-            QStringList cellules;
-            for (size_t c = 1; c <= 15; ++c) cellules << t.Texte(size_t(l), c);
+            const QStringList cellules = CellulesPoint(t, a.point);
+            ASSERT_FALSE(cellules.isEmpty());
             const QString ligne = cellules.join(u' ').replace(u',', u'.');
             EXPECT_EQ(ligne, QString::fromLatin1(a.comptes) + QStringLiteral(" 1.00 ") + QLatin1String(a.ecart) +
                                  QStringLiteral(" 12"));
@@ -627,12 +640,8 @@ TEST_F(SelectionStatistiques, TwelvePublicBirthsBySign)
 TEST_F(SelectionStatistiques, ThePublicBirthsWithTheSunInAriesIntoStatGam)
 {
     Executer([&](FrmPelwick&) {
-        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
-        {
-            QFile f(cartes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(NaissancesPubliques());
-        }
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
         const QStringList vus = Selectionner({cartes});
         EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
@@ -657,12 +666,8 @@ TEST_F(SelectionStatistiques, ThePublicBirthsTablePrintsWithItsTitleAndRows)
     if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const QString pdf = m_maison.filePath(QStringLiteral("celebres.pdf"));
     Executer([&](FrmPelwick&) {
-        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
-        {
-            QFile f(cartes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(NaissancesPubliques());
-        }
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
         const QStringList vus = Repartir(cartes, QStringLiteral("Celebres.sta"));
         EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         ASSERT_NE(FenetresTableau::Fenetre(FenetresTableau::Courante()), nullptr);
@@ -695,12 +700,8 @@ TEST_F(SelectionStatistiques, ThePublicBirthsTablePrintsWithItsTitleAndRows)
 TEST_F(SelectionStatistiques, ThePublicBirthsByTheirDistanceFromTheSun)
 {
     Executer([&](FrmPelwick&) {
-        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
-        {
-            QFile f(cartes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(NaissancesPubliques());
-        }
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
         const int32_t code = CodeDemarrage;
         CodeDemarrage = 179;
         const QStringList vus = Repartir(cartes, QStringLiteral("Zones.sta"), Ressources::Texte(4172));
@@ -716,14 +717,7 @@ TEST_F(SelectionStatistiques, ThePublicBirthsByTheirDistanceFromTheSun)
         const std::pair<int16_t, const char*> attendu[] = {{0, "12 0 0 0 0 0 0 0 0 0 0 0 1.00 3.32 12"},
                                                            {1, "0 1 0 2 0 1 1 0 3 1 3 0 1.00 1.08 12"}};
         for (const auto& [point, ligne] : attendu) {
-            const QString nom = GestionOptions::NomPointCouleur(0, point, 4).Texte.trimmed();
-            int l = -1;
-            for (size_t i = 0; i < t.lignes.size(); ++i)
-                if (t.Texte(i, 0).trimmed() == nom) l = int(i);
-            ASSERT_GT(l, 0) << nom.toStdString();
-            QStringList cellules;
-            for (size_t c = 1; c <= 15; ++c) cellules << t.Texte(size_t(l), c);
-            EXPECT_EQ(cellules.join(u' ').replace(u',', u'.'), QLatin1String(ligne)) << nom.toStdString();
+            EXPECT_EQ(CellulesPoint(t, point).join(u' ').replace(u',', u'.'), QLatin1String(ligne)) << point;
         }
     });
 }
@@ -736,12 +730,8 @@ TEST_F(SelectionStatistiques, ThePublicBirthsByTheirDistanceFromTheSun)
 TEST_F(SelectionStatistiques, TheConcordancesOfThePublicBirths)
 {
     Executer([&](FrmPelwick&) {
-        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
-        {
-            QFile f(cartes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(NaissancesPubliques());
-        }
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
         Veilleur veilleur;
         AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
         Commande(454);
@@ -779,12 +769,8 @@ TEST_F(SelectionStatistiques, TheConcordancesOfThePublicBirths)
 TEST_F(SelectionStatistiques, ThePublicBirthsInEightHouses)
 {
     Executer([&](FrmPelwick&) {
-        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
-        {
-            QFile f(cartes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(NaissancesPubliques());
-        }
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
         Veilleur veilleur;
         // The house system chosen as the options dialog sets it: for the charts read from now on.
         OptInt[1] = 18;
