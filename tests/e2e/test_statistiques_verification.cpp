@@ -17,6 +17,8 @@
 
 #include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
+#include "LecturePdf.h"
+#include "core/forms/ZoneMdi.h"
 #include "drawing/Titres.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
@@ -41,6 +43,9 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -340,9 +345,10 @@ TEST_F(VerificationStatistiques, AnEmptyFileSaysNoChartWasAnalysed)
 // The kinds as the kind dialog names them under the fixed slide, with the houses' settings (Koch
 // houses, Regiomontanus domitude): each caption is the kind's title, the house system or domitude
 // in parentheses, then ", " and the mode ("Glissement fixe"); the table window carries the title
-// of the kind run.
+// of the kind run, and so does its printed page.
 TEST_F(VerificationStatistiques, TheKindsAreNamedWithTheirHousesAndTheMode)
 {
+    const QString pdf = m_maison.filePath(QStringLiteral("titres.pdf"));
     Executer([&](FrmPelwick&) {
         const std::vector<CarteEssai> cartes{{1960, 4, 5, 12, 0}, {1961, 4, 5, 12, 0}};
         const QString chemin = EcrireFichier(QStringLiteral("Titres.gam"), cartes);
@@ -350,17 +356,19 @@ TEST_F(VerificationStatistiques, TheKindsAreNamedWithTheirHousesAndTheMode)
         OptInt[4] = 1;
         Palette.TxtAvceTps = QStringLiteral("30");
         QStringList legendes;
-        Veilleur veilleur({{QStringLiteral("FrmStatVerif"), ChoisirMode(2)},
-                           {QStringLiteral("FrmStatRepartition"), [&legendes](QWidget* w) {
-                                auto* f = static_cast<FrmStatRepartition*>(w);
-                                for (QRadioButton* b : f->CB) {
-                                    legendes << b->text();
-                                    if (b->text().startsWith(Ressources::Texte(2311))) b->setChecked(true);
-                                }
-                                f->CmdOP[0]->click();
-                            }}});
-        Verifier(chemin, QStringLiteral("Titres.sta"));
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        {
+            Veilleur veilleur({{QStringLiteral("FrmStatVerif"), ChoisirMode(2)},
+                               {QStringLiteral("FrmStatRepartition"), [&legendes](QWidget* w) {
+                                    auto* f = static_cast<FrmStatRepartition*>(w);
+                                    for (QRadioButton* b : f->CB) {
+                                        legendes << b->text();
+                                        if (b->text().startsWith(Ressources::Texte(2311))) b->setChecked(true);
+                                    }
+                                    f->CmdOP[0]->click();
+                                }}});
+            Verifier(chemin, QStringLiteral("Titres.sta"));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
         for (const char* attendu :
              {"Plan\u00E8tes en Signe, Glissement fixe",
               "Plan\u00E8tes (avec latitude) en Maison (Domitude R\u00E9giomontanus), Glissement fixe",
@@ -374,7 +382,27 @@ TEST_F(VerificationStatistiques, TheKindsAreNamedWithTheirHousesAndTheMode)
         EXPECT_EQ(f->windowTitle(), titre);
         // Afterwards the chart titles name no mode.
         EXPECT_EQ(TI::GetLibelleCritereStatistique(0), Ressources::Texte(2311));
+        // The table printed from the File menu to a PDF file carries the same title.
+        if (essai::Pdftotext().isEmpty()) return;
+        ASSERT_NE(ZoneMdiPrincipale, nullptr);
+        for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList())
+            if (w->widget() == f) ZoneMdiPrincipale->setActiveSubWindow(w);
+        {
+            Veilleur impression(
+                {{QStringLiteral("FrmImprimante"), [](QWidget* w) { static_cast<QDialog*>(w)->accept(); }},
+                 {QStringLiteral("QPrintDialog"), [&pdf](QWidget* w) {
+                      if (auto* nom = w->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+                      static_cast<QDialog*>(w)->accept();
+                  }}});
+            Commande(248);
+            EXPECT_TRUE(impression.vus.isEmpty()) << qPrintable(impression.vus.join(u'\n'));
+        }
     });
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("Plan\u00E8tes en Signe, Glissement fixe")))
+        << pages[0].toStdString();
 }
 
 }  // namespace essai_statistiques_verification
