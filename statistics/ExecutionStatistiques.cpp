@@ -23,6 +23,7 @@
 #include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "drawing/EtatTitres.h"
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "options/GestionOptionsNoms.h"
@@ -752,6 +753,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         QString choix = OptStr[10];
         int16_t detail = OptInt[51];
         std::optional<InstantaneOptions> options;   // a strengths file: every option as before
+        // The chart titles name the verification mode and the selection of the run.
+        Restaurer<int16_t> methodeTitres{MethodeStatistique};
+        Restaurer<QString> selectionTitres{LibelleSelectionStatistique};
         ~Garde()
         {
             if (options) options->Remettre();
@@ -769,6 +773,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         if (ModeVerificationStat < 1 || ModeVerificationStat > 4) return;
     }
     const int16_t mode = ModeVerificationStat;
+    MethodeStatistique = mode;
     ConditionStat.clear();
     LibelleConditionStat.clear();
     PlaneteStat1 = PlaneteStat2 = -1;
@@ -777,6 +782,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     } else if (!EcrireScriptRepartition()) {
         return;
     }
+    LibelleSelectionStatistique = LibelleConditionStat;
     const int16_t genre = OptInt2[279];
     // The chart files (none in mode 1: the chart of slot 0 is stepped to the moment of slot 1).
     QString liste;

@@ -3,7 +3,9 @@
 #include "core/CartesSlots.h"
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
+#include "core/EtatCarte.h"
 #include "core/LangueTextes.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "texts/Abreviations.h"
 #include "core/FC.h"
@@ -191,6 +193,9 @@ std::vector<EntreeRepartition> EntreesRepartition(int16_t commande, int32_t code
         {22, false, code == 92},
     };
     std::vector<EntreeRepartition> r;
+    // Asked as a dialog's caption: kind 8 without the names of its two points.
+    const Restaurer<int16_t> mode(ModeAffichage);
+    ModeAffichage = -2;
     for (const Ligne& l : lignes)
         if (l.offert && GenreConstruit(l.genre)) r.push_back({l.genre, TitreStatistique(l.genre), l.indente});
     return r;

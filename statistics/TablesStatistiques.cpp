@@ -14,6 +14,7 @@
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
+#include "drawing/Titres.h"
 #include "core/VbFormat.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
@@ -25,32 +26,6 @@
 namespace GENSTT {
 
 namespace {
-
-// The text numbers of the captions of the kinds (0: a fixed text or none).
-int32_t TexteGenre(int16_t k)
-{
-    switch (k) {
-    case 0: return 2311;
-    case 1: return 2310;
-    case 2: return 2308;
-    case 3: return 2309;
-    case 4: return 2304;
-    case 5: return 3325;
-    case 6: return 3323;
-    case 7: return 3324;
-    case 8: return 3327;
-    case 9: return 3326;
-    case 12: return 2307;
-    case 13: return 2306;
-    case 14: return 2305;
-    case 15: return 3338;
-    case 16: return 4172;
-    case 19: return 4163;
-    case 20: return 4981;
-    case 21: return 4982;
-    default: return 0;
-    }
-}
 
 bool LigneSansAngles(int16_t k) { return k == 1 || k == 2 || k == 3 || k == 4 || k == 6; }
 bool Matrice(int16_t k) { return k == 12 || k == 13 || k == 14 || k == 19; }
@@ -235,18 +210,10 @@ void LignesPoints(int16_t k, int16_t n, const std::vector<float>& v)
 
 QString TitreStatistique(int16_t genre)
 {
-    QString t;
-    if (const int32_t n = TexteGenre(genre)) t = Ressources::Texte(n);
-    else if (genre == 17) t = QStringLiteral("Plan\u00E8te en Terme");
-    else if (genre == 18) t = QStringLiteral("Plan\u00E8te en D\u00E9can");
-    else if (genre == 22) t = QStringLiteral("G\u00E9n\u00E9rer ") + CheminFichierForces();
-    static const int32_t modes[] = {0, 2275, 2274, 2273, 4508};
-    if (ModeVerificationStat >= 1 && ModeVerificationStat <= 4) {
-        QString mode = Ressources::Texte(modes[ModeVerificationStat]);
-        mode.replace(QStringLiteral("|1"), QString::number(int(SC::FacteurPas())));
-        t += QStringLiteral(" (") + mode + u')';
-    }
-    return t;
+    // The strengths file is named by its path; the other kinds as the chart titles name them: the
+    // domitude or the house system of the house kinds, the selection, the verification mode.
+    if (genre == 22) return QStringLiteral("G\u00E9n\u00E9rer ") + CheminFichierForces();
+    return TI::GetLibelleCritereStatistique(genre);
 }
 
 bool MoyenneEcart(const std::vector<double>& comptes, double& moyenne, double& ecart, int classes)

@@ -22,8 +22,9 @@
 
 namespace GENSTT {
 
-// The caption of distribution kind `genre` (the fixed texts of kinds 17, 18 and 22 included), with
-// the name of the verification mode in parentheses when one is set.
+// The caption of distribution kind `genre`, as the chart titles give it (the domitude of kinds 1, 3
+// and 9, the house system of kind 4, the selection's label, ", " and the verification mode), the
+// fixed texts of kinds 17 and 18, and the path of the strengths file for kind 22.
 QString TitreStatistique(int16_t genre);
 
 // The mean and the deviation of a row of counts over `classes` classes (see above; 0 or less: the

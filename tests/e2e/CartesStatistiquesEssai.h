@@ -67,3 +67,27 @@ inline bool EcrireFichierDeuxCartes(const QString& chemin)
                                "Autre;Nom,1975110306.45,004E5000,45N4500,France,Lyon,UT,F.,,,,\r\n";
     return f.write(contenu) == contenu.size();
 }
+
+// Twelve public births as their chart lines, their moments in UT (the published local times turned
+// by hand: see tests/e2e/references_naissances_statistiques.mjs, which gives the places of their
+// Suns, Moons and Mars). Van Gogh and Chaplin are the two Suns in Aries.
+inline QByteArray NaissancesPubliques()
+{
+    static const char* const lignes[] = {
+        "Einstein*Albert,1879031410.50,010E0000,48N2400,Allemagne,Ulm,UT,M.,,,,",
+        "Mozart*Wolfgang Amadeus,1756012719.08,013E0200,47N4800,Autriche,Salzbourg,UT,M.,,,,",
+        "Windsor*Elizabeth,1926042101.40,000W0900,51N3000,Royaume-Uni,Londres,UT,F.,,,,",
+        "Kennedy*John Fitzgerald,1917052920.00,071W0700,42N2000,USA,Brookline,UT,M.,,,,",
+        "Obama*Barack,1961080505.24,157W5100,21N1800,USA,Honolulu,UT,M.,,,,",
+        "Spencer*Diana,1961070118.45,000E3000,52N5000,Royaume-Uni,Sandringham,UT,F.,,,,",
+        "Bonaparte*Napoleon,1769081510.25,008E4400,41N5500,France,Ajaccio,UT,M.,,,,",
+        "Hugo*Victor,1802022622.06,006E0200,47N1400,France,Besancon,UT,M.,,,,",
+        "Monroe*Marilyn,1926060117.30,118W1500,34N0300,USA,Los Angeles,UT,F.,,,,",
+        "Picasso*Pablo,1881102523.33,004W2500,36N4300,Espagne,Malaga,UT,M.,,,,",
+        "Chaplin*Charles,1889041620.00,000W1000,51N3000,Royaume-Uni,Londres,UT,M.,,,,",
+        "Van Gogh*Vincent,1853033010.41,004E4000,51N2800,Pays-Bas,Zundert,UT,M.,,,,",
+    };
+    QByteArray contenu;
+    for (const char* l : lignes) contenu += QByteArray(l) + "\r\n";
+    return contenu;
+}

@@ -9,7 +9,14 @@
 // each file (the months before April hold 30 charts).
 
 #include "ProgrammeEssai.h"
+#include "LecturePdf.h"
 #include "CartesStatistiquesEssai.h"
+#include <QTabWidget>
+#include <QTextEdit>
+#include "help/forms/FrmCours.h"
+#include <QLineEdit>
+#include <QRegularExpression>
+#include "tables/forms/FenetresTableau.h"
 #include "ConditionsStatistiquesEssai.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
@@ -22,6 +29,7 @@
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
+#include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
@@ -129,6 +137,27 @@ protected:
                 return QStringList{d.enregistrer ? DossierCartes + resultat : cartes};
             },
             genre);
+    }
+    // The public births written as the chart file Celebres.gam of the chart folder; its path, empty
+    // when it cannot be written.
+    static QString EcrireNaissances()
+    {
+        const QString chemin = DossierCartes + QStringLiteral("Celebres.gam");
+        QFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write(NaissancesPubliques()) > 0 ? chemin : QString();
+    }
+    // The cells after the label of point `point`'s row in a table of twelve classes (the counts,
+    // the mean, the deviation and the total); empty when the table has no such row.
+    static QStringList CellulesPoint(const TableauMemoire& t, int16_t point)
+    {
+        const QString nom = GestionOptions::NomPointCouleur(0, point, 4).Texte.trimmed();
+        for (size_t l = 1; l < t.lignes.size(); ++l)
+            if (t.Texte(l, 0).trimmed() == nom) {
+                QStringList cellules;
+                for (size_t c = 1; c <= 15; ++c) cellules << t.Texte(l, c);
+                return cellules;
+            }
+        return {};
     }
     static int LigneSoleil(const TableauMemoire& t)
     {
@@ -561,6 +590,212 @@ TEST_F(SelectionStatistiques, TheConcordancesShowTheirProgressInTheBusyWindow)
         for (size_t i = 1; i < vues.size(); ++i) EXPECT_GE(vues[i].second, vues[i - 1].second) << i;
         EXPECT_GE(vues.back().second, 0.65);
         EXPECT_LE(vues.back().second, 0.95);
+    });
+}
+
+// Twelve public births (NaissancesPubliques) counted by sign through the distribution command, as
+// the user reads the table and its result file. The counts were worked by hand from the places of
+// tests/e2e/references_naissances_statistiques.mjs (astronomy-engine 2.1.19; no point nearer than
+// 0.2 degree to a sign's boundary), Aries to Pisces:
+//   Sun  2 1 2 1 2 0 0 1 0 0 1 2, Moon 0 0 1 0 1 1 0 1 5 1 2 0, Mars 0 2 0 2 0 3 0 0 0 1 2 2.
+// Each row's mean is 12 / 12 = 1.00; its deviation the root of the summed squared differences from
+// that mean over the row total: Sun sqrt(8 / 12) = 0.82, Moon sqrt(22 / 12) = 1.35, Mars
+// sqrt(14 / 12) = 1.08.
+TEST_F(SelectionStatistiques, TwelvePublicBirthsBySign)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
+        const QStringList vus = Repartir(cartes, QStringLiteral("Celebres.sta"));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        struct Ligne {
+            int16_t point;
+            const char* comptes;
+            const char* ecart;
+        } const attendu[] = {{0, "2 1 2 1 2 0 0 1 0 0 1 2", "0.82"},
+                             {1, "0 0 1 0 1 1 0 1 5 1 2 0", "1.35"},
+                             {4, "0 2 0 2 0 3 0 0 0 1 2 2", "1.08"}};
+        const TableauMemoire& t = GestionGrille::Memoire();
+        QFile sta(DossierCartes + QStringLiteral("Celebres.sta"));
+        ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
+        const QList<QByteArray> fichier = sta.readAll().split('\n');
+        for (const Ligne& a : attendu) {
+            const QString nom = GestionOptions::NomPointCouleur(0, a.point, 4).Texte.trimmed();
+            SCOPED_TRACE(nom.toStdString());
+            const QStringList cellules = CellulesPoint(t, a.point);
+            ASSERT_FALSE(cellules.isEmpty());
+            const QString ligne = cellules.join(u' ').replace(u',', u'.');
+            EXPECT_EQ(ligne, QString::fromLatin1(a.comptes) + QStringLiteral(" 1.00 ") + QLatin1String(a.ecart) +
+                                 QStringLiteral(" 12"));
+            // The result file holds the same row, a tab after every cell.
+            const QByteArray octets = (QStringList(nom) + cellules).join(u'\t').toLatin1() + "\t\r";
+            EXPECT_TRUE(fichier.contains(octets)) << octets.toStdString();
+        }
+    });
+}
+
+// The same births selected on the Sun in Aries: the window counts the twelve charts examined and
+// the two selected, and Stat.gam holds their two lines as the chart file gives them (Chaplin, then
+// Van Gogh: 27 and 9.6 degrees of Aries).
+TEST_F(SelectionStatistiques, ThePublicBirthsWithTheSunInAriesIntoStatGam)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
+        const QStringList vus = Selectionner({cartes});
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Sel->text(), Selectionnes(2));
+        EXPECT_EQ(f->Num->text(), Ressources::Texte(1808) + SuffixeLibelle + QStringLiteral(" 12"));
+        QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+        ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+        EXPECT_EQ(stat.readAll(),
+                  QByteArray("Chaplin*Charles,1889041620.00,000W1000,51N3000,Royaume-Uni,Londres,UT,M.,,,,\r\n"
+                             "Van Gogh*Vincent,1853033010.41,004E4000,51N2800,Pays-Bas,Zundert,UT,M.,,,,\r\n"));
+        f->CmdCan->click();
+        QApplication::processEvents();
+    });
+}
+
+// The table of the public births printed from the File menu to a PDF file (the printer dialog
+// answered as a user prints to a file): the page carries the kind's title and the rows as the
+// window shows them (counts worked by hand above).
+TEST_F(SelectionStatistiques, ThePublicBirthsTablePrintsWithItsTitleAndRows)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("celebres.pdf"));
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
+        const QStringList vus = Repartir(cartes, QStringLiteral("Celebres.sta"));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        ASSERT_NE(FenetresTableau::Fenetre(FenetresTableau::Courante()), nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmImprimante"), [](QWidget* w) { static_cast<QDialog*>(w)->accept(); }},
+                           {QStringLiteral("QPrintDialog"), [&pdf](QWidget* w) {
+                                if (auto* nom = w->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+                                static_cast<QDialog*>(w)->accept();
+                            }}});
+        Commande(248);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = pages[0].simplified().replace(u',', u'.');
+    EXPECT_TRUE(page.contains(QStringLiteral("Plan\u00E8tes en Signe"))) << page.toStdString();
+    // Each row: the point's name (set close to its first count by the layout), its counts by sign,
+    // mean, deviation and total.
+    for (const char* ligne :
+         {"Soleil\\s*2 1 2 1 2 0 0 1 0 0 1 2 1.00 0.82 12 ", "Lune\\s*0 0 1 0 1 1 0 1 5 1 2 0 1.00 1.35 12 ",
+          "Mars\\s*0 2 0 2 0 3 0 0 0 1 2 2 1.00 1.08 12 "})
+        EXPECT_TRUE(page.contains(QRegularExpression(QLatin1String(ligne)))) << ligne << "\n" << page.toStdString();
+}
+
+// Under start code 179 the distribution offers the points by their distance from the Sun in twelve
+// zones of 30 degrees, headed by their first degree as the zones are named (0, 30 ... 330). Over
+// the public births the Sun stands in zone 0 every time (mean 1.00, deviation sqrt((11^2 + 11) /
+// 12) = 3.32) and the Moon's row is the one worked from
+// tests/e2e/references_naissances_statistiques.mjs: 0 1 0 2 0 1 1 0 3 1 3 0 (deviation
+// sqrt(14 / 12) = 1.08).
+TEST_F(SelectionStatistiques, ThePublicBirthsByTheirDistanceFromTheSun)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
+        const int32_t code = CodeDemarrage;
+        CodeDemarrage = 179;
+        const QStringList vus = Repartir(cartes, QStringLiteral("Zones.sta"), Ressources::Texte(4172));
+        CodeDemarrage = code;
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, Ressources::Texte(4172));
+        QStringList entete;
+        for (size_t c = 1; c <= 15; ++c) entete << t.Texte(0, c);
+        const QString resume =
+            QStringList{Ressources::Texte(1816), Ressources::Texte(1817), Ressources::Texte(1728)}.join(u' ');
+        EXPECT_EQ(entete.join(u' '), QStringLiteral("0 30 60 90 120 150 180 210 240 270 300 330 ") + resume);
+        const std::pair<int16_t, const char*> attendu[] = {{0, "12 0 0 0 0 0 0 0 0 0 0 0 1.00 3.32 12"},
+                                                           {1, "0 1 0 2 0 1 1 0 3 1 3 0 1.00 1.08 12"}};
+        for (const auto& [point, ligne] : attendu) {
+            EXPECT_EQ(CellulesPoint(t, point).join(u' ').replace(u',', u'.'), QLatin1String(ligne)) << point;
+        }
+    });
+}
+
+// The concordances of the public births: five of the twelve have their Moon in Sagittarius
+// (Einstein, Mozart, Hugo, Picasso, Van Gogh: charts 1, 2, 8, 10 and 12) and three their Mars in
+// Virgo (Obama, Spencer, Bonaparte: 5, 6 and 7), as tests/e2e/references_naissances_statistiques.mjs
+// places them; each finding names its charts, with their running numbers, in the findings
+// document and in the lessons window.
+TEST_F(SelectionStatistiques, TheConcordancesOfThePublicBirths)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
+        Veilleur veilleur;
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        Commande(454);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const auto nom = [](const char* n) {
+            return QByteArray("\\cf5\\kerning0\\ul\\fs15\\b0 ") + n + "\\cf0\\kerning28\\ulnone\\fs20 ";
+        };
+        const QByteArray lune = "\\b 5/12 = Lune / Sagittaire : " + nom("0001 Einstein*Albert") + ", " +
+                                nom("0002 Mozart*Wolfgang Amadeus") + ", " + nom("0008 Hugo*Victor") + ", " +
+                                nom("0010 Picasso*Pablo") + ", " + nom("0012 Van Gogh*Vincent") + "\\par \r";
+        const QByteArray mars = "\\b 3/12 = Mars / Vierge : " + nom("0005 Obama*Barack") + ", " +
+                                nom("0006 Spencer*Diana") + ", " + nom("0007 Bonaparte*Napoleon") + "\\par \r";
+        QFile intro(DossierLocal + QStringLiteral("ConcordancesIntro.rtf"));
+        ASSERT_TRUE(intro.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = intro.readAll().split('\n');
+        EXPECT_TRUE(lignes.contains(lune)) << lune.toStdString();
+        EXPECT_TRUE(lignes.contains(mars)) << mars.toStdString();
+        FrmCours* cours = FrmCours::Ouvert();
+        ASSERT_NE(cours, nullptr);
+        cours->Onglets()->setCurrentIndex(0);
+        ASSERT_NE(cours->TexteCourant(), nullptr);
+        const QString lu = cours->TexteCourant()->toPlainText();
+        EXPECT_TRUE(lu.contains(QStringLiteral("5/12 = Lune / Sagittaire : 0001 Einstein*Albert, 0002 Mozart*Wolfgang "
+                                               "Amadeus, 0008 Hugo*Victor, 0010 Picasso*Pablo, 0012 Van Gogh*Vincent")))
+            << qPrintable(lu.left(800));
+        delete cours;
+    });
+}
+
+// The houses of the public births under an eight-house system: the heading names houses 1 to 8,
+// leaves the next four cells empty and keeps the mean, the deviation and the total in the columns
+// of a twelve-house table; the title names the system. Every chart has its birth time, so that
+// every point counted falls in one of the eight houses of each of the twelve charts.
+TEST_F(SelectionStatistiques, ThePublicBirthsInEightHouses)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireNaissances();
+        ASSERT_FALSE(cartes.isEmpty());
+        Veilleur veilleur;
+        // The house system chosen as the options dialog sets it: for the charts read from now on.
+        OptInt[1] = 18;
+        SystemeMaisonsDefaut = 18;
+        GestionOptions::ReinitMaisonsCartes();
+        CommandeCourante = 36;
+        ASSERT_EQ(GENSTT::RepartirFichiers({cartes}, 4), 12);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const TableauMemoire& t = GestionGrille::Memoire();
+        EXPECT_EQ(t.titre, QStringLiteral("Plan\u00E8tes en Maison (Dominion)"));
+        ASSERT_GE(t.lignes.size(), 2u);
+        for (size_t c = 1; c <= 8; ++c) EXPECT_FALSE(t.Texte(0, c).isEmpty()) << c;
+        for (size_t c = 9; c <= 12; ++c) EXPECT_TRUE(t.Texte(0, c).isEmpty()) << c;
+        EXPECT_EQ(t.Texte(0, 13), Ressources::Texte(1816));
+        EXPECT_EQ(t.Texte(0, 14), Ressources::Texte(1817));
+        EXPECT_EQ(t.Texte(0, 15), Ressources::Texte(1728));
+        for (size_t l = 1; l < t.lignes.size(); ++l) {
+            SCOPED_TRACE(t.Texte(l, 0).toStdString());
+            int huit = 0;
+            for (size_t c = 1; c <= 8; ++c) huit += t.Texte(l, c).toInt();
+            EXPECT_EQ(huit, 12);
+            for (size_t c = 9; c <= 12; ++c) EXPECT_EQ(t.Texte(l, c), QStringLiteral("0"));
+            EXPECT_EQ(t.Texte(l, 13).replace(u',', u'.'), QStringLiteral("1.00"));
+            EXPECT_EQ(t.Texte(l, 15), QStringLiteral("12"));
+        }
     });
 }
 

@@ -17,6 +17,9 @@
 
 #include "CartesStatistiquesEssai.h"
 #include "ProgrammeEssai.h"
+#include "LecturePdf.h"
+#include "core/forms/ZoneMdi.h"
+#include "drawing/Titres.h"
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
@@ -35,9 +38,14 @@
 #include "statistics/ExecutionStatistiques.h"
 #include "statistics/forms/FrmStatRepartition.h"
 #include "statistics/forms/FrmStatVerif.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -230,7 +238,7 @@ TEST_F(VerificationStatistiques, TheRelativeFrequencyTableStepsTheSunThroughTheY
         // Every step is a chart: each row totals the 365 days.
         for (size_t l = 1; l < t.lignes.size(); ++l) EXPECT_EQ(t.Texte(l, 15), QStringLiteral("365")) << l;
         // The title names the mode; slot 0 is back at its own moment.
-        EXPECT_TRUE(t.titre.contains(Ressources::Texte(2275))) << qPrintable(t.titre);
+        EXPECT_EQ(t.titre, QStringLiteral("Plan\u00E8tes en Signe, Table Fr\u00E9quence Relative"));
         EXPECT_DOUBLE_EQ(JourJulienSlot[0], 365.5);
         EXPECT_TRUE(QFile::exists(DossierCartes + QStringLiteral("Frequence.sta")));
     });
@@ -256,7 +264,7 @@ TEST_F(VerificationStatistiques, TheFixedSlideMovesEveryChartByThePalettesStep)
         std::array<int, 12> attendu{};
         for (int mois = 1; mois <= 12; ++mois) attendu[size_t((mois + 9) % 12)] = parMois[size_t(mois - 1)];
         EXPECT_EQ(ComptesSoleil(t), Textes(attendu));
-        EXPECT_TRUE(t.titre.contains(Ressources::Texte(2273))) << qPrintable(t.titre);
+        EXPECT_EQ(t.titre, QStringLiteral("Plan\u00E8tes en Signe, Glissement fixe"));
         for (size_t l = 1; l < t.lignes.size(); ++l) EXPECT_EQ(t.Texte(l, 15), QStringLiteral("120")) << l;
     });
 }
@@ -332,6 +340,69 @@ TEST_F(VerificationStatistiques, AnEmptyFileSaysNoChartWasAnalysed)
         EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Aucun thème analysé ! (minimum 10 thèmes)")});
         EXPECT_FALSE(QFile::exists(DossierCartes + QStringLiteral("Vide.sta")));
     });
+}
+
+// The kinds as the kind dialog names them under the fixed slide, with the houses' settings (Koch
+// houses, Regiomontanus domitude): each caption is the kind's title, the house system or domitude
+// in parentheses, then ", " and the mode ("Glissement fixe"); the table window carries the title
+// of the kind run, and so does its printed page.
+TEST_F(VerificationStatistiques, TheKindsAreNamedWithTheirHousesAndTheMode)
+{
+    const QString pdf = m_maison.filePath(QStringLiteral("titres.pdf"));
+    Executer([&](FrmPelwick&) {
+        const std::vector<CarteEssai> cartes{{1960, 4, 5, 12, 0}, {1961, 4, 5, 12, 0}};
+        const QString chemin = EcrireFichier(QStringLiteral("Titres.gam"), cartes);
+        OptInt[1] = 1;
+        OptInt[4] = 1;
+        Palette.TxtAvceTps = QStringLiteral("30");
+        QStringList legendes;
+        {
+            Veilleur veilleur({{QStringLiteral("FrmStatVerif"), ChoisirMode(2)},
+                               {QStringLiteral("FrmStatRepartition"), [&legendes](QWidget* w) {
+                                    auto* f = static_cast<FrmStatRepartition*>(w);
+                                    for (QRadioButton* b : f->CB) {
+                                        legendes << b->text();
+                                        if (b->text().startsWith(Ressources::Texte(2311))) b->setChecked(true);
+                                    }
+                                    f->CmdOP[0]->click();
+                                }}});
+            Verifier(chemin, QStringLiteral("Titres.sta"));
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        for (const char* attendu :
+             {"Plan\u00E8tes en Signe, Glissement fixe",
+              "Plan\u00E8tes (avec latitude) en Maison (Domitude R\u00E9giomontanus), Glissement fixe",
+              "Plan\u00E8tes en Maison (Koch), Glissement fixe"})
+            EXPECT_TRUE(legendes.contains(QString::fromUtf8(attendu))) << attendu << "\n"
+                                                                       << qPrintable(legendes.join(u'\n'));
+        const QString titre = QStringLiteral("Plan\u00E8tes en Signe, Glissement fixe");
+        EXPECT_EQ(GestionGrille::Memoire().titre, titre);
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), titre);
+        // Afterwards the chart titles name no mode.
+        EXPECT_EQ(TI::GetLibelleCritereStatistique(0), Ressources::Texte(2311));
+        // The table printed from the File menu to a PDF file carries the same title.
+        if (essai::Pdftotext().isEmpty()) return;
+        ASSERT_NE(ZoneMdiPrincipale, nullptr);
+        for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList())
+            if (w->widget() == f) ZoneMdiPrincipale->setActiveSubWindow(w);
+        {
+            Veilleur impression(
+                {{QStringLiteral("FrmImprimante"), [](QWidget* w) { static_cast<QDialog*>(w)->accept(); }},
+                 {QStringLiteral("QPrintDialog"), [&pdf](QWidget* w) {
+                      if (auto* nom = w->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+                      static_cast<QDialog*>(w)->accept();
+                  }}});
+            Commande(248);
+            EXPECT_TRUE(impression.vus.isEmpty()) << qPrintable(impression.vus.join(u'\n'));
+        }
+    });
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].simplified().contains(QStringLiteral("Plan\u00E8tes en Signe, Glissement fixe")))
+        << pages[0].toStdString();
 }
 
 }  // namespace essai_statistiques_verification
