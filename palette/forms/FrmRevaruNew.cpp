@@ -582,8 +582,9 @@ void FrmRevaruNew::Colorer(int page)
     const int16_t s =
         GestionRevaruNew::StyleBorne(int16_t(page), OptCouleur[size_t(GestionRevaruNew::IndexStyle(int16_t(page)))]);
     GestionCouleurs::InitCouleurFond();
-    // The tint of the window background; the scheme style builds on a shade of it.
-    const int32_t teinte = CouleurFond;
+    // The tint of the window background, brought to a middle lightness (a dark background
+    // lightened, a light one darkened); the scheme style builds on a shade of the background.
+    const int32_t teinte = GestionCouleurs::CouleurNuanceeFond();
     const int32_t base = s == -1 ? GestionCouleurs::NuancerCouleur(CouleurFond, 0.75f) : teinte;
     // The light colour of each page in the coloured and plain styles: yellow, red, green.
     static const int32_t kClaires[4] = {0, 0x00FFFF, 0x0000FF, 0x00FF00};
