@@ -455,6 +455,41 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
     CommandeCarte = 254;
 }
 
+// Each frame of the dialog reads its whole title, in the four languages: a title wider than its
+// frame is written smaller (as the options' captions are), e.g. the progressed new moon's "Nombre de
+// nouvelles lunes du tableau :" (text 3428 of langlib/texts/FR.txt) in its column of 3800 twips.
+TEST(TitresCadresPostMetro, EachFrameReadsItsWholeTitleInTheFourLanguages)
+{
+    const decltype(OptInt) options = OptInt;
+    const struct {
+        int16_t langue;
+        const char* code;
+    } langues[] = {{1, "FR"}, {2, "US"}, {3, "IT"}, {4, "SP"}};
+    for (const auto& l : langues) {
+        LangueChargee langue(l.langue, QString::fromLatin1(l.code));
+        ASSERT_TRUE(langue.charge()) << l.code;
+        for (int16_t c : {69, 78, 83, 74, 85, 117, 339, 80, 86, 88, 96, 335, 452, 453}) {
+            SCOPED_TRACE(testing::Message() << l.code << " " << c);
+            CommandeCarte = c;
+            ModelePostMetro m;
+            int16_t choix = 0;
+            m.offres = ChoisirPresentations(c, 0, choix);
+            m.ChoixCommande(c, 0);
+            m.Boutons = ConstruireBoutons(
+                c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+            FrmPostMetro1 d(m, QStringLiteral("Essai"));
+            d.show();
+            QApplication::processEvents();
+            for (QGroupBox* g : d.findChildren<QGroupBox*>()) {
+                if (!g->isVisibleTo(&d) || g->title().isEmpty()) continue;
+                EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()), g->width() - 16) << g->title().toStdString();
+            }
+        }
+        OptInt = options;
+    }
+    CommandeCarte = 254;
+}
+
 // The drawing-type group: the chart's own drawing and the dials, in the order of the options
 // store (types 0, 1, 20, 21, 2, 3, 17, 4, 5, 12, 16, 13, 14 ...). The chart's own drawing stays
 // chosen: the 90-degree dial (13) is offered, not imposed. 419 offers the 90-degree dial only.
