@@ -361,7 +361,10 @@ void AjusterLegendePalette(QPushButton* bouton)
     const int place = bouton->style()->subElementRect(QStyle::SE_PushButtonContents, &o, bouton).width() - 2;
     // From the page's font: the same size, in a condensed face, then smaller, half a point at a
     // time; what still does not fit is cut with an ellipsis, its whole caption in the tool tip.
-    QFont f = bouton->parentWidget() ? bouton->parentWidget()->font() : bouton->font();
+    // (A button of a sub-frame of page 2 starts from the page's font too, not the frame title's.)
+    QWidget* parent = bouton->parentWidget();
+    if (qobject_cast<QGroupBox*>(parent) && parent->parentWidget()) parent = parent->parentWidget();
+    QFont f = parent ? parent->font() : bouton->font();
     const auto tient = [&](const QFont& p) { return QFontMetrics(p).horizontalAdvance(legende) <= place; };
     if (!tient(f)) f.setStretch(QFont::Condensed);
     const double taille = f.pointSizeF();
@@ -379,6 +382,33 @@ QString BulleLegendeCoupee(const QPushButton* bouton, const QString& bulle)
     const QString legende = bouton->property("legende").toString();
     if (!bouton->property("legendeCoupee").toBool() || bulle.startsWith(legende)) return bulle;
     return bulle.isEmpty() ? legende : legende + u'\n' + bulle;
+}
+
+void FrmRevaruNew::AjusterTitresCadres()
+{
+    for (QGroupBox* g : {CadAspTous, CadAspAsp, CadAspPla, CadThemeSuiv, FramT0, CadDC}) {
+        if (!g || !g->parentWidget()) continue;
+        if (!g->property("titre").isValid()) g->setProperty("titre", g->title());
+        const QString titre = g->property("titre").toString();
+        // As a button's caption: the page's font, a condensed face, then smaller down to 8 points;
+        // a title still too long is cut with an ellipsis, the whole of it in the frame's tool tip.
+        const QFont page = g->parentWidget()->font();
+        const int place = g->width() - 16;
+        const auto tient = [&](const QFont& p) { return QFontMetrics(p).horizontalAdvance(titre) <= place; };
+        QFont f = page;
+        if (!tient(f)) f.setStretch(QFont::Condensed);
+        while (!tient(f) && f.pointSizeF() - 0.5 >= kTailleLegendeMin) f.setPointSizeF(f.pointSizeF() - 0.5);
+        if (!tient(f)) f = page;
+        g->setTitle(tient(f) ? titre : QFontMetrics(f).elidedText(titre, Qt::ElideRight, place));
+        g->setToolTip(tient(f) ? QString() : titre);
+        g->setFont(f);
+        // Only the title: the frame's controls keep the page's font (the glyph buttons and labels
+        // take theirs again below).
+        for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setFont(page);
+        for (QPushButton* b : g->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            if (!b->property("legende").toString().isEmpty()) AjusterLegendePalette(b);
+    }
+    MajBoutonsAspectsPalette();
 }
 
 void FrmRevaruNew::ConstruirePalette()
@@ -485,6 +515,9 @@ void FrmRevaruNew::ConstruirePalette()
                 bouton->setParent(sc->cadre);
                 bouton->setGeometry(Px(gauche), Px(sc->haut), Px(largeur), Px(300));
                 bouton->show();
+                // The step and chart-file buttons fit their words as the pages' buttons do (the
+                // point and aspect buttons show glyphs, sized by MajBoutonsAspectsPalette).
+                if (LangueCourante != 6 && (sc->premier == 174 || sc->premier == 213)) AjusterLegendePalette(bouton);
                 if (sc->libelle && c == sc->premier) sc->libelle->move(Px(largeur + 90), Px(sc->haut));
                 if (sc->libelle && c == sc->second)
                     sc->libelle->setFixedSize(Px(std::max(0, (gauche - 90) - largeur - 45)), Px(300));
@@ -509,6 +542,12 @@ void FrmRevaruNew::ConstruirePalette()
             empiler(CadThemeSuiv, 600);
             empiler(FramT0, 1080);
             CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
+            if (LangueCourante != 6) AjusterTitresCadres();
+            // The unit stands after the time advance box's whole caption ("Automatique").
+            ChkAvceTps->resize(std::max(Px(1200), ChkAvceTps->sizeHint().width()), ChkAvceTps->height());
+            const int apres = ChkAvceTps->geometry().right() + 1 + Px(60);
+            LabAvceTps->setGeometry(apres, LabAvceTps->y(), std::max(0, Px(W - 180 - 45) - apres),
+                                    LabAvceTps->height());
         }
     }
     // The explanation 360 below the top of page 1's last row, down to the page's foot (placed

@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScrollArea>
+#include <QGroupBox>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -644,6 +645,51 @@ TEST_P(PaletteLangues, TheButtonsBelowThePagesReadTheirWholeCaptions)
             EXPECT_FALSE(o->text().endsWith(u'…')) << qPrintable(o->text());
             EXPECT_GE(o->font().pointSizeF(), 8.0) << qPrintable(o->text());
         }
+    });
+}
+
+// The palette's "Display on Chart" page in every language: each frame reads its whole title (the
+// Spanish "Examinar el archivo de cartas :" and the French "Parcourir le fichier de thèmes :" were
+// cut), the time advance's box its whole "Automatique" beside the unit, and the browsing and step
+// buttons their captions ("Retroceder" was cut at both ends), or a cut caption whose tool tip
+// begins with the whole one.
+TEST_P(PaletteLangues, TheDisplayPagesFramesBoxAndButtonsReadWhole)
+{
+    Executer([&](FrmPelwick&) {
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        palette->SelectionnerOnglet(2);
+        QApplication::processEvents();
+        QStringList fautes;
+        QWidget* page = palette->CadTab[2];
+        for (QGroupBox* g : page->findChildren<QGroupBox*>()) {
+            if (!g->isVisible() || g->title().isEmpty()) continue;
+            if (g->fontMetrics().horizontalAdvance(g->title()) > g->width() - 16)
+                fautes << QStringLiteral("frame \"%1\"").arg(g->title());
+            if (g->title().endsWith(u'…') && !g->toolTip().startsWith(g->title().chopped(1)))
+                fautes << QStringLiteral("frame \"%1\" without its whole title").arg(g->title());
+            EXPECT_GE(g->font().pointSizeF(), 8.0) << qPrintable(g->title());
+        }
+        QCheckBox* automatique = palette->ChkAvceTps;
+        ASSERT_NE(automatique, nullptr);
+        EXPECT_EQ(automatique->text(), Ressources::Texte(2449));
+        if (automatique->sizeHint().width() > automatique->width())
+            fautes << QStringLiteral("box \"%1\"").arg(automatique->text());
+        if (palette->LabAvceTps->isVisible() && automatique->geometry().right() >= palette->LabAvceTps->x())
+            fautes << QStringLiteral("box \"%1\" under \"%2\"").arg(automatique->text(), palette->LabAvceTps->text());
+        for (size_t b = 0; b < palette->ButO.size(); ++b) {
+            const int16_t c = palette->CommandeBouton[b];
+            QPushButton* o = palette->ButO[b];
+            if (!o || !o->isVisible() || (c != 174 && c != 175 && c != 213 && c != 243)) continue;
+            QStyleOptionButton option;
+            option.initFrom(o);
+            const int place = o->style()->subElementRect(QStyle::SE_PushButtonContents, &option, o).width();
+            const QString legende = o->property("legende").toString();
+            if (o->text() == legende ? o->fontMetrics().horizontalAdvance(legende) > place
+                                     : !o->text().endsWith(u'…') || !o->toolTip().startsWith(legende))
+                fautes << QStringLiteral("button \"%1\" for \"%2\"").arg(o->text(), legende);
+        }
+        EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
     });
 }
 
