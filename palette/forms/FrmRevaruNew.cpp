@@ -386,29 +386,8 @@ QString BulleLegendeCoupee(const QPushButton* bouton, const QString& bulle)
 
 void FrmRevaruNew::AjusterTitresCadres()
 {
-    for (QGroupBox* g : {CadAspTous, CadAspAsp, CadAspPla, CadThemeSuiv, FramT0, CadDC}) {
-        if (!g || !g->parentWidget()) continue;
-        if (!g->property("titre").isValid()) g->setProperty("titre", g->title());
-        const QString titre = g->property("titre").toString();
-        // As a button's caption: the page's font, a condensed face, then smaller down to 8 points;
-        // a title still too long is cut with an ellipsis, the whole of it in the frame's tool tip.
-        const QFont page = g->parentWidget()->font();
-        const int place = g->width() - 16;
-        const auto tient = [&](const QFont& p) { return QFontMetrics(p).horizontalAdvance(titre) <= place; };
-        QFont f = page;
-        if (!tient(f)) f.setStretch(QFont::Condensed);
-        while (!tient(f) && f.pointSizeF() - 0.5 >= kTailleLegendeMin) f.setPointSizeF(f.pointSizeF() - 0.5);
-        if (!tient(f)) f = page;
-        g->setTitle(tient(f) ? titre : QFontMetrics(f).elidedText(titre, Qt::ElideRight, place));
-        g->setToolTip(tient(f) ? QString() : titre);
-        g->setFont(f);
-        // Only the title: the frame's controls keep the page's font (the glyph buttons and labels
-        // take theirs again below).
-        for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setFont(page);
-        for (QPushButton* b : g->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-            if (!b->property("legende").toString().isEmpty()) AjusterLegendePalette(b);
-    }
-    MajBoutonsAspectsPalette();
+    for (QGroupBox* g : {CadAspTous, CadAspAsp, CadAspPla, CadThemeSuiv, FramT0, CadDC})
+        CommunPalettes::AjusterTitreCadre(g);
 }
 
 void FrmRevaruNew::ConstruirePalette()
