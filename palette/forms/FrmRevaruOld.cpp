@@ -247,8 +247,9 @@ void FrmRevaruOld::ConstruirePalette()
         bouton->setText(legende);
         bouton->setToolTip(bulle);
         bouton->setVisible(offert);
-        const bool disponible = offert && GestionRevaru::GetCommandeDisponible(false, CommandeBouton[size_t(b)]);
-        liste.push_back({int16_t(b), offert ? groupe : int16_t(-1), disponible, LargeurBouton(groupe), 300});
+        // Every button shown takes its place in its frame, the ones that cannot run now (greyed by
+        // their availability) as well: left out of the layout, they lay piled on the frame's title.
+        liste.push_back({int16_t(b), offert ? groupe : int16_t(-1), offert, LargeurBouton(groupe), 300});
         QWidget* parent = groupe == 3 ? PicTU : (Cadres.count(groupe) ? static_cast<QWidget*>(Cadres[groupe]) : this);
         if (bouton->parentWidget() != parent) bouton->setParent(parent);
         bouton->resize(PxAncien(LargeurBouton(groupe)), PxAncien(300));
