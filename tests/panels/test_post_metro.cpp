@@ -415,19 +415,26 @@ TEST_F(ChoixPostMetro, TheCompositesLatitudeTypedUnderStartCode131IsStoredByOK)
 
 // The dialog's window fits a screen of 1024 x 768 for every command, its frames scrolling when
 // they are taller; the buttons stand in columns of five; the frames show the captions of the model.
+// The compact dialog's model for command `c` on a wheel, as its opening fills it (the command's
+// presentations, frames under the start code and row of buttons).
+void PreparerDialogue(ModelePostMetro& m, int16_t c, int32_t codeDemarrage)
+{
+    CommandeCarte = c;
+    int16_t choix = 0;
+    m.offres = ChoisirPresentations(c, 0, choix);
+    m.ChoixCommande(c, codeDemarrage);
+    m.Boutons = ConstruireBoutons(
+        c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+}
+
 TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFive)
 {
     ASSERT_TRUE(m_langue.charge());
     // Tool tips wanted (the user's setting).
     InfoBullesMasquees = false;
     for (int16_t c : {78, 80, 69, 96, 117, 335, 339, 458, 83}) {
-        CommandeCarte = c;
         ModelePostMetro m;
-        int16_t choix = 0;
-        m.offres = ChoisirPresentations(c, 0, choix);
-        m.ChoixCommande(c, 131);
-        m.Boutons = ConstruireBoutons(
-            c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+        PreparerDialogue(m, c, 131);
         FrmPostMetro1 d(m, QStringLiteral("Essai"));
         d.show();
         QApplication::processEvents();
@@ -470,13 +477,8 @@ TEST(TitresCadresPostMetro, EachFrameReadsItsWholeTitleInTheFourLanguages)
         ASSERT_TRUE(langue.charge()) << l.code;
         for (int16_t c : {69, 78, 83, 74, 85, 117, 339, 80, 86, 88, 96, 335, 452, 453}) {
             SCOPED_TRACE(testing::Message() << l.code << " " << c);
-            CommandeCarte = c;
             ModelePostMetro m;
-            int16_t choix = 0;
-            m.offres = ChoisirPresentations(c, 0, choix);
-            m.ChoixCommande(c, 0);
-            m.Boutons = ConstruireBoutons(
-                c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+            PreparerDialogue(m, c, 0);
             FrmPostMetro1 d(m, QStringLiteral("Essai"));
             d.show();
             QApplication::processEvents();
