@@ -368,7 +368,9 @@ void ModelePostMetro::GestionLieu2(bool miseEnPlace, const QString& titreCommand
     }
     if (EtatLieu2 == 2) {
         CaseLieu2Visible = ChoixLieu2Visible = false;
-        ModelePostMenu::DefinirChoixLieu(1, 2);
+        // The heliocentric chart without a second chart leaves the second place stored by an
+        // earlier dialog as it was.
+        if (CommandeCarte != 107) ModelePostMenu::DefinirChoixLieu(1, 2);
         return;
     }
     if (miseEnPlace) {

@@ -1,5 +1,8 @@
 #include "palette/forms/CommunPalettes.h"
 
+#include <QGroupBox>
+#include <QFontMetrics>
+
 #include <QVariant>
 
 #include "core/MenusContextuels.h"
@@ -88,6 +91,34 @@ ResultatBouton AppuyerBouton(int16_t commande, const QMouseEvent* souris)
     const bool shift = souris->modifiers() & Qt::ShiftModifier;
     return GestionRevaru::AppuyerCommandePalette(commande, droit, shift) ? ResultatBouton::Commande
                                                                          : ResultatBouton::Ignore;
+}
+
+void AjusterTitreCadre(QGroupBox* cadre)
+{
+    if (!cadre || !cadre->parentWidget()) return;
+    if (!cadre->property("titre").isValid()) cadre->setProperty("titre", cadre->title());
+    const QString titre = cadre->property("titre").toString();
+    // The controls first take their font as their own, so that a smaller title leaves them alone.
+    for (QWidget* w : cadre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QFont e = w->font();
+        e.setFamily(e.family());
+        e.setPointSizeF(e.pointSizeF());
+        e.setStretch(e.stretch());
+        e.setWeight(e.weight());
+        e.setItalic(e.italic());
+        w->setFont(e);
+    }
+    constexpr double kTailleMin = 8.0;
+    const QFont page = cadre->parentWidget()->font();
+    const int place = cadre->width() - 16;
+    const auto tient = [&](const QFont& p) { return QFontMetrics(p).horizontalAdvance(titre) <= place; };
+    QFont f = page;
+    if (!tient(f)) f.setStretch(QFont::Condensed);
+    while (!tient(f) && f.pointSizeF() - 0.5 >= kTailleMin) f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (!tient(f)) f = page;
+    cadre->setTitle(tient(f) ? titre : QFontMetrics(f).elidedText(titre, Qt::ElideRight, place));
+    cadre->setToolTip(tient(f) ? QString() : titre);
+    cadre->setFont(f);
 }
 
 } // namespace CommunPalettes

@@ -9,6 +9,7 @@
 #include <span>
 
 class QCheckBox;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -47,5 +48,10 @@ bool ToucheFrappee(QKeyEvent* e);
 // chart's background menu, any other press runs the button's command.
 enum class ResultatBouton { Ignore, Menu, Commande };
 ResultatBouton AppuyerBouton(int16_t commande, const QMouseEvent* souris);
+
+// A frame's title fitted to its width as a button's caption is: the page's font, a condensed face,
+// then smaller down to 8 points; a title still too long is cut with an ellipsis, the whole of it
+// in the frame's tool tip. The frame's controls keep the font they had.
+void AjusterTitreCadre(QGroupBox* cadre);
 
 } // namespace CommunPalettes

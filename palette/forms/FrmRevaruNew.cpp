@@ -361,7 +361,10 @@ void AjusterLegendePalette(QPushButton* bouton)
     const int place = bouton->style()->subElementRect(QStyle::SE_PushButtonContents, &o, bouton).width() - 2;
     // From the page's font: the same size, in a condensed face, then smaller, half a point at a
     // time; what still does not fit is cut with an ellipsis, its whole caption in the tool tip.
-    QFont f = bouton->parentWidget() ? bouton->parentWidget()->font() : bouton->font();
+    // (A button of a sub-frame of page 2 starts from the page's font too, not the frame title's.)
+    QWidget* parent = bouton->parentWidget();
+    if (qobject_cast<QGroupBox*>(parent) && parent->parentWidget()) parent = parent->parentWidget();
+    QFont f = parent ? parent->font() : bouton->font();
     const auto tient = [&](const QFont& p) { return QFontMetrics(p).horizontalAdvance(legende) <= place; };
     if (!tient(f)) f.setStretch(QFont::Condensed);
     const double taille = f.pointSizeF();
@@ -379,6 +382,12 @@ QString BulleLegendeCoupee(const QPushButton* bouton, const QString& bulle)
     const QString legende = bouton->property("legende").toString();
     if (!bouton->property("legendeCoupee").toBool() || bulle.startsWith(legende)) return bulle;
     return bulle.isEmpty() ? legende : legende + u'\n' + bulle;
+}
+
+void FrmRevaruNew::AjusterTitresCadres()
+{
+    for (QGroupBox* g : {CadAspTous, CadAspAsp, CadAspPla, CadThemeSuiv, FramT0, CadDC})
+        CommunPalettes::AjusterTitreCadre(g);
 }
 
 void FrmRevaruNew::ConstruirePalette()
@@ -485,6 +494,9 @@ void FrmRevaruNew::ConstruirePalette()
                 bouton->setParent(sc->cadre);
                 bouton->setGeometry(Px(gauche), Px(sc->haut), Px(largeur), Px(300));
                 bouton->show();
+                // The step and chart-file buttons fit their words as the pages' buttons do (the
+                // point and aspect buttons show glyphs, sized by MajBoutonsAspectsPalette).
+                if (LangueCourante != 6 && (sc->premier == 174 || sc->premier == 213)) AjusterLegendePalette(bouton);
                 if (sc->libelle && c == sc->premier) sc->libelle->move(Px(largeur + 90), Px(sc->haut));
                 if (sc->libelle && c == sc->second)
                     sc->libelle->setFixedSize(Px(std::max(0, (gauche - 90) - largeur - 45)), Px(300));
@@ -509,6 +521,12 @@ void FrmRevaruNew::ConstruirePalette()
             empiler(CadThemeSuiv, 600);
             empiler(FramT0, 1080);
             CadDC->setGeometry(Px(90), Px(t), Px(W - 180), Px(1830));
+            if (LangueCourante != 6) AjusterTitresCadres();
+            // The unit stands after the time advance box's whole caption ("Automatique").
+            ChkAvceTps->resize(std::max(Px(1200), ChkAvceTps->sizeHint().width()), ChkAvceTps->height());
+            const int apres = ChkAvceTps->geometry().right() + 1 + Px(60);
+            LabAvceTps->setGeometry(apres, LabAvceTps->y(), std::max(0, Px(W - 180 - 45) - apres),
+                                    LabAvceTps->height());
         }
     }
     // The explanation 360 below the top of page 1's last row, down to the page's foot (placed
@@ -582,8 +600,9 @@ void FrmRevaruNew::Colorer(int page)
     const int16_t s =
         GestionRevaruNew::StyleBorne(int16_t(page), OptCouleur[size_t(GestionRevaruNew::IndexStyle(int16_t(page)))]);
     GestionCouleurs::InitCouleurFond();
-    // The tint of the window background; the scheme style builds on a shade of it.
-    const int32_t teinte = CouleurFond;
+    // The tint of the window background, brought to a middle lightness (a dark background
+    // lightened, a light one darkened); the scheme style builds on a shade of the background.
+    const int32_t teinte = GestionCouleurs::CouleurNuanceeFond();
     const int32_t base = s == -1 ? GestionCouleurs::NuancerCouleur(CouleurFond, 0.75f) : teinte;
     // The light colour of each page in the coloured and plain styles: yellow, red, green.
     static const int32_t kClaires[4] = {0, 0x00FFFF, 0x0000FF, 0x00FF00};

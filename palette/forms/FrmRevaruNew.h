@@ -112,6 +112,9 @@ private:
     void DisposerFenetre(int hauteur);
     // The lowest bottom of the controls of a page (twips).
     int BasPage(int page) const;
+    // The titles of page 2's frames fitted to their width (a smaller face, else cut with the whole
+    // title in the tool tip); the frames' controls keep the page's font.
+    void AjusterTitresCadres();
     QTimer* m_animation = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "palette/forms/FrmRevaruOld.h"
 #include "palette/forms/CommunPalettes.h"
+#include "palette/forms/FrmRevaruNew.h"
 
 #include "core/Commandes.h"
 #include "core/MiseEnForme.h"
@@ -135,7 +136,8 @@ FrmRevaruOld::FrmRevaruOld(QWidget* parent) : QWidget(parent)
     Pages = new QStackedWidget(this);
     for (int p = 0; p < 3; ++p) {
         auto* page = new QWidget(Pages);
-        new QVBoxLayout(page);
+        // The frames as wide as the page: a row of three buttons of 730 twips fits within them.
+        (new QVBoxLayout(page))->setContentsMargins(0, 2, 0, 2);
         Pages->addWidget(page);
     }
     for (const CadreGroupe& c : kCadres) {
@@ -245,8 +247,9 @@ void FrmRevaruOld::ConstruirePalette()
         bouton->setText(legende);
         bouton->setToolTip(bulle);
         bouton->setVisible(offert);
-        const bool disponible = offert && GestionRevaru::GetCommandeDisponible(false, CommandeBouton[size_t(b)]);
-        liste.push_back({int16_t(b), offert ? groupe : int16_t(-1), disponible, LargeurBouton(groupe), 300});
+        // Every button shown takes its place in its frame, the ones that cannot run now (greyed by
+        // their availability) as well: left out of the layout, they lay piled on the frame's title.
+        liste.push_back({int16_t(b), offert ? groupe : int16_t(-1), offert, LargeurBouton(groupe), 300});
         QWidget* parent = groupe == 3 ? PicTU : (Cadres.count(groupe) ? static_cast<QWidget*>(Cadres[groupe]) : this);
         if (bouton->parentWidget() != parent) bouton->setParent(parent);
         bouton->resize(PxAncien(LargeurBouton(groupe)), PxAncien(300));
@@ -322,6 +325,20 @@ void FrmRevaruOld::ConstruirePalette()
     MajInfoBullesPalette();
     PicTab->setVisible(d.picTab);
     Pages->setVisible(d.picTab);
+    // The frames' titles fitted to the page's width, and the two buttons below the pages their
+    // captions ("Formato 2/2"), except in Arabic.
+    if (LangueCourante != 6) {
+        for (QPushButton* b : {CmdOptions, CmdChgeOutil}) {
+            if (!b->property("legende").isValid()) b->setProperty("legende", b->text());
+            AjusterLegendePalette(b);
+        }
+        if (layout()) layout()->activate();
+        const int largeur = Pages->contentsRect().width();
+        for (auto& [groupe, cadre] : Cadres) {
+            if (largeur > 0 && cadre->width() != largeur) cadre->resize(largeur, cadre->height());
+            CommunPalettes::AjusterTitreCadre(cadre);
+        }
+    }
     ActiverBoutonsPalette();
 }
 

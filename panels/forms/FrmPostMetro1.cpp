@@ -387,7 +387,18 @@ void FrmPostMetro1::Rafraichir()
             g->setTitle(c.Caption);
             QFont f = g->font();
             f.setBold(c.Gras);
+            // A title wider than its frame is fitted by a smaller font too (down to 8 points).
+            f.setPointSizeF(font().pointSizeF());
+            while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > g->width() - 16)
+                f.setPointSizeF(f.pointSizeF() - 0.5);
             g->setFont(f);
+            // Only the title: the frame's controls keep the dialog's size.
+            for (QWidget* enfant : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QFont e = enfant->font();
+                if (e.resolveMask() & QFont::SizeResolved) continue;
+                e.setPointSizeF(font().pointSizeF());
+                enfant->setFont(e);
+            }
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->setText(c.Caption);
             if (b->isCheckable()) b->setChecked(c.Valeur);
@@ -407,6 +418,14 @@ void FrmPostMetro1::Rafraichir()
             if (e->text() != c.Texte) e->setText(c.Texte);
         } else if (auto* lib = qobject_cast<QLabel*>(w)) {
             lib->setText(c.Caption);
+            // A line wider than its label (a data line with a long place name) is fitted the same way.
+            if (!lib->wordWrap()) {
+                QFont f = lib->font();
+                f.setPointSizeF(font().pointSizeF());
+                while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > lib->width())
+                    f.setPointSizeF(f.pointSizeF() - 0.5);
+                lib->setFont(f);
+            }
         } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
             QStringList actuels;
             for (int k = 0; k < liste->count(); ++k) actuels << liste->itemText(k);

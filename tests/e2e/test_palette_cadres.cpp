@@ -636,6 +636,44 @@ TEST_F(PaletteCadresEssai, TheOlderPalettesFramesFollowTheWindowMadeActive)
         [] { ThemeDuDemarrage(kLigne15); });
 }
 
+// The older palette over the natal chart: on every tab each button stands in its own place, below
+// its frame's title, the buttons that cannot run now (greyed) as well (three of the lists and maps
+// and two of the sorted lists lay piled on the frames' titles).
+TEST_F(PaletteCadresEssai, TheOlderPalettesButtonsEachStandInTheirOwnPlace)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruOld* a = PaletteAncienne();
+            ASSERT_NE(a, nullptr);
+            QStringList fautes;
+            int grises = 0;
+            for (int k = 0; k < a->PicTab->count(); ++k) {
+                a->PicTab->setCurrentIndex(k);
+                QApplication::processEvents();
+                for (QGroupBox* g : a->findChildren<QGroupBox*>()) {
+                    if (!g->isVisible()) continue;
+                    std::vector<QPushButton*> boutons;
+                    for (QPushButton* b : g->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+                        if (b->isVisible()) boutons.push_back(b);
+                    for (size_t i = 0; i < boutons.size(); ++i) {
+                        if (!boutons[i]->isEnabled()) ++grises;
+                        // Below the title: 205 twips down the frame.
+                        if (boutons[i]->y() < 205 / 15)
+                            fautes << QStringLiteral("\"%1\" on the title \"%2\"").arg(boutons[i]->text(), g->title());
+                        for (size_t j = 0; j < i; ++j)
+                            if (boutons[i]->geometry().intersects(boutons[j]->geometry()))
+                                fautes
+                                    << QStringLiteral("\"%1\" over \"%2\"").arg(boutons[i]->text(), boutons[j]->text());
+                    }
+                }
+            }
+            EXPECT_GT(grises, 0);
+            EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+            a->CmdChgeOutil->click();
+        },
+        [] { ThemeDuDemarrage(kLigne15); });
+}
+
 // While the window of the selected charts is open, the older palette's next-chart bar brings that
 // window to the front and changes nothing else: the chart shown stays, the bar keeps its value.
 TEST_F(PaletteCadresEssai, TheNextChartBarBringsTheSelectedChartsWindowForward)

@@ -22,6 +22,7 @@
 #include "options/Options.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/GestionCouleurs.h"
 #include "shell/Dispatch.h"
 #include "shell/PostMenu.h"
 #include "palette/Animation.h"
@@ -464,6 +465,39 @@ TEST_F(PaletteOutilsEssai, ThePageIconStepsTheColourStyleAndTheColouredStylePain
             p->RedessinerPalette();
         },
         [] { ThemeDuDemarrage(kLigne15); });
+}
+
+// The tint style builds on the window background brought to a middle lightness: a dark
+// background is lightened (by 3 under a lightness of 64, by 2 under 128), a middle one kept, a
+// light one darkened by 0.75. Expected page colours worked by hand from the lightening rule
+// 255 - (255 - c) / factor, c the component: black -> 255 - 255 / 3 = 170; grey 101 (lightness
+// 101) -> 255 - 154 / 2 = 178; grey 150 kept; grey 225 -> 255 - 30 / 0.75 = 215.
+TEST_F(PaletteOutilsEssai, TheTintStyleBuildsOnTheBackgroundBroughtToAMiddleLightness)
+{
+    AvecPalette([&](FrmRevaruNew& p) {
+        const int32_t gardeFond = OptCouleur[241], garde1 = OptCouleur[111], garde2 = OptCouleur[112];
+        const struct {
+            int gris, attendu;
+        } cas[] = {{0, 170}, {101, 178}, {150, 150}, {225, 215}};
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.gris);
+            OptCouleur[241] = GestionCouleurs::RGB(c.gris, c.gris, c.gris);
+            OptCouleur[111] = OptCouleur[112] = 1;
+            p.ImgLogo[1]->click();
+            p.ImgLogo[2]->click();
+            ASSERT_EQ(OptCouleur[111], 2);
+            ASSERT_EQ(OptCouleur[112], 2);
+            const QString fond = QStringLiteral("background-color: rgb(%1,%1,%1);").arg(c.attendu);
+            for (int page : {1, 2})
+                EXPECT_TRUE(p.CadTab[size_t(page)]->styleSheet().contains(fond))
+                    << page << " " << p.CadTab[size_t(page)]->styleSheet().toStdString();
+        }
+        OptCouleur[241] = gardeFond;
+        OptCouleur[111] = garde1;
+        OptCouleur[112] = garde2;
+        OPNEW::LireEcrireFichierOptions(0, OPNEW::CheminOptionsCourant(true), true);
+        p.RedessinerPalette();
+    });
 }
 
 // The colour style stepped by a page's icon is in the options file at once: read back from the

@@ -1229,6 +1229,31 @@ TEST_F(PanneauxUtilisateur, AHoraryTileShowsThePresentMomentBoxUnderItsLine)
     EXPECT_FALSE(boutons);
 }
 
+// The data lines of the compact dialog read whole up to the place: the natal line of a solar
+// return tile (the test chart is cast for Paris, its time with seconds and universal time) is
+// written smaller when it is wider than its line; no line is written below 8 points.
+TEST_F(PanneauxUtilisateur, TheDataLinesOfTheCompactDialogReadWholeUpToThePlace)
+{
+    bool vu = false;
+    QStringList lignes, coupees;
+    Executer([&](FrmPelwick&) {
+        vu = OuvrirDialogueTuile(83, QStringLiteral("Révolution solaire"), [&](FrmPostMetro1* d) {
+            for (QLabel* l : d->LibDonnees) {
+                if (!l || !l->isVisible()) continue;
+                lignes << l->text();
+                if (l->fontMetrics().horizontalAdvance(l->text()) > l->width() || l->font().pointSizeF() < 8)
+                    coupees << l->text();
+            }
+        });
+    });
+    ASSERT_TRUE(vu);
+    ASSERT_GE(lignes.size(), 2) << lignes.join(u'\n').toStdString();
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Thème Natal : "))) << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[0].endsWith(QStringLiteral("Paris"))) << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("Révolution Solaire : "))) << lignes[1].toStdString();
+    EXPECT_TRUE(coupees.isEmpty()) << coupees.join(u'\n').toStdString();
+}
+
 // The yearly new moons from the menu show their table; the bar's Refresh (a command acting on
 // the chart on show) draws the lunation again without showing a table, while the menu's command
 // run again lists the moons anew.

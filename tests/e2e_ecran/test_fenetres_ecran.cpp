@@ -14,6 +14,7 @@
 #include "e2e/RechercheEssai.h"
 #include "windows/AjustementEcran.h"
 #include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/FrmRevaruOld.h"
 #include "palette/forms/InstallationPalette.h"
 #include "palette/Disponibilite.h"
 #include "panels/forms/BoutonPanneau.h"
@@ -32,6 +33,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScrollArea>
+#include <QGroupBox>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -644,6 +646,95 @@ TEST_P(PaletteLangues, TheButtonsBelowThePagesReadTheirWholeCaptions)
             EXPECT_FALSE(o->text().endsWith(u'…')) << qPrintable(o->text());
             EXPECT_GE(o->font().pointSizeF(), 8.0) << qPrintable(o->text());
         }
+    });
+}
+
+// The palette's "Display on Chart" page in every language: each frame reads its whole title (the
+// Spanish "Examinar el archivo de cartas :" and the French "Parcourir le fichier de thèmes :" were
+// cut), the time advance's box its whole "Automatique" beside the unit, and the browsing and step
+// buttons their captions ("Retroceder" was cut at both ends), or a cut caption whose tool tip
+// begins with the whole one.
+TEST_P(PaletteLangues, TheDisplayPagesFramesBoxAndButtonsReadWhole)
+{
+    Executer([&](FrmPelwick&) {
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        palette->SelectionnerOnglet(2);
+        QApplication::processEvents();
+        QStringList fautes;
+        QWidget* page = palette->CadTab[2];
+        for (QGroupBox* g : page->findChildren<QGroupBox*>()) {
+            if (!g->isVisible() || g->title().isEmpty()) continue;
+            if (g->fontMetrics().horizontalAdvance(g->title()) > g->width() - 16)
+                fautes << QStringLiteral("frame \"%1\"").arg(g->title());
+            if (g->title().endsWith(u'…') && !g->toolTip().startsWith(g->title().chopped(1)))
+                fautes << QStringLiteral("frame \"%1\" without its whole title").arg(g->title());
+            EXPECT_GE(g->font().pointSizeF(), 8.0) << qPrintable(g->title());
+        }
+        QCheckBox* automatique = palette->ChkAvceTps;
+        ASSERT_NE(automatique, nullptr);
+        EXPECT_EQ(automatique->text(), Ressources::Texte(2449));
+        if (automatique->sizeHint().width() > automatique->width())
+            fautes << QStringLiteral("box \"%1\"").arg(automatique->text());
+        if (palette->LabAvceTps->isVisible() && automatique->geometry().right() >= palette->LabAvceTps->x())
+            fautes << QStringLiteral("box \"%1\" under \"%2\"").arg(automatique->text(), palette->LabAvceTps->text());
+        for (size_t b = 0; b < palette->ButO.size(); ++b) {
+            const int16_t c = palette->CommandeBouton[b];
+            QPushButton* o = palette->ButO[b];
+            if (!o || !o->isVisible() || (c != 174 && c != 175 && c != 213 && c != 243)) continue;
+            QStyleOptionButton option;
+            option.initFrom(o);
+            const int place = o->style()->subElementRect(QStyle::SE_PushButtonContents, &option, o).width();
+            const QString legende = o->property("legende").toString();
+            if (o->text() == legende ? o->fontMetrics().horizontalAdvance(legende) > place
+                                     : !o->text().endsWith(u'…') || !o->toolTip().startsWith(legende))
+                fautes << QStringLiteral("button \"%1\" for \"%2\"").arg(o->text(), legende);
+        }
+        EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+    });
+}
+
+// The older palette in every language: its frames stand within the window, each with its three
+// buttons a row inside it (the third ran past the window's edge), each frame reads its whole title
+// ("Changements données NATAL :" was cut) or a cut one whose tool tip is the whole, and the switch
+// back reads "Formato 2/2" whole.
+TEST_P(PaletteLangues, TheOlderPalettesFramesAndButtonsReadWhole)
+{
+    Executer([&](FrmPelwick&) {
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        palette->CmdChgeOutil->click();
+        QApplication::processEvents();
+        FrmRevaruOld* a = PaletteOutils::FenetreAncienne();
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible());
+        QStringList fautes;
+        int cadres = 0;
+        for (QGroupBox* g : a->findChildren<QGroupBox*>()) {
+            if (!g->isVisible() || g->title().isEmpty()) continue;
+            ++cadres;
+            const QString titre = g->toolTip().isEmpty() ? g->title() : g->toolTip();
+            if (g->fontMetrics().horizontalAdvance(g->title()) > g->width() - 16)
+                fautes << QStringLiteral("frame \"%1\"").arg(g->title());
+            if (!g->toolTip().isEmpty() && !(g->title().endsWith(u'…') && titre.startsWith(g->title().chopped(1))))
+                fautes << QStringLiteral("frame \"%1\" for \"%2\"").arg(g->title(), titre);
+            if (g->mapTo(a, QPoint(g->width(), 0)).x() > a->width())
+                fautes << QStringLiteral("frame \"%1\" past the window").arg(titre);
+            for (QPushButton* b : g->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+                if (b->isVisible() && b->geometry().right() >= g->width())
+                    fautes << QStringLiteral("button \"%1\" past \"%2\"").arg(b->text(), titre);
+        }
+        EXPECT_GE(cadres, 2);
+        QPushButton* retour = a->findChild<QPushButton*>(QStringLiteral("CmdChgeOutil"));
+        ASSERT_NE(retour, nullptr);
+        EXPECT_EQ(retour->text(), Ressources::TexteParametres(4503, {QStringLiteral("|1"), QStringLiteral("2")}));
+        QStyleOptionButton option;
+        option.initFrom(retour);
+        const int place = retour->style()->subElementRect(QStyle::SE_PushButtonContents, &option, retour).width();
+        EXPECT_LE(retour->fontMetrics().horizontalAdvance(retour->text()), place) << qPrintable(retour->text());
+        EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+        retour->click();
+        QApplication::processEvents();
     });
 }
 

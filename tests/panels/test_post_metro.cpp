@@ -415,19 +415,26 @@ TEST_F(ChoixPostMetro, TheCompositesLatitudeTypedUnderStartCode131IsStoredByOK)
 
 // The dialog's window fits a screen of 1024 x 768 for every command, its frames scrolling when
 // they are taller; the buttons stand in columns of five; the frames show the captions of the model.
+// The compact dialog's model for command `c` on a wheel, as its opening fills it (the command's
+// presentations, frames under the start code and row of buttons).
+void PreparerDialogue(ModelePostMetro& m, int16_t c, int32_t codeDemarrage)
+{
+    CommandeCarte = c;
+    int16_t choix = 0;
+    m.offres = ChoisirPresentations(c, 0, choix);
+    m.ChoixCommande(c, codeDemarrage);
+    m.Boutons = ConstruireBoutons(
+        c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+}
+
 TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFive)
 {
     ASSERT_TRUE(m_langue.charge());
     // Tool tips wanted (the user's setting).
     InfoBullesMasquees = false;
     for (int16_t c : {78, 80, 69, 96, 117, 335, 339, 458, 83}) {
-        CommandeCarte = c;
         ModelePostMetro m;
-        int16_t choix = 0;
-        m.offres = ChoisirPresentations(c, 0, choix);
-        m.ChoixCommande(c, 131);
-        m.Boutons = ConstruireBoutons(
-            c, m.offres, 0, [c](int n) { return LegendeAspect(c, n, QString()); }, m.Niveau3Utilise);
+        PreparerDialogue(m, c, 131);
         FrmPostMetro1 d(m, QStringLiteral("Essai"));
         d.show();
         QApplication::processEvents();
@@ -451,6 +458,36 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
             for (QRadioButton* o : d.CadFirst->findChildren<QRadioButton*>()) shown += o->isHidden() ? 0 : 1;
             EXPECT_EQ(shown, m.CadFirst.TagValeur()) << c;
         }
+    }
+    CommandeCarte = 254;
+}
+
+// Each frame of the dialog reads its whole title, in the four languages: a title wider than its
+// frame is written smaller (as the options' captions are), e.g. the progressed new moon's "Nombre de
+// nouvelles lunes du tableau :" (text 3428 of langlib/texts/FR.txt) in its column of 3800 twips.
+TEST(TitresCadresPostMetro, EachFrameReadsItsWholeTitleInTheFourLanguages)
+{
+    const decltype(OptInt) options = OptInt;
+    const struct {
+        int16_t langue;
+        const char* code;
+    } langues[] = {{1, "FR"}, {2, "US"}, {3, "IT"}, {4, "SP"}};
+    for (const auto& l : langues) {
+        LangueChargee langue(l.langue, QString::fromLatin1(l.code));
+        ASSERT_TRUE(langue.charge()) << l.code;
+        for (int16_t c : {69, 78, 83, 74, 85, 117, 339, 80, 86, 88, 96, 335, 452, 453}) {
+            SCOPED_TRACE(testing::Message() << l.code << " " << c);
+            ModelePostMetro m;
+            PreparerDialogue(m, c, 0);
+            FrmPostMetro1 d(m, QStringLiteral("Essai"));
+            d.show();
+            QApplication::processEvents();
+            for (QGroupBox* g : d.findChildren<QGroupBox*>()) {
+                if (!g->isVisibleTo(&d) || g->title().isEmpty()) continue;
+                EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()), g->width() - 16) << g->title().toStdString();
+            }
+        }
+        OptInt = options;
     }
     CommandeCarte = 254;
 }

@@ -517,6 +517,40 @@ TEST_F(CadresPostMetro, TheSecondPlaceLineByKind)
     EXPECT_EQ(ChoixLieuxNiveaux[1], 7);
 }
 
+// The heliocentric chart (107) offers a second place only with a presentation of two charts: the
+// box unticked and the choice "the chart's own place" (0). Without one its line is empty and the
+// second place stored by an earlier dialog (here the natal place, 1) stays, opening and closing.
+TEST_F(CadresPostMetro, TheHeliocentricChartWithoutPresentationKeepsTheStoredSecondPlace)
+{
+    ASSERT_TRUE(m_langue.charge());
+    const int16_t presentation = ChoixPresentation;
+    CommandeCarte = 107;
+    {
+        ChoixPresentation = 0;
+        ChoixLieuxNiveaux[1] = 1;
+        ModelePostMetro m;
+        m.GestionLieu2(true);
+        EXPECT_FALSE(m.CaseLieu2Visible);
+        EXPECT_FALSE(m.ChoixLieu2Visible);
+        EXPECT_EQ(m.EtatLieu2, 2);
+        EXPECT_EQ(ChoixLieuxNiveaux[0], 2);
+        EXPECT_EQ(ChoixLieuxNiveaux[1], 1);
+        m.GestionLieu2(false);
+        EXPECT_EQ(ChoixLieuxNiveaux[1], 1);
+    }
+    {
+        ChoixPresentation = 1;
+        ModelePostMetro m;
+        m.GestionLieu2(true);
+        EXPECT_TRUE(m.CaseLieu2Visible);
+        EXPECT_FALSE(m.ChkLieu2.Valeur);
+        EXPECT_EQ(m.EtatLieu2, 0);
+        EXPECT_EQ(ChoixLieuxNiveaux[0], 0);
+        EXPECT_EQ(ChoixLieuxNiveaux[1], 0);
+    }
+    ChoixPresentation = presentation;
+}
+
 // The Trutine of Hermes (376): one option a candidate in two columns of eleven, captioned by the
 // candidate that has a conception date; OK takes the chosen candidate's conception moment into
 // the second chart, the rectified birth with the box ticked, and its two axes.
