@@ -407,6 +407,10 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             AjouterClefsRevolution();
         } else if (generique && commande == 425) {
             AjouterClefsMonomeres();
+        } else if (generique && commande == 445) {
+            CalculerTransitsTexte();
+        } else if (generique && commande == 446) {
+            CalculerProgressionsTexte();
         } else if (generique && (commande == 448 || commande == 557)) {
             AjouterSectionDonnees(garde.aspects[0], garde.aspects[1]);
         } else if (generique && DansClasse("texte-dates-transits", commande)) {

@@ -405,6 +405,57 @@ TEST_F(GenerationTexte, AnEmptyDocumentWritesTheHeaderParagraphAlone)
     NomSlot[0].clear();
 }
 
+// The transits and progressions texts of the older modules (commands 445 and 446, modules
+// Transits2 and Progressions1) write no paragraph of their own: their text is the data paragraph,
+// and the chart asked is that of the transits (74) or of the progressions (71), computed by the
+// command layer (its calculation service), with the command of the text given back afterwards.
+TEST_F(GenerationTexte, TheTransitsAndProgressionsTextsOfTheOlderModulesComputeTheirChartAndWriteNoParagraph)
+{
+    FamilleTextes = 2;
+    GestionShowTextes::InitAbreviations(1, true);
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    Ecrire(DossierProgramme + QStringLiteral("Transits2FR.rtf"), kModule);
+    Ecrire(DossierProgramme + QStringLiteral("Progressions1FR.rtf"), kModule);
+    NomSlot[0] = QStringLiteral("Essai");
+    auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    auto calculer = GestionShowTextes::ServicesCreation.CalculerCarteTexte;
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("1111"); };
+    QString montre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+        montre = rtf;
+    };
+    QList<int16_t> calcules;
+    GestionShowTextes::ServicesCreation.CalculerCarteTexte = [&calcules](int16_t c) { calcules << c; };
+    const int16_t options183 = OptInt[183];
+    OptInt[183] = 1;
+    const struct {
+        int16_t texte, carte;
+        const char* module;
+    } cas[] = {{445, 74, "Transits2"}, {446, 71, "Progressions1"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        CommandePrecedente = c.texte;
+        NomModuleTexte = QString::fromLatin1(c.module);
+        CommandeCourante = c.texte;
+        calcules.clear();
+        montre.clear();
+        GestionShowTextes::CreerTexte(14, QString::fromLatin1(c.module));
+        EXPECT_EQ(calcules, QList<int16_t>{c.carte});
+        EXPECT_EQ(CommandeCourante, c.texte);
+        EXPECT_EQ(DocumentTexte.NbClefs[0], 0);
+        EXPECT_TRUE(montre.contains(QStringLiteral("Portrait de Essai."))) << qPrintable(montre);
+        EXPECT_FALSE(montre.contains(QStringLiteral("Soleil en"))) << qPrintable(montre);
+    }
+    OptInt[183] = options183;
+    GestionShowTextes::ServicesEntete.LigneChoix = ligne;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    GestionShowTextes::ServicesCreation.CalculerCarteTexte = calculer;
+    NomSlot[0].clear();
+}
+
 }  // namespace
 
 namespace {
