@@ -68,6 +68,9 @@ struct GardeCreation {
     GardeCreation() : aspects{SlotsAspects[0], SlotsAspects[1]}
     {
         GenerationTexteEnCours = true;
+        // Opening the busy window clears the stop request a text left set (a step of its
+        // generation that failed).
+        FlagAbandon = false;
         if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
         // The busy window "Création du texte..." with a tenth of its bar.
         if (ServicesDialogues.AfficherAttente)

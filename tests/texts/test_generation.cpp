@@ -7,6 +7,8 @@
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "texts/DocumentTexte.h"
@@ -403,6 +405,92 @@ TEST_F(GenerationTexte, AnEmptyDocumentWritesTheHeaderParagraphAlone)
     EXPECT_FALSE(montre.contains(QStringLiteral("Soleil en"))) << qPrintable(montre);
     EXPECT_FALSE(montre.contains(QStringLiteral("Lune en"))) << qPrintable(montre);
     NomSlot[0].clear();
+}
+
+// A step of the generation that fails is left out: the text stops after it, the closing steps
+// still run and the text is written with what was built; under the test start code 123 the user
+// is told at which stage it failed ("E" an entry, "F" the end of the text), and the stop request
+// stays set for the caller.
+TEST_F(GenerationTexte, AFailingStepIsLeftOutAndTheTextIsWrittenWithWhatWasBuilt)
+{
+    const auto initial = CodeDemarrageInitial;
+    const auto demarrage = CodeDemarrage;
+    CodeDemarrageInitial = 123;
+    auto legende = GestionShowTextes::ServicesCreation.LegendeCaseTexte;
+    auto credit = GestionShowTextes::ServicesCreation.CreditFenetreTexte;
+    GestionShowTextes::ServicesCreation.LegendeCaseTexte = [](int16_t, int16_t) -> QString {
+        throw std::runtime_error("case introuvable");
+    };
+    GestionShowTextes::ServicesCreation.CreditFenetreTexte = [](int16_t) -> QString {
+        throw std::runtime_error("credit illisible");
+    };
+    QString portrait, enfant;
+    QStringList messagesPortrait, messagesEnfant;
+    bool abandonPortrait = false;
+    {
+        // The author portrait under start code 142: its forecast section asks the caption of its box.
+        FamilleTextes = 0;
+        CodeDemarrage = 142;
+        GestionRTF::InitDocument();
+        GestionRTF::AjouterParagraphe(false, 2, QStringLiteral("SOL BEL"), FichierTexteCourant, QString());
+        GestionRTF::AjouterParagraphe(false, 6, QStringLiteral("LUN CAN"), FichierTexteCourant, QString());
+        GestionRTF::AjouterParagraphe(false, 9, QStringLiteral("SOL BEL"), FichierTexteCourant, QString());
+        Messages::Enregistreur messages;
+        FlagAbandon = false;
+        EXPECT_NO_THROW(portrait = Corps(false, 0));
+        messagesPortrait = messages.textes;
+        abandonPortrait = FlagAbandon;
+    }
+    {
+        // The children's portrait ends with its window's credit line.
+        FamilleTextes = 7;
+        CodeDemarrage = demarrage;
+        GestionRTF::InitDocument();
+        Clef(QStringLiteral("LUN CAN"));
+        Messages::Enregistreur messages;
+        FlagAbandon = false;
+        EXPECT_NO_THROW(enfant = Corps(false, 0));
+        messagesEnfant = messages.textes;
+    }
+    FlagAbandon = false;
+    CodeDemarrage = demarrage;
+    CodeDemarrageInitial = initial;
+    GestionShowTextes::ServicesCreation.LegendeCaseTexte = legende;
+    GestionShowTextes::ServicesCreation.CreditFenetreTexte = credit;
+    EXPECT_TEXTE(portrait, QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.\\par\r\n\r\n"
+                                          "\\par}\r\n"));
+    EXPECT_EQ(messagesPortrait, QStringList{QStringLiteral("LireFiches E: case introuvable")});
+    EXPECT_TRUE(abandonPortrait);
+    EXPECT_TEXTE(enfant, QStringLiteral("Lune en Cancer.\\par\r\n\r\n\\par}\r\n"));
+    EXPECT_EQ(messagesEnfant, QStringList{QStringLiteral("LireFiches F: credit illisible")});
+}
+
+// The stop request that a failed text left set is cleared when the next text opens its busy
+// window: the next text is built whole.
+TEST_F(GenerationTexte, AStopRequestLeftByTheTextBeforeDoesNotStopTheNextText)
+{
+    NomModuleTexte = QStringLiteral("NatalVelmor");
+    GestionShowTextes::InitAbreviations(1, true);
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    // 2000 April 11, 12:00 UT: the Sun near 21 Aries (Astronomical Almanac 2000).
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("0001"); };
+    QString montre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+        montre = rtf;
+    };
+    FlagAbandon = true;
+    GestionShowTextes::CreerTexte(14, QStringLiteral("Natal"));
+    const bool abandon = FlagAbandon;
+    FlagAbandon = false;
+    GestionShowTextes::ServicesEntete.LigneChoix = ligne;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    EXPECT_TRUE(montre.contains(QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.")))
+        << qPrintable(montre);
+    EXPECT_FALSE(abandon);
 }
 
 // The transits and progressions texts of the older modules (commands 445 and 446, modules
