@@ -268,7 +268,8 @@ void ListerClefsTableau()
     ModeAffichage = 1;
     if (GestionTextes::ServicesListes.PreparerTableau) GestionTextes::ServicesListes.PreparerTableau(618);
     GestionGrille::OuvrirTableau();
-    GestionGrille::DefinirColonnes({30, 0});
+    // Three columns of free text, the caption right-aligned and the key left-aligned.
+    GestionGrille::InitColonnesTableau(3, 1, 0);
     GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(4093)));
     GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(4123)), true);
     const auto& libelle = GestionTextes::ServicesListes.LibelleClefTexte;

@@ -9,6 +9,7 @@
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "core/Messages.h"
+#include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "texts/DocumentTexte.h"
@@ -491,6 +492,79 @@ TEST_F(GenerationTexte, AStopRequestLeftByTheTextBeforeDoesNotStopTheNextText)
     EXPECT_TRUE(montre.contains(QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.")))
         << qPrintable(montre);
     EXPECT_FALSE(abandon);
+}
+
+// The keys of a text listed in a table for the user to edit (command 618): no text is written, the
+// table keeps the text's header flag, header kind and title, its caption column right-aligned and
+// its key column left-aligned; the text then written from the edited table takes its keys in the
+// table's order, without the blanks typed around them, under the flag, kind and title it kept.
+TEST_F(GenerationTexte, TheKeysEditedInATableMakeTheText)
+{
+    NomModuleTexte = QStringLiteral("NatalVelmor");
+    GestionShowTextes::InitAbreviations(1, true);
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    // 2000 April 11, 12:00 UT: the Sun near 21 Aries (Astronomical Almanac 2000).
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    NomSlot[0] = QStringLiteral("Essai");
+    auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    auto marquer = GestionShowTextes::ServicesCreation.MarquerTableauClefs;
+    auto lire = GestionShowTextes::ServicesCreation.LireTableauClefs;
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("1001"); };
+    QString montre, titreMontre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString& titre, const QString& rtf) {
+        montre = rtf;
+        titreMontre = titre;
+    };
+    struct Marque {
+        bool entete = false;
+        int16_t genre = -9;
+        QString titre;
+    } marque;
+    GestionShowTextes::ServicesCreation.MarquerTableauClefs = [&marque](bool e, int16_t g, const QString& t) {
+        marque = {e, g, t};
+    };
+    GestionGrille::Memoire() = TableauMemoire{};
+    GestionShowTextes::CreerTexte(true, false, 14, QStringLiteral("Natal"));
+    const TableauMemoire tableau = GestionGrille::Memoire();
+    const auto alignements = AlignementsColonnesTableau;
+    const QString apresListe = montre;
+    // The user moved the Moon's key first and typed blanks around it.
+    GestionShowTextes::ServicesCreation.LireTableauClefs = [](QStringList& clefs, bool& e, int16_t& g, QString& t) {
+        clefs = {QStringLiteral("  LUN CAN "), QStringLiteral("SOL BEL")};
+        e = true;
+        g = 0;
+        t = QStringLiteral("Natal \u00e9dit\u00e9");
+        return true;
+    };
+    GestionShowTextes::CreerTexte(false, true, 14, QStringLiteral("autre"));
+    GestionShowTextes::ServicesEntete.LigneChoix = ligne;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    GestionShowTextes::ServicesCreation.MarquerTableauClefs = marquer;
+    GestionShowTextes::ServicesCreation.LireTableauClefs = lire;
+    NomSlot[0].clear();
+
+    EXPECT_TRUE(apresListe.isEmpty()) << "no text is written while the keys are listed";
+    EXPECT_TRUE(marque.entete);
+    EXPECT_EQ(marque.genre, 0);
+    EXPECT_EQ(marque.titre, QStringLiteral("Natal"));
+    ASSERT_GE(tableau.lignes.size(), 2u);
+    EXPECT_EQ(tableau.Texte(0, 0), QStringLiteral("Titre"));
+    EXPECT_EQ(tableau.Texte(0, 1), QStringLiteral("Balise"));
+    bool soleil = false;
+    for (size_t i = 1; i < tableau.lignes.size(); ++i)
+        soleil = soleil || tableau.Texte(i, 1) == QStringLiteral("SOL BEL");
+    EXPECT_TRUE(soleil) << "the Sun's key is listed";
+    EXPECT_EQ(alignements, (std::vector<int8_t>{1, 0, 0}));
+
+    EXPECT_EQ(titreMontre, QStringLiteral("Natal \u00e9dit\u00e9"));
+    const qsizetype donnees = montre.indexOf(QStringLiteral("Portrait de Essai."));
+    const qsizetype lune = montre.indexOf(QStringLiteral("Lune en Cancer."));
+    const qsizetype soleilTexte = montre.indexOf(QStringLiteral("Soleil en B\\'e9lier"));
+    EXPECT_GE(donnees, 0) << qPrintable(montre);
+    EXPECT_GT(lune, donnees) << qPrintable(montre);
+    EXPECT_GT(soleilTexte, lune) << qPrintable(montre);
 }
 
 // The transits and progressions texts of the older modules (commands 445 and 446, modules
