@@ -203,6 +203,10 @@ void AjouterClefsMonomeres()
     ClefsMonomeres();
 }
 
+void CalculerTransitsTexte() { CalculerPourTexte(74); }
+
+void CalculerProgressionsTexte() { CalculerPourTexte(71); }
+
 namespace {
 
 bool DansClasseCommande(const char* classe, int16_t commande)

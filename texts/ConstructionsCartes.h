@@ -10,7 +10,7 @@
 // "°" marks the natal chart (slot 0), "^" any other; an aspect ends with its class ("000", "+++",
 // "---") or, in the comparison of command 422, a square or an opposition with its angle ("090").
 //
-// The Ajouter* functions compute the chart of their command first; the Clefs* functions build the
+// The Ajouter* and Calculer* functions compute the chart of their command first; the Clefs* functions build the
 // keys from the slots as they are (the computed charts). Owns CommandesNiveauxTexte and
 // LibellesNiveauxDonnees (set by the text window); installs no hook.
 
@@ -52,5 +52,9 @@ void ClefsRevolution();
 // title with the point's name and the point's degree (1 to 360; 0 to 359 under start code 349).
 void AjouterClefsMonomeres();
 void ClefsMonomeres();
+// The transits and the progressions texts of the older modules (445, 446): the chart of the
+// transits (74) or of the progressions (71) computed; they write no key.
+void CalculerTransitsTexte();
+void CalculerProgressionsTexte();
 
 }  // namespace GestionShowTextes

@@ -68,6 +68,9 @@ struct GardeCreation {
     GardeCreation() : aspects{SlotsAspects[0], SlotsAspects[1]}
     {
         GenerationTexteEnCours = true;
+        // Opening the busy window clears the stop request a text left set (a step of its
+        // generation that failed).
+        FlagAbandon = false;
         if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
         // The busy window "Création du texte..." with a tenth of its bar.
         if (ServicesDialogues.AfficherAttente)
@@ -265,7 +268,8 @@ void ListerClefsTableau()
     ModeAffichage = 1;
     if (GestionTextes::ServicesListes.PreparerTableau) GestionTextes::ServicesListes.PreparerTableau(618);
     GestionGrille::OuvrirTableau();
-    GestionGrille::DefinirColonnes({30, 0});
+    // Three columns of free text, the caption right-aligned and the key left-aligned.
+    GestionGrille::InitColonnesTableau(3, 1, 0);
     GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(4093)));
     GestionGrille::AjouterCellule(GestionGrille::FaireCelluleItalique(Ressources::Texte(4123)), true);
     const auto& libelle = GestionTextes::ServicesListes.LibelleClefTexte;
@@ -407,6 +411,10 @@ int16_t CreerTexte(bool versTableau, bool depuisTableau, int16_t codeSortie, con
             AjouterClefsRevolution();
         } else if (generique && commande == 425) {
             AjouterClefsMonomeres();
+        } else if (generique && commande == 445) {
+            CalculerTransitsTexte();
+        } else if (generique && commande == 446) {
+            CalculerProgressionsTexte();
         } else if (generique && (commande == 448 || commande == 557)) {
             AjouterSectionDonnees(garde.aspects[0], garde.aspects[1]);
         } else if (generique && DansClasse("texte-dates-transits", commande)) {

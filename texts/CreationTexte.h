@@ -6,15 +6,14 @@
 // window and puts back every global it changed. GenerationTexteEnCours is set while it runs.
 //
 // Builders: the natal groups (421, 441), the comparison and its house overlays (422, 442), the
-// solar return (423, 443), the degree symbols (425), the general summary (448, 557) and the dated
-// texts of a date search (424, 444, 590, through LancerRechercheTexte) of families 1 and 2; the
-// Telmane portrait
-// of family 0 group by group (texts/PortraitTelmane.h) and the children's portrait of family 7;
-// the planetary pictures of families 3 and 5 through ServicesCreation.AjouterClefsUraniennes.
-// The study engine of family 4 writes its studies through its driver (texts/EtudePilote.h). The
-// strengths texts and the other study engines
-// have builders of parts not built: their requests give an empty document. The busy window is shown while a text is
-// made.
+// solar return (423, 443), the degree symbols (425), the general summary (448, 557), the charts of
+// the transits and progressions texts (445, 446: they write no key), the strengths texts (624) and
+// the dated texts of a date search (424, 444, 590, through LancerRechercheTexte) of families 1 and
+// 2; the Telmane portrait of family 0 group by group (texts/PortraitTelmane.h) and the children's
+// portrait of family 7; the planetary pictures of families 3 and 5 through
+// ServicesCreation.AjouterClefsUraniennes; the study engine of family 4 (texts/EtudePilote.h), the
+// karmic study of family 6 and the study product (-1). Family 9 has no builder: its document is
+// written as it is. The busy window is shown while a text is made.
 //
 // Every global a creation or its builders change (chart slots and commands, aspect slots, the
 // titles option, the text language and module, the display mode) is put back on every way out.

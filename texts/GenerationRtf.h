@@ -10,7 +10,9 @@
 // picture markers, logo, table, command, text and section paragraphs). At a page break entry of a
 // study printed whole, the block written so far is printed (ServicesCreation.ImprimerBlocTexte,
 // headed as EnTeteBloc says) and the file starts again: it holds the last block at the end. With
-// no print job open the break stays a page break of the text.
+// no print job open the break stays a page break of the text. A step that fails (an entry, the
+// header, the end of the text) is left out and sets the stop request (FlagAbandon, left set for
+// the caller): the text ends there, with its closing paragraphs and the RTF end, and is written.
 //
 // Owns EtapeTraitement, TitresTexteDemandes, ImageEntetePage1 and ImageEntetePage2; installs no
 // hook.

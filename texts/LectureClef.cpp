@@ -27,6 +27,7 @@
 #include <optional>
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -168,6 +169,18 @@ QString RestaurerParagraphe(bool dechiffrer, const QString& texte)
     return res;
 }
 
+// The debug text of the keys-only display: the user's documents folder in its short form (its
+// own name and the product's folder under it), every backslash a "/".
+QString DebugMontre(QString debug)
+{
+    if (!DossierDocuments.isEmpty()) {
+        const QStringList parties = QString(DossierDocuments).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+        const QString court = parties.mid(std::max<qsizetype>(0, parties.size() - 2)).join(u'/') + u'/';
+        debug.replace(DossierDocuments, court);
+    }
+    return debug.replace(u'\\', u'/');
+}
+
 enum class Lecture { Ok, Absente, Incoherente };
 
 // The indexed reading proper. `incoherence` describes what was wrong with the offsets.
@@ -218,7 +231,7 @@ Lecture LireAvecIndex(const IndexCharge& idx, const QString& module, const QStri
             if (contient(13) || contient(14)) montree += QStringLiteral(" (red)");
         }
         if (trouvee >= 0) {
-            resultat = montree + debug + QStringLiteral("\\par ");
+            resultat = montree + DebugMontre(debug) + QStringLiteral("\\par ");
         } else if (clef.startsWith(u'\u00A3')) {
             resultat = QStringLiteral("[") + clef.mid(1).trimmed() + QStringLiteral("]\\par ");
         } else {

@@ -322,7 +322,8 @@ void ListerClefsModule(const QString& module, int16_t commande, bool parcours)
 {
     PreparerTableauModules(540);
     GestionGrille::OuvrirTableau(module);
-    GestionGrille::DefinirColonnes({30, 0});
+    // The columns of the module list: the caption and the key aligned as the module list's.
+    GestionGrille::DefinirColonnes({14, 14, 0});
     GestionShowTextes::InitAbreviations(LangueTextes);
     CommandesNiveaux[0] = 78;
     CommandesNiveaux[2] = commande;

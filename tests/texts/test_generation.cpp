@@ -7,6 +7,9 @@
 #include "core/CartesSlots.h"
 #include "core/DialoguesCommuns.h"
 #include "core/EtatCarte.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
+#include "core/SortieTableau.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "texts/DocumentTexte.h"
@@ -402,6 +405,216 @@ TEST_F(GenerationTexte, AnEmptyDocumentWritesTheHeaderParagraphAlone)
     EXPECT_TRUE(montre.trimmed().endsWith(u'}')) << qPrintable(montre);
     EXPECT_FALSE(montre.contains(QStringLiteral("Soleil en"))) << qPrintable(montre);
     EXPECT_FALSE(montre.contains(QStringLiteral("Lune en"))) << qPrintable(montre);
+    NomSlot[0].clear();
+}
+
+// A step of the generation that fails is left out: the text stops after it, the closing steps
+// still run and the text is written with what was built; under the test start code 123 the user
+// is told at which stage it failed ("E" an entry, "F" the end of the text), and the stop request
+// stays set for the caller.
+TEST_F(GenerationTexte, AFailingStepIsLeftOutAndTheTextIsWrittenWithWhatWasBuilt)
+{
+    const auto initial = CodeDemarrageInitial;
+    const auto demarrage = CodeDemarrage;
+    CodeDemarrageInitial = 123;
+    auto legende = GestionShowTextes::ServicesCreation.LegendeCaseTexte;
+    auto credit = GestionShowTextes::ServicesCreation.CreditFenetreTexte;
+    GestionShowTextes::ServicesCreation.LegendeCaseTexte = [](int16_t, int16_t) -> QString {
+        throw std::runtime_error("case introuvable");
+    };
+    GestionShowTextes::ServicesCreation.CreditFenetreTexte = [](int16_t) -> QString {
+        throw std::runtime_error("credit illisible");
+    };
+    QString portrait, enfant;
+    QStringList messagesPortrait, messagesEnfant;
+    bool abandonPortrait = false;
+    {
+        // The author portrait under start code 142: its forecast section asks the caption of its box.
+        FamilleTextes = 0;
+        CodeDemarrage = 142;
+        GestionRTF::InitDocument();
+        GestionRTF::AjouterParagraphe(false, 2, QStringLiteral("SOL BEL"), FichierTexteCourant, QString());
+        GestionRTF::AjouterParagraphe(false, 6, QStringLiteral("LUN CAN"), FichierTexteCourant, QString());
+        GestionRTF::AjouterParagraphe(false, 9, QStringLiteral("SOL BEL"), FichierTexteCourant, QString());
+        Messages::Enregistreur messages;
+        FlagAbandon = false;
+        EXPECT_NO_THROW(portrait = Corps(false, 0));
+        messagesPortrait = messages.textes;
+        abandonPortrait = FlagAbandon;
+    }
+    {
+        // The children's portrait ends with its window's credit line.
+        FamilleTextes = 7;
+        CodeDemarrage = demarrage;
+        GestionRTF::InitDocument();
+        Clef(QStringLiteral("LUN CAN"));
+        Messages::Enregistreur messages;
+        FlagAbandon = false;
+        EXPECT_NO_THROW(enfant = Corps(false, 0));
+        messagesEnfant = messages.textes;
+    }
+    FlagAbandon = false;
+    CodeDemarrage = demarrage;
+    CodeDemarrageInitial = initial;
+    GestionShowTextes::ServicesCreation.LegendeCaseTexte = legende;
+    GestionShowTextes::ServicesCreation.CreditFenetreTexte = credit;
+    EXPECT_TEXTE(portrait, QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.\\par\r\n\r\n"
+                                          "\\par}\r\n"));
+    EXPECT_EQ(messagesPortrait, QStringList{QStringLiteral("LireFiches E: case introuvable")});
+    EXPECT_TRUE(abandonPortrait);
+    EXPECT_TEXTE(enfant, QStringLiteral("Lune en Cancer.\\par\r\n\r\n\\par}\r\n"));
+    EXPECT_EQ(messagesEnfant, QStringList{QStringLiteral("LireFiches F: credit illisible")});
+}
+
+// The stop request that a failed text left set is cleared when the next text opens its busy
+// window: the next text is built whole.
+TEST_F(GenerationTexte, AStopRequestLeftByTheTextBeforeDoesNotStopTheNextText)
+{
+    NomModuleTexte = QStringLiteral("NatalVelmor");
+    GestionShowTextes::InitAbreviations(1, true);
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    // 2000 April 11, 12:00 UT: the Sun near 21 Aries (Astronomical Almanac 2000).
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("0001"); };
+    QString montre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+        montre = rtf;
+    };
+    FlagAbandon = true;
+    GestionShowTextes::CreerTexte(14, QStringLiteral("Natal"));
+    const bool abandon = FlagAbandon;
+    FlagAbandon = false;
+    GestionShowTextes::ServicesEntete.LigneChoix = ligne;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    EXPECT_TRUE(montre.contains(QStringLiteral("Soleil en B\\'e9lier : l'\\'e9lan d'abord, le plan ensuite.")))
+        << qPrintable(montre);
+    EXPECT_FALSE(abandon);
+}
+
+// The keys of a text listed in a table for the user to edit (command 618): no text is written, the
+// table keeps the text's header flag, header kind and title, its caption column right-aligned and
+// its key column left-aligned; the text then written from the edited table takes its keys in the
+// table's order, without the blanks typed around them, under the flag, kind and title it kept.
+TEST_F(GenerationTexte, TheKeysEditedInATableMakeTheText)
+{
+    NomModuleTexte = QStringLiteral("NatalVelmor");
+    GestionShowTextes::InitAbreviations(1, true);
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    // 2000 April 11, 12:00 UT: the Sun near 21 Aries (Astronomical Almanac 2000).
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    NomSlot[0] = QStringLiteral("Essai");
+    auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    auto marquer = GestionShowTextes::ServicesCreation.MarquerTableauClefs;
+    auto lire = GestionShowTextes::ServicesCreation.LireTableauClefs;
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("1001"); };
+    QString montre, titreMontre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&](int16_t, const QString& titre, const QString& rtf) {
+        montre = rtf;
+        titreMontre = titre;
+    };
+    struct Marque {
+        bool entete = false;
+        int16_t genre = -9;
+        QString titre;
+    } marque;
+    GestionShowTextes::ServicesCreation.MarquerTableauClefs = [&marque](bool e, int16_t g, const QString& t) {
+        marque = {e, g, t};
+    };
+    GestionGrille::Memoire() = TableauMemoire{};
+    GestionShowTextes::CreerTexte(true, false, 14, QStringLiteral("Natal"));
+    const TableauMemoire tableau = GestionGrille::Memoire();
+    const auto alignements = AlignementsColonnesTableau;
+    const QString apresListe = montre;
+    // The user moved the Moon's key first and typed blanks around it.
+    GestionShowTextes::ServicesCreation.LireTableauClefs = [](QStringList& clefs, bool& e, int16_t& g, QString& t) {
+        clefs = {QStringLiteral("  LUN CAN "), QStringLiteral("SOL BEL")};
+        e = true;
+        g = 0;
+        t = QStringLiteral("Natal \u00e9dit\u00e9");
+        return true;
+    };
+    GestionShowTextes::CreerTexte(false, true, 14, QStringLiteral("autre"));
+    GestionShowTextes::ServicesEntete.LigneChoix = ligne;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    GestionShowTextes::ServicesCreation.MarquerTableauClefs = marquer;
+    GestionShowTextes::ServicesCreation.LireTableauClefs = lire;
+    NomSlot[0].clear();
+
+    EXPECT_TRUE(apresListe.isEmpty()) << "no text is written while the keys are listed";
+    EXPECT_TRUE(marque.entete);
+    EXPECT_EQ(marque.genre, 0);
+    EXPECT_EQ(marque.titre, QStringLiteral("Natal"));
+    ASSERT_GE(tableau.lignes.size(), 2u);
+    EXPECT_EQ(tableau.Texte(0, 0), QStringLiteral("Titre"));
+    EXPECT_EQ(tableau.Texte(0, 1), QStringLiteral("Balise"));
+    bool soleil = false;
+    for (size_t i = 1; i < tableau.lignes.size(); ++i)
+        soleil = soleil || tableau.Texte(i, 1) == QStringLiteral("SOL BEL");
+    EXPECT_TRUE(soleil) << "the Sun's key is listed";
+    EXPECT_EQ(alignements, (std::vector<int8_t>{1, 0, 0}));
+
+    EXPECT_EQ(titreMontre, QStringLiteral("Natal \u00e9dit\u00e9"));
+    const qsizetype donnees = montre.indexOf(QStringLiteral("Portrait de Essai."));
+    const qsizetype lune = montre.indexOf(QStringLiteral("Lune en Cancer."));
+    const qsizetype soleilTexte = montre.indexOf(QStringLiteral("Soleil en B\\'e9lier"));
+    EXPECT_GE(donnees, 0) << qPrintable(montre);
+    EXPECT_GT(lune, donnees) << qPrintable(montre);
+    EXPECT_GT(soleilTexte, lune) << qPrintable(montre);
+}
+
+// The transits and progressions texts of the older modules (commands 445 and 446, modules
+// Transits2 and Progressions1) write no paragraph of their own: their text is the data paragraph,
+// and the chart asked is that of the transits (74) or of the progressions (71), computed by the
+// command layer (its calculation service), with the command of the text given back afterwards.
+TEST_F(GenerationTexte, TheTransitsAndProgressionsTextsOfTheOlderModulesComputeTheirChartAndWriteNoParagraph)
+{
+    FamilleTextes = 2;
+    GestionShowTextes::InitAbreviations(1, true);
+    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    Ecrire(DossierProgramme + QStringLiteral("Transits2FR.rtf"), kModule);
+    Ecrire(DossierProgramme + QStringLiteral("Progressions1FR.rtf"), kModule);
+    NomSlot[0] = QStringLiteral("Essai");
+    auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
+    auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
+    auto calculer = GestionShowTextes::ServicesCreation.CalculerCarteTexte;
+    GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("1111"); };
+    QString montre;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = [&montre](int16_t, const QString&, const QString& rtf) {
+        montre = rtf;
+    };
+    QList<int16_t> calcules;
+    GestionShowTextes::ServicesCreation.CalculerCarteTexte = [&calcules](int16_t c) { calcules << c; };
+    const int16_t options183 = OptInt[183];
+    OptInt[183] = 1;
+    const struct {
+        int16_t texte, carte;
+        const char* module;
+    } cas[] = {{445, 74, "Transits2"}, {446, 71, "Progressions1"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        CommandePrecedente = c.texte;
+        NomModuleTexte = QString::fromLatin1(c.module);
+        CommandeCourante = c.texte;
+        calcules.clear();
+        montre.clear();
+        GestionShowTextes::CreerTexte(14, QString::fromLatin1(c.module));
+        EXPECT_EQ(calcules, QList<int16_t>{c.carte});
+        EXPECT_EQ(CommandeCourante, c.texte);
+        EXPECT_EQ(DocumentTexte.NbClefs[0], 0);
+        EXPECT_TRUE(montre.contains(QStringLiteral("Portrait de Essai."))) << qPrintable(montre);
+        EXPECT_FALSE(montre.contains(QStringLiteral("Soleil en"))) << qPrintable(montre);
+    }
+    OptInt[183] = options183;
+    GestionShowTextes::ServicesEntete.LigneChoix = ligne;
+    GestionShowTextes::ServicesCreation.AfficherTexteGenere = montrer;
+    GestionShowTextes::ServicesCreation.CalculerCarteTexte = calculer;
     NomSlot[0].clear();
 }
 

@@ -10,6 +10,7 @@
 #include "texts/EtatScript.h"
 #include "texts/LecteurScript.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <csignal>
@@ -176,6 +177,13 @@ TEST_F(LectureModule, KeysOnlyDisplayShowsKeysAndAbsentKeys)
               QStringLiteral("SOL BEL").leftJustified(20) + QStringLiteral("  [NOM] -> Anne \\par "));
     EXPECT_EQ(Lire(QStringLiteral("ESPACEPARAGRAPHE")), QString());
     EXPECT_EQ(Lire(QStringLiteral("TITRE PARAGRAPHE")), QStringLiteral("|TI\\par "));
+    // A value naming a file of the user's documents folder shows the folder in its short form, its
+    // own name and the product's folder under it, with "/" between the folders.
+    const QDir documents(DossierDocuments);
+    const QString court = QFileInfo(documents.absolutePath()).dir().dirName() + u'/' + documents.dirName() + u'/';
+    EXPECT_EQ(Lire(QStringLiteral("SOL BEL|FI|") + DossierDocuments + QStringLiteral("Velmor_Rtf\\Soleil.png")),
+              QStringLiteral("SOL BEL").leftJustified(20) + QStringLiteral("  [FI] -> ") + court +
+                  QStringLiteral("Velmor_Rtf/Soleil.png \\par "));
 }
 
 TEST_F(LectureModule, TheIndexIsRebuiltWhenTheModuleChangesWithinTheSameMinute)

@@ -129,6 +129,12 @@ TEST_F(Recherches, TheKeysOfAModuleAreListedWithoutItsCommentAndEnd)
     EXPECT_EQ(t.Texte(2, 1), QStringLiteral("_LUN M05"));
     EXPECT_EQ(CommandesNiveaux[0], 78);
     EXPECT_EQ(CommandesNiveaux[2], 421);
+    // The columns of the module list (codes 14, 14 and 0): the caption and the key right-aligned
+    // like the module list's, the third column blank.
+    EXPECT_EQ(t.colonnes, (std::vector<int16_t>{14, 14, 0}));
+    ASSERT_GE(AlignementsColonnesTableau.size(), 2u);
+    EXPECT_EQ(AlignementsColonnesTableau[0], 1);
+    EXPECT_EQ(AlignementsColonnesTableau[1], 1);
     // A scrambled module has no index: the table holds its header only.
     const QString brouille = Ecrire(DossierProgramme + QStringLiteral("BrouFR.ryy"), QStringLiteral("q#Zk_w\n"));
     GestionGrille::Memoire() = TableauMemoire{};
