@@ -666,7 +666,8 @@ void ExecuterTransitsTexte()
     const bool module = AS::DansClasseCommande("texte-dates-transits", CommandePrecedente) &&
                         !AS::DansClasseCommande("texte-standard", CommandePrecedente);
     if (!module) {
-        TI::AfficherTitreCarte(CommandeCarte);
+        // The heading as an interpretation lists it: never on the file that is to take the text.
+        if (ServicesInterpretation.AfficherTitreCarte) ServicesInterpretation.AfficherTitreCarte(CommandeCarte);
         TT::BasculerOptionsTexte(genre, true);
     }
     Lancer(CommandeCarte);

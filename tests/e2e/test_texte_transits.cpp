@@ -22,6 +22,7 @@
 #include "predictive/FichierDates.h"
 #include "shell/Dispatch.h"
 #include "shell/TableCommandes.h"
+#include "tables/SortieListe.h"
 #include "texts/forms/FrmShowTextes.h"
 #include "windows/FenetreArret.h"
 #include "windows/FilePrnt.h"
@@ -370,6 +371,9 @@ TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
         // The options switched for the run are given back.
         EXPECT_EQ(OptStr[30], drapeaux);
         EXPECT_EQ(OptStr[12], points);
+        // The search's heading was not listed into the file that takes the text: no listing was
+        // left open there for the next listing sent to a file.
+        EXPECT_FALSE(PO::FichierListeOuvert());
         t->close();
     });
 }
