@@ -90,7 +90,7 @@ QString DescriptionComposee(int16_t slot, int16_t commande, int16_t variante, bo
         numero = (niveau2 || NombreAnneaux == 1 || CommandeCourante == 330) ? 1347 : 1349;
         return {};
     case 256:
-        if (CommandePrecedente == 587) return QStringLiteral("Thème du partenaire");
+        if (CommandePrecedente == 587) return Ressources::Texte(8954);
         numero = ((!niveau2 && NombreImagesFenetre != 3) || SlotCourant == 3) ? 1348 : 1347;
         return {};
     case 523:

@@ -1218,7 +1218,7 @@ ReglageSaisie ReglerSaisie(const std::array<bool, kNombreChoix>& c)
     if (c[kCouple]) {
         r.typeSaisie = -1;
         r.commande = 256;
-        r.titreDeuxieme = QStringLiteral("Thème du partenaire");
+        r.titreDeuxieme = Ressources::Texte(8954);
     }
     if (!PrevisionChoisie(c) && !c[kNumerologie]) return r;
     if (r.typeSaisie == 1) {
@@ -1226,7 +1226,7 @@ ReglageSaisie ReglerSaisie(const std::array<bool, kNombreChoix>& c)
     } else {
         r.typeSaisie = -2;
         r.commandeNiveau3 = 406;
-        r.titreNiveau3 = QStringLiteral("Thème du partenaire");
+        r.titreNiveau3 = Ressources::Texte(8954);
     }
     if (c[kNumerologie]) r.commande = 593;
     if (rs) r.commande = 83;
@@ -1235,7 +1235,7 @@ ReglageSaisie ReglerSaisie(const std::array<bool, kNombreChoix>& c)
     if (c[kProgressions]) r.commande = 71;
     if (rs && (c[kTransits] || c[kCalendrier] || c[kProgressions])) r.lieuRevolution = true;
     r.titreDeuxieme =
-        rs ? QStringLiteral("Date des prévisions (et lieu de RS)") : QStringLiteral("Date des Prévisions");
+        Ressources::Texte(rs ? 8955 : 8956);
     return r;
 }
 

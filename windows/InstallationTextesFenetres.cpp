@@ -1214,13 +1214,14 @@ void TexteModule(int16_t commande, int16_t titre)
 }
 
 // The heading of the second chart's column in the entry form, by the chart kind of the text: the
-// forecast date, the solar return, the second chart, else the level-2 chart "(forecasts,
-// synastries)".
+// forecast date, the solar return, the second chart, the starting year of the forecasts, else the
+// level-2 chart "(forecasts, synastries)".
 QString LegendeSecondTheme(int16_t type)
 {
     if (Vb::Parmi(type, {71, 74, 104, 106, 450, 604})) return Ressources::Texte(4671);
     if (type == 83) return Ressources::Texte(1353);
     if (type == 85) return Ressources::Texte(1347);
+    if (type == 593) return Ressources::Texte(8953);
     return GestionOptions::TitreCarte(1) + Ressources::Texte(1457);
 }
 

@@ -14,6 +14,8 @@
 #include "EtudesProduitEssai.h"
 #include "LecturePdf.h"
 #include "ProgrammeEssai.h"
+#include "app/InstallationProgramme.h"
+#include "shell/GestionLangue.h"
 #include "astro/CalculTheme.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -976,6 +978,37 @@ TEST_F(EtudesProduitProgramme, TheEntryNamesTheLevelsOfTheStudiesAndAsksThePlace
             FrmOrvane::Decharger();
         }
     });
+}
+
+// In the Italian program the entry form names those levels in Italian (langlib/texts/IT.txt).
+TEST_F(EtudesProduitProgramme, TheEntryNamesTheLevelsInTheProgramsLanguage)
+{
+    Executer(
+        [](FrmPelwick&) {
+            Fichiers[63] = QStringLiteral("c");
+            essai::ChargerLigne(0, essai::kLigneLyon);
+            essai::ChargerLigne(1, essai::kLigneRome);
+            FrmOrvane* f = OuvrirProduit(QStringLiteral("000000000110000000"));
+            ASSERT_NE(f, nullptr);
+            // The charts' countries are named in French: the Italian atlas asks for them again.
+            Veilleur veilleur;
+            bool vu = false;
+            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& s) {
+                vu = true;
+                EXPECT_EQ(s.NatalEtude[1]->text().toStdString(), "Data delle previsioni");
+                EXPECT_EQ(s.NatalEtude[2]->text().toStdString(), "Tema del partner");
+                QTimer::singleShot(0, &s, [&s] { s.CmdOk[0]->click(); });
+            };
+            f->CmdSaisie->click();
+            QApplication::processEvents();
+            SaisieFenetres::AvantAffichage = nullptr;
+            EXPECT_TRUE(vu);
+            FrmOrvane::Decharger();
+        },
+        [] {
+            Programme::LireLigneCommande({QStringLiteral("/IT")}, QCoreApplication::applicationDirPath());
+            GestionLangue::ChoisirLangue();
+        });
 }
 
 }  // namespace essai_etudes_produit
