@@ -1,5 +1,6 @@
 #include "techniques/DignitesAlmuten.h"
 
+#include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
 #include "astro/GardeSlot.h"
 #include "astro/Symboliques.h"
@@ -396,12 +397,22 @@ void AlmutenFiguris()
 {
     CadreRapport cadre(true, int16_t(CodeDemarrage == 105 ? 8 : 7), true, true);
     if (!cadre.Ecrit()) return;
-    const int16_t s = SlotCourant;
     // The title over the names, then the dignity headings.
     LigneTableau = LigneBaseTableau;
     ColonneTableau = 0;
     AjouterCellule(GestionGrille::FaireCelluleSoulignee(TexteJourNuit(), OptCouleur[246]));
     EnteteDignites(true);
+    // The title is that of the window level's chart; the rows are those of the chart whose aspects
+    // the chart's command draws, unless that slot holds no chart.
+    const auto& niveau = ASP::ServicesVoisinsAspects.NiveauAspectsCommande;
+    if (niveau) {
+        const int16_t sc = niveau(CommandeCarte);
+        if (sc >= 0 && sc < kNombreSlots && sc != SlotCourant && LongitudePoint[size_t(sc)][0] != kSansValeur) {
+            SlotCourant = sc;
+            SphereLocale::CalculerPositionsMondaines(2, sc, false);
+        }
+    }
+    const int16_t s = SlotCourant;
     // The totals and the almutens of the houses, without writing.
     const int16_t ligneTitre = LigneBaseTableau;
     ResultatDignites totaux;
