@@ -396,7 +396,10 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
 void AlmutenFiguris()
 {
     CadreRapport cadre(true, int16_t(CodeDemarrage == 105 ? 8 : 7), true, true);
-    if (!cadre.Ecrit()) return;
+    // Inside the command list the rows follow in the list's table, without the houses and without
+    // the totals, which the list's dignity table gives.
+    const bool liste = cadre.EnListe();
+    if (!cadre.Ecrit() && !liste) return;
     // The title over the names, then the dignity headings.
     LigneTableau = LigneBaseTableau;
     ColonneTableau = 0;
@@ -416,7 +419,7 @@ void AlmutenFiguris()
     // The totals and the almutens of the houses, without writing.
     const int16_t ligneTitre = LigneBaseTableau;
     ResultatDignites totaux;
-    {
+    if (!liste) {
         const int16_t base = LigneBaseTableau;
         LigneBaseTableau = 0;
         totaux = DignitesPlanetes(false, false, true);
@@ -424,7 +427,7 @@ void AlmutenFiguris()
     }
     LigneTableau = ligneTitre;
     ColonneTableau = int16_t(CodeDemarrage == 105 ? 7 : 6);
-    TexteCellule(Ressources::Texte(3226));
+    if (!liste) TexteCellule(Ressources::Texte(3226));
     FinLigne();
 
     // The items: the planets, the Part of Fortune, the Ascendant, the MC, then the houses.
@@ -438,7 +441,7 @@ void AlmutenFiguris()
         if (LongitudePoint[size_t(s)][size_t(p)] != kSansValeur)
             items.push_back({p, 0, LongitudePoint[size_t(s)][size_t(p)]});
     const size_t points = items.size();
-    if (SystemeMaisonsSlot[size_t(s)] != -1 && SystemeMaisonsSlot[size_t(s)] != -6)
+    if (!liste && SystemeMaisonsSlot[size_t(s)] != -1 && SystemeMaisonsSlot[size_t(s)] != -6)
         for (int16_t h = 1; h <= 12; ++h)
             items.push_back({-1, h, SphereLocale::GetDebutMaison(false, int16_t(h - 1), s)});
 
@@ -479,8 +482,8 @@ void AlmutenFiguris()
                 LigneRapport(QString::number(debut) + u'-' + QString::number(fin));
             }
         }
-        // The last column: a planet's total, a house's almutens.
-        if (it.point >= 0 && it.point <= 6) {
+        // The last column: a planet's total, a house's almutens (no house row in the list).
+        if (!liste && it.point >= 0 && it.point <= 6) {
             LigneRapport(QString::number(double(totaux.totaux[size_t(it.point)])));
         } else if (it.point < 0) {
             QStringList noms;
