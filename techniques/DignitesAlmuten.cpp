@@ -95,16 +95,34 @@ TypCelluleTableau Entete(const QString& texte, bool propre)
 
 // The headings of the dignity kinds, from column 1 of the current row; `limitesTermes`: the Almuten
 // table, whose term column is followed under start code 105 by the term's limits.
+int16_t MethodeTriplicite()
+{
+    return OptInt[112] >= 0 && OptInt[112] <= 2 ? OptInt[112] : int16_t(1);
+}
+
+// Start code 828 in the list mode: each triplicity ruler has a heading, and a cell, of its own.
+bool TriplicitesSeparees()
+{
+    return CodeDemarrage == 828 && ModeAffichage == 16;
+}
+
+// The triplicity rulers of the method: one, three (Dorothean) or two (alternating).
+int16_t NombreTitresTriplicite()
+{
+    const int16_t methode = MethodeTriplicite();
+    return methode == 1 ? 3 : methode == 2 ? 2 : 1;
+}
+
 void EnteteDignites(bool limitesTermes = false)
 {
     static constexpr const char* kFois[3] = {" x 1", " x 3", " x 2"};
-    const int16_t methode = OptInt[112] >= 0 && OptInt[112] <= 2 ? OptInt[112] : int16_t(1);
+    const int16_t methode = MethodeTriplicite();
     ColonneTableau = 1;
     TexteCellule(Ressources::Texte(I8::TexteDignite(0)));
     TexteCellule(Ressources::Texte(I8::TexteDignite(1)));
-    // Start code 828 in the command list: one heading a triplicity ruler, the last one with the count.
-    if (CodeDemarrage == 828 && ModeAffichage == 16)
-        for (int k = methode == 1 ? 2 : methode == 2 ? 1 : 0; k > 0; --k) TexteCellule(Ressources::Texte(3229));
+    // One heading a triplicity ruler, the last one with the count.
+    if (TriplicitesSeparees())
+        for (int k = NombreTitresTriplicite() - 1; k > 0; --k) TexteCellule(Ressources::Texte(3229));
     TexteCellule(Ressources::Texte(3229) + QString::fromLatin1(kFois[methode]));
     TexteCellule(Ressources::Texte(3233));
     // Start code 105: the term's limits get a column of their own, under the term's heading too.
@@ -468,6 +486,17 @@ void AlmutenFiguris()
                 if (!Contient(MaitresDignite(d, items[o].x), it.point)) continue;
                 noms.Ajouter(po, 2);
                 ecrits.push_back(po);
+            }
+            if (d == 2 && TriplicitesSeparees()) {
+                // One cell a triplicity ruler, under the heading of its own.
+                const std::vector<int16_t> receptions = ecrits;
+                for (size_t i = 0; i < size_t(NombreTitresTriplicite()) && i < maitres.size(); ++i) {
+                    NomsCellule un;
+                    const int16_t m = maitres[i];
+                    if (m >= 0) un.Ajouter(m, Contient(receptions, m) ? int16_t(2) : m == it.point ? int16_t(1) : 0);
+                    AjouterCellule(un.Cellule());
+                }
+                continue;
             }
             for (int16_t m : maitres) {
                 if (m < 0 || Contient(ecrits, m)) continue;

@@ -90,16 +90,17 @@ TEST_F(ListeCommandes, TheKeyOfTheListWritesTheFiveTablesUnderTheirHeadingsAndPu
                 return r;
             };
             // The rulers and mutual receptions: the planets, the Part of Fortune, the Ascendant and the MC
-            // under the day chart's title and the dignity headings (three triplicity headings under this
-            // start code), without the houses or the totals, which the dignity table gives. The Sun at
-            // 24°46' Pisces and the Moon at 29°08' Leo (astronomy-engine 2.1.19, references_hyleg.mjs):
-            // Jupiter's domicile, Venus's exaltation (Ptolemy), the water triplicity of Venus, Mars and
-            // the Moon (Dorotheus), the Moon receiving the Sun in her fire triplicity and received in
-            // his, the Egyptian term of Mars (19 to 28 Pisces), the Chaldean face of Mars (20 to 30).
+            // under the day chart's title and the dignity headings, without the houses or the totals,
+            // which the dignity table gives; under this start code each triplicity ruler has a heading
+            // and a column of its own. The Sun at 24°46' Pisces and the Moon at 29°08' Leo
+            // (astronomy-engine 2.1.19, references_hyleg.mjs): Jupiter's domicile, Venus's exaltation
+            // (Ptolemy), the water triplicity of Venus by day, Mars by night and the Moon (Dorotheus),
+            // the Moon receiving the Sun in her fire triplicity and received in his, the Egyptian term
+            // of Mars (19 to 28 Pisces), the Chaldean face of Mars (20 to 30).
             const QStringList maitres = section(QStringLiteral("Maitrises et réceptions mutuelles"));
             ASSERT_EQ(maitres.size(), 11) << texte.toStdString();
             EXPECT_EQ(maitres[0], QStringLiteral("Thème Diurne\tDomic.\tExalt.\tTripl.\tTripl.\tTripl.\tTerme\tDécan"));
-            EXPECT_EQ(maitres[1], QStringLiteral("Soleil\tJupiter\tVénus\t<>Lune, Vénus, Mars\tMars\tMars"));
+            EXPECT_EQ(maitres[1], QStringLiteral("Soleil\tJupiter\tVénus\tVénus\tMars\t<>Lune\tMars\tMars"));
             QStringList lieux;
             for (const QString& l : maitres.mid(1)) lieux << l.section(u'\t', 0, 0);
             EXPECT_EQ(lieux, (QStringList{QStringLiteral("Soleil"), QStringLiteral("Lune"), QStringLiteral("Mercure"),
