@@ -113,6 +113,13 @@ int16_t NombreTitresTriplicite()
     return methode == 1 ? 3 : methode == 2 ? 2 : 1;
 }
 
+// The column after the face's: the almutens' (and totals') heading.
+int16_t ColonneAlmutens(bool limitesTermes)
+{
+    const int16_t triplicites = TriplicitesSeparees() ? NombreTitresTriplicite() : int16_t(1);
+    return int16_t(5 + triplicites + (limitesTermes && CodeDemarrage == 105 ? 1 : 0));
+}
+
 void EnteteDignites(bool limitesTermes = false)
 {
     static constexpr const char* kFois[3] = {" x 1", " x 3", " x 2"};
@@ -355,7 +362,7 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
         if (ecrire) {
             LigneTableau = int16_t(LigneBaseTableau + 9);
             EnteteDignites();
-            ColonneTableau = 6;
+            ColonneTableau = ColonneAlmutens(false);
             TypCelluleTableau c = GestionGrille::FaireCelluleItalique(Ressources::Texte(3226) + SeparateurDeuxPoints);
             c.Couleur = OptCouleur[246];
             AjouterCellule(c, true);
@@ -366,12 +373,21 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
             // drawn mid-house, not the stored cusp of the same number.
             const double debut = SphereLocale::GetDebutMaison(false, int16_t(h - 1), s);
             I8::CalculerDignites(1, debut);
-            std::array<NomsCellule, 6> noms;
+            // One cell a dignity, or a triplicity ruler when each has its own heading.
+            const int16_t separees = TriplicitesSeparees() ? NombreTitresTriplicite() : int16_t(0);
+            std::vector<NomsCellule> noms(size_t(ColonneAlmutens(false)));
             for (int i = 0; i <= 6; ++i) {
                 const int16_t g = I8::DignitesLongitude[size_t(i)];
                 if (g < 0 || g > 9) continue;
                 lieu[size_t(g)] += I8::kPoidsDignites[size_t(i)];
-                noms[size_t(kColonneDignite[size_t(i)])].Ajouter(g, 0);
+                int16_t colonne = kColonneDignite[size_t(i)];
+                if (separees > 0 && i >= 2 && i <= 4) {
+                    if (i - 2 >= separees) continue;
+                    colonne = int16_t(1 + i);
+                } else if (separees > 0 && i > 4) {
+                    colonne = int16_t(colonne + separees - 1);
+                }
+                noms[size_t(colonne)].Ajouter(g, 0);
             }
             float meilleur = 0;
             for (float v : lieu) meilleur = std::max(meilleur, std::floor(v));
@@ -390,7 +406,7 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
             TypCelluleTableau nom;
             nom.prendre(GestionOptions::NomMaison(replier, maison, flags));
             AjouterCellule(nom);
-            for (size_t k = 1; k <= 5; ++k) AjouterCellule(noms[k].Cellule());
+            for (size_t k = 1; k < noms.size(); ++k) AjouterCellule(noms[k].Cellule());
             LigneRapport(almutens);
             FinLigne();
         }
@@ -444,7 +460,7 @@ void AlmutenFiguris()
         LigneBaseTableau = base;
     }
     LigneTableau = ligneTitre;
-    ColonneTableau = int16_t(CodeDemarrage == 105 ? 7 : 6);
+    ColonneTableau = ColonneAlmutens(true);
     if (!liste) TexteCellule(Ressources::Texte(3226));
     FinLigne();
 

@@ -303,6 +303,41 @@ TEST_F(TableauxTraditionnels, TheListModeUnderStartCode828GivesEachTriplicityRul
     });
 }
 
+// Under start code 828 in the list mode, the house rows of the dignity table give each of the three
+// Dorothean triplicity rulers the column of its own heading, and the almutens keep the last column.
+// House I begins at the Ascendant, 7°42' Leo (astronomy-engine 2.1.19, references_dignites.mjs):
+// the Sun's domicile, no exaltation, the fire triplicity of the Sun by day, Jupiter by night and
+// Saturn (Dorotheus), the Egyptian term of Venus (6 to 11 Leo), the Chaldean face of Saturn.
+TEST_F(TableauxTraditionnels, UnderStartCode828TheListModesHouseRowsGiveEachTriplicityRulerItsColumn)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> mode(ModeAffichage), precedente(CommandePrecedente), methode(OptInt[112]);
+        CodeDemarrage = 828;
+        OptInt[112] = 1;
+        ModeAffichage = 16;
+        CommandePrecedente = 0;
+        CommandeCourante = 368;
+        Ancien::DignitesPlanetes(true, true, false);
+        QApplication::processEvents();
+        FrmShowPopUp* f = FrmShowPopUp::Courante();
+        ASSERT_NE(f, nullptr);
+        const QStringList lignes = f->rtfTexte->toPlainText().split(u'\n');
+        const auto ligne = [&](const QString& debut) {
+            for (const QString& l : lignes)
+                if (l.startsWith(debut)) return l;
+            return QString();
+        };
+        EXPECT_EQ(ligne(QStringLiteral("Domic.")),
+                  QStringLiteral("Domic.\tExalt.\tTripl.\tTripl.\tTripl.\tTerme\tDécan\tAlmuten :"))
+            << qPrintable(lignes.join(u'\n'));
+        EXPECT_EQ(ligne(QStringLiteral("Maison I\t")),
+                  QStringLiteral("Maison I\tSoleil\t\tSoleil\tJupiter\tSaturne\tVénus\tSaturne\tSoleil"))
+            << qPrintable(lignes.join(u'\n'));
+        f->close();
+    });
+}
+
 TEST_F(TableauxTraditionnels, TheFirdariaOfADayAndOfANightChart)
 {
     struct Cas {
