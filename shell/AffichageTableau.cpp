@@ -158,7 +158,8 @@ void AfficherTableau()
         SlotCourant = SlotsAspects[0];
         if (c == 495) SlotsAspects[1] = SlotsAspects[0];
     } else if (Parmi(c,
-                     {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 101, 326, 625})) {
+                     {37, 189, 493, 505, 53, 57, 64, 87, 184, 190, 314, 461, 561, 562, 563, 295, 368, 378, 101, 326,
+                      625})) {
         SlotCourant = NiveauAspectsDepart(CommandeFenetre);
         // The eclipses the palette lists itself are those of the second chart's year.
         if (c == 101 && TableauDepuisPalette && SlotCourant == 0) SlotCourant = 1;

@@ -245,26 +245,31 @@ namespace {
 
 std::vector<std::vector<CelluleBloc>> g_bloc;
 bool g_ouvert = false;
+// The command list runs the technique: its rows go into the list's table, under no title of its
+// own.
+bool g_liste = false;
 std::vector<int16_t> g_colonnes;
 
 CelluleBloc* Place(int16_t ligne, int16_t colonne)
 {
-    if (!g_ouvert || ligne < 0 || colonne < 0 || ligne > 4000 || colonne > 200) return nullptr;
+    if (!(g_ouvert || g_liste) || ligne < 0 || colonne < 0 || ligne > 4000 || colonne > 200) return nullptr;
     if (g_bloc.size() <= size_t(ligne)) g_bloc.resize(size_t(ligne) + 1);
     auto& l = g_bloc[size_t(ligne)];
     if (l.size() <= size_t(colonne)) l.resize(size_t(colonne) + 1);
     return &l[size_t(colonne)];
 }
 
-// Sends the block row by row through the table output and finishes the table.
-void EnvoyerBloc()
+// Sends the block row by row through the table output and finishes the table; inside the command
+// list, the rows follow in the list's table.
+void EnvoyerBloc(bool liste)
 {
+    if (liste && g_bloc.empty()) return;
     int16_t colonnes = 0;
     for (const auto& l : g_bloc) colonnes = std::max<int16_t>(colonnes, int16_t(l.size()));
     std::vector<int16_t> codes = g_colonnes;
     if (codes.size() < size_t(colonnes)) codes.resize(size_t(colonnes), 0);
     GestionGrille::DefinirColonnes(codes);
-    TriTableau = -2;
+    if (!liste) TriTableau = -2;
     GestionGrille::OuvrirTableau();
     for (const auto& l : g_bloc) {
         ColonneTableauCourante = 0;
@@ -279,7 +284,7 @@ void EnvoyerBloc()
         GestionGrille::FinLigneTableau();
     }
     ItaliqueCellule = GrasCellule = ArialCellule = false;
-    if (services.TitreTableau) services.TitreTableau();
+    if (services.TitreTableau && !liste) services.TitreTableau();
     GestionGrille::TerminerTableau();
 }
 
@@ -337,6 +342,13 @@ CadreRapport::CadreRapport(bool ecrire, int16_t colonnes, bool garderSlot, bool 
 
     EcrireRapport = ecrire;
     m_ecrire = ecrire && !(ModeAffichage == 16 && CommandePrecedente == 594);
+    if (ecrire && !m_ecrire && !g_ouvert && !g_liste) {
+        m_liste = g_liste = true;
+        g_bloc.clear();
+        g_colonnes.assign(size_t(std::max<int16_t>(colonnes, 1)), 0);
+        g_colonnes[0] = 1;
+        LigneBaseTableau = LigneTableau = ColonneTableau = 0;
+    }
     if (!m_ecrire) return;
     if (!g_ouvert) {
         // A new report of its own, from row 0.
@@ -367,10 +379,10 @@ void CadreRapport::Fermer()
 {
     if (m_ferme) return;
     m_ferme = true;
-    if (m_proprietaire) {
-        EnvoyerBloc();
+    if (m_proprietaire || m_liste) {
+        EnvoyerBloc(m_liste);
         g_bloc.clear();
-        g_ouvert = false;
+        (m_liste ? g_liste : g_ouvert) = false;
     }
     m_etat.Remettre();
     EcrireRapport = m_ecrireAvant;

@@ -88,6 +88,8 @@ public:
     // Shows the report (the outermost writing frame) and puts every saved value back. Once only.
     void Fermer();
     bool Ecrit() const { return m_ecrire; }
+    // The command list runs the technique: it writes its rows, which follow in the list's table.
+    bool EnListe() const { return m_liste; }
     // The slot the technique works on.
     int16_t Slot() const { return m_slot; }
 
@@ -95,6 +97,7 @@ private:
     InstantaneTheme m_etat;
     bool m_ecrire = false;
     bool m_proprietaire = false;   // this frame opened the report and shows it
+    bool m_liste = false;          // this frame gathers the rows the command list shows
     bool m_ferme = false;
     bool m_ecrireAvant = false;
     int16_t m_slot = 0;

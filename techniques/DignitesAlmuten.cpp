@@ -1,5 +1,6 @@
 #include "techniques/DignitesAlmuten.h"
 
+#include "astro/AspectsVoisins.h"
 #include "astro/CalculTheme.h"
 #include "astro/GardeSlot.h"
 #include "astro/Symboliques.h"
@@ -94,16 +95,41 @@ TypCelluleTableau Entete(const QString& texte, bool propre)
 
 // The headings of the dignity kinds, from column 1 of the current row; `limitesTermes`: the Almuten
 // table, whose term column is followed under start code 105 by the term's limits.
+int16_t MethodeTriplicite()
+{
+    return OptInt[112] >= 0 && OptInt[112] <= 2 ? OptInt[112] : int16_t(1);
+}
+
+// Start code 828 in the list mode: each triplicity ruler has a heading, and a cell, of its own.
+bool TriplicitesSeparees()
+{
+    return CodeDemarrage == 828 && ModeAffichage == 16;
+}
+
+// The triplicity rulers of the method: one, three (Dorothean) or two (alternating).
+int16_t NombreTitresTriplicite()
+{
+    const int16_t methode = MethodeTriplicite();
+    return methode == 1 ? 3 : methode == 2 ? 2 : 1;
+}
+
+// The column after the face's: the almutens' (and totals') heading.
+int16_t ColonneAlmutens(bool limitesTermes)
+{
+    const int16_t triplicites = TriplicitesSeparees() ? NombreTitresTriplicite() : int16_t(1);
+    return int16_t(5 + triplicites + (limitesTermes && CodeDemarrage == 105 ? 1 : 0));
+}
+
 void EnteteDignites(bool limitesTermes = false)
 {
     static constexpr const char* kFois[3] = {" x 1", " x 3", " x 2"};
-    const int16_t methode = OptInt[112] >= 0 && OptInt[112] <= 2 ? OptInt[112] : int16_t(1);
+    const int16_t methode = MethodeTriplicite();
     ColonneTableau = 1;
     TexteCellule(Ressources::Texte(I8::TexteDignite(0)));
     TexteCellule(Ressources::Texte(I8::TexteDignite(1)));
-    // Start code 828 in the command list: one heading a triplicity ruler, the last one with the count.
-    if (CodeDemarrage == 828 && ModeAffichage == 16)
-        for (int k = methode == 1 ? 2 : methode == 2 ? 1 : 0; k > 0; --k) TexteCellule(Ressources::Texte(3229));
+    // One heading a triplicity ruler, the last one with the count.
+    if (TriplicitesSeparees())
+        for (int k = NombreTitresTriplicite() - 1; k > 0; --k) TexteCellule(Ressources::Texte(3229));
     TexteCellule(Ressources::Texte(3229) + QString::fromLatin1(kFois[methode]));
     TexteCellule(Ressources::Texte(3233));
     // Start code 105: the term's limits get a column of their own, under the term's heading too.
@@ -336,7 +362,7 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
         if (ecrire) {
             LigneTableau = int16_t(LigneBaseTableau + 9);
             EnteteDignites();
-            ColonneTableau = 6;
+            ColonneTableau = ColonneAlmutens(false);
             TypCelluleTableau c = GestionGrille::FaireCelluleItalique(Ressources::Texte(3226) + SeparateurDeuxPoints);
             c.Couleur = OptCouleur[246];
             AjouterCellule(c, true);
@@ -347,12 +373,21 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
             // drawn mid-house, not the stored cusp of the same number.
             const double debut = SphereLocale::GetDebutMaison(false, int16_t(h - 1), s);
             I8::CalculerDignites(1, debut);
-            std::array<NomsCellule, 6> noms;
+            // One cell a dignity, or a triplicity ruler when each has its own heading.
+            const int16_t separees = TriplicitesSeparees() ? NombreTitresTriplicite() : int16_t(0);
+            std::vector<NomsCellule> noms(size_t(ColonneAlmutens(false)));
             for (int i = 0; i <= 6; ++i) {
                 const int16_t g = I8::DignitesLongitude[size_t(i)];
                 if (g < 0 || g > 9) continue;
                 lieu[size_t(g)] += I8::kPoidsDignites[size_t(i)];
-                noms[size_t(kColonneDignite[size_t(i)])].Ajouter(g, 0);
+                int16_t colonne = kColonneDignite[size_t(i)];
+                if (separees > 0 && i >= 2 && i <= 4) {
+                    if (i - 2 >= separees) continue;
+                    colonne = int16_t(1 + i);
+                } else if (separees > 0 && i > 4) {
+                    colonne = int16_t(colonne + separees - 1);
+                }
+                noms[size_t(colonne)].Ajouter(g, 0);
             }
             float meilleur = 0;
             for (float v : lieu) meilleur = std::max(meilleur, std::floor(v));
@@ -371,7 +406,7 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
             TypCelluleTableau nom;
             nom.prendre(GestionOptions::NomMaison(replier, maison, flags));
             AjouterCellule(nom);
-            for (size_t k = 1; k <= 5; ++k) AjouterCellule(noms[k].Cellule());
+            for (size_t k = 1; k < noms.size(); ++k) AjouterCellule(noms[k].Cellule());
             LigneRapport(almutens);
             FinLigne();
         }
@@ -395,25 +430,38 @@ ResultatDignites DignitesPlanetes(bool preparer, bool ecrire, bool listeMaisons)
 void AlmutenFiguris()
 {
     CadreRapport cadre(true, int16_t(CodeDemarrage == 105 ? 8 : 7), true, true);
-    if (!cadre.Ecrit()) return;
-    const int16_t s = SlotCourant;
+    // Inside the command list the rows follow in the list's table, without the houses and without
+    // the totals, which the list's dignity table gives.
+    const bool liste = cadre.EnListe();
+    if (!cadre.Ecrit() && !liste) return;
     // The title over the names, then the dignity headings.
     LigneTableau = LigneBaseTableau;
     ColonneTableau = 0;
     AjouterCellule(GestionGrille::FaireCelluleSoulignee(TexteJourNuit(), OptCouleur[246]));
     EnteteDignites(true);
+    // The title is that of the window level's chart; the rows are those of the chart whose aspects
+    // the chart's command draws, unless that slot holds no chart.
+    const auto& niveau = ASP::ServicesVoisinsAspects.NiveauAspectsCommande;
+    if (niveau) {
+        const int16_t sc = niveau(CommandeCarte);
+        if (sc >= 0 && sc < kNombreSlots && sc != SlotCourant && LongitudePoint[size_t(sc)][0] != kSansValeur) {
+            SlotCourant = sc;
+            SphereLocale::CalculerPositionsMondaines(2, sc, false);
+        }
+    }
+    const int16_t s = SlotCourant;
     // The totals and the almutens of the houses, without writing.
     const int16_t ligneTitre = LigneBaseTableau;
     ResultatDignites totaux;
-    {
+    if (!liste) {
         const int16_t base = LigneBaseTableau;
         LigneBaseTableau = 0;
         totaux = DignitesPlanetes(false, false, true);
         LigneBaseTableau = base;
     }
     LigneTableau = ligneTitre;
-    ColonneTableau = int16_t(CodeDemarrage == 105 ? 7 : 6);
-    TexteCellule(Ressources::Texte(3226));
+    ColonneTableau = ColonneAlmutens(true);
+    if (!liste) TexteCellule(Ressources::Texte(3226));
     FinLigne();
 
     // The items: the planets, the Part of Fortune, the Ascendant, the MC, then the houses.
@@ -427,7 +475,7 @@ void AlmutenFiguris()
         if (LongitudePoint[size_t(s)][size_t(p)] != kSansValeur)
             items.push_back({p, 0, LongitudePoint[size_t(s)][size_t(p)]});
     const size_t points = items.size();
-    if (SystemeMaisonsSlot[size_t(s)] != -1 && SystemeMaisonsSlot[size_t(s)] != -6)
+    if (!liste && SystemeMaisonsSlot[size_t(s)] != -1 && SystemeMaisonsSlot[size_t(s)] != -6)
         for (int16_t h = 1; h <= 12; ++h)
             items.push_back({-1, h, SphereLocale::GetDebutMaison(false, int16_t(h - 1), s)});
 
@@ -455,6 +503,17 @@ void AlmutenFiguris()
                 noms.Ajouter(po, 2);
                 ecrits.push_back(po);
             }
+            if (d == 2 && TriplicitesSeparees()) {
+                // One cell a triplicity ruler, under the heading of its own.
+                const std::vector<int16_t> receptions = ecrits;
+                for (size_t i = 0; i < size_t(NombreTitresTriplicite()) && i < maitres.size(); ++i) {
+                    NomsCellule un;
+                    const int16_t m = maitres[i];
+                    if (m >= 0) un.Ajouter(m, Contient(receptions, m) ? int16_t(2) : m == it.point ? int16_t(1) : 0);
+                    AjouterCellule(un.Cellule());
+                }
+                continue;
+            }
             for (int16_t m : maitres) {
                 if (m < 0 || Contient(ecrits, m)) continue;
                 noms.Ajouter(m, m == it.point ? 1 : 0);
@@ -468,8 +527,8 @@ void AlmutenFiguris()
                 LigneRapport(QString::number(debut) + u'-' + QString::number(fin));
             }
         }
-        // The last column: a planet's total, a house's almutens.
-        if (it.point >= 0 && it.point <= 6) {
+        // The last column: a planet's total, a house's almutens (no house row in the list).
+        if (!liste && it.point >= 0 && it.point <= 6) {
             LigneRapport(QString::number(double(totaux.totaux[size_t(it.point)])));
         } else if (it.point < 0) {
             QStringList noms;

@@ -212,7 +212,7 @@ bool MaitresJourHeure(bool preparer, bool lignes, bool liste, int16_t& maitreHeu
     maitreHeure = MaitreHeure(maitreJour, h);
     if (!ecrire || !EcrireRapport) return true;
 
-    if (cadre) FinLigne();   // the day or night title stands on its own row
+    if (cadre && cadre->Ecrit()) FinLigne();   // the day or night title stands on its own row
     if (lignes) {
         LigneMaitre(1640, s, maitreJour);
         LigneMaitre(1896, s, maitreHeure);

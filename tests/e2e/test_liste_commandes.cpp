@@ -89,6 +89,33 @@ TEST_F(ListeCommandes, TheKeyOfTheListWritesTheFiveTablesUnderTheirHeadingsAndPu
                     r << lignes[i];
                 return r;
             };
+            // The rulers and mutual receptions: the planets, the Part of Fortune, the Ascendant and the MC
+            // under the day chart's title and the dignity headings, without the houses or the totals,
+            // which the dignity table gives; under this start code each triplicity ruler has a heading
+            // and a column of its own. The Sun at 24°46' Pisces and the Moon at 29°08' Leo
+            // (astronomy-engine 2.1.19, references_hyleg.mjs): Jupiter's domicile, Venus's exaltation
+            // (Ptolemy), the water triplicity of Venus by day, Mars by night and the Moon (Dorotheus),
+            // the Moon receiving the Sun in her fire triplicity and received in his, the Egyptian term
+            // of Mars (19 to 28 Pisces), the Chaldean face of Mars (20 to 30).
+            const QStringList maitres = section(QStringLiteral("Maitrises et réceptions mutuelles"));
+            ASSERT_EQ(maitres.size(), 11) << texte.toStdString();
+            EXPECT_EQ(maitres[0], QStringLiteral("Thème Diurne\tDomic.\tExalt.\tTripl.\tTripl.\tTripl.\tTerme\tDécan"));
+            EXPECT_EQ(maitres[1], QStringLiteral("Soleil\tJupiter\tVénus\tVénus\tMars\t<>Lune\tMars\tMars"));
+            QStringList lieux;
+            for (const QString& l : maitres.mid(1)) lieux << l.section(u'\t', 0, 0);
+            EXPECT_EQ(lieux, (QStringList{QStringLiteral("Soleil"), QStringLiteral("Lune"), QStringLiteral("Mercure"),
+                                          QStringLiteral("Vénus"), QStringLiteral("Mars"), QStringLiteral("Jupiter"),
+                                          QStringLiteral("Saturne"), QStringLiteral("Part de Fortune Diurne"),
+                                          QStringLiteral("Ascendant"), QStringLiteral("Milieu-Ciel")}));
+            // The rulers of the day and of the hour: 15 March 1965 was a Monday, and at 13:30 UT, between
+            // sunrise at 06:05 UT and sunset at 17:55 UT in Paris (astronomy-engine 2.1.19), the eighth
+            // unequal hour of Monday is the Moon's (Chaldean order from the Moon's first hour); then the
+            // 24 hours of a planetary day under their four headings.
+            EXPECT_EQ(section(QStringLiteral("Gouverneur de l'heure")),
+                      (QStringList{QStringLiteral("Gouverneur du jour (Natal) =\tLune"),
+                                   QStringLiteral("Gouverneur de l'Heure (Natal) =\tLune")}));
+            for (const char* repere : {"* Lever du Soleil *", "* Midi *", "* Coucher du Soleil *", "* Minuit *"})
+                EXPECT_EQ(lignes.count(QString::fromUtf8(repere)), 1) << repere;
             // The dignity table's seven planets by decreasing total.
             const QStringList almuten = section(QStringLiteral("Almuten"));
             ASSERT_EQ(almuten.size(), 7) << texte.toStdString();

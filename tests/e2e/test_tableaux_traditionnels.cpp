@@ -153,6 +153,44 @@ TEST_F(TableauxTraditionnels, TheDignityTablesHousesAreScoredWhereTheyBeginInThe
     });
 }
 
+// The Almuten table (378) is read on the chart of the window's level, whatever slot an earlier table
+// left current, and its rows on the chart whose aspects the chart's command draws: the natal chart's
+// for the natal chart, the second chart's for a chart of two. Slot 2 holds the natal chart with its
+// Sun moved a third of the zodiac on. The Sun's term, by Ptolemy's table of the Egyptian terms
+// (Tetrabiblos I.21): at 24°45' Pisces (astronomy-engine 2.1.19, tests/e2e/references_hyleg.mjs)
+// the term of Mars, 19 to 28 Pisces; at 24°45' Cancer the term of Jupiter, 19 to 26 Cancer.
+TEST_F(TableauxTraditionnels, TheAlmutenTableIsReadOnTheChartOfTheWindowsLevel)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> carte(CommandeCarte), slot(SlotCourant);
+        const auto longitudes = LongitudePoint;
+        S0A::CopierSlotCalcul(0, 2);
+        S0A::SetDonneesCarte(2, S0A::GetDonneesCarte(0));
+        LongitudePoint[2][0] = FC::NormaliserDeuxPi(LongitudePoint[2][0] + 2 * FC::Pi / 3);
+        const double soleil2 = LongitudePoint[2][0];
+        struct Cas {
+            int16_t commande, slotLaisse;
+            const char* terme;
+        } cas[] = {{78, 2, "Mars"}, {78, 0, "Mars"}, {106, 0, "Jupiter"}, {106, 2, "Jupiter"}};
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.commande << " " << c.slotLaisse);
+            ASSERT_FALSE(Symboliques::EstCommandeDirection(c.commande));
+            CommandeCarte = c.commande;
+            SlotCourant = c.slotLaisse;
+            Declencher(fenetre, 378);
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(0, 0), QStringLiteral("Thème Diurne"));
+            const int ligne = Ligne(*g, QStringLiteral("Soleil"));
+            ASSERT_GE(ligne, 1) << qPrintable(Vider(*g, 7));
+            EXPECT_EQ(g->texte(size_t(ligne), 4), QString::fromUtf8(c.terme)) << qPrintable(Vider(*g, 7));
+            // The second chart is still there for the next table.
+            EXPECT_EQ(LongitudePoint[2][0], soleil2);
+        }
+        LongitudePoint = longitudes;
+    });
+}
+
 // Comparing several charts (start code 160, two levels in the chart window), the day or night
 // title of a traditional table names the level of the chart it was computed on.
 TEST_F(TableauxTraditionnels, ComparingChartsTheDayOrNightTitleNamesTheChartsLevel)
@@ -262,6 +300,41 @@ TEST_F(TableauxTraditionnels, TheListModeUnderStartCode828GivesEachTriplicityRul
             if (c.entier) EXPECT_TRUE(texte.contains(QString::fromUtf8(c.entier))) << qPrintable(texte.left(300));
             f->close();
         }
+    });
+}
+
+// Under start code 828 in the list mode, the house rows of the dignity table give each of the three
+// Dorothean triplicity rulers the column of its own heading, and the almutens keep the last column.
+// House I begins at the Ascendant, 7°42' Leo (astronomy-engine 2.1.19, references_dignites.mjs):
+// the Sun's domicile, no exaltation, the fire triplicity of the Sun by day, Jupiter by night and
+// Saturn (Dorotheus), the Egyptian term of Venus (6 to 11 Leo), the Chaldean face of Saturn.
+TEST_F(TableauxTraditionnels, UnderStartCode828TheListModesHouseRowsGiveEachTriplicityRulerItsColumn)
+{
+    Demarrer(kJour, [](FrmPelwick&) {
+        const Restaurer<int32_t> code(CodeDemarrage);
+        const Restaurer<int16_t> mode(ModeAffichage), precedente(CommandePrecedente), methode(OptInt[112]);
+        CodeDemarrage = 828;
+        OptInt[112] = 1;
+        ModeAffichage = 16;
+        CommandePrecedente = 0;
+        CommandeCourante = 368;
+        Ancien::DignitesPlanetes(true, true, false);
+        QApplication::processEvents();
+        FrmShowPopUp* f = FrmShowPopUp::Courante();
+        ASSERT_NE(f, nullptr);
+        const QStringList lignes = f->rtfTexte->toPlainText().split(u'\n');
+        const auto ligne = [&](const QString& debut) {
+            for (const QString& l : lignes)
+                if (l.startsWith(debut)) return l;
+            return QString();
+        };
+        EXPECT_EQ(ligne(QStringLiteral("Domic.")),
+                  QStringLiteral("Domic.\tExalt.\tTripl.\tTripl.\tTripl.\tTerme\tDécan\tAlmuten :"))
+            << qPrintable(lignes.join(u'\n'));
+        EXPECT_EQ(ligne(QStringLiteral("Maison I\t")),
+                  QStringLiteral("Maison I\tSoleil\t\tSoleil\tJupiter\tSaturne\tVénus\tSaturne\tSoleil"))
+            << qPrintable(lignes.join(u'\n'));
+        f->close();
     });
 }
 

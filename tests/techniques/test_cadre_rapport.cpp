@@ -183,6 +183,34 @@ TEST_F(CadreRapportTest, TheCommandListRunsTheTechniqueWithoutWriting)
     EXPECT_FALSE(Ancien::RapportOuvert());
 }
 
+// Inside the command list the technique's rows follow the list's own rows in the list's table, under
+// no day or night title, and the list's table stays open for the next command.
+TEST_F(CadreRapportTest, InTheCommandListTheRowsFollowInTheListsTable)
+{
+    ASSERT_TRUE(m_langue.charge());
+    GestionGrille::OuvrirTableauSuivi(QStringLiteral("liste"));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("titre"), true);
+    ModeAffichage = 16;
+    CommandePrecedente = 594;
+    {
+        Ancien::CadreRapport cadre(true, 3);
+        EXPECT_FALSE(cadre.Ecrit());
+        EXPECT_TRUE(cadre.EnListe());
+        EcrireColonnes();
+    }
+    EXPECT_TRUE(GestionGrille::TableauSuiviOuvert());
+    GestionGrille::TerminerTableauSuivi();
+    const TableauMemoire& t = GestionGrille::Memoire();
+    ASSERT_EQ(t.lignes.size(), 9u);
+    EXPECT_EQ(t.Texte(0, 0), QStringLiteral("titre"));
+    EXPECT_EQ(t.Texte(1, 0), QString());
+    EXPECT_EQ(t.Texte(2, 0), QStringLiteral("Soleil"));
+    EXPECT_EQ(t.Texte(2, 1), QStringLiteral("10"));
+    EXPECT_EQ(t.Texte(8, 0), QStringLiteral("Saturne"));
+    EXPECT_EQ(t.Texte(8, 2), QStringLiteral("26"));
+    EXPECT_FALSE(Ancien::RapportOuvert());
+}
+
 TEST_F(CadreRapportTest, TechniquesInsideALargerReportWriteOneTableBlockAfterBlock)
 {
     GestionGrille::OuvrirTableau(QStringLiteral("avant"));
