@@ -31,6 +31,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using Ressources::Texte;
@@ -400,15 +402,37 @@ void FrmOpt4::ColorerTout()
     for (size_t m = 0; m < Div.size(); ++m) {
         const PageCouleurs::Element& el = m_etat.divers[m];
         if (m == 0) Colorer(Div[0], w, el.couleur);   // the background item shows itself
-        else if (el.slot == 110) Colorer(Div[m], el.couleur, OptCouleur[245]);
-        else Colorer(Div[m], PageCouleurs::FondAffiche(w, el.couleur, w), el.couleur);
-        if (el.slot == 110) Div[m]->setProperty("Tag", QString::number(el.couleur));
+        else if (el.slot != 110) Colorer(Div[m], PageCouleurs::FondAffiche(w, el.couleur, w), el.couleur);
     }
+    ColorerFondTableaux();
     for (size_t r = 0; r < Asp.size(); ++r)
         Colorer(Asp[r], PageCouleurs::FondAffiche(w, m_etat.aspects[r].couleur, w), m_etat.aspects[r].couleur);
-    QPalette p = EtiFC->palette();
-    p.setColor(QPalette::Window, QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF));
-    EtiFC->setPalette(p);
+}
+
+void FrmOpt4::ColorerEtiquette(QChar page, int index, int32_t c)
+{
+    // The name of the selected item in its colour on the window background; the window
+    // background itself is named in its contrasting colour, so that its name stays readable.
+    const bool fond = page == u'D' && index == 0;
+    const int32_t w = PageCouleurs::FondFenetres(m_etat);
+    const int32_t encre = fond ? GestionCouleurs::CouleurQBContraste(c) : c;
+    EtiFC->setStyleSheet(QStringLiteral("color:%1; background-color:%2").arg(Hexa(encre), Hexa(fond ? c : w)));
+}
+
+void FrmOpt4::ColorerFondTableaux()
+{
+    const auto& divers = m_etat.divers;
+    const auto slot = [&](int16_t s) {
+        return std::find_if(divers.begin(), divers.end(),
+                            [s](const PageCouleurs::Element& el) { return el.slot == s; });
+    };
+    const auto fond = slot(110);
+    if (fond == divers.end() || size_t(fond - divers.begin()) >= Div.size()) return;
+    const auto texte = slot(245);
+    const int32_t encre = texte != divers.end() ? texte->couleur : OptCouleur[245];
+    QRadioButton* b = Div[size_t(fond - divers.begin())];
+    Colorer(b, fond->couleur, encre);
+    b->setProperty("Tag", QString::number(fond->couleur));
 }
 
 void FrmOpt4::Selectionner(QChar page, int index)
@@ -421,7 +445,7 @@ void FrmOpt4::Selectionner(QChar page, int index)
     items[size_t(index)]->setChecked(true);
     EtiFC->setText(items[size_t(index)]->text());
     const int32_t c = PageCouleurs::Couleur(m_etat, page, index);
-    EtiFC->setStyleSheet(QStringLiteral("color:%1").arg(Hexa(c)));
+    ColorerEtiquette(page, index, c);
     if (page == u'A') AfficherStyles();
     AfficherCouleurSelecteur(c);
 }
@@ -474,15 +498,16 @@ void FrmOpt4::AppliquerCouleur(int32_t c)
     if (np < 0) return;
     const int i = m_choix[size_t(np)];
     PageCouleurs::DefinirCouleur(m_etat, page, i, c);
-    EtiFC->setStyleSheet(QStringLiteral("color:%1").arg(Hexa(c)));
+    ColorerEtiquette(page, i, c);
     if (page == u'D' && i == 0) ColorerTout();   // the window background repaints every item
     else if (page == u'P') ColorerPoints();
     else if (page == u'Z') ColorerSigne(i);
     else if (page == u'D') {
         const PageCouleurs::Element& el = m_etat.divers[size_t(i)];
         const int32_t w = PageCouleurs::FondFenetres(m_etat);
-        if (el.slot == 110) Colorer(Div[size_t(i)], c, OptCouleur[245]);
-        else Colorer(Div[size_t(i)], PageCouleurs::FondAffiche(w, c, w), c);
+        if (el.slot != 110) Colorer(Div[size_t(i)], PageCouleurs::FondAffiche(w, c, w), c);
+        // The tables' background item is written in the windows' text colour being edited.
+        if (el.slot == 110 || el.slot == 245) ColorerFondTableaux();
     } else if (page == u'A') {
         const int32_t w = PageCouleurs::FondFenetres(m_etat);
         Colorer(Asp[size_t(i)], PageCouleurs::FondAffiche(w, c, w), c);

@@ -67,6 +67,10 @@ private:
     void ColorerPoints();
     void ColorerSigne(int k);
     void ColorerTout();
+    // The item "Fond des Tableaux": its own colour behind the windows' text colour.
+    void ColorerFondTableaux();
+    // EtiFC, the name of the selected item above the picker.
+    void ColorerEtiquette(QChar page, int index, int32_t couleur);
     void Selectionner(QChar page, int index);
     void AfficherStyles();
     bool ChoisirCouleurWindows(int32_t depart, int32_t& choisie);
