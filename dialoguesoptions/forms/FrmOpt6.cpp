@@ -276,7 +276,7 @@ void FrmOpt6::Construire()
     TxtZod->setMaximumWidth(110);
     ligneZod->addWidget(TxtZod);
     ligneZod->addWidget(
-        Nomme(new QLabel(Texte(1975) + QStringLiteral(" ( \u00B0\u00B0.'' \"\" )"), cadre), QStringLiteral("Eti(2)")),
+        Nomme(new QLabel(Texte(1975) + QStringLiteral(" ( \u00B0\u00B0.''\"\" )"), cadre), QStringLiteral("Eti(2)")),
         1);
     colonne->addLayout(ligneZod);
     ChkNut = Nomme(new QCheckBox(Texte(1972), cadre), QStringLiteral("ChkNut"));

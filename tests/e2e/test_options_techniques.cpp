@@ -153,6 +153,62 @@ TEST_F(OptionsTechniques, TheZodiacPageOffersTheZodiacsOfTheTable)
         << Degres(LongitudePoint[0][0]);
 }
 
+// The offset box of the zodiac page as the user reads it: under the tropical zodiac it shows the
+// "(usuel)" of the zodiac's caption, greyed with the unequal constellations; under Lahiri the
+// zodiac's own offset at 2000-01-01 (23°51'25.532", the Indian Astronomical Ephemeris value named
+// in references_sideral.mjs), read-only; under the user's value the stored offset in packed
+// degrees (24.1094° = 24°06'33.84"), which a typed 24.5 replaces as 24.5000 and which comes back
+// after another zodiac was tried. The label beside the box gives the mask of the packed form.
+TEST_F(OptionsTechniques, TheOffsetBoxShowsEachZodiacsOffsetAndKeepsTheTypedValue)
+{
+    QString tropical, lahiri, stocke, tape, retour, etiquette, attendue;
+    bool tropicalFige = false, inegalesGrisees = false, lahiriFige = false, inegalesOffertes = false,
+         libre = false;
+    Executer([&](FrmPelwick&) {
+        attendue = Ressources::Texte(1975) + QStringLiteral(" ( \u00B0\u00B0.''\"\" )");
+        OptInt[6] = 0;
+        OptInt[11] = 0;
+        OptReel[72] = 24.1094;
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                etiquette = f->findChild<QLabel*>(QStringLiteral("Eti(2)"))->text();
+                                tropical = f->TxtZod->text();
+                                tropicalFige = !f->TxtZod->isEnabled();
+                                inegalesGrisees = !f->CasZodIne->isEnabled() && !f->CmdZodIne->isEnabled();
+                                f->ChxSid[4]->click();
+                                lahiri = f->TxtZod->text();
+                                lahiriFige = !f->TxtZod->isEnabled();
+                                inegalesOffertes = f->CasZodIne->isEnabled();
+                                f->ChxSid[1]->click();
+                                stocke = f->TxtZod->text();
+                                libre = f->TxtZod->isEnabled();
+                                Taper(f->TxtZod, QStringLiteral("24.5"));
+                                emit f->TxtZod->editingFinished();
+                                tape = f->TxtZod->text();
+                                f->ChxSid[4]->click();
+                                f->ChxSid[1]->click();
+                                retour = f->TxtZod->text();
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(etiquette, attendue);
+    EXPECT_EQ(tropical, QStringLiteral("(usuel)"));
+    EXPECT_TRUE(tropicalFige);
+    EXPECT_TRUE(inegalesGrisees);
+    EXPECT_EQ(lahiri, QStringLiteral("23.5125"));
+    EXPECT_TRUE(lahiriFige);
+    EXPECT_TRUE(inegalesOffertes);
+    EXPECT_EQ(stocke, QStringLiteral("24.063384"));
+    EXPECT_TRUE(libre);
+    EXPECT_EQ(tape, QStringLiteral("24.5000"));
+    EXPECT_EQ(retour, tape);
+    // Cancelled: the stored offset is as it was.
+    EXPECT_EQ(OptReel[72], 24.1094);
+    EXPECT_EQ(OptInt[6], 0);
+}
+
 TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefusedAndThePageStaysOpen)
 {
     QStringList messages;
