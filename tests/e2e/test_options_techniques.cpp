@@ -209,6 +209,83 @@ TEST_F(OptionsTechniques, TheOffsetBoxShowsEachZodiacsOffsetAndKeepsTheTypedValu
     EXPECT_EQ(OptInt[6], 0);
 }
 
+// The terms button of the strengths tab: another system of terms chosen and confirmed, the
+// houses tab's fifth kind names it at once ("Termes : " and the system's name), before the page is
+// accepted; the page accepted, the system chosen is the options'.
+TEST_F(OptionsTechniques, AnotherSystemOfTermsRenamesTheHousesKindAtOnce)
+{
+    QString avant, apres, systeme;
+    bool offert = false;
+    Executer([&](FrmPelwick&) {
+        OptInt[64] = 0;
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                offert = !f->CmdTerme->isHidden();
+                                avant = f->Chx52[5]->text();
+                                if (offert) f->CmdTerme->click();
+                                apres = f->Chx52[5]->text();
+                                f->CmdGo->click();
+                            }},
+                           {QStringLiteral("FrmEcranChoix"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmEcranChoix*>(w);
+                                for (QRadioButton* b : d->ChxOpt1)
+                                    if (!b->isChecked() && !b->isHidden()) {
+                                        b->click();
+                                        systeme = b->text();
+                                        break;
+                                    }
+                                d->CmdOp[0]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(offert);
+    ASSERT_FALSE(systeme.isEmpty());
+    EXPECT_NE(avant, apres);
+    EXPECT_TRUE(apres.contains(systeme.remove(u'&'))) << qPrintable(apres) << " / " << qPrintable(systeme);
+    EXPECT_NE(OptInt[64], 0);
+}
+
+// "Réinitialiser" selects the factory choices of the four tabs in the controls: Placidus, the
+// tropical zodiac with its "(usuel)" and the unequal constellations greyed, method 4 (the first
+// underlined method, not the first of the list), delta T "Oui", the Moon in heliocentric charts
+// ticked; OK stores them.
+TEST_F(OptionsTechniques, ResetSelectsTheFactoryChoicesWhichOkStores)
+{
+    bool placidus = false, tropical = false, inegalesGrisees = false, methode4 = false, deltaT = false;
+    QString decalage;
+    Executer([&](FrmPelwick&) {
+        OptInt[1] = 1;
+        OptInt[6] = 4;
+        OptInt[31] = 0;
+        OptInt[38] = 5;
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                emit f->LibReinit->linkActivated(QStringLiteral("#"));
+                                placidus = f->ChxMai[0]->isChecked();
+                                tropical = f->ChxSid[0]->isChecked();
+                                decalage = f->TxtZod->text();
+                                inegalesGrisees = !f->CasZodIne->isEnabled();
+                                for (QRadioButton* b : f->ChxFor)
+                                    if (b->isChecked()) methode4 = b->property("Tag").toInt() == 4;
+                                deltaT = f->ChxDT[1]->isChecked();
+                                f->CmdGo->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_TRUE(placidus);
+    EXPECT_TRUE(tropical);
+    EXPECT_EQ(decalage, QStringLiteral("(usuel)"));
+    EXPECT_TRUE(inegalesGrisees);
+    EXPECT_TRUE(methode4);
+    EXPECT_TRUE(deltaT);
+    EXPECT_EQ(OptInt[1], 0);
+    EXPECT_EQ(OptInt[6], 0);
+    EXPECT_EQ(OptInt[31], 1);
+    EXPECT_EQ(OptInt[38], 4);
+}
+
 TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefusedAndThePageStaysOpen)
 {
     QStringList messages;
