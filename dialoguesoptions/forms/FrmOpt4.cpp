@@ -488,6 +488,18 @@ void FrmOpt4::AfficherStyles()
         ChxAspTraits[i]->setEnabled(actif);
     }
     ChxAspTraits[size_t(a.style)]->setChecked(true);
+    ColorerStyles();
+}
+
+void FrmOpt4::ColorerStyles()
+{
+    // The line styles are written in the selected aspect's colour, on its item's background.
+    const size_t r = size_t(m_choix[3]);
+    if (!CadAspTraits || r >= m_etat.aspects.size() || r >= Asp.size()) return;
+    const int32_t c = m_etat.aspects[r].couleur;
+    const int32_t fond = Asp[r]->property("Fond").toString().toInt();
+    for (QRadioButton* b : ChxAspTraits)
+        b->setStyleSheet(QStringLiteral("color:%1; background-color:%2").arg(Hexa(c), Hexa(fond)));
 }
 
 void FrmOpt4::AppliquerCouleur(int32_t c)
@@ -511,6 +523,7 @@ void FrmOpt4::AppliquerCouleur(int32_t c)
     } else if (page == u'A') {
         const int32_t w = PageCouleurs::FondFenetres(m_etat);
         Colorer(Asp[size_t(i)], PageCouleurs::FondAffiche(w, c, w), c);
+        ColorerStyles();
     }
 }
 

@@ -73,6 +73,7 @@ private:
     void ColorerEtiquette(QChar page, int index, int32_t couleur);
     void Selectionner(QChar page, int index);
     void AfficherStyles();
+    void ColorerStyles();
     bool ChoisirCouleurWindows(int32_t depart, int32_t& choisie);
     // Shows a colour in the picker, or on the bars under start code 174.
     void AfficherCouleurSelecteur(int32_t c);

@@ -292,6 +292,45 @@ TEST_F(OptionsCouleurs, TheWindowBackgroundIsNamedAboveThePickerInItsContrasting
     EXPECT_GT(lisibles, 5);
 }
 
+// The aspects page: an aspect chosen and typed red, its three line styles are written in red (on
+// the aspect's own background), as its item is.
+TEST_F(OptionsCouleurs, TheLineStylesAreWrittenInTheColourOfTheChosenAspect)
+{
+    std::vector<int> rouges;
+    QString page;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt4*>(w);
+                                if (f->Asp.size() < 2 || !f->CadAspTraits) {
+                                    f->CmdOP[1]->click();
+                                    return;
+                                }
+                                f->PicTab->setCurrentIndex(3);
+                                page = f->Page();
+                                f->Asp[1]->click();
+                                f->Selecteur->txtRGB[0]->setText(QStringLiteral("255"));
+                                f->Selecteur->txtRGB[1]->setText(QStringLiteral("0"));
+                                f->Selecteur->txtRGB[2]->setText(QStringLiteral("0"));
+                                for (QRadioButton* b : f->ChxAspTraits) {
+                                    const QImage image = b->grab().toImage();
+                                    int n = 0;
+                                    for (int y = 0; y < image.height(); ++y)
+                                        for (int x = 0; x < image.width(); ++x) {
+                                            const QColor c = image.pixelColor(x, y);
+                                            n += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+                                        }
+                                    rouges.push_back(n);
+                                }
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(262);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(page, QStringLiteral("A"));
+    ASSERT_EQ(rouges.size(), 3u);
+    for (int n : rouges) EXPECT_GT(n, 5);
+}
+
 // The drawing types of the graphics page, a frame of option buttons under their headings, stand
 // one under the other without a gap, as the other frames of option buttons do.
 TEST_F(OptionsCouleurs, TheDrawingTypesOfTheGraphicsPageFollowEachOtherWithoutAGap)
