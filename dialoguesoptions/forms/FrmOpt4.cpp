@@ -255,10 +255,12 @@ void FrmOpt4::Construire()
     // Under start code 174 three red, green and blue bars take the picker's place.
     CadRGB = Nomme(new QGroupBox(this), QStringLiteral("CadRGB"));
     auto* gr = new QGridLayout(CadRGB);
-    const char* couleursLibelles[3] = {"#ff5555", "#55ff55", "#5555ff"};   // light red, green, blue
+    // The bars' names in the light red, green and blue of the 16-colour palette.
+    const int32_t couleursLibelles[3] = {GestionCouleurs::Palette16[12], GestionCouleurs::Palette16[10],
+                                         GestionCouleurs::Palette16[9]};
     for (int i = 0; i < 3; ++i) {
         Label1[size_t(i)] = Nomme(new QLabel(Texte(3552 + i), CadRGB), QStringLiteral("Label1(%1)").arg(i));
-        Label1[size_t(i)]->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(couleursLibelles[i])));
+        Label1[size_t(i)]->setStyleSheet(QStringLiteral("color:%1").arg(Hexa(couleursLibelles[i])));
         SLIRGB[size_t(i)] = Nomme(new QScrollBar(Qt::Horizontal, CadRGB), QStringLiteral("SLIRGB(%1)").arg(i));
         SLIRGB[size_t(i)]->setRange(0, 255);
         SLIRGB[size_t(i)]->setMinimumWidth(255);
