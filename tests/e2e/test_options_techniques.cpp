@@ -286,6 +286,42 @@ TEST_F(OptionsTechniques, ResetSelectsTheFactoryChoicesWhichOkStores)
     EXPECT_EQ(OptInt[38], 4);
 }
 
+// The houses tab's tool choices: "Domitude", "36 Sec. G.", "18 Sec. G.", and under start code 251
+// only a fourth, the short form of the horizontal distance ("dh", the part of its text after "^";
+// it read "Dis.Hor.^dh"); chosen and accepted, OptInt(30) is 3.
+TEST_F(OptionsTechniques, TheFourthHouseToolIsOfferedUnderItsStartCodeByItsShortName)
+{
+    QStringList legendes, attendues;
+    bool cache = false, montre = false;
+    Executer([&](FrmPelwick&) {
+        attendues << Ressources::Texte(1290) << Ressources::Texte(1983) << Ressources::Texte(1984)
+                  << QStringLiteral("dh");
+        const int32_t memo = CodeDemarrage;
+        for (const int32_t code : {int32_t(0), int32_t(251)}) {
+            CodeDemarrage = code;
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    if (code == 0) {
+                                        cache = f->Chx30[3]->isHidden();
+                                        f->CmdOP[1]->click();
+                                        return;
+                                    }
+                                    montre = !f->Chx30[3]->isHidden();
+                                    for (QRadioButton* b : f->Chx30) legendes << b->text();
+                                    f->Chx30[3]->click();
+                                    f->CmdGo->click();
+                                }}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        CodeDemarrage = memo;
+    });
+    EXPECT_TRUE(cache);
+    EXPECT_TRUE(montre);
+    EXPECT_EQ(legendes.join(QStringLiteral(" | ")), attendues.join(QStringLiteral(" | ")));
+    EXPECT_EQ(OptInt[30], 3);
+}
+
 TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefusedAndThePageStaysOpen)
 {
     QStringList messages;
