@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <QFile>
 #include <QLabel>
@@ -34,6 +35,18 @@ QByteArray Contenu(const QString& chemin)
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// How many pixels of a widget, as it draws itself, are of a kind: the text the user reads in a colour.
+int Pixels(QWidget* w, const std::function<bool(const QColor&)>& compte)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += compte(image.pixelColor(x, y));
+    return n;
+}
+
+bool Rouge(const QColor& c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
 
 class OptionsCouleurs : public ProgrammeEssai {};
 
@@ -216,16 +229,7 @@ TEST_F(OptionsCouleurs, TheTablesBackgroundItemIsWrittenInTheTextColourBeingEdit
         attendue = Ressources::Texte(5115);
         OptCouleur[245] = 0;                               // black text
         OptCouleur[110] = GestionCouleurs::RGB(255, 255, 255);   // white tables
-        const auto rouge = [](QWidget* b) {
-            const QImage image = b->grab().toImage();
-            int n = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    n += c.red() > 200 && c.green() < 90 && c.blue() < 90;
-                }
-            return n;
-        };
+        const auto rouge = [](QWidget* b) { return Pixels(b, Rouge); };
         Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
                                 auto* f = static_cast<FrmOpt4*>(w);
                                 f->PicTab->setCurrentIndex(2);
@@ -274,14 +278,10 @@ TEST_F(OptionsCouleurs, TheWindowBackgroundIsNamedAboveThePickerInItsContrasting
                                 f->Selecteur->txtRGB[1]->setText(QStringLiteral("0"));
                                 f->Selecteur->txtRGB[2]->setText(QStringLiteral("0"));
                                 nom = f->EtiFC->text();
-                                const QImage image = f->EtiFC->grab().toImage();
-                                lisibles = fond = 0;
-                                for (int y = 0; y < image.height(); ++y)
-                                    for (int x = 0; x < image.width(); ++x) {
-                                        const QColor c = image.pixelColor(x, y);
-                                        if (c == noir) ++fond;
-                                        else if (c.red() + c.green() + c.blue() > 150) ++lisibles;
-                                    }
+                                fond = Pixels(f->EtiFC, [&](const QColor& c) { return c == noir; });
+                                lisibles = Pixels(f->EtiFC, [](const QColor& c) {
+                                    return c.red() + c.green() + c.blue() > 150;
+                                });
                                 f->CmdOP[1]->click();
                             }}});
         Commande(262);
@@ -311,16 +311,7 @@ TEST_F(OptionsCouleurs, TheLineStylesAreWrittenInTheColourOfTheChosenAspect)
                                 f->Selecteur->txtRGB[0]->setText(QStringLiteral("255"));
                                 f->Selecteur->txtRGB[1]->setText(QStringLiteral("0"));
                                 f->Selecteur->txtRGB[2]->setText(QStringLiteral("0"));
-                                for (QRadioButton* b : f->ChxAspTraits) {
-                                    const QImage image = b->grab().toImage();
-                                    int n = 0;
-                                    for (int y = 0; y < image.height(); ++y)
-                                        for (int x = 0; x < image.width(); ++x) {
-                                            const QColor c = image.pixelColor(x, y);
-                                            n += c.red() > 200 && c.green() < 90 && c.blue() < 90;
-                                        }
-                                    rouges.push_back(n);
-                                }
+                                for (QRadioButton* b : f->ChxAspTraits) rouges.push_back(Pixels(b, Rouge));
                                 f->CmdOP[1]->click();
                             }}});
         Commande(262);
