@@ -128,6 +128,9 @@ void FrmOpt4::Construire()
     // Page Z: the zodiac, the signs with their backgrounds, the sign options.
     QGroupBox* cadZod = cadreItems("CadZod");
     auto* gz = new QGridLayout(cadZod);
+    // Thirteen rows as close as the points' rows, so that this page is no taller than the others
+    // and the dialog keeps its size (within a 768-pixel screen) from page to page.
+    gz->setVerticalSpacing(0);
     auto* groupeZ = new QButtonGroup(cadZod);
     gz->addWidget(Nomme(new QLabel(Texte(4125), cadZod), QStringLiteral("LibFond")), 0, 1, 1, 2);
     for (int k = 0; k <= 12; ++k) {
@@ -144,7 +147,7 @@ void FrmOpt4::Construire()
         ChkZod[i]->setChecked(m_etat.modeFond[i] != 0);
         CmdZod[i] = Nomme(new QPushButton(cadZod), QStringLiteral("CmdZod(%1)").arg(i));
         CmdZod[i]->setAutoDefault(false);
-        CmdZod[i]->setFixedWidth(40);
+        CmdZod[i]->setFixedSize(40, b->sizeHint().height());
         CmdZod[i]->setEnabled(m_etat.modeFond[i] != 0);
         gz->addWidget(ChkZod[i], k, 1);
         gz->addWidget(CmdZod[i], k, 2);
