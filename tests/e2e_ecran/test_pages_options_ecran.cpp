@@ -31,9 +31,9 @@ protected:
             Veilleur veilleur({{QLatin1String(classe), [&](QWidget* w) {
                                     auto* f = static_cast<PageOptions*>(w);
                                     const int hauteur = f->frameGeometry().height();
-                                    onglets = f->PicTab->count();
+                                    onglets = f->PicTab ? f->PicTab->count() : 1;
                                     for (int i = 0; i < onglets; ++i) {
-                                        f->PicTab->setCurrentIndex(i);
+                                        if (f->PicTab) f->PicTab->setCurrentIndex(i);
                                         QCoreApplication::processEvents();
                                         const QRect cadre = f->frameGeometry();
                                         if (!ecran.contains(cadre) || cadre.height() != hauteur)
@@ -70,6 +70,22 @@ TEST_P(PagesOptionsLangues, EveryTabOfTheColoursPageStandsWholeOnTheScreenWithou
     const QStringList fautes = Fautes(262, "FrmOpt4", onglets);
     EXPECT_GE(onglets, 3);
     EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+}
+
+// The other pages of the options loop that have their own window class here, tab by tab: the
+// planets and points, the techniques and calculations, the symbols, the palette and the entry
+// options pages.
+TEST_P(PagesOptionsLangues, TheOtherOptionsPagesStandWholeOnTheScreen)
+{
+    const std::pair<int16_t, const char*> pages[] = {
+        {260, "FrmOpt2"}, {264, "FrmOpt6"}, {547, "FrmOptSymb"}, {500, "FrmOptRevaru"}, {418, "FrmOptionsSaisie"}};
+    for (const auto& [commande, classe] : pages) {
+        SCOPED_TRACE(classe);
+        int onglets = 0;
+        const QStringList fautes = Fautes(commande, classe, onglets);
+        EXPECT_GE(onglets, 1);
+        EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, PagesOptionsLangues,
