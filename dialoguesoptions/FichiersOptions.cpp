@@ -1,5 +1,6 @@
 #include "dialoguesoptions/FichiersOptions.h"
 
+#include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/CycleOptions.h"
 #include "options/JeuxOptions.h"
@@ -42,7 +43,8 @@ Issue Copier(const QString& chemin, const QString& dossier, const QString& coura
 {
     const QString cible = dossier + courant;
     const QString question = OPNEW::TitreFichierOptions(-1, chemin) + QStringLiteral("\r\r") + Ressources::Texte(3413) +
-                             QStringLiteral(" :\r\r") + OPNEW::TitreFichierOptions(-1, cible) + QStringLiteral(" ?");
+                             SuffixeLibelle + QStringLiteral("\r\r") + OPNEW::TitreFichierOptions(-1, cible) +
+                             QStringLiteral(" ?");
     if (!demander || !demander(question, Ressources::Texte(3411))) return {};
     // The chosen file is read over a copy of the options: a file that cannot be read whole leaves
     // the current options (and the current file) as they were.

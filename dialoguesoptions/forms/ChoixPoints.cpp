@@ -30,6 +30,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 using Ressources::Texte;
 namespace PP = PointProgrammable;
 
@@ -286,6 +289,12 @@ void ChoixPoints::MajSymboles()
     }
     else if (m_option == 7 && ComboPoints[0]->currentIndex() >= 0)
         code = int16_t(ComboPoints[0]->currentData().toInt() + 220);
+    // The program's own symbol font draws nine asteroids; the others have a glyph only in the
+    // asteroids' font.
+    static constexpr std::array<int16_t, 9> kAsteroidesDeLaFonte{238, 243, 256, 265, 285, 290, 306, 321, 338};
+    if (m_option == 7 && !FonteSymbolesA &&
+        std::find(kAsteroidesDeLaFonte.begin(), kAsteroidesDeLaFonte.end(), code) == kAsteroidesDeLaFonte.end())
+        code = -1;
     LibType->hide();
     LibSymbole->hide();
     if (code >= 0) {

@@ -28,6 +28,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using Ressources::Texte;
@@ -98,13 +101,19 @@ FrmOpt1::FrmOpt1(QWidget* parent) : PageOptions(259, 1, parent)
 
 void FrmOpt1::Construire()
 {
+    // The tab pages on the left, the drawing type and the orientation under it on the right: one
+    // above the other the page stood some 880 pixels high, past a 768-pixel screen.
+    auto* colonnes = new QHBoxLayout;
+    Contenu()->addLayout(colonnes);
     auto* pages = new QWidget(this);
     auto* lp = new QVBoxLayout(pages);
     lp->setContentsMargins(0, 0, 0, 0);
-    Contenu()->addWidget(pages);
+    colonnes->addWidget(pages, 1, Qt::AlignTop);
+    std::vector<QWidget*> cadres;
     const auto cadre = [&](const char* nom) {
         auto* w = Nomme(new QWidget(pages), QLatin1String(nom));
         lp->addWidget(w);
+        cadres.push_back(w);
         return new QVBoxLayout(w);
     };
     const auto barre = [this](QWidget* parent, QLayout* l, int i, int32_t texte) {
@@ -225,9 +234,14 @@ void FrmOpt1::Construire()
     ChkAspFerme = Case(p, l, 4878, "ChkAspFerme");
     l->addStretch();
 
-    // The drawing type on the left, the orientation on the right.
-    auto* bas = new QHBoxLayout;
-    Contenu()->addLayout(bas);
+    // As wide as the widest tab page, so that the window keeps its width from tab to tab.
+    int largeur = 0;
+    for (QWidget* w : cadres) largeur = std::max(largeur, w->sizeHint().width());
+    pages->setMinimumWidth(largeur);
+
+    // The drawing type, and the orientation under it.
+    auto* bas = new QVBoxLayout;
+    colonnes->addLayout(bas);
     CadMethode = Nomme(new QGroupBox(AvecSep(2131).toUpper(), this), QStringLiteral("CadMethode"));
     CadMethode->setStyleSheet(QStringLiteral("QGroupBox#CadMethode { background-color: #FFFFC0; }"));
     auto* grille = new QGridLayout(CadMethode);
@@ -263,7 +277,7 @@ void FrmOpt1::Construire()
         const int16_t type = e.type;
         connect(b, &QRadioButton::clicked, this, [this, type] { ChoisirType(type); });
     }
-    bas->addWidget(CadMethode, 1);
+    bas->addWidget(CadMethode);
 
     CadGauche = Nomme(new QGroupBox(AvecSep(4416).toUpper(), this), QStringLiteral("CadGauche"));
     auto* lg = new QVBoxLayout(CadGauche);
@@ -283,6 +297,7 @@ void FrmOpt1::Construire()
     }
     lg->addStretch();
     bas->addWidget(CadGauche);
+    bas->addStretch();
 }
 
 void FrmOpt1::Remplir(const PageGraphisme::Etat& e)

@@ -31,6 +31,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using Ressources::Texte;
@@ -126,6 +128,9 @@ void FrmOpt4::Construire()
     // Page Z: the zodiac, the signs with their backgrounds, the sign options.
     QGroupBox* cadZod = cadreItems("CadZod");
     auto* gz = new QGridLayout(cadZod);
+    // Thirteen rows as close as the points' rows, so that this page is no taller than the others
+    // and the dialog keeps its size (within a 768-pixel screen) from page to page.
+    gz->setVerticalSpacing(0);
     auto* groupeZ = new QButtonGroup(cadZod);
     gz->addWidget(Nomme(new QLabel(Texte(4125), cadZod), QStringLiteral("LibFond")), 0, 1, 1, 2);
     for (int k = 0; k <= 12; ++k) {
@@ -142,7 +147,7 @@ void FrmOpt4::Construire()
         ChkZod[i]->setChecked(m_etat.modeFond[i] != 0);
         CmdZod[i] = Nomme(new QPushButton(cadZod), QStringLiteral("CmdZod(%1)").arg(i));
         CmdZod[i]->setAutoDefault(false);
-        CmdZod[i]->setFixedWidth(40);
+        CmdZod[i]->setFixedSize(40, b->sizeHint().height());
         CmdZod[i]->setEnabled(m_etat.modeFond[i] != 0);
         gz->addWidget(ChkZod[i], k, 1);
         gz->addWidget(CmdZod[i], k, 2);
@@ -253,10 +258,12 @@ void FrmOpt4::Construire()
     // Under start code 174 three red, green and blue bars take the picker's place.
     CadRGB = Nomme(new QGroupBox(this), QStringLiteral("CadRGB"));
     auto* gr = new QGridLayout(CadRGB);
-    const char* couleursLibelles[3] = {"#ff5555", "#55ff55", "#5555ff"};   // light red, green, blue
+    // The bars' names in the light red, green and blue of the 16-colour palette.
+    const int32_t couleursLibelles[3] = {GestionCouleurs::Palette16[12], GestionCouleurs::Palette16[10],
+                                         GestionCouleurs::Palette16[9]};
     for (int i = 0; i < 3; ++i) {
         Label1[size_t(i)] = Nomme(new QLabel(Texte(3552 + i), CadRGB), QStringLiteral("Label1(%1)").arg(i));
-        Label1[size_t(i)]->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(couleursLibelles[i])));
+        Label1[size_t(i)]->setStyleSheet(QStringLiteral("color:%1").arg(Hexa(couleursLibelles[i])));
         SLIRGB[size_t(i)] = Nomme(new QScrollBar(Qt::Horizontal, CadRGB), QStringLiteral("SLIRGB(%1)").arg(i));
         SLIRGB[size_t(i)]->setRange(0, 255);
         SLIRGB[size_t(i)]->setMinimumWidth(255);
@@ -400,15 +407,37 @@ void FrmOpt4::ColorerTout()
     for (size_t m = 0; m < Div.size(); ++m) {
         const PageCouleurs::Element& el = m_etat.divers[m];
         if (m == 0) Colorer(Div[0], w, el.couleur);   // the background item shows itself
-        else if (el.slot == 110) Colorer(Div[m], el.couleur, OptCouleur[245]);
-        else Colorer(Div[m], PageCouleurs::FondAffiche(w, el.couleur, w), el.couleur);
-        if (el.slot == 110) Div[m]->setProperty("Tag", QString::number(el.couleur));
+        else if (el.slot != 110) Colorer(Div[m], PageCouleurs::FondAffiche(w, el.couleur, w), el.couleur);
     }
+    ColorerFondTableaux();
     for (size_t r = 0; r < Asp.size(); ++r)
         Colorer(Asp[r], PageCouleurs::FondAffiche(w, m_etat.aspects[r].couleur, w), m_etat.aspects[r].couleur);
-    QPalette p = EtiFC->palette();
-    p.setColor(QPalette::Window, QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF));
-    EtiFC->setPalette(p);
+}
+
+void FrmOpt4::ColorerEtiquette(QChar page, int index, int32_t c)
+{
+    // The name of the selected item in its colour on the window background; the window
+    // background itself is named in its contrasting colour, so that its name stays readable.
+    const bool fond = page == u'D' && index == 0;
+    const int32_t w = PageCouleurs::FondFenetres(m_etat);
+    const int32_t encre = fond ? GestionCouleurs::CouleurQBContraste(c) : c;
+    EtiFC->setStyleSheet(QStringLiteral("color:%1; background-color:%2").arg(Hexa(encre), Hexa(fond ? c : w)));
+}
+
+void FrmOpt4::ColorerFondTableaux()
+{
+    const auto& divers = m_etat.divers;
+    const auto slot = [&](int16_t s) {
+        return std::find_if(divers.begin(), divers.end(),
+                            [s](const PageCouleurs::Element& el) { return el.slot == s; });
+    };
+    const auto fond = slot(110);
+    if (fond == divers.end() || size_t(fond - divers.begin()) >= Div.size()) return;
+    const auto texte = slot(245);
+    const int32_t encre = texte != divers.end() ? texte->couleur : OptCouleur[245];
+    QRadioButton* b = Div[size_t(fond - divers.begin())];
+    Colorer(b, fond->couleur, encre);
+    b->setProperty("Tag", QString::number(fond->couleur));
 }
 
 void FrmOpt4::Selectionner(QChar page, int index)
@@ -421,7 +450,7 @@ void FrmOpt4::Selectionner(QChar page, int index)
     items[size_t(index)]->setChecked(true);
     EtiFC->setText(items[size_t(index)]->text());
     const int32_t c = PageCouleurs::Couleur(m_etat, page, index);
-    EtiFC->setStyleSheet(QStringLiteral("color:%1").arg(Hexa(c)));
+    ColorerEtiquette(page, index, c);
     if (page == u'A') AfficherStyles();
     AfficherCouleurSelecteur(c);
 }
@@ -464,6 +493,18 @@ void FrmOpt4::AfficherStyles()
         ChxAspTraits[i]->setEnabled(actif);
     }
     ChxAspTraits[size_t(a.style)]->setChecked(true);
+    ColorerStyles();
+}
+
+void FrmOpt4::ColorerStyles()
+{
+    // The line styles are written in the selected aspect's colour, on its item's background.
+    const size_t r = size_t(m_choix[3]);
+    if (!CadAspTraits || r >= m_etat.aspects.size() || r >= Asp.size()) return;
+    const int32_t c = m_etat.aspects[r].couleur;
+    const int32_t fond = Asp[r]->property("Fond").toString().toInt();
+    for (QRadioButton* b : ChxAspTraits)
+        b->setStyleSheet(QStringLiteral("color:%1; background-color:%2").arg(Hexa(c), Hexa(fond)));
 }
 
 void FrmOpt4::AppliquerCouleur(int32_t c)
@@ -474,18 +515,20 @@ void FrmOpt4::AppliquerCouleur(int32_t c)
     if (np < 0) return;
     const int i = m_choix[size_t(np)];
     PageCouleurs::DefinirCouleur(m_etat, page, i, c);
-    EtiFC->setStyleSheet(QStringLiteral("color:%1").arg(Hexa(c)));
+    ColorerEtiquette(page, i, c);
     if (page == u'D' && i == 0) ColorerTout();   // the window background repaints every item
     else if (page == u'P') ColorerPoints();
     else if (page == u'Z') ColorerSigne(i);
     else if (page == u'D') {
         const PageCouleurs::Element& el = m_etat.divers[size_t(i)];
         const int32_t w = PageCouleurs::FondFenetres(m_etat);
-        if (el.slot == 110) Colorer(Div[size_t(i)], c, OptCouleur[245]);
-        else Colorer(Div[size_t(i)], PageCouleurs::FondAffiche(w, c, w), c);
+        if (el.slot != 110) Colorer(Div[size_t(i)], PageCouleurs::FondAffiche(w, c, w), c);
+        // The tables' background item is written in the windows' text colour being edited.
+        if (el.slot == 110 || el.slot == 245) ColorerFondTableaux();
     } else if (page == u'A') {
         const int32_t w = PageCouleurs::FondFenetres(m_etat);
         Colorer(Asp[size_t(i)], PageCouleurs::FondAffiche(w, c, w), c);
+        ColorerStyles();
     }
 }
 

@@ -67,8 +67,13 @@ private:
     void ColorerPoints();
     void ColorerSigne(int k);
     void ColorerTout();
+    // The item "Fond des Tableaux": its own colour behind the windows' text colour.
+    void ColorerFondTableaux();
+    // EtiFC, the name of the selected item above the picker.
+    void ColorerEtiquette(QChar page, int index, int32_t couleur);
     void Selectionner(QChar page, int index);
     void AfficherStyles();
+    void ColorerStyles();
     bool ChoisirCouleurWindows(int32_t depart, int32_t& choisie);
     // Shows a colour in the picker, or on the bars under start code 174.
     void AfficherCouleurSelecteur(int32_t c);

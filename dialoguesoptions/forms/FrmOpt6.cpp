@@ -140,7 +140,7 @@ void FrmOpt6::Construire()
     auto* cadMai3 = Nomme(new QGroupBox(Texte(1982), cadMaison), QStringLiteral("CadMai(3)"));
     auto* l3 = new QHBoxLayout(cadMai3);
     Boutons<4>(cadMai3, l3, "Chx30", Chx30,
-               {Texte(1290), Texte(1983), Texte(1984), Ressources::TextePartie(4644, 2)}, {0, 1, 2, 3});
+               {Texte(1290), Texte(1983), Texte(1984), Ressources::TexteCourt(4644)}, {0, 1, 2, 3});
     Souligner(Chx30[0]);
     Chx30[3]->setVisible(CodeDemarrage == 251);
     cadMai3->setVisible(m_offre.outilsDomitude);
@@ -276,7 +276,7 @@ void FrmOpt6::Construire()
     TxtZod->setMaximumWidth(110);
     ligneZod->addWidget(TxtZod);
     ligneZod->addWidget(
-        Nomme(new QLabel(Texte(1975) + QStringLiteral(" ( \u00B0\u00B0.'' \"\" )"), cadre), QStringLiteral("Eti(2)")),
+        Nomme(new QLabel(Texte(1975) + QStringLiteral(" ( \u00B0\u00B0.''\"\" )"), cadre), QStringLiteral("Eti(2)")),
         1);
     colonne->addLayout(ligneZod);
     ChkNut = Nomme(new QCheckBox(Texte(1972), cadre), QStringLiteral("ChkNut"));

@@ -1,5 +1,6 @@
 #include "dialoguesoptions/forms/V7FrmFileOpt.h"
 
+#include "charts/forms/AideBouton.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/forms/DialoguesCommuns.h"
@@ -8,14 +9,19 @@
 #include "options/JeuxOptions.h"
 #include "options/OptionsChemins.h"
 #include "options/OptionsVoisins.h"
-#include "shell/EtatDispatch.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using Ressources::Texte;
 
@@ -28,10 +34,19 @@ V7FrmFileOpt::V7FrmFileOpt(const QString& legende, const QString& tag, QWidget* 
     auto* l = new QHBoxLayout(this);
     CadNamOpt = new QGroupBox(Texte(3341), this);
     CadNamOpt->setObjectName(QStringLiteral("CadNamOpt"));
-    auto* lc = new QVBoxLayout(CadNamOpt);
+    // Up to 100 files: the list scrolls rather than run off a small screen.
+    auto* lcadre = new QVBoxLayout(CadNamOpt);
+    Defilement = new QScrollArea(CadNamOpt);
+    Defilement->setObjectName(QStringLiteral("Defilement"));
+    Defilement->setFrameShape(QFrame::NoFrame);
+    Defilement->setWidgetResizable(true);
+    Defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* liste = new QWidget(Defilement);
+    auto* lc = new QVBoxLayout(liste);
+    lc->setContentsMargins(0, 0, 0, 0);
     const std::vector<FichiersOptions::Entree> entrees = FichiersOptions::Lister(m_suppression, m_courant);
     for (size_t i = 0; i < entrees.size(); ++i) {
-        auto* b = new QRadioButton(entrees[i].titre, CadNamOpt);
+        auto* b = new QRadioButton(entrees[i].titre, liste);
         b->setObjectName(QStringLiteral("ChxNamFilOpt(%1)").arg(i));
         b->setProperty("Tag", entrees[i].chemin);
         b->setEnabled(entrees[i].actif);
@@ -40,6 +55,13 @@ V7FrmFileOpt::V7FrmFileOpt(const QString& legende, const QString& tag, QWidget* 
         ChxNamFilOpt.push_back(b);
     }
     lc->addStretch();
+    Defilement->setWidget(liste);
+    lcadre->addWidget(Defilement);
+    // As high as the list, within the screen less the frame, the title bar and the margins.
+    const QScreen* ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const int place = ecran ? ecran->availableGeometry().height() - 160 : 600;
+    Defilement->setMinimumHeight(std::min(liste->sizeHint().height(), std::max(120, place)));
+    Defilement->setMinimumWidth(liste->sizeHint().width() + Defilement->verticalScrollBar()->sizeHint().width());
     l->addWidget(CadNamOpt, 1);
     auto* lb = new QVBoxLayout;
     const int32_t textes[3] = {m_suppression ? 2080 : 3398, 1074, 1201};
@@ -56,9 +78,8 @@ V7FrmFileOpt::V7FrmFileOpt(const QString& legende, const QString& tag, QWidget* 
         m_ferme = true;
         reject();
     });
-    connect(CmdOP[2], &QPushButton::clicked, this, [] {
-        if (ServicesDispatch.AfficherAide) ServicesDispatch.AfficherAide(269);
-    });
+    // Help: topic 269, the other help format with the right button.
+    BrancherBoutonAide(CmdOP[2], 269);
 }
 
 void V7FrmFileOpt::Confirmer()

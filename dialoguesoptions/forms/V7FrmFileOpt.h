@@ -10,6 +10,7 @@
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 class V7FrmFileOpt : public QDialog {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
 
     QGroupBox* CadNamOpt = nullptr;
     std::vector<QRadioButton*> ChxNamFilOpt;
+    QScrollArea* Defilement = nullptr;   // the list of files, scrolled when long
     std::array<QPushButton*, 3> CmdOP{};
 
     static void Installer();

@@ -1,5 +1,7 @@
 // The option files dialog's copy and deletion: a file that cannot be read whole is not copied over
 // the current options, and the option set in use is not deleted; the sound cases go through.
+#include "core/PostMenuGestion.h"
+#include "core/Ressources.h"
 #include "dialoguesoptions/FichiersOptions.h"
 #include "options/CycleOptions.h"
 #include "options/JeuxOptions.h"
@@ -8,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace essai_fichiers_options {
 
@@ -66,6 +69,34 @@ TEST_F(Fichiers, ADamagedFileIsNotCopiedOverTheCurrentOptions)
     EXPECT_EQ(OptTitre, QStringLiteral("Jeu 2"));
     EXPECT_NE(Contenu(courant), fichierAvant);
     EXPECT_EQ(m_questions, 2);
+}
+
+// The copy question names the chosen file, "Copier vers" with the colon of the language (" :" in
+// French, ":" in English), then the current file; No copies nothing.
+TEST_F(Fichiers, TheCopyQuestionEndsItsVerbWithTheColonOfTheLanguage)
+{
+    const QString courant = Ecrire(QStringLiteral("Options.dat"), 1);
+    const QString autre = Ecrire(QStringLiteral("Options06.opt"), 6);
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, courant, false));
+    const QByteArray avant = Contenu(courant);
+    QStringList questions;
+    const FichiersOptions::Demander non = [&](const QString& question, const QString&) {
+        questions << question;
+        return false;
+    };
+    const QString verbe = Ressources::Texte(3413);
+    for (bool anglais : {false, true}) {
+        PostMenuGestion::DefinirSuffixeLibelle(anglais);
+        EXPECT_FALSE(FichiersOptions::Copier(autre, Options(), QStringLiteral("Options.dat"), non).fait);
+    }
+    PostMenuGestion::DefinirSuffixeLibelle(false);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[0].contains(verbe + QStringLiteral(" :\r\r"))) << qPrintable(questions[0]);
+    EXPECT_TRUE(questions[1].contains(verbe + QStringLiteral(":\r\r"))) << qPrintable(questions[1]);
+    EXPECT_FALSE(questions[1].contains(verbe + QStringLiteral(" :"))) << qPrintable(questions[1]);
+    EXPECT_TRUE(questions[1].startsWith(OPNEW::TitreFichierOptions(-1, autre)));
+    EXPECT_TRUE(questions[1].endsWith(OPNEW::TitreFichierOptions(-1, courant) + QStringLiteral(" ?")));
+    EXPECT_EQ(Contenu(courant), avant);
 }
 
 TEST_F(Fichiers, TheOptionSetInUseIsNotDeleted)

@@ -8,6 +8,7 @@
 #include "dialoguesoptions/forms/FrmOpt1.h"
 #include "dialoguesoptions/forms/FrmOpt4.h"
 #include "dialoguesoptions/forms/SelecteurCouleur.h"
+#include "drawing/GestionCouleurs.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
 #include "options/forms/BarreOnglets.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <QFile>
 #include <QLabel>
@@ -33,6 +35,18 @@ QByteArray Contenu(const QString& chemin)
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// How many pixels of a widget, as it draws itself, are of a kind: the text the user reads in a colour.
+int Pixels(QWidget* w, const std::function<bool(const QColor&)>& compte)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += compte(image.pixelColor(x, y));
+    return n;
+}
+
+bool Rouge(const QColor& c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
 
 class OptionsCouleurs : public ProgrammeEssai {};
 
@@ -202,6 +216,110 @@ TEST_F(OptionsCouleurs, ThePageAndItsPickerStandWholeOnASmallScreen)
     EXPECT_EQ(ecarts, hauteurs);
     EXPECT_EQ(spectre, 213);
     EXPECT_LE(hauteur, 768 - 30);
+}
+
+// The item "Fond des Tableaux" stands in its own colour as the tables do, written in the windows'
+// text colour: typing a new text colour for "Texte des fenêtres" rewrites it at once, a window
+// background change keeps it, and OK stores the text colour.
+TEST_F(OptionsCouleurs, TheTablesBackgroundItemIsWrittenInTheTextColourBeingEdited)
+{
+    int rouges = -1, rougesApres = -1, rougesAvant = -1;
+    QString legende, attendue;
+    Executer([&](FrmPelwick&) {
+        attendue = Ressources::Texte(5115);
+        OptCouleur[245] = 0;                               // black text
+        OptCouleur[110] = GestionCouleurs::RGB(255, 255, 255);   // white tables
+        const auto rouge = [](QWidget* b) { return Pixels(b, Rouge); };
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt4*>(w);
+                                f->PicTab->setCurrentIndex(2);
+                                QRadioButton* tableaux = f->Div[3];
+                                legende = tableaux->text();
+                                rougesAvant = rouge(tableaux);
+                                f->Div[1]->click();   // "Texte des fenêtres"
+                                f->Selecteur->txtRGB[0]->setText(QStringLiteral("255"));
+                                f->Selecteur->txtRGB[1]->setText(QStringLiteral("0"));
+                                f->Selecteur->txtRGB[2]->setText(QStringLiteral("0"));
+                                rouges = rouge(tableaux);
+                                // A new window background repaints the items: the tables' item
+                                // keeps the text colour just typed.
+                                f->Div[0]->click();
+                                f->Selecteur->txtRGB[0]->setText(QStringLiteral("0"));
+                                f->Selecteur->txtRGB[1]->setText(QStringLiteral("0"));
+                                f->Selecteur->txtRGB[2]->setText(QStringLiteral("128"));
+                                rougesApres = rouge(tableaux);
+                                f->CmdGo->click();
+                            }}});
+        Commande(262);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(legende, attendue);
+    EXPECT_EQ(rougesAvant, 0);
+    EXPECT_GT(rouges, 5);
+    EXPECT_GT(rougesApres, 5);
+    EXPECT_EQ(OptCouleur[245], GestionCouleurs::RGB(255, 0, 0));
+    EXPECT_EQ(OptCouleur[110], GestionCouleurs::RGB(255, 255, 255));
+}
+
+// The name of the selected item above the picker: "Fond des fenêtres" chosen and typed black, the
+// name is written on that black in its contrasting colour, dark grey (it was black on black).
+TEST_F(OptionsCouleurs, TheWindowBackgroundIsNamedAboveThePickerInItsContrastingColour)
+{
+    int lisibles = -1, fond = -1;
+    QString nom, attendu;
+    Executer([&](FrmPelwick&) {
+        attendu = Ressources::Texte(2008);
+        const QColor noir(0, 0, 0);
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt4*>(w);
+                                f->PicTab->setCurrentIndex(2);
+                                f->Div[0]->click();
+                                f->Selecteur->txtRGB[0]->setText(QStringLiteral("0"));
+                                f->Selecteur->txtRGB[1]->setText(QStringLiteral("0"));
+                                f->Selecteur->txtRGB[2]->setText(QStringLiteral("0"));
+                                nom = f->EtiFC->text();
+                                fond = Pixels(f->EtiFC, [&](const QColor& c) { return c == noir; });
+                                lisibles = Pixels(f->EtiFC, [](const QColor& c) {
+                                    return c.red() + c.green() + c.blue() > 150;
+                                });
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(262);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(nom, attendu);
+    EXPECT_GT(fond, 100);
+    EXPECT_GT(lisibles, 5);
+}
+
+// The aspects page: an aspect chosen and typed red, its three line styles are written in red (on
+// the aspect's own background), as its item is.
+TEST_F(OptionsCouleurs, TheLineStylesAreWrittenInTheColourOfTheChosenAspect)
+{
+    std::vector<int> rouges;
+    QString page;
+    Executer([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt4*>(w);
+                                if (f->Asp.size() < 2 || !f->CadAspTraits) {
+                                    f->CmdOP[1]->click();
+                                    return;
+                                }
+                                f->PicTab->setCurrentIndex(3);
+                                page = f->Page();
+                                f->Asp[1]->click();
+                                f->Selecteur->txtRGB[0]->setText(QStringLiteral("255"));
+                                f->Selecteur->txtRGB[1]->setText(QStringLiteral("0"));
+                                f->Selecteur->txtRGB[2]->setText(QStringLiteral("0"));
+                                for (QRadioButton* b : f->ChxAspTraits) rouges.push_back(Pixels(b, Rouge));
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(262);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(page, QStringLiteral("A"));
+    ASSERT_EQ(rouges.size(), 3u);
+    for (int n : rouges) EXPECT_GT(n, 5);
 }
 
 // The drawing types of the graphics page, a frame of option buttons under their headings, stand

@@ -74,4 +74,39 @@ TEST_F(OptionsCurseurs, UnderStartCode174TheBarsSetTheWindowBackground)
         [] { ThemeDuDemarrage(kJour); });
 }
 
+// The three bars are named "Rouge", "Vert" and "Bleu" in the light red, light green and light blue
+// of the 16-colour palette (RGB(255, 0, 0), (0, 255, 0), (0, 0, 255)).
+TEST_F(OptionsCurseurs, TheBarsAreNamedInLightRedGreenAndBlue)
+{
+    QStringList noms, attendus;
+    std::array<int, 3> purs{};
+    Executer([&](FrmPelwick&) {
+        attendus << Ressources::Texte(3552) << Ressources::Texte(3553) << Ressources::Texte(3554);
+        const int32_t memo = CodeDemarrage;
+        CodeDemarrage = 174;
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt4*>(w);
+                                for (size_t i = 0; i < 3; ++i) {
+                                    noms << f->Label1[i]->text();
+                                    const QImage image = f->Label1[i]->grab().toImage();
+                                    for (int y = 0; y < image.height(); ++y)
+                                        for (int x = 0; x < image.width(); ++x) {
+                                            const QColor c = image.pixelColor(x, y);
+                                            const int v[3] = {c.red(), c.green(), c.blue()};
+                                            bool pur = v[i] > 200;
+                                            for (size_t k = 0; k < 3; ++k)
+                                                if (k != i) pur = pur && v[k] < 60;
+                                            purs[i] += pur;
+                                        }
+                                }
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(262);
+        CodeDemarrage = memo;
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(noms, attendus);
+    for (int n : purs) EXPECT_GT(n, 3);
+}
+
 }  // namespace essai_options_curseurs

@@ -48,6 +48,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QTest>
 #include <QApplication>
@@ -357,6 +358,47 @@ TEST_F(OptionsGraphisme, TheOptionsMenuRefusesADamagedCopyAndDeletesAnotherSet)
         EXPECT_FALSE(QFileInfo::exists(dossier + QStringLiteral("Options01.opt")));
         EXPECT_TRUE(QFileInfo::exists(dossier + QStringLiteral("Options02.opt")));
     }, [] { ThemeDuDemarrage(kJour); });
+}
+
+// A hundred option sets: the deletion dialog lists them all (its limit) and stands within a screen
+// 768 pixels high, the list scrolled; the last set, brought into view, is the one deleted.
+TEST_F(OptionsGraphisme, TheOptionFilesDialogScrollsAHundredSetsWithinTheScreen)
+{
+    QStringList textes;
+    int hauteur = 0, listes = 0, cadre = -1;
+    bool visible = false;
+    QString dernier, supprimer;
+    Executer([&](FrmPelwick&) {
+        supprimer = Ressources::Texte(2080);
+        const QString dossier = QFileInfo(OPNEW::CheminOptionsCourant(true)).path() + u'/';
+        for (int i = 1; i <= 101; ++i)
+            ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(
+                0, dossier + QStringLiteral("Options%1.opt").arg(i, 3, 10, QLatin1Char('0')), true));
+        Veilleur veilleur({{QStringLiteral("V7FrmFileOpt"), [&](QWidget* w) {
+                                auto* f = static_cast<V7FrmFileOpt*>(w);
+                                hauteur = f->frameGeometry().height();
+                                listes = int(f->ChxNamFilOpt.size());
+                                cadre = f->Defilement->viewport()->height();
+                                QRadioButton* b = f->ChxNamFilOpt.back();
+                                f->Defilement->ensureWidgetVisible(b);
+                                const QPoint haut = b->mapTo(f->Defilement->viewport(), QPoint(0, 0));
+                                visible = haut.y() >= 0 && haut.y() + b->height() <= cadre;
+                                dernier = b->property("Tag").toString();
+                                b->click();
+                                f->CmdOP[0]->click();
+                            }},
+                           {QStringLiteral("QMessageBox"), BoiteOui(textes)}});
+        Commande(388);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(listes, 100);
+    EXPECT_GT(hauteur, 0);
+    EXPECT_LE(hauteur, 768 - 30);
+    EXPECT_GT(cadre, 100);
+    EXPECT_TRUE(visible);
+    ASSERT_EQ(textes.size(), 1) << qPrintable(textes.join(u'\n'));
+    EXPECT_TRUE(textes[0].startsWith(supprimer + u'\r')) << qPrintable(textes[0]);
+    EXPECT_FALSE(QFileInfo::exists(dernier)) << qPrintable(dernier);
 }
 
 }  // namespace

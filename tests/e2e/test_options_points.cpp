@@ -6,6 +6,7 @@
 #include "ProgrammeEssai.h"
 
 #include "astro/PointsConfigurables.h"
+#include "core/GestionFontes.h"
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/ChoixPoints.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
@@ -29,6 +30,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace essai_options_points {
 
@@ -186,6 +190,58 @@ TEST_F(OptionsPoints, CancelAfterARedefinitionPutsThePointBackAndTheFileStaysAsI
             EXPECT_EQ(OptPointsDef[26], def);
         },
         [] { ThemeDuDemarrage(kJour); });
+}
+
+// The glyph preview of the point-choice dialog with the program's own symbol font: an asteroid
+// chosen in the list shows its glyph only when it is one of the nine asteroids that font draws
+// (codes 238, 243, 256, 265, 285, 290, 306, 321, 338); for any other the preview and its
+// "abbreviation instead of the glyph" box stay hidden, where the asteroid's name was written in the
+// symbol font, which made it a row of stray glyphs.
+TEST_F(OptionsPoints, TheAsteroidPreviewShowsOnlyTheGlyphsOfTheProgramsSymbolFont)
+{
+    static constexpr int16_t kNeuf[] = {238, 243, 256, 265, 285, 290, 306, 321, 338};
+    int autres = 0, glyphesNeuf = 0;
+    QStringList horsPolice;
+    bool fonteA = true;
+    Executer([&](FrmPelwick&) {
+        // The program's own font in use, with its mapping, as a user who chose "Velmor11" has it.
+        FonteSymbolesA = false;
+        GestionFontes::LireTableFonte();
+        fonteA = FonteSymbolesA;
+        Veilleur veilleur({{QStringLiteral("FrmOpt2"),
+                            [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt2*>(w);
+                                const int k = Bouton(*f, 26);
+                                if (k >= 0) f->CmdPt[size_t(k)]->click();
+                                f->CmdOP[1]->click();
+                            }},
+                           {QStringLiteral("ChoixPoints"), [&](QWidget* w) {
+                                auto* d = static_cast<ChoixPoints*>(w);
+                                d->ChxOp[7]->click();
+                                QComboBox* liste = d->ComboPoints[0];
+                                for (int i = 0; i < liste->count(); ++i) {
+                                    liste->setCurrentIndex(i);
+                                    emit liste->activated(i);
+                                    const int code = liste->itemData(i).toInt() + 220;
+                                    const bool neuf = std::find(std::begin(kNeuf), std::end(kNeuf), code) !=
+                                                      std::end(kNeuf);
+                                    const bool vue = d->LibSymbole->isVisibleTo(d);
+                                    EXPECT_EQ(d->ChkSymb->isVisibleTo(d), vue) << code;
+                                    if (neuf) glyphesNeuf += vue;
+                                    else {
+                                        ++autres;
+                                        if (vue) horsPolice << liste->itemText(i) + u' ' + d->LibSymbole->text();
+                                    }
+                                }
+                                d->CmdOP[1]->click();
+                            }}});
+        Commande(260);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_FALSE(fonteA);
+    EXPECT_GT(autres, 20);
+    EXPECT_GE(glyphesNeuf, 3);
+    EXPECT_TRUE(horsPolice.isEmpty()) << qPrintable(horsPolice.join(u'\n'));
 }
 
 // The angles hidden on level 2 but shown on level 1 open the page in the extended choice, whatever

@@ -153,6 +153,175 @@ TEST_F(OptionsTechniques, TheZodiacPageOffersTheZodiacsOfTheTable)
         << Degres(LongitudePoint[0][0]);
 }
 
+// The offset box of the zodiac page as the user reads it: under the tropical zodiac it shows the
+// "(usuel)" of the zodiac's caption, greyed with the unequal constellations; under Lahiri the
+// zodiac's own offset at 2000-01-01 (23°51'25.532", the Indian Astronomical Ephemeris value named
+// in references_sideral.mjs), read-only; under the user's value the stored offset in packed
+// degrees (24.1094° = 24°06'33.84"), which a typed 24.5 replaces as 24.5000 and which comes back
+// after another zodiac was tried. The label beside the box gives the mask of the packed form.
+TEST_F(OptionsTechniques, TheOffsetBoxShowsEachZodiacsOffsetAndKeepsTheTypedValue)
+{
+    QString tropical, lahiri, stocke, tape, retour, etiquette, attendue;
+    bool tropicalFige = false, inegalesGrisees = false, lahiriFige = false, inegalesOffertes = false,
+         libre = false;
+    Executer([&](FrmPelwick&) {
+        attendue = Ressources::Texte(1975) + QStringLiteral(" ( \u00B0\u00B0.''\"\" )");
+        OptInt[6] = 0;
+        OptInt[11] = 0;
+        OptReel[72] = 24.1094;
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                etiquette = f->findChild<QLabel*>(QStringLiteral("Eti(2)"))->text();
+                                tropical = f->TxtZod->text();
+                                tropicalFige = !f->TxtZod->isEnabled();
+                                inegalesGrisees = !f->CasZodIne->isEnabled() && !f->CmdZodIne->isEnabled();
+                                f->ChxSid[4]->click();
+                                lahiri = f->TxtZod->text();
+                                lahiriFige = !f->TxtZod->isEnabled();
+                                inegalesOffertes = f->CasZodIne->isEnabled();
+                                f->ChxSid[1]->click();
+                                stocke = f->TxtZod->text();
+                                libre = f->TxtZod->isEnabled();
+                                Taper(f->TxtZod, QStringLiteral("24.5"));
+                                emit f->TxtZod->editingFinished();
+                                tape = f->TxtZod->text();
+                                f->ChxSid[4]->click();
+                                f->ChxSid[1]->click();
+                                retour = f->TxtZod->text();
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(etiquette, attendue);
+    EXPECT_EQ(tropical, QStringLiteral("(usuel)"));
+    EXPECT_TRUE(tropicalFige);
+    EXPECT_TRUE(inegalesGrisees);
+    EXPECT_EQ(lahiri, QStringLiteral("23.5125"));
+    EXPECT_TRUE(lahiriFige);
+    EXPECT_TRUE(inegalesOffertes);
+    EXPECT_EQ(stocke, QStringLiteral("24.063384"));
+    EXPECT_TRUE(libre);
+    EXPECT_EQ(tape, QStringLiteral("24.5000"));
+    EXPECT_EQ(retour, tape);
+    // Cancelled: the stored offset is as it was.
+    EXPECT_EQ(OptReel[72], 24.1094);
+    EXPECT_EQ(OptInt[6], 0);
+}
+
+// The terms button of the strengths tab: another system of terms chosen and confirmed, the
+// houses tab's fifth kind names it at once ("Termes : " and the system's name), before the page is
+// accepted; the page accepted, the system chosen is the options'.
+TEST_F(OptionsTechniques, AnotherSystemOfTermsRenamesTheHousesKindAtOnce)
+{
+    QString avant, apres, systeme;
+    bool offert = false;
+    Executer([&](FrmPelwick&) {
+        OptInt[64] = 0;
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                offert = !f->CmdTerme->isHidden();
+                                avant = f->Chx52[5]->text();
+                                if (offert) f->CmdTerme->click();
+                                apres = f->Chx52[5]->text();
+                                f->CmdGo->click();
+                            }},
+                           {QStringLiteral("FrmEcranChoix"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmEcranChoix*>(w);
+                                for (QRadioButton* b : d->ChxOpt1)
+                                    if (!b->isChecked() && !b->isHidden()) {
+                                        b->click();
+                                        systeme = b->text();
+                                        break;
+                                    }
+                                d->CmdOp[0]->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(offert);
+    ASSERT_FALSE(systeme.isEmpty());
+    EXPECT_NE(avant, apres);
+    EXPECT_TRUE(apres.contains(systeme.remove(u'&'))) << qPrintable(apres) << " / " << qPrintable(systeme);
+    EXPECT_NE(OptInt[64], 0);
+}
+
+// "Réinitialiser" selects the factory choices of the four tabs in the controls: Placidus, the
+// tropical zodiac with its "(usuel)" and the unequal constellations greyed, method 4 (the first
+// underlined method, not the first of the list), delta T "Oui", the Moon in heliocentric charts
+// ticked; OK stores them.
+TEST_F(OptionsTechniques, ResetSelectsTheFactoryChoicesWhichOkStores)
+{
+    bool placidus = false, tropical = false, inegalesGrisees = false, methode4 = false, deltaT = false;
+    QString decalage;
+    Executer([&](FrmPelwick&) {
+        OptInt[1] = 1;
+        OptInt[6] = 4;
+        OptInt[31] = 0;
+        OptInt[38] = 5;
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt6*>(w);
+                                emit f->LibReinit->linkActivated(QStringLiteral("#"));
+                                placidus = f->ChxMai[0]->isChecked();
+                                tropical = f->ChxSid[0]->isChecked();
+                                decalage = f->TxtZod->text();
+                                inegalesGrisees = !f->CasZodIne->isEnabled();
+                                for (QRadioButton* b : f->ChxFor)
+                                    if (b->isChecked()) methode4 = b->property("Tag").toInt() == 4;
+                                deltaT = f->ChxDT[1]->isChecked();
+                                f->CmdGo->click();
+                            }}});
+        Commande(264);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_TRUE(placidus);
+    EXPECT_TRUE(tropical);
+    EXPECT_EQ(decalage, QStringLiteral("(usuel)"));
+    EXPECT_TRUE(inegalesGrisees);
+    EXPECT_TRUE(methode4);
+    EXPECT_TRUE(deltaT);
+    EXPECT_EQ(OptInt[1], 0);
+    EXPECT_EQ(OptInt[6], 0);
+    EXPECT_EQ(OptInt[31], 1);
+    EXPECT_EQ(OptInt[38], 4);
+}
+
+// The houses tab's tool choices: "Domitude", "36 Sec. G.", "18 Sec. G.", and under start code 251
+// only a fourth, the short form of the horizontal distance ("dh", the part of its text after "^";
+// it read "Dis.Hor.^dh"); chosen and accepted, OptInt(30) is 3.
+TEST_F(OptionsTechniques, TheFourthHouseToolIsOfferedUnderItsStartCodeByItsShortName)
+{
+    QStringList legendes, attendues;
+    bool cache = false, montre = false;
+    Executer([&](FrmPelwick&) {
+        attendues << Ressources::Texte(1290) << Ressources::Texte(1983) << Ressources::Texte(1984)
+                  << QStringLiteral("dh");
+        const int32_t memo = CodeDemarrage;
+        for (const int32_t code : {int32_t(0), int32_t(251)}) {
+            CodeDemarrage = code;
+            Veilleur veilleur({{QStringLiteral("FrmOpt6"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOpt6*>(w);
+                                    if (code == 0) {
+                                        cache = f->Chx30[3]->isHidden();
+                                        f->CmdOP[1]->click();
+                                        return;
+                                    }
+                                    montre = !f->Chx30[3]->isHidden();
+                                    for (QRadioButton* b : f->Chx30) legendes << b->text();
+                                    f->Chx30[3]->click();
+                                    f->CmdGo->click();
+                                }}});
+            Commande(264);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        CodeDemarrage = memo;
+    });
+    EXPECT_TRUE(cache);
+    EXPECT_TRUE(montre);
+    EXPECT_EQ(legendes.join(QStringLiteral(" | ")), attendues.join(QStringLiteral(" | ")));
+    EXPECT_EQ(OptInt[30], 3);
+}
+
 TEST_F(OptionsTechniques, ASiderealStrengthsMethodWithTheTropicalZodiacIsRefusedAndThePageStaysOpen)
 {
     QStringList messages;
