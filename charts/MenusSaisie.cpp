@@ -676,6 +676,15 @@ void EchangerCartes()
         Messages::Afficher(Texte(5326));
         return;
     }
+    // The two files become the chart files of the natal and the second level in the file
+    // settings (lines 0 and 10, 1 and 13), saved before the window opens.
+    static const int kLignes[2][2] = {{0, 10}, {1, 13}};
+    for (int l = 0; l < 2; ++l) {
+        GestFichiers::SetFichierCourant(l == 0 ? f0 : f1);
+        OptionsVoisins::DefinirFichiers(kLignes[l][0], NomFichierCourant);
+        OptionsVoisins::DefinirFichiers(kLignes[l][1], DossierCourant);
+    }
+    OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
     if (ServicesMenusSaisie.EchangerFichiers) ServicesMenusSaisie.EchangerFichiers(f0, f1);
 }
 

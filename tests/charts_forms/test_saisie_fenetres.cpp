@@ -17,6 +17,7 @@
 #include "charts/LigneCarte.h"
 #include "charts/Saisie.h"
 #include "charts/forms/ChoixVillesAZ.h"
+#include "charts/forms/FrmEchanger.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/InstallationChoix.h"
 #include "common/LangueChargee.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -618,6 +620,65 @@ TEST_F(SaisieFenetresTest, AnAafConversionShowsItsProgressInTheFormsCaption)
         EXPECT_EQ(lignes.size(), c.enregistrements);
     }
     DossierCartes = gardeCartes;
+}
+
+// The exchange of the File menu of the form: its window names both files in its caption, a
+// protected collection marked as read-only, and the two files become the levels' chart files of
+// the file settings, saved before the window opens.
+TEST_F(SaisieFenetresTest, TheChartExchangeWindowNamesBothFilesAndTheyBecomeTheLevelsFiles)
+{
+    const QString gam = dossier.path() + QStringLiteral("/gam/");
+    QDir().mkpath(gam);
+    for (const char* nom : {"Amis.gam", "Famille.gam", "Celebres.ga_"}) {
+        QFile f(gam + QLatin1String(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Martin,1950031514.3000,002E2100,48N5200,France,Paris,01E00,M.,,,,\r\n");
+    }
+    struct Cas {
+        const char* gauche;
+        const char* droite;
+        const char* legende;
+    };
+    const Cas cas[] = {
+        {"Amis.gam", "Famille.gam", "Fichiers 'Amis.gam' & 'Famille.gam'"},
+        {"Famille.gam", "Celebres.ga_", "Fichiers 'Famille.gam' & 'Celebres.ga_' (non modifiable)"},
+    };
+    // The exchange window as the program installs it at start-up.
+    const ServicesMenusSaisieType gardeMenus = ServicesMenusSaisie;
+    SaisieFenetres::Installer();
+    int sauvegardes = 0;
+    OptionsVoisins::services.SauverFichiers = [&sauvegardes] { ++sauvegardes; };
+    Messages::Enregistreur boites(Messages::Reponse::Oui);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.legende);
+        QString legende;
+        int sauveesALOuverture = -1, avant = 0;
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& fenetre) {
+            QTimer::singleShot(0, &fenetre, [&] {
+                FormulaireSaisie.Niveaux[0].CheminFichier = gam + QLatin1String(c.gauche);
+                FormulaireSaisie.Niveaux[1].CheminFichier = gam + QLatin1String(c.droite);
+                QTimer::singleShot(0, [&] {
+                    if (auto* w = dynamic_cast<FrmEchanger*>(QApplication::activeModalWidget())) {
+                        legende = w->windowTitle();
+                        sauveesALOuverture = sauvegardes - avant;
+                        w->CmdCan->click();
+                    }
+                });
+                avant = sauvegardes;
+                S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
+                fenetre.reject();
+            });
+        };
+        ServicesDispatch.SaisirDonnees(249);
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_EQ(legende, QString::fromUtf8(c.legende));
+        EXPECT_EQ(sauveesALOuverture, 1);
+        EXPECT_EQ(Fichiers[0], QLatin1String(c.gauche));
+        EXPECT_EQ(Fichiers[1], QLatin1String(c.droite));
+        EXPECT_EQ(QDir::cleanPath(Fichiers[10]), QDir::cleanPath(gam));
+        EXPECT_EQ(QDir::cleanPath(Fichiers[13]), QDir::cleanPath(gam));
+    }
+    ServicesMenusSaisie = gardeMenus;
 }
 
 }  // namespace
