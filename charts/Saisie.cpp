@@ -1581,7 +1581,13 @@ bool ValiderSaisie(int16_t index)
                     if (SaisieSimplifiee || !dejaVu) {
                         ++AlertesCoordonnees;
                         ViderNotes();
-                        AfficherMessageSaisie(Texte(4876), kCouleurRouge);
+                        QString alerte = Texte(4876);
+                        // Start code 164 names the extent of the country's towns as well.
+                        if (SaisieSimplifiee && CodeDemarrage == 164)
+                            alerte += MiseEnForme::EntreParentheses(
+                                MiseEnForme::FormatLongLat(false, LonMinPays, LatMinPays) + QStringLiteral(" <-> ") +
+                                MiseEnForme::FormatLongLat(false, LonMaxPays, LatMaxPays));
+                        AfficherMessageSaisie(alerte, kCouleurRouge);
                         Bip();
                         PlacerFlecheControle(QStringLiteral("CmdVil"));
                         // The simplified form's town button may be disabled (a level not begun).
