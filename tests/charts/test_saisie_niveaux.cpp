@@ -244,16 +244,7 @@ TEST_F(SaisieTest, CoordinatesOutsideTheCountryAreReportedOnceOrTwiceByForm)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.simplifiee ? "simplified" : "full") +
                      (c.villeActive ? "" : ", town button disabled"));
-        Debuter(1, c.simplifiee);
-        NiveauxSaisie.NiveauSaisieCourant = 0;
-        Saisie::ChangerTexteNom(0, QStringLiteral("Lefebvre"), false);
-        Niv(0).Pays = Niv(0).Zone = QStringLiteral("BELGIQUE");
-        Niv(0).Dates = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("1980"), QStringLiteral("10"),
-                        QStringLiteral("00"), QString()};
-        Niv(0).Ville = QStringLiteral("Nulle part");
-        // The coordinates of Cape Town.
-        S0A::AfficherCoordonnee(1, -33.9);
-        S0A::AfficherCoordonnee(2, 18.4);
+        DebuterHorsDuPays(c.simplifiee);
         Messages::Enregistreur boites(Messages::Reponse::Oui);
         int refus = 0;
         for (int essai = 0; essai < 4; ++essai) {
@@ -278,16 +269,7 @@ TEST_F(SaisieTest, UnderStartCode164TheSimplifiedFormsWarningNamesTheCountrysExt
     for (int32_t c : {0, 164}) {
         SCOPED_TRACE(c);
         CodeDemarrage = c;
-        Debuter(1, true);
-        NiveauxSaisie.NiveauSaisieCourant = 0;
-        Saisie::ChangerTexteNom(0, QStringLiteral("Lefebvre"), false);
-        Niv(0).Pays = Niv(0).Zone = QStringLiteral("BELGIQUE");
-        Niv(0).Dates = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("1980"), QStringLiteral("10"),
-                        QStringLiteral("00"), QString()};
-        Niv(0).Ville = QStringLiteral("Nulle part");
-        // The coordinates of Cape Town.
-        S0A::AfficherCoordonnee(1, -33.9);
-        S0A::AfficherCoordonnee(2, 18.4);
+        DebuterHorsDuPays(true);
         Messages::Enregistreur boites(Messages::Reponse::Oui);
         ASSERT_FALSE(S0A::ValiderSaisie(0));
         const QString lu = Messages(0);
