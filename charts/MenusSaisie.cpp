@@ -710,6 +710,8 @@ void EchangerCartes()
     }
     OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
     if (ServicesMenusSaisie.EchangerFichiers) ServicesMenusSaisie.EchangerFichiers(f0, f1);
+    // Cancel in the window has put both files back: the entry goes on as after any other command.
+    DialogueAnnule = false;
 }
 
 void ConvertirFichierCartes()

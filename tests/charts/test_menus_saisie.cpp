@@ -903,7 +903,7 @@ TEST_F(MenusSaisieTest, ExchangeOfOneFileWithItselfIsRefused)
 
 // A level's chart file that cannot be made where it is named (its folder is gone) stops the
 // exchange with the message that names it; a file that is only missing opens the exchange and is
-// not left behind empty.
+// not left behind empty, and a Cancel in the window leaves the entry going on.
 TEST_F(MenusSaisieTest, AnExchangeWithAChartFileThatCannotBeMadeIsRefusedWithItsName)
 {
     int echanges = 0;
@@ -920,8 +920,14 @@ TEST_F(MenusSaisieTest, AnExchangeWithAChartFileThatCannotBeMadeIsRefusedWithIts
     EXPECT_EQ(messages, QStringList{QStringLiteral("Fichier '") + ailleurs + QStringLiteral("' non valide.")});
     messages.clear();
     FormulaireSaisie.Niveaux[1].CheminFichier = Chemin(QStringLiteral("Nouveau.gam"));
+    // The exchange window closed by Cancel: the entry goes on, nothing counts as cancelled.
+    ServicesMenusSaisie.EchangerFichiers = [&](const QString&, const QString&) {
+        DialogueAnnule = true;
+        return ++echanges < 0;
+    };
     S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
     EXPECT_EQ(echanges, 1);
+    EXPECT_FALSE(DialogueAnnule);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("Nouveau.gam"))));
 }
