@@ -21,6 +21,7 @@
 #include "charts/FichierNiveau.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
+#include "core/AdressesWeb.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -1192,6 +1193,12 @@ void LireCoordonneesForm()
     double lat = 0;
     LatitudeSaisie = FC::LireLatitude(c.TagLat, lat) ? lat : LatitudeLieuSlot[s];
     LireDecalageForm();
+}
+
+QString AdresseCarteNiveau()
+{
+    LireCoordonneesForm();
+    return AdressesWeb::PageCarteLieu(LatitudeSaisie, LongitudeSaisie);
 }
 
 void LireDecalageForm()

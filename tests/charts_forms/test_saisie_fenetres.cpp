@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -681,6 +683,52 @@ TEST_F(SaisieFenetresTest, TheChartExchangeWindowNamesBothFilesAndTheyBecomeTheL
     ServicesMenusSaisie = gardeMenus;
 }
 
+// What the desktop is asked to open (the web addresses), as its https handler receives them.
+class RecepteurAdresses : public QObject {
+    Q_OBJECT
+public:
+    QStringList adresses;
+public slots:
+    void Ouvrir(const QUrl& url) { adresses << url.toString(); }
+};
+
+// Under start code 245 a click on a level's latitude in the full form opens the web map of its
+// place, centred at zoom 12; under any other start code the click opens nothing. The place:
+// 48°51'30" N, 2°20'14" E, that is 48.8583333 and 2.3372222 degrees (worked by hand), read back
+// from the level with the millionth of a degree that the coordinate reader adds before its
+// limit test, the longitude in single precision: 48.8583343 and 2.3372233.
+TEST_F(SaisieFenetresTest, UnderStartCode245AClickOnTheLatitudeOpensTheMapOfThePlace)
+{
+    RecepteurAdresses recepteur;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recepteur, "Ouvrir");
+    const int32_t code = CodeDemarrage;
+    for (int32_t c : {0, 245}) {
+        SCOPED_TRACE(c);
+        CodeDemarrage = c;
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+            QTimer::singleShot(0, &f, [&f] {
+                EXPECT_FALSE(f.simplifiee());
+                NiveauxSaisie.NiveauSaisieCourant = 0;
+                S0A::AfficherCoordonnee(1, 48.8583333);
+                S0A::AfficherCoordonnee(2, 2.3372222);
+                f.Rafraichir();
+                QTest::mouseClick(f.EtiLat[0], Qt::LeftButton);
+                f.reject();
+            });
+        };
+        ServicesDispatch.SaisirDonnees(249);
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_EQ(recepteur.adresses, c == 245 ? QStringList{QStringLiteral(
+                                                     "https://www.google.com/maps/@48.8583343,2.3372233,12z")}
+                                               : QStringList{});
+        recepteur.adresses.clear();
+    }
+    CodeDemarrage = code;
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
 }  // namespace
 
 }  // namespace essai_saisie_fenetres
+
+#include "test_saisie_fenetres.moc"
