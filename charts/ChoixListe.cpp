@@ -290,7 +290,10 @@ bool SupprimerCartes(const QString& chemin, const QList<ElementCarte>& elements,
         if (erreur) *erreur = raison;
         return false;
     };
-    if (GAM::TypeFichierCartes(chemin) != 1) return echec(Ressources::Texte(4906));
+    // Only a file of plain chart lines is rewritten; the refusal names the kind of the file.
+    if (GAM::TypeFichierCartes(chemin) != 1)
+        return echec(Ressources::TexteParametres(
+            4906, {QStringLiteral("|1"), GestFichiers::GetExtension(GestFichiers::DernierElementChemin(chemin))}));
     QStringList lignes;
     QString raison;
     if (!GestFichiers::LireLignes(chemin, lignes, &raison)) return echec(raison);

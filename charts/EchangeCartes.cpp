@@ -27,6 +27,17 @@ QByteArray LireOctets(const QString& chemin, bool& existe)
 
 }  // namespace
 
+QString LegendeEchange(const QString& fichier0, const QString& fichier1)
+{
+    // "Fichiers 'A.gam' & 'B.gam'", a protected collection marked as such after its name.
+    const auto nom = [](const QString& chemin) {
+        QString t = QStringLiteral("'") + GestFichiers::DernierElementChemin(chemin) + QStringLiteral("'");
+        if (GAM::TypeFichierCartes(chemin) == 2) t += u' ' + Ressources::Texte(4907);
+        return t;
+    };
+    return Ressources::Texte(3555) + u' ' + nom(fichier0) + QStringLiteral(" & ") + nom(fichier1);
+}
+
 bool Echange::ouvrir(const QString& fichier0, const QString& fichier1)
 {
     if (QFileInfo(fichier0).absoluteFilePath() == QFileInfo(fichier1).absoluteFilePath()) return false;

@@ -21,6 +21,10 @@
 
 namespace EchangeCartes {
 
+// The window's caption: text 3555, then each file's name in quotes, " & " between them; a
+// protected collection is followed by text 4907.
+QString LegendeEchange(const QString& fichier0, const QString& fichier1);
+
 // Transfer modes of the buttons: 0 move left to right, 1 right to left, 2 copy left to right,
 // 3 right to left, 4 every chart left to right, 5 right to left.
 enum Mode : int16_t { Deplacer0To1 = 0, Deplacer1To0, Copier0To1, Copier1To0, Tout0To1, Tout1To0 };

@@ -30,6 +30,7 @@
 #include "options/OptionsVoisins.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -668,15 +669,49 @@ int32_t ConvertirCoordonneesFichier()
 
 namespace SA {
 
+namespace {
+
+// A level's chart file can take part in an exchange: it exists, or it can be made where it is
+// named (the probe leaves no file behind: the exchange makes it when a chart goes into it).
+bool FichierEchangeable(const QString& chemin)
+{
+    int16_t type = 0;
+    if (QFileInfo(chemin).isFile() || QFileInfo(GAM::CheminSelonType(chemin, type)).isFile()) return true;
+    if (GestFichiers::DernierElementChemin(chemin).trimmed().isEmpty()) return false;
+    QFile essai(chemin);
+    if (!essai.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    essai.close();
+    essai.remove();
+    return true;
+}
+
+}  // namespace
+
 void EchangerCartes()
 {
     const QString f0 = FormulaireSaisie.Niveaux[0].CheminFichier;
     const QString f1 = FormulaireSaisie.Niveaux[1].CheminFichier;
+    for (const QString& f : {f0, f1}) {
+        if (FichierEchangeable(f)) continue;
+        Messages::Afficher(Ressources::TexteParametres(4908, {QStringLiteral("|1"), f}));
+        return;
+    }
     if (f0.compare(f1, Qt::CaseInsensitive) == 0) {
         Messages::Afficher(Texte(5326));
         return;
     }
+    // The two files become the chart files of the natal and the second level in the file
+    // settings (lines 0 and 10, 1 and 13), saved before the window opens.
+    static const int kLignes[2][2] = {{0, 10}, {1, 13}};
+    for (int l = 0; l < 2; ++l) {
+        GestFichiers::SetFichierCourant(l == 0 ? f0 : f1);
+        OptionsVoisins::DefinirFichiers(kLignes[l][0], NomFichierCourant);
+        OptionsVoisins::DefinirFichiers(kLignes[l][1], DossierCourant);
+    }
+    OptionsVoisins::Appeler(OptionsVoisins::services.SauverFichiers);
     if (ServicesMenusSaisie.EchangerFichiers) ServicesMenusSaisie.EchangerFichiers(f0, f1);
+    // Cancel in the window has put both files back: the entry goes on as after any other command.
+    DialogueAnnule = false;
 }
 
 void ConvertirFichierCartes()

@@ -6,12 +6,15 @@
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "core/CartesSlots.h"
+#include "core/DialoguesCommuns.h"
+#include "core/LigneCommande.h"
 #include "core/Mapi.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "options/OptionsVoisins.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace SA {
 
@@ -50,6 +53,12 @@ bool ChargerCarteSuivante(bool suivante)
         if (cle.isEmpty()) cle = QStringLiteral(" ");
     }
     const QString kFin(QChar(255));
+    // Under start code 322 the busy window counts the charts read, every 50 lines.
+    const bool attente = CodeDemarrage == 322 && ServicesDialogues.AfficherAttente;
+    if (attente) ServicesDialogues.AfficherAttente(Ressources::Texte(2444), QString(), -1.0);
+    const auto fermer = qScopeGuard([attente] {
+        if (attente && ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
+    });
 
     for (;;) {
         GAM::LecteurCartes lecteur;
@@ -65,6 +74,8 @@ bool ChargerCarteSuivante(bool suivante)
             if (!l.contains(u',')) continue;
             if (premiere.isEmpty()) premiere = l;
             ++NombreCartesLues;
+            if (attente && NombreCartesLues % 50 == 0)
+                ServicesDialogues.AfficherAttente(Ressources::Texte(2444), QString::number(NombreCartesLues), -1.0);
             const QString k = LigneCarte::CleNom(l);
             if (!parPosition) {
                 if (!precedente.isEmpty() && k < LigneCarte::CleNom(precedente) && type != 2) {

@@ -58,7 +58,9 @@ ChampsQck LireChampsQck(const QString& l)
     }
     MoisDat = c.Mois;
     int heure = static_cast<int>(Vb::Val(Cols(l, 36, 37)));
-    if (Cols(l, 45, 46) == QLatin1String("PM")) heure += 12;
+    // 12 p.m. is noon: "12:30:00 PM" of another program is 12:30. This program writes the hours
+    // after noon as "00" to "11" with "PM", and noon itself as "12:00:00 AM", both read as written.
+    if (Cols(l, 45, 46) == QLatin1String("PM") && heure < 12) heure += 12;
     QString annee = Cols(l, 31, 35);
     while (annee.startsWith(u' ')) annee.remove(0, 1);
     c.DateHeure = annee + Deux(c.Mois) + Cols(l, 28, 29) + Deux(heure) + u'.' + Cols(l, 39, 40) + Cols(l, 42, 43);

@@ -21,6 +21,7 @@
 #include "charts/FichierNiveau.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
+#include "core/AdressesWeb.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
@@ -1194,6 +1195,12 @@ void LireCoordonneesForm()
     LireDecalageForm();
 }
 
+QString AdresseCarteNiveau()
+{
+    LireCoordonneesForm();
+    return AdressesWeb::PageCarteLieu(LatitudeSaisie, LongitudeSaisie);
+}
+
 void LireDecalageForm()
 {
     const QString tag = Saisie::Niveau().TagDUT;
@@ -1581,7 +1588,13 @@ bool ValiderSaisie(int16_t index)
                     if (SaisieSimplifiee || !dejaVu) {
                         ++AlertesCoordonnees;
                         ViderNotes();
-                        AfficherMessageSaisie(Texte(4876), kCouleurRouge);
+                        QString alerte = Texte(4876);
+                        // Start code 164 names the extent of the country's towns as well.
+                        if (SaisieSimplifiee && CodeDemarrage == 164)
+                            alerte += MiseEnForme::EntreParentheses(
+                                MiseEnForme::FormatLongLat(false, LonMinPays, LatMinPays) + QStringLiteral(" <-> ") +
+                                MiseEnForme::FormatLongLat(false, LonMaxPays, LatMaxPays));
+                        AfficherMessageSaisie(alerte, kCouleurRouge);
                         Bip();
                         PlacerFlecheControle(QStringLiteral("CmdVil"));
                         // The simplified form's town button may be disabled (a level not begun).

@@ -207,6 +207,8 @@ void AfficherCoordonnee(int16_t quoi, double valeur);
 // or latitude label.
 void LegendesCoordonnees(bool longitude, const QString& legende);
 void LireCoordonneesForm();
+// The web map page of the current level's place (its coordinates read back as above).
+QString AdresseCarteNiveau();
 void LireDecalageForm();
 QString TexteCodeDecalage(int16_t code);
 void ViderTypeDecalageAuto();

@@ -20,6 +20,15 @@ inline const QString kEtudesAuteur = kSite + QStringLiteral("etudes-auteur.html"
 // The help viewer's support page, for every language but French.
 inline const QString kAideEnLigne = QStringLiteral("https://support.velmor.example/help-viewer");
 
+// The web map of a place, centred on it at zoom 12: the latitude and the longitude in degrees
+// with seven decimals and a point (entry form, start code 245).
+inline const QString kCartesLieux = QStringLiteral("https://www.google.com");
+inline QString PageCarteLieu(double latitude, double longitude)
+{
+    return kCartesLieux + QStringLiteral("/maps/@") + QString::number(latitude, 'f', 7) + u',' +
+           QString::number(longitude, 'f', 7) + QStringLiteral(",12z");
+}
+
 // The maker's pages come in one folder per language group: 1 French, 3 Italian, 4 Spanish, and
 // the English one for the others. The page of that group, given its name in each.
 inline QString PageDeLangue(int16_t langue, const char* fr, const char* it, const char* es, const char* en)

@@ -17,8 +17,7 @@
 FrmEchanger::FrmEchanger(const QString& fichier0, const QString& fichier1, QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    setWindowTitle(GestFichiers::DernierElementChemin(fichier0) + QStringLiteral("  <=>  ") +
-                   GestFichiers::DernierElementChemin(fichier1));
+    setWindowTitle(EchangeCartes::LegendeEchange(fichier0, fichier1));
     auto* grille = new QGridLayout(this);
     auto* colonne = new QVBoxLayout;
     for (int k = 0; k < 2; ++k) {

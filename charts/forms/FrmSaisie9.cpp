@@ -1,6 +1,7 @@
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/NewEte.h"
 #include "charts/forms/ChoixVillesAZ.h"
+#include "charts/forms/FrmBackInit.h"
 #include "charts/forms/FrmFichiers.h"
 #include "charts/forms/MenusFenetreSaisie.h"
 
@@ -25,6 +26,8 @@
 #include "core/FC.h"
 #include "core/forms/FontesApplication.h"
 #include "core/GestionDate.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "options/AideDialogues.h"
@@ -626,6 +629,14 @@ bool FenetreSaisie::eventFilter(QObject* objet, QEvent* evenement)
                 AppliquerFocus();
                 return true;
             }
+        }
+        if (objet == EtiLat[size_t(l)] && evenement->type() == QEvent::MouseButtonPress && !m_simplifiee &&
+            CodeDemarrage == 245) {
+            // Start code 245: a click on the latitude opens the web map of the level's place.
+            Niveau(l);
+            const QString adresse = S0A::AdresseCarteNiveau();
+            if (!AdressesWeb::Ouvrir(adresse)) Messages::Afficher(QStringLiteral("Error on access ") + adresse);
+            return true;
         }
         if (objet == TxtNom[size_t(l)] && evenement->type() == QEvent::MouseButtonDblClick && !m_copie) {
             // The word the double click selects moves to the end of the first name.

@@ -148,6 +148,20 @@ protected:
         GestionSaisie::ChercherVilleNiveau();
     }
     static ChampsNiveau& Niv(int16_t n) { return FormulaireSaisie.Niveaux[size_t(n)]; }
+    // A natal level of one entry (kind 1) whose town lies outside its country: a birth in
+    // Belgium at the coordinates of Cape Town.
+    void DebuterHorsDuPays(bool simplifiee)
+    {
+        Debuter(1, simplifiee);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+        Saisie::ChangerTexteNom(0, QStringLiteral("Lefebvre"), false);
+        Niv(0).Pays = Niv(0).Zone = QStringLiteral("BELGIQUE");
+        Niv(0).Dates = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("1980"), QStringLiteral("10"),
+                        QStringLiteral("00"), QString()};
+        Niv(0).Ville = QStringLiteral("Nulle part");
+        S0A::AfficherCoordonnee(1, -33.9);
+        S0A::AfficherCoordonnee(2, 18.4);
+    }
     static QString Messages(int16_t n)
     {
         QString r;

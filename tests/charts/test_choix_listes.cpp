@@ -23,6 +23,16 @@ QString Ligne(const QString& nom, const QString& date, const QString& ville = QS
     return nom + u',' + date + QStringLiteral(",002E2100,48N5200,France,") + ville + QStringLiteral(",01E00,M.,,,,");
 }
 
+// The chooser's demand for the list of the charts of a chart file (mode 1).
+S0A::DemandeChoix ListeDesCartes(const QString& chemin)
+{
+    S0A::DemandeChoix d;
+    d.mode = 1;
+    d.genre = 1;
+    d.fichierCartes = chemin;
+    return d;
+}
+
 class ChoixListesTest : public CartesTest {
 protected:
     void SetUp() override
@@ -318,6 +328,24 @@ TEST_F(ChoixListesTest, DeletingFromTheChartListSetsTheFileSettingsLineOfTheLeve
     }
     NiveauxSaisie.NiveauSaisieCourant = ancienNiveau;
     for (int l = 0; l < 3; ++l) OptionsVoisins::DefinirFichiers(l, anciennes[l]);
+}
+
+// A chart of a file that the program cannot rewrite (an AAF file of records) is not deleted: the
+// user reads why, with the kind of the file named, and the file keeps its bytes.
+TEST_F(ChoixListesTest, DeletingAChartOfAnAafFileSaysTheFileCannotBeChanged)
+{
+    const QByteArray aaf = "#A93:Martin,Paul,m,14.3.1879g,11:30,Ulm,Germany\n#B93:*,48n24,9e59,1hE00,0\n"
+                           "#A93:Durand,Anne,f,2.6.1901g,08:15,Lyon,France\n#B93:*,45n45,4e51,1hE00,0\n";
+    const QString chemin = Ecrire(QStringLiteral("Anciens.aaf"), aaf);
+    S0A::ModeleChoixListe m(ListeDesCartes(chemin));
+    ASSERT_EQ(m.elements().size(), 2) << m.elements().join(u'|').toStdString();
+    m.selectionner(0);
+    boites->textes.clear();
+    EXPECT_FALSE(m.supprimer());
+    EXPECT_EQ(boites->textes,
+              QStringList{QStringLiteral("Vous ne pouvez pas enregistrer ces données de thème dans ce fichier non "
+                                         "modifiable (.aaf)")});
+    EXPECT_EQ(Lire(chemin), aaf);
 }
 
 }  // namespace

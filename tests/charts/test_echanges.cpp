@@ -57,6 +57,34 @@ TEST_F(EchangesTest, QckZonesAndTheLocalMeanTime)
     EXPECT_TRUE(GAM::LireChampsQck(une).DateHeure.startsWith(QStringLiteral("1950031513.")));
 }
 
+// A QCK file of another program writes the half hour after noon "12:30:00 PM" (on the 12-hour
+// clock 12 p.m. is noon, NIST Time and Frequency FAQ): read from the file it is 12:30, not the
+// next day's half past midnight. The program's own lines write noon as "12:00:00 AM" and an hour
+// after it as "00:..:.. PM": both still read as written.
+TEST_F(EchangesTest, AQckFileOfAnotherProgramReadsTwelvePmAsNoon)
+{
+    struct Cas {
+        const char* heure;
+        const char* dateHeure;
+    };
+    const Cas cas[] = {{"12:30:00 PM", "1950031512.3000"}, {"12:00:00 AM", "1950031512.0000"},
+                       {"00:30:00 PM", "1950031512.3000"}, {"11:59:00 PM", "1950031523.5900"},
+                       {"00:30:00 AM", "1950031500.3000"}};
+    QByteArray octets;
+    for (const Cas& c : cas) {
+        QString l = kQck;
+        l.replace(35, 11, QString::fromLatin1(c.heure));
+        octets += Cp1252::Encoder(l + QStringLiteral("\r\n"));
+    }
+    GAM::LecteurCartes lecteur;
+    ASSERT_TRUE(lecteur.ouvrir(Ecrire(QStringLiteral("Ailleurs.qck"), octets)));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.heure);
+        ASSERT_TRUE(lecteur.lireSuivante());
+        EXPECT_EQ(LigneCarte::Champ(LigneCarteCourante, 2), QString::fromLatin1(c.dateHeure));
+    }
+}
+
 TEST_F(EchangesTest, QckLineBuiltAndReadBack)
 {
     GAM::MomentQck m;

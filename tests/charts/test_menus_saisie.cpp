@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace essai_menus_saisie {
 
@@ -898,6 +899,37 @@ TEST_F(MenusSaisieTest, ExchangeOfOneFileWithItselfIsRefused)
     FormulaireSaisie.Niveaux[1].CheminFichier = Chemin(QStringLiteral("B.gam"));
     S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
     EXPECT_EQ(echanges, 1);
+}
+
+// A level's chart file that cannot be made where it is named (its folder is gone) stops the
+// exchange with the message that names it; a file that is only missing opens the exchange and is
+// not left behind empty, and a Cancel in the window leaves the entry going on.
+TEST_F(MenusSaisieTest, AnExchangeWithAChartFileThatCannotBeMadeIsRefusedWithItsName)
+{
+    int echanges = 0;
+    ServicesMenusSaisie.EchangerFichiers = [&](const QString&, const QString&) { return ++echanges > 0; };
+    Debuter(-1);
+    QFile a(Chemin(QStringLiteral("A.gam")));
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.close();
+    FormulaireSaisie.Niveaux[0].CheminFichier = Chemin(QStringLiteral("A.gam"));
+    const QString ailleurs = DossierDocuments + QStringLiteral("Disparu/B.gam");
+    FormulaireSaisie.Niveaux[1].CheminFichier = ailleurs;
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
+    EXPECT_EQ(echanges, 0);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Fichier '") + ailleurs + QStringLiteral("' non valide.")});
+    messages.clear();
+    FormulaireSaisie.Niveaux[1].CheminFichier = Chemin(QStringLiteral("Nouveau.gam"));
+    // The exchange window closed by Cancel: the entry goes on, nothing counts as cancelled.
+    ServicesMenusSaisie.EchangerFichiers = [&](const QString&, const QString&) {
+        DialogueAnnule = true;
+        return ++echanges < 0;
+    };
+    S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
+    EXPECT_EQ(echanges, 1);
+    EXPECT_FALSE(DialogueAnnule);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("Nouveau.gam"))));
 }
 
 TEST_F(MenusSaisieTest, ConversionOfAnAafFileWritesTheChartFileOrSaysWhyNot)

@@ -4,6 +4,8 @@
 #include "charts/LigneCarte.h"
 #include "charts/OrdreCartes.h"
 #include "core/CartesSlots.h"
+#include "core/DialoguesCommuns.h"
+#include "core/LigneCommande.h"
 #include "outils_cartes.h"
 
 #include <random>
@@ -72,6 +74,45 @@ TEST_F(OrdreTest, NextFromTheLastWrapsAndPreviousFromTheFirstGoesToTheLast)
     ASSERT_TRUE(SA::ChargerCarteSuivante(false));
     EXPECT_EQ(NomSlot[0], "BRUNO");
     EXPECT_TRUE(boites->textes.isEmpty());
+}
+
+// Under start code 322 the busy window shows "Thème suivant" while a step reads the file, its
+// label counting the charts read every 50, and is closed once the chart is loaded.
+TEST_F(OrdreTest, UnderStartCode322TheBusyWindowCountsTheChartsOfAStep)
+{
+    QStringList lignes;
+    for (int i = 0; i < 120; ++i) lignes << Ligne(QStringLiteral("N%1").arg(i, 3, 10, QChar(u'0')));
+    FichierCartesActifSlot[0] = Ecrire(QStringLiteral("cent.gam"), GestFichiersOctets(lignes));
+    bool erreur = false;
+    SA::ChargerLigneCarte(false, 0, Ligne(QStringLiteral("N119")), erreur);
+    QStringList vues;
+    int fermetures = 0;
+    const auto garde = ServicesDialogues;
+    ServicesDialogues.AfficherAttente = [&vues](const QString& legende, const QString& libelle, double) {
+        vues << legende + u'|' + libelle;
+    };
+    ServicesDialogues.FermerAttente = [&fermetures] { ++fermetures; };
+    const int32_t code = CodeDemarrage;
+    for (int32_t c : {0, 322}) {
+        SCOPED_TRACE(c);
+        CodeDemarrage = c;
+        vues.clear();
+        fermetures = 0;
+        // From the last chart "previous" reads the file to its end.
+        ASSERT_TRUE(SA::ChargerCarteSuivante(false));
+        EXPECT_EQ(NomSlot[0], QStringLiteral("N118"));
+        if (c == 0) {
+            EXPECT_TRUE(vues.isEmpty());
+            EXPECT_EQ(fermetures, 0);
+        } else {
+            EXPECT_EQ(vues, (QStringList{QStringLiteral("Thème suivant|"), QStringLiteral("Thème suivant|50"),
+                                         QStringLiteral("Thème suivant|100")}));
+            EXPECT_EQ(fermetures, 1);
+        }
+        SA::ChargerLigneCarte(false, 0, Ligne(QStringLiteral("N119")), erreur);
+    }
+    CodeDemarrage = code;
+    ServicesDialogues = garde;
 }
 
 TEST_F(OrdreTest, UnsortedFileAsksToSortAndNoReadsInFileOrder)

@@ -11,6 +11,7 @@
 #include "core/Restaurer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace essai_saisie_niveaux {
 
@@ -243,16 +244,7 @@ TEST_F(SaisieTest, CoordinatesOutsideTheCountryAreReportedOnceOrTwiceByForm)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.simplifiee ? "simplified" : "full") +
                      (c.villeActive ? "" : ", town button disabled"));
-        Debuter(1, c.simplifiee);
-        NiveauxSaisie.NiveauSaisieCourant = 0;
-        Saisie::ChangerTexteNom(0, QStringLiteral("Lefebvre"), false);
-        Niv(0).Pays = Niv(0).Zone = QStringLiteral("BELGIQUE");
-        Niv(0).Dates = {QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("1980"), QStringLiteral("10"),
-                        QStringLiteral("00"), QString()};
-        Niv(0).Ville = QStringLiteral("Nulle part");
-        // The coordinates of Cape Town.
-        S0A::AfficherCoordonnee(1, -33.9);
-        S0A::AfficherCoordonnee(2, 18.4);
+        DebuterHorsDuPays(c.simplifiee);
         Messages::Enregistreur boites(Messages::Reponse::Oui);
         int refus = 0;
         for (int essai = 0; essai < 4; ++essai) {
@@ -266,6 +258,41 @@ TEST_F(SaisieTest, CoordinatesOutsideTheCountryAreReportedOnceOrTwiceByForm)
         }
         EXPECT_EQ(refus, c.refus);
     }
+}
+
+// Under start code 164 the simplified form's warning also names the extent of the country's
+// towns, its south-west and north-east corners. Reference: the extreme points of Belgium, De Panne
+// 2°33'E, Ouren 6°24'E, Torgny 49°30'N, Meersel-Dreef 51°30'N (the atlas towns lie within them).
+TEST_F(SaisieTest, UnderStartCode164TheSimplifiedFormsWarningNamesTheCountrysExtent)
+{
+    const int32_t code = CodeDemarrage;
+    for (int32_t c : {0, 164}) {
+        SCOPED_TRACE(c);
+        CodeDemarrage = c;
+        DebuterHorsDuPays(true);
+        Messages::Enregistreur boites(Messages::Reponse::Oui);
+        ASSERT_FALSE(S0A::ValiderSaisie(0));
+        const QString lu = Messages(0);
+        const QString alerte = QStringLiteral(
+            "Les coordonnées de cette ville (Longitude et Latitude) semblent être incorrectes pour ce pays.");
+        ASSERT_TRUE(lu.startsWith(alerte)) << lu.toStdString();
+        static const QRegularExpression coins(QStringLiteral(
+            "^ \\((\\d+)°(\\d+)E (\\d+)°(\\d+)N <-> (\\d+)°(\\d+)E (\\d+)°(\\d+)N\\)$"));
+        const QString reste = lu.mid(alerte.size()).trimmed().prepend(u' ');
+        if (c == 0) {
+            EXPECT_EQ(lu.trimmed(), alerte);
+            continue;
+        }
+        const QRegularExpressionMatch m = coins.match(reste);
+        ASSERT_TRUE(m.hasMatch()) << reste.toStdString();
+        const auto deg = [&m](int i) { return m.captured(i).toDouble() + m.captured(i + 1).toDouble() / 60.0; };
+        const double ouest = 2 + 33 / 60.0, est = 6 + 24 / 60.0, sud = 49.5, nord = 51.5;
+        EXPECT_NEAR(deg(1), ouest, 0.25);
+        EXPECT_NEAR(deg(3), sud, 0.25);
+        EXPECT_NEAR(deg(5), est, 0.25);
+        EXPECT_NEAR(deg(7), nord, 0.25);
+    }
+    CodeDemarrage = code;
 }
 
 // A chart whose moment falls between two seconds shows the nearest second in the level's boxes,

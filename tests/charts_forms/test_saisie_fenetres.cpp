@@ -17,6 +17,7 @@
 #include "charts/LigneCarte.h"
 #include "charts/Saisie.h"
 #include "charts/forms/ChoixVillesAZ.h"
+#include "charts/forms/FrmEchanger.h"
 #include "charts/forms/FrmSaisie9.h"
 #include "charts/forms/InstallationChoix.h"
 #include "common/LangueChargee.h"
@@ -30,6 +31,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -38,6 +41,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -620,6 +624,111 @@ TEST_F(SaisieFenetresTest, AnAafConversionShowsItsProgressInTheFormsCaption)
     DossierCartes = gardeCartes;
 }
 
+// The exchange of the File menu of the form: its window names both files in its caption, a
+// protected collection marked as read-only, and the two files become the levels' chart files of
+// the file settings, saved before the window opens.
+TEST_F(SaisieFenetresTest, TheChartExchangeWindowNamesBothFilesAndTheyBecomeTheLevelsFiles)
+{
+    const QString gam = dossier.path() + QStringLiteral("/gam/");
+    QDir().mkpath(gam);
+    for (const char* nom : {"Amis.gam", "Famille.gam", "Celebres.ga_"}) {
+        QFile f(gam + QLatin1String(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Martin,1950031514.3000,002E2100,48N5200,France,Paris,01E00,M.,,,,\r\n");
+    }
+    struct Cas {
+        const char* gauche;
+        const char* droite;
+        const char* legende;
+    };
+    const Cas cas[] = {
+        {"Amis.gam", "Famille.gam", "Fichiers 'Amis.gam' & 'Famille.gam'"},
+        {"Famille.gam", "Celebres.ga_", "Fichiers 'Famille.gam' & 'Celebres.ga_' (non modifiable)"},
+    };
+    // The exchange window as the program installs it at start-up.
+    const ServicesMenusSaisieType gardeMenus = ServicesMenusSaisie;
+    SaisieFenetres::Installer();
+    int sauvegardes = 0;
+    OptionsVoisins::services.SauverFichiers = [&sauvegardes] { ++sauvegardes; };
+    Messages::Enregistreur boites(Messages::Reponse::Oui);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.legende);
+        QString legende;
+        int sauveesALOuverture = -1, avant = 0;
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& fenetre) {
+            QTimer::singleShot(0, &fenetre, [&] {
+                FormulaireSaisie.Niveaux[0].CheminFichier = gam + QLatin1String(c.gauche);
+                FormulaireSaisie.Niveaux[1].CheminFichier = gam + QLatin1String(c.droite);
+                QTimer::singleShot(0, [&] {
+                    if (auto* w = dynamic_cast<FrmEchanger*>(QApplication::activeModalWidget())) {
+                        legende = w->windowTitle();
+                        sauveesALOuverture = sauvegardes - avant;
+                        w->CmdCan->click();
+                    }
+                });
+                avant = sauvegardes;
+                S0A::ExecuterMenuSaisie(MenuSaisie::Themes, 15);
+                fenetre.reject();
+            });
+        };
+        ServicesDispatch.SaisirDonnees(249);
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_EQ(legende, QString::fromUtf8(c.legende));
+        EXPECT_EQ(sauveesALOuverture, 1);
+        EXPECT_EQ(Fichiers[0], QLatin1String(c.gauche));
+        EXPECT_EQ(Fichiers[1], QLatin1String(c.droite));
+        EXPECT_EQ(QDir::cleanPath(Fichiers[10]), QDir::cleanPath(gam));
+        EXPECT_EQ(QDir::cleanPath(Fichiers[13]), QDir::cleanPath(gam));
+    }
+    ServicesMenusSaisie = gardeMenus;
+}
+
+// What the desktop is asked to open (the web addresses), as its https handler receives them.
+class RecepteurAdresses : public QObject {
+    Q_OBJECT
+public:
+    QStringList adresses;
+public slots:
+    void Ouvrir(const QUrl& url) { adresses << url.toString(); }
+};
+
+// Under start code 245 a click on a level's latitude in the full form opens the web map of its
+// place, centred at zoom 12; under any other start code the click opens nothing. The place:
+// 48°51'30" N, 2°20'14" E, that is 48.8583333 and 2.3372222 degrees (worked by hand), read back
+// from the level with the millionth of a degree that the coordinate reader adds before its
+// limit test, the longitude in single precision: 48.8583343 and 2.3372233.
+TEST_F(SaisieFenetresTest, UnderStartCode245AClickOnTheLatitudeOpensTheMapOfThePlace)
+{
+    RecepteurAdresses recepteur;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recepteur, "Ouvrir");
+    const int32_t code = CodeDemarrage;
+    for (int32_t c : {0, 245}) {
+        SCOPED_TRACE(c);
+        CodeDemarrage = c;
+        SaisieFenetres::AvantAffichage = [&](FenetreSaisie& f) {
+            QTimer::singleShot(0, &f, [&f] {
+                EXPECT_FALSE(f.simplifiee());
+                NiveauxSaisie.NiveauSaisieCourant = 0;
+                S0A::AfficherCoordonnee(1, 48.8583333);
+                S0A::AfficherCoordonnee(2, 2.3372222);
+                f.Rafraichir();
+                QTest::mouseClick(f.EtiLat[0], Qt::LeftButton);
+                f.reject();
+            });
+        };
+        ServicesDispatch.SaisirDonnees(249);
+        SaisieFenetres::AvantAffichage = nullptr;
+        EXPECT_EQ(recepteur.adresses, c == 245 ? QStringList{QStringLiteral(
+                                                     "https://www.google.com/maps/@48.8583343,2.3372233,12z")}
+                                               : QStringList{});
+        recepteur.adresses.clear();
+    }
+    CodeDemarrage = code;
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
 }  // namespace
 
 }  // namespace essai_saisie_fenetres
+
+#include "test_saisie_fenetres.moc"

@@ -116,6 +116,51 @@ TEST_F(DemarrageOptions, DamagedFileFallsBackToTheFactoryOptionsWithTheMessage)
     EXPECT_EQ(Lire(Standard()).count('\n'), OPNEW::kLignesFichierComplet);
 }
 
+// The message of a damaged file as the user reads it in each language: its lines run on as
+// sentences, a blank after every comma that joins two of them.
+TEST_F(DemarrageOptions, TheDamagedFileMessageReadsAsSentencesInEachLanguage)
+{
+    struct Cas {
+        int16_t langue;
+        const char* code;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {1, "FR",
+         "Attention, le fichier des options\na été réinitialisé en configuration d'achat, suite à une erreur de "
+         "sauvegarde de votre ordinateur (par ex. ordinateur éteint par l'interrupteur)"},
+        {2, "US",
+         "Warning: the options file\nhas been reset to the factory settings, after a saving error of your computer "
+         "(e.g. the computer switched off at the power switch)"},
+        {3, "IT",
+         "Attenzione, il file delle opzioni\nè stato reinizializzato con la configurazione d'acquisto, a seguito di "
+         "un errore di salvataggio del vostro computer (per es. computer spento con l'interruttore)"},
+        {4, "SP",
+         "Atención, el archivo de opciones\nha sido reinicializado con la configuración de compra, tras un error de "
+         "guardado de su ordenador (por ej. ordenador apagado con el interruptor)"},
+    };
+    QList<QByteArray> lignes = Usine({{1, "3"}}).split('\n');
+    lignes.resize(300);
+    const QByteArray tronque = lignes.join('\n') + '\n';
+    for (const Cas& c : cas) {
+        m_langue.reset();
+        m_langue = std::make_unique<LangueChargee>(c.langue, QString::fromLatin1(c.code));
+        ASSERT_TRUE(m_langue->charge()) << c.code;
+        essai::ViderOptions();
+        OptionsVoisins::DefinirFichiers(16, QString());
+        OptionsVoisins::DefinirFichiers(17, QString());
+        QFile::remove(DossierAppData + QStringLiteral("Options.dat.old"));
+        Ecrire(Standard(), tronque);
+        Ecrire(OPNEW::CheminCopieOptions(), Lire(OPNEW::CheminOptionsOrigine()));
+
+        Messages::Enregistreur boites;
+        Demarrage::InitialiserFondations();
+
+        EXPECT_EQ(boites.textes, QStringList{QString::fromUtf8(c.message)}) << c.code;
+        EXPECT_EQ(OptInt[1], 0) << c.code;
+    }
+}
+
 // A file with all its lines but none readable (a disk that wrote garbage) gives no options at all:
 // it is reported as damaged, never as missing, kept once for the user, and the factory options
 // take its place.
