@@ -679,9 +679,9 @@ TEST_F(EnTetesTitres, PresetPreviewStepsThroughTheOfferedPresetsFromTheSnapshot)
 // The background-picture trial (start code 288): the next picture of the user's symbols folder,
 // the options of the preview's snapshot back with the background choice kept, and the item
 // colours turned around the new picture's hue. Expected colour from Python's colorsys: a blue
-// picture (hue 240 degrees, 170.67 of 256) puts every item colour of the same hue at hue
-// (171 + 96) mod 256 = 11 (15.5 degrees), lightness 202.5 of 255, full saturation:
-// colorsys.hls_to_rgb(11 / 256, 202.5 / 255, 1) = (255, 177, 150).
+// picture (hue 240 degrees, 170 on the 0..255 scale) puts every item colour of the same hue at
+// hue (170 + 96) mod 256 = 10 (14.1 degrees), lightness 202.5 of 255, full saturation:
+// colorsys.hls_to_rgb(10 / 255, 202.5 / 255, 1) = (255, 174.7, 150).
 TEST_F(EnTetesTitres, TheBackgroundTrialTurnsTheItemColoursAroundTheNextPicture)
 {
     QTemporaryDir temp;
@@ -716,7 +716,7 @@ TEST_F(EnTetesTitres, TheBackgroundTrialTurnsTheItemColoursAroundTheNextPicture)
     EXPECT_EQ(OptInt[210], 1);
     const int32_t c = OptCouleur[200];
     EXPECT_NEAR(c & 0xFF, 255, 3) << std::hex << c;
-    EXPECT_NEAR((c >> 8) & 0xFF, 177, 3) << std::hex << c;
+    EXPECT_NEAR((c >> 8) & 0xFF, 175, 3) << std::hex << c;
     EXPECT_NEAR((c >> 16) & 0xFF, 150, 3) << std::hex << c;
     DossierTemp = dossierTemp;
     DossierDocuments = documents;
