@@ -6,6 +6,7 @@
 #include "core/EtatCarte.h"
 #include "core/Vb.h"
 #include "drawing/EtatDessin.h"
+#include "options/CataloguesPoints.h"
 #include "options/Options.h"
 
 #include <QGuiApplication>
@@ -56,7 +57,11 @@ int16_t GetIndexCouleur(int16_t code)
     case 18: return 213;
     case 19: case 21: return 216;
     case 20: case 22: return 217;
-    case 23: return 245;   // the point category's colour slot, when the point lists set one
+    case 23: {
+        // The colour slot of the point category chosen for the user point.
+        const int16_t i = GestionListe::GetOptionsCategoriePoint(OptInt[99]).couleur;
+        return i > 0 ? i : int16_t(245);
+    }
     case 24: return 236;
     case 25: return 237;
     case 26: return 209;

@@ -6,6 +6,7 @@
 #include "core/LigneCommande.h"
 #include "core/MiseEnFormeTypes.h"
 #include "drawing/CatalogueSymboles.h"
+#include "drawing/ChoixFenetreCarte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
@@ -236,7 +237,9 @@ void DessinerCouronneZodiaque(bool registerZones) {
         if (VarianteReaffichage > 0) {
             int lettres = NombreLettres(p.type, p.simple4 != 0);
             float depart = 0;
-            if (p.type == -5) {
+            if (p.type == -5 && GestionCarte::PoliceSymboleTexte) {
+                // The point's own glyph when the symbols are written with the symbol font; else
+                // the letters of its name.
                 const TypTexteCouleur symbole = GR1::GetSymbole(true, static_cast<int16_t>(std::lround(p.simple3)));
                 if (symbole.Symbole || symbole.Symbole2) {
                     const float r = rayons.couronne + 20.0f * E;

@@ -426,6 +426,23 @@ int16_t EcoleVoisine(const QString& liste, int16_t actuel, int16_t pas)
     return Vb::EntierTronque<int16_t>(Vb::Val(liste.mid(3 * j, 2)));
 }
 
+void RestaurerApresEssaiFond()
+{
+    if (CodeDemarrage != 288) return;
+    // The picture's average colour is kept with the background choice: the colours turn around
+    // the hue of the picture now shown, not of the one the snapshot was taken with.
+    const QString image = OptStr[65];
+    const int16_t famille = OptInt[230], mode = OptInt[210];
+    const int32_t moyenne = OptCouleur[244];
+    const QString instantane = GestionOptions::CheminInstantane();
+    if (QFileInfo(instantane).isFile()) OPNEW::LireEcrireFichierOptions(0, instantane, false);
+    OptStr[65] = image;
+    OptInt[230] = famille;
+    OptInt[210] = mode;
+    OptCouleur[244] = moyenne;
+    GestionCouleurs::HarmoniserCouleursImage();
+}
+
 QString ApercuPresentationSuivante(int16_t pas)
 {
     QString libelle;
@@ -478,6 +495,7 @@ QString ApercuPresentationSuivante(int16_t pas)
         }
         OptStr[65] = DossierSymboles() + noms[suivant];
         GestionCouleurs::MoyenneImageFond();
+        RestaurerApresEssaiFond();
         libelle = OptStr[65];
     }
     if (NiveauCourant >= 0 && NiveauCourant <= 2) TitresFenetreCarte.libelles[size_t(NiveauCourant)] = libelle;

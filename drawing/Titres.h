@@ -200,5 +200,8 @@ bool EstMarqueVisible();
 // One step through the graphic themes (command 548) or the background pictures; the label to
 // show above the picture. The preset step (272) goes through the school presets' hook.
 QString ApercuPresentationSuivante(int16_t pas);
+// Start code 288, after a background picture was tried: the options of the preview's snapshot
+// again, the background choice kept, and the item colours turned around the picture's hue.
+void RestaurerApresEssaiFond();
 
 }  // namespace GestionCarte

@@ -219,6 +219,10 @@ FrmPostMenu::FrmPostMenu(ModelePostMenu& modele, QWidget* parent) : QDialog(pare
     for (auto& c : m.ComLieuLocal) Creer(&c, Genre::Liste, local);
     QWidget* geo = Creer(&m.CadGeodesique, Genre::Cadre, zone);
     Creer(&m.ComGeodesique, Genre::Liste, geo);
+    m_cadreLocal = local;
+    m_cadreGeodesique = geo;
+    local->installEventFilter(this);
+    geo->installEventFilter(this);
     QWidget* dc = Creer(&m.CadDC, Genre::Cadre, zone);
     Creer(&m.ComDC, Genre::Liste, dc, faire([&m] { m.ComDC_Click(); }));
     QWidget* go = Creer(&m.CadOptGo, Genre::Cadre, zone);
@@ -477,6 +481,12 @@ bool FrmPostMenu::eventFilter(QObject* objet, QEvent* evenement)
     if (evenement->type() == QEvent::MouseButtonDblClick &&
         std::find(m_doubleClicOk.begin(), m_doubleClicOk.end(), objet) != m_doubleClicOk.end()) {
         accept();
+        return true;
+    }
+    if (evenement->type() == QEvent::MouseButtonDblClick && (objet == m_cadreLocal || objet == m_cadreGeodesique)) {
+        if (objet == m_cadreLocal) m_modele.CadLieuLocal_DblClick();
+        else m_modele.CadGeodesique_DblClick();
+        Apres();
         return true;
     }
     return QDialog::eventFilter(objet, evenement);

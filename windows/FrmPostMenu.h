@@ -65,5 +65,8 @@ private:
     int32_t m_centrages = -1;
     bool m_synchro = false;
     std::vector<QObject*> m_doubleClicOk;
+    // The town frames: a double click chooses the first entry of their boxes.
+    QObject* m_cadreLocal = nullptr;
+    QObject* m_cadreGeodesique = nullptr;
     QPointer<QWidget> m_aide;
 };

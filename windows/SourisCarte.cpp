@@ -768,7 +768,6 @@ bool RemplirMenuFond(const ContexteMenus& c)
     auto palette = [](int16_t commande) {
         return ServicesSouris.CommandeDisponible ? ServicesSouris.CommandeDisponible(commande) : true;
     };
-    bool sortie = false;
     const bool variantes = PresentationsChaines();
     auto montrer = [&](const LigneMenuCarte& l) -> bool {
         const QString& k = l.condition;
@@ -778,18 +777,16 @@ bool RemplirMenuFond(const ContexteMenus& c)
         if (k == u"theme") return ASTHEME::EstCommandeTheme(CommandeFenetre);
         if (k == u"palette") return palette(l.parametre);
         if (k == u"signes_interaction") return (CodeDemarrage == 422 || CodeDemarrage == 322) && OptInt[92] == 23;
-        if (k == u"separateur_sortie") return false;   // decided once the entries below are known
+        if (k == u"separateur_sortie") return false;   // decided once the entries below it are known
         if (k == u"agrandir") {
             const int16_t n = AS::CommandeNiveauCourant();
             return !Parmi(n, {0, 36, 254, 266, 337}) && !c.agrandi;
         }
         if (k == u"roue") {
             // The three presentations of the chains' figure under start code 373 are always offered.
-            const bool r = variantes
-                           || (!c.memeCartePrecedente && c.anneaux >= l.parametre - 1 && c.anneaux >= 1
-                               && l.parametre - 1 <= 3);
-            sortie = sortie || r;
-            return r;
+            return variantes
+                   || (!c.memeCartePrecedente && c.anneaux >= l.parametre - 1 && c.anneaux >= 1
+                       && l.parametre - 1 <= 3);
         }
         if (k == u"carte_memorisee") return CodeDemarrage == 44 && !c.memeCartePrecedente;
         if (k == u"mandala") return CommandeCourante == 409;
@@ -805,16 +802,21 @@ bool RemplirMenuFond(const ContexteMenus& c)
         if (k == u"email") return !c.agrandi && Voisin::TitreCommandeDe(l.parametre);
         if (k == u"chargee") return c.jeuxOptions;
         if (k == u"jeu_options") {
-            const bool j =
-                c.jeuxOptions && !c.memeCartePrecedente && Voisin::TitreCommandeDe(269) && l.parametre < c.nombreJeux;
-            sortie = sortie || j;
-            return j;
+            return c.jeuxOptions && !c.memeCartePrecedente && Voisin::TitreCommandeDe(269)
+                   && l.parametre < c.nombreJeux;
         }
         return false;
     };
     (void)disponible;
     AppliquerTableMenu(menu, TableMenuFond(), montrer, false);
-    if (menu.Entrees.size() > 17) menu.Entrees[17].Visible = sortie;
+    // The separator above the redisplay entries, the remembered chart, the mandala's axes, the sky
+    // maps' views and the option sets: shown when one of them is.
+    if (menu.Entrees.size() > 17) {
+        bool dessous = false;
+        for (size_t i = 19; i < menu.Entrees.size() && i <= 44; ++i)
+            if ((i <= 26 || i >= 34) && menu.Entrees[i].Visible) dessous = true;
+        menu.Entrees[17].Visible = dessous;
+    }
     if (!menu.Entrees.empty()) {
         menu.Entrees[0].Caption = Ressources::Texte(1996) + QStringLiteral("...");
         menu.Entrees[0].Enabled = false;

@@ -185,6 +185,23 @@ TEST_F(Couleurs, PointColoursByModeCommandAndCentre)
     EXPECT_EQ(GetIndexCouleurPoint(56), 180);
 }
 
+// The user point (23) takes the colour of the point category chosen for it (OptInt 99): the
+// star catalogues 0-3 their slots 273-276, the parts (-2) 271, the lunar mansions (-7) 261, the
+// antiscia (-26) 108; a category without a colour of its own the general point colour 245.
+TEST_F(Couleurs, TheUserPointTakesTheColourOfItsPointCategory)
+{
+    struct Cas {
+        int16_t categorie, slot;
+    };
+    for (const Cas c : {Cas{0, 273}, {2, 275}, {-2, 271}, {-7, 261}, {-26, 108}, {-25, 245}, {9, 245}}) {
+        SCOPED_TRACE(c.categorie);
+        OptInt[99] = c.categorie;
+        OptCouleur.fill(RGB(9, 9, 9));
+        OptCouleur[size_t(c.slot)] = RGB(40, 80, 120);
+        EXPECT_EQ(CouleurPoint(23), RGB(40, 80, 120));
+    }
+}
+
 TEST_F(Couleurs, GreysAndGlyphContrastOnLightBackgrounds)
 {
     OptCouleur[241] = RGB(192, 192, 192);

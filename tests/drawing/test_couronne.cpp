@@ -5,6 +5,8 @@
 #include "FixtureDessin.h"
 
 #include "core/CartesSlots.h"
+#include "core/Dossiers.h"
+#include "drawing/ChoixFenetreCarte.h"
 #include "drawing/EtatTitres.h"
 #include "drawing/GeometrieRoue.h"
 
@@ -200,6 +202,39 @@ TEST_F(DessinCouronne, ItemsAreDrawnOnTheCrownAtTheirSpreadAnglesWithZones) {
     }
     EXPECT_EQ(cercles, 1);
     EXPECT_EQ(texte, 9);   // three letters per item
+}
+
+TEST_F(DessinCouronne, AnAsteroidShowsItsOwnGlyphOnlyWhenSymbolsUseTheSymbolFont) {
+    std::vector<Visual::PointCouronne> points(1);
+    points[0].nom = QStringLiteral("Ceres");
+    points[0].type = -5;
+    points[0].couleur = 0x0000FF;
+    points[0].simple3 = 17;   // the glyph of Chiron, written with the symbol font in style 1
+    StyleSymbolesPoints = 1;
+    // The character table of the shipped symbol font.
+    const QString programme = DossierProgramme;
+    DossierProgramme = QStringLiteral(VELMOR_DATA_DIR);
+    GestionFontes::LireTableFonte();
+    DossierProgramme = programme;
+    points[0].valeur = static_cast<float>(-30.0 * kDeg);
+    ServicesCouronne.PointsListe = [points] { return points; };
+    const auto textes = [this] {
+        QStringList t;
+        for (const auto& p : ecran->Primitives())
+            if (p.genre == PrimitiveDessin::Genre::Texte) t << p.texte;
+        return t;
+    };
+    const bool police = GestionCarte::PoliceSymboleTexte;
+    GestionCarte::PoliceSymboleTexte = true;
+    Visual::DessinerCouronneZodiaque(false);
+    const QStringList glyphe = textes();
+    EXPECT_EQ(glyphe.size(), 1) << glyphe.join(u'|').toStdString();
+    ecran->Vider();
+    // Symbols written in the text font: the first three letters of the name, from the inside out.
+    GestionCarte::PoliceSymboleTexte = false;
+    Visual::DessinerCouronneZodiaque(false);
+    EXPECT_EQ(textes(), (QStringList{QStringLiteral("C"), QStringLiteral("e"), QStringLiteral("r")}));
+    GestionCarte::PoliceSymboleTexte = police;
 }
 
 TEST_F(DessinCouronne, PairedItemsAreJoinedByArcsUnderTheirStartCode) {

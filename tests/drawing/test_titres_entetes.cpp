@@ -17,6 +17,8 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/MemoMenu.h"
 
+#include <QDir>
+#include <QImage>
 #include <QRectF>
 #include <cmath>
 #include <optional>
@@ -671,6 +673,54 @@ TEST_F(EnTetesTitres, PresetPreviewStepsThroughTheOfferedPresetsFromTheSnapshot)
     GestionCarte::ServicesEcoles = {};
     DossierTemp = dossierTemp;
     TypeDessinCarte = typeDessin;
+    CommandePrecedente = precedente;
+}
+
+// The background-picture trial (start code 288): the next picture of the user's symbols folder,
+// the options of the preview's snapshot back with the background choice kept, and the item
+// colours turned around the new picture's hue. Expected colour from Python's colorsys: a blue
+// picture (hue 240 degrees, 170 on the 0..255 scale) puts every item colour of the same hue at
+// hue (170 + 96) mod 256 = 10 (14.1 degrees), lightness 202.5 of 255, full saturation:
+// colorsys.hls_to_rgb(10 / 255, 202.5 / 255, 1) = (255, 174.7, 150).
+TEST_F(EnTetesTitres, TheBackgroundTrialTurnsTheItemColoursAroundTheNextPicture)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString dossierTemp = DossierTemp, documents = DossierDocuments;
+    const int16_t code = CodeDemarrage, precedente = CommandePrecedente;
+    DossierTemp = temp.path() + u'/';
+    DossierDocuments = temp.path() + QStringLiteral("/docs/");
+    const QString symboles = DossierDocuments + QStringLiteral("Velmor_Symbols/");
+    ASSERT_TRUE(QDir().mkpath(symboles));
+    for (const auto& [nom, couleur] :
+         {std::pair{"Fond1.jpg", QColor(255, 100, 100)}, {"Fond2.jpg", QColor(100, 100, 255)}}) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(couleur);
+        ASSERT_TRUE(image.save(symboles + QString::fromLatin1(nom), "JPG", 100));
+    }
+    // The snapshot the preview began with: every colour light red, a plain background.
+    OptCouleur.fill(GestionCouleurs::RGB(255, 150, 150));
+    OptInt[210] = 0;
+    OptStr[65].clear();
+    ASSERT_TRUE(OPNEW::LireEcrireFichierOptions(0, GestionOptions::CheminInstantane(), true));
+    // The trial so far: the first picture shown, a colour the earlier step left.
+    OptInt[210] = 1;
+    OptInt[230] = 0;
+    OptStr[65] = symboles + QStringLiteral("Fond1.jpg");
+    OptCouleur[200] = GestionCouleurs::RGB(0, 128, 0);
+    CodeDemarrage = 288;
+    CommandePrecedente = 259;
+    const QString libelle = GestionCarte::ApercuPresentationSuivante(1);
+    EXPECT_EQ(S(libelle), S(symboles + QStringLiteral("Fond2.jpg")));
+    EXPECT_EQ(S(OptStr[65]), S(libelle));
+    EXPECT_EQ(OptInt[210], 1);
+    const int32_t c = OptCouleur[200];
+    EXPECT_NEAR(c & 0xFF, 255, 3) << std::hex << c;
+    EXPECT_NEAR((c >> 8) & 0xFF, 175, 3) << std::hex << c;
+    EXPECT_NEAR((c >> 16) & 0xFF, 150, 3) << std::hex << c;
+    DossierTemp = dossierTemp;
+    DossierDocuments = documents;
+    CodeDemarrage = code;
     CommandePrecedente = precedente;
 }
 

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -271,6 +272,39 @@ TEST_F(FormulaireParametres, HelpAnswersThePressOfEitherButtonOnce)
     EXPECT_EQ(m_modele.SujetAide(), 74);
     form.reject();
     ServicesParametres = ServicesPostMenu{};
+}
+
+TEST_F(FormulaireParametres, ADoubleClickOnTheTownsFrameTakesTheirBoxesBackToTheirFirstEntry)
+{
+    // The dial of command 415 offers a town for the local angles of each of the three levels.
+    m_modele.Fermer(false);
+    CommandePrecedente = CommandeCourante = CommandeCarte = 415;
+    ModelePostMenu modele;
+    modele.Ouvrir();
+    FrmPostMenu form(modele);
+    form.show();
+    auto* cadre = qobject_cast<QGroupBox*>(form.Widget(&modele.CadLieuLocal));
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_TRUE(cadre->isVisible());
+    EXPECT_EQ(cadre->title(), QStringLiteral("Zodiv Asc & MC Local : calculer pour la ville ci-dessous"));
+    std::vector<QComboBox*> villes;
+    for (const Controle& c : modele.ComLieuLocal) {
+        auto* b = qobject_cast<QComboBox*>(form.Widget(&c));
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
+        ASSERT_GE(b->count(), 2);
+        emit b->activated(1);   // the user picks the second entry, a town
+        villes.push_back(b);
+    }
+    for (QComboBox* b : villes) EXPECT_EQ(b->currentIndex(), 1);
+    QMouseEvent double_(QEvent::MouseButtonDblClick, QPointF(4, 4), cadre->mapToGlobal(QPointF(4, 4)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cadre, &double_);
+    // Text 4463 of the shipped French texts, numbered by level.
+    for (size_t k = 0; k < villes.size(); ++k)
+        EXPECT_EQ(villes[k]->currentText(), QStringLiteral("Ne pas afficher l'Asc. Local #%1").arg(k + 1));
+    EXPECT_TRUE(modele.Visible());
+    form.reject();
 }
 
 TEST_F(FormulaireParametres, OnlyTheOptionsDialogsOfThisProgramAreOffered)

@@ -500,6 +500,45 @@ TEST_F(MenusCarte, TheBackgroundEntriesAreCaptionedForTheChartTheMenuOpensOn)
     CodeDemarrage = gardeCode;
 }
 
+// The separator above the redisplay, axes, views and option-set entries shows when one of them
+// does: the mandala's "Choisir les axes" and the sky map's two views had none above them.
+TEST_F(MenusCarte, TheSeparatorAboveTheRedisplayEntriesFollowsTheEntriesBelowIt)
+{
+    const auto T = [](int32_t n) { return Ressources::Texte(n); };
+    struct Cas {
+        const char* nom;
+        int16_t commande, dispositionPrecedente;
+        bool memeCarte, separateur;
+        int entree;   // an entry below the separator that shows, or -1
+        QString legende;
+    };
+    const Cas cas[] = {
+        {"Uranian mandala", 409, 0, true, true, 24, T(4156)},
+        {"sky map after the full-window layout", 300, -2, true, true, 25, T(2357)},
+        {"natal chart with a new chart to redisplay", 78, 0, false, true, 20, Ressources::TextePartie(4109, 1)},
+        {"natal chart shown again", 78, 0, true, false, -1, {}},
+    };
+    const int16_t garde = TypeDispositionPrecedente;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CommandeCourante = CommandeCarte = CommandeFenetre = c.commande;
+        CommandesNiveaux = {c.commande, 345, 345, 345};
+        TypeDispositionPrecedente = c.dispositionPrecedente;
+        ContexteMenus contexte;
+        contexte.memeCartePrecedente = c.memeCarte;
+        contexte.anneaux = 1;
+        RemplirMenuFond(contexte);
+        const auto& e = Menu(MenuContextuel::Fond).Entrees;
+        ASSERT_EQ(e.size(), 45u);
+        EXPECT_EQ(e[17].Visible, c.separateur);
+        if (c.entree >= 0) {
+            EXPECT_TRUE(e[size_t(c.entree)].Visible);
+            EXPECT_EQ(e[size_t(c.entree)].Caption, c.legende);
+        }
+    }
+    TypeDispositionPrecedente = garde;
+}
+
 TEST(FichiersPopup, TheFileNameFollowsTheTextSetAndTheLanguage)
 {
     const QString programme = DossierProgramme;
