@@ -91,6 +91,9 @@ FrmOptMAJ::FrmOptMAJ(QWidget* parent) : QDialog(parent)
     connect(CmdOp[0], &QPushButton::clicked, this, [] { MiseAJour::TelechargerMiseAJour(); });
     connect(CmdMaj[1], &QPushButton::clicked, this, &FrmOptMAJ::MettreAJourEte);
     connect(CmdOp[1], &QPushButton::clicked, this, &FrmOptMAJ::reject);
+    // Help at the mouse press, the right button giving the page to the web browser; the filter takes
+    // the mouse presses, so `pressed` comes from the keyboard only.
+    CmdOp[2]->installEventFilter(this);
     connect(CmdOp[2], &QPushButton::pressed, this, [] { AideFenetres::AfficherAide(kSujetAideMaj, false); });
 }
 
@@ -126,6 +129,17 @@ void FrmOptMAJ::MettreAJourEte()
         InitMajInt(false);
     }
     CmdMaj[1]->setEnabled(false);
+}
+
+bool FrmOptMAJ::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == CmdOp[2] && e->type() == QEvent::MouseButtonPress) {
+        const Qt::MouseButton bouton = static_cast<QMouseEvent*>(e)->button();
+        if (bouton == Qt::LeftButton || bouton == Qt::RightButton)
+            AideFenetres::AfficherAide(kSujetAideMaj, bouton == Qt::RightButton);
+        return true;
+    }
+    return QDialog::eventFilter(objet, e);
 }
 
 void FrmOptMAJ::reject()

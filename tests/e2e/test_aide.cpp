@@ -92,6 +92,55 @@ QStringList TextesAstuces()
     return textes;
 }
 
+// A dialog's Help button pressed with the right button, then with the left one: the files given
+// to the desktop, and the page the help window shows after each press (empty when it stays closed).
+struct ClicsAide {
+    QStringList bureau;
+    QString apresDroit, apresGauche;
+    int vus = 0;   // how many times the dialog showed
+};
+
+// Runs `commande` from the menu bar and presses the Help button of the dialog `formulaire`.
+ClicsAide CliquerAide(FrmPelwick& fenetre, const QString& formulaire, int commande)
+{
+    ClicsAide r;
+    const auto bureau = ServicesBureau::OuvrirFichier;
+    ServicesBureau::OuvrirFichier = [&r](const QString& chemin) {
+        r.bureau << chemin;
+        return true;
+    };
+    const auto page = [] {
+        FenetreAide* a = FenetreAide::Ouverte();
+        if (!a || !a->isVisible()) return QString();
+        const QString source = a->Navigateur()->source().toLocalFile();
+        a->close();
+        return source;
+    };
+    Veilleur veilleur({{formulaire, [&](QWidget* w) {
+                            QPushButton* aide = nullptr;
+                            for (QPushButton* b : w->findChildren<QPushButton*>())
+                                if (QString(b->text()).remove(u'&') == QStringLiteral("Aide") && b->isVisible())
+                                    aide = b;
+                            if (aide) {
+                                QTest::mouseClick(aide, Qt::RightButton);
+                                r.apresDroit = page();
+                                QTest::mouseClick(aide, Qt::LeftButton);
+                                r.apresGauche = page();
+                            }
+                            ++r.vus;
+                            static_cast<QDialog*>(w)->reject();
+                        }}});
+    QAction* action = ActionCommande(fenetre.menuBar(), commande);
+    EXPECT_NE(action, nullptr);
+    if (action) {
+        EXPECT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+    for (int i = 0; i < 200 && r.vus == 0; ++i) QTest::qWait(10);
+    ServicesBureau::OuvrirFichier = bureau;
+    return r;
+}
+
 }  // namespace
 
 TEST_F(AideUtilisateur, F1InTheNatalParametersDialogOpensTheNatalPageInTheChosenLanguage)
@@ -179,46 +228,32 @@ TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTh
 // help format of the file settings is left as it was.
 TEST_F(AideUtilisateur, TheRightButtonOfAHelpButtonShowsThePageInTheWebBrowser)
 {
-    QStringList ouverts;
-    QString fenetreAide, format;
-    int vus = 0;
+    ClicsAide clics;
+    QString format;
     Executer([&](FrmPelwick& fenetre) {
-        const auto bureau = ServicesBureau::OuvrirFichier;
-        ServicesBureau::OuvrirFichier = [&ouverts](const QString& chemin) {
-            ouverts << chemin;
-            return true;
-        };
         format = Fichiers[88];
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
-                                QPushButton* aide = nullptr;
-                                for (QPushButton* b : w->findChildren<QPushButton*>())
-                                    if (QString(b->text()).remove(u'&') == QStringLiteral("Aide") && b->isVisible())
-                                        aide = b;
-                                if (aide) {
-                                    QTest::mouseClick(aide, Qt::RightButton);
-                                    if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible())
-                                        fenetreAide = QStringLiteral("right");
-                                    QTest::mouseClick(aide, Qt::LeftButton);
-                                    if (FenetreAide* a = FenetreAide::Ouverte(); a && a->isVisible()) {
-                                        fenetreAide += a->Navigateur()->source().toLocalFile();
-                                        a->close();
-                                    }
-                                }
-                                ++vus;
-                                static_cast<QDialog*>(w)->reject();
-                            }}});
-        QAction* natal = ActionCommande(fenetre.menuBar(), 78);
-        ASSERT_NE(natal, nullptr);
-        natal->trigger();
-        for (int i = 0; i < 200 && vus == 0; ++i) QTest::qWait(10);
-        ServicesBureau::OuvrirFichier = bureau;
+        clics = CliquerAide(fenetre, QStringLiteral("FrmPostMenu"), 78);
         EXPECT_EQ(Fichiers[88], format);
     });
-    ASSERT_EQ(vus, 1);
-    ASSERT_EQ(ouverts.size(), 1) << qPrintable(ouverts.join(u'\n'));
-    EXPECT_TRUE(ouverts[0].endsWith(QStringLiteral("/aidegen/html/Natal.htm"))) << qPrintable(ouverts[0]);
-    EXPECT_TRUE(fenetreAide.endsWith(QStringLiteral("/aidegen/html/Natal.htm"))) << qPrintable(fenetreAide);
-    EXPECT_FALSE(fenetreAide.startsWith(QStringLiteral("right")));
+    ASSERT_EQ(clics.vus, 1);
+    ASSERT_EQ(clics.bureau.size(), 1) << qPrintable(clics.bureau.join(u'\n'));
+    EXPECT_TRUE(clics.bureau[0].endsWith(QStringLiteral("/aidegen/html/Natal.htm"))) << qPrintable(clics.bureau[0]);
+    EXPECT_TRUE(clics.apresGauche.endsWith(QStringLiteral("/aidegen/html/Natal.htm"))) << qPrintable(clics.apresGauche);
+    EXPECT_TRUE(clics.apresDroit.isEmpty()) << qPrintable(clics.apresDroit);
+}
+
+// The update dialog's Help button (command 499 from the menu) takes both mouse buttons like the
+// other dialogs': the left one opens the update's page in the help window, the right one gives
+// that page to the desktop's web browser and leaves the help window closed.
+TEST_F(AideUtilisateur, TheUpdateDialogsHelpButtonTakesTheRightButtonToo)
+{
+    ClicsAide clics;
+    Executer([&](FrmPelwick& fenetre) { clics = CliquerAide(fenetre, QStringLiteral("FrmOptMAJ"), 499); });
+    ASSERT_EQ(clics.vus, 1);
+    ASSERT_EQ(clics.bureau.size(), 1) << qPrintable(clics.bureau.join(u'\n'));
+    EXPECT_TRUE(clics.bureau[0].endsWith(QStringLiteral("/aidegen/html/Maj.htm"))) << qPrintable(clics.bureau[0]);
+    EXPECT_TRUE(clics.apresDroit.isEmpty()) << qPrintable(clics.apresDroit);
+    EXPECT_TRUE(clics.apresGauche.endsWith(QStringLiteral("/aidegen/html/Maj.htm"))) << qPrintable(clics.apresGauche);
 }
 
 // At start-up the program looks for the help of its language in the program folder. With its
