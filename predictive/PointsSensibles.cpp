@@ -123,7 +123,7 @@ bool PreparerPointsSensibles(int16_t lettre, DX::PreparationCibles& preparation)
     preparation =
         DX::PreparerCiblesRecherche(kCommandePointsSensibles, slotAspects, mode, a, b, maisons, signes, -1, termes);
     if (preparation.cibles.nombre == 0) {
-        Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(4714));
+        Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(1554));
         return false;
     }
     return true;

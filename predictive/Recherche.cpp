@@ -597,7 +597,7 @@ ResultatRecherche RechercherDates(int16_t commande, const QString& chemin, const
     const Cibles& cibles = prep.cibles;
     if (cibles.nombre == 0) {
         if (!termes)
-            Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(4714));
+            Messages::Afficher(Ressources::Texte(1562) + QStringLiteral("\n\n") + Ressources::Texte(1554));
         return resultat;
     }
     if (cibles.PlusGrandEcart() > 90.5f)

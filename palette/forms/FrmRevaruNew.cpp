@@ -689,7 +689,7 @@ void FrmRevaruNew::InitCadreCartesDivisionnelles()
     const QString mode = Fichiers[82];
     CadDC->setVisible(GestionRevaruNew::CadreDivisionnelVisible(mode, TypeDessinCarte, CommandeCarte));
     if (mode == QLatin1String("3"))
-        CadDC->setTitle(Ressources::Texte(5262) + QStringLiteral(" (") + Ressources::TextePartie(1357, 2) + u')');
+        CadDC->setTitle(Ressources::Texte(5262) + MiseEnForme::EntreParentheses(Ressources::TexteMenu(1357, 1)));
     else if (mode == QLatin1String("1")) CadDC->setTitle(Ressources::Texte(4771) + SeparateurDeuxPoints);
     else
         CadDC->setTitle(Ressources::Texte(5049) + QStringLiteral(" (") + Ressources::Texte(2203) + QStringLiteral(")") +

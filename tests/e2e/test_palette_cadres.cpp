@@ -182,6 +182,19 @@ TEST_F(PaletteCadresEssai, TheDivisionalButtonsTurnTheNatalChartIntoItsNinthHarm
         [] { DemarrageAvecMode(QStringLiteral("1")); });
 }
 
+// In the symbolic directions' mode the frame is titled by the directions' short name
+// (langlib/texts/FR.txt: texts 5262 and the menu form of 1357).
+TEST_F(PaletteCadresEssai, TheSymbolicDirectionsModeTitlesItsFrameByTheShortName)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            FrmRevaruNew* p = PageDeux();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->CadDC->title().toStdString(), "Atacires (Dir. Symboliques)");
+        },
+        [] { DemarrageAvecMode(QStringLiteral("3")); });
+}
+
 // A divisional button shows the chart itself again: the crown of a table chosen around the wheel
 // from the chart's background menu (the cycle starts, row 4) goes, and the ninth harmonic is drawn
 // as it is without that crown.

@@ -65,6 +65,23 @@ TEST_F(ExportEntrees, EachIngressCodeNamesTheSignEntered)
         EXPECT_EQ(DAT1::SigneEntree(Entree(0, c.evenement, c.genre, 0)), c.signe) << c.evenement << " " << c.genre;
 }
 
+// A search with no point of the chart to reach says so, the number of points asked for written
+// out (langlib/texts/FR.txt, texts 1562 and 1554).
+TEST_F(ExportEntrees, ASearchWithNoPointToReachAsksForOneAtLeast)
+{
+    OptStr[9] = QString(47, u'0');
+    OptStr[12] = QStringLiteral("222") + QString(44, u'0');
+    OptStr[30] = QString(42, u'0');
+    OptStr[30][0] = u'1';
+    OptInt2[55] = 12;
+    JourJulienSlot[1] = 8765.5;
+    Messages::Enregistreur boites(Messages::Reponse::Ok);
+    DX::RechercherDates(106, QString());
+    ASSERT_EQ(boites.textes.size(), 1) << boites.textes.join(u'\n').toStdString();
+    EXPECT_EQ(boites.textes[0].toStdString(),
+              "Nombre de Points Sensibles trop petit.\n\nSélectionner au moins 1 planète");
+}
+
 TEST_F(ExportEntrees, TheIngressesOfAYearSearchAreAppendedToOneFileAPlanet)
 {
     OptStr[9] = QString(47, u'0');
