@@ -67,7 +67,11 @@ class EnTeteTableaux : public ProgrammeDemarre {
 protected:
     QString ModeDepart() const override { return QStringLiteral("sphere"); }
 
+public:
     // The heading lines of the current table window, as shown.
+    static QStringList Lignes() { return EnTete(); }
+
+protected:
     static QStringList EnTete()
     {
         QStringList lignes;
@@ -138,6 +142,43 @@ TEST_F(EnTeteTableaux, ATableAfterATextSentToThePrinterNamesItsOwnChart)
     for (const QString& l : lignes) EXPECT_FALSE(l.contains(QStringLiteral("Carte Céleste"))) << qPrintable(l);
     FenetresTableau::FermerTout();
     QApplication::processEvents();
+}
+
+// The traditional astrology table is the natal chart's alone: opened over the transits drawn from
+// the Natal menu, it names that chart once, in its caption and in its one heading line, under its
+// own title. It was captioned with nothing over the two rings, "Jean Raroza & Jean Raroza" over one
+// ring, and its heading read "Thème de Transits : " before the birth data.
+class EnTeteTableauNatal : public ProgrammeDemarre {};
+
+TEST_F(EnTeteTableauNatal, TheTraditionalTableOverTransitsNamesTheNatalChartOnce)
+{
+    DessinerTheme();
+    {
+        Reponse oui(true, m_racine.filePath(QStringLiteral("transits.pdf")));
+        ASSERT_TRUE(Menu(74));
+    }
+    // The birth data of the chart line (15 Mar 1965 14:30 at one hour east, a Monday by the
+    // calendar), written as langlib/texts/FR.txt words them.
+    const QString attendue =
+        QStringLiteral("Astrologie Ancienne : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
+    struct Cas {
+        const char* nom;
+        bool unAnneau;  // the window's layout as one picture of one ring
+    };
+    for (const Cas& c : {Cas{"two rings", false}, Cas{"one ring", true}}) {
+        SCOPED_TRACE(c.nom);
+        if (c.unAnneau) {
+            TypeDisposition = 0;
+            NombreAnneaux = 1;
+        }
+        ASSERT_TRUE(Menu(364));
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr) << "no table window";
+        EXPECT_EQ(f->windowTitle().toStdString(), "Jean Raroza");
+        EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), attendue.toStdString());
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace
