@@ -181,6 +181,38 @@ TEST_F(EnTeteTableauNatal, TheTraditionalTableOverTransitsNamesTheNatalChartOnce
     }
 }
 
+// The karmic data table and the list of interpretation files, from the Interpretation menu over the
+// natal chart, show a heading line as every table does: the birth data under the natal chart's
+// title, and the hint of the double click that opens a file. Both opened with no heading at all.
+TEST_F(EnTeteTableauNatal, TheKarmicDataAndTheInterpretationFilesHaveTheirHeading)
+{
+    DessinerTheme();
+    struct Cas {
+        int commande;
+        const char* legende;
+        const char* ligne;
+    };
+    // The texts as langlib/texts/FR.txt writes them; the birth data of the chart line.
+    const Cas cas[] = {
+        {434, "Données karmiques (méthode Pellador)  Jean Raroza",
+         "Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris"},
+        {428, "Jean Raroza", "Faites un double-clic sur le fichier que vous souhaitez modifier"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        {
+            Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
+            ASSERT_TRUE(Menu(c.commande));
+        }
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr) << "no table window";
+        EXPECT_EQ(f->windowTitle().toStdString(), c.legende);
+        EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), c.ligne);
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 }  // namespace essai_entete_tableaux
