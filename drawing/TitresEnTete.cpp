@@ -113,8 +113,11 @@ void MettreEnPageTableau(const QString& legende, const QString& titre, const QSt
         if (CommandeCourante == 101 && i == 2) CommandeCarte = 101;
         if (CommandeCourante == 491 && i == 1) CommandeCarte = kNiveauVide;
         SlotDuTitre(genre);
+        // A slot's label is written by the first level that shows it, as it is placed below: the
+        // full traditional report writes the natal line once, under its own title, whatever levels
+        // the chart window holds.
         if (CommandeCarte == 0 || CommandeCarte == kNiveauVide || SlotCourant < 0 || SlotCourant > 3 ||
-            lignes[size_t(SlotCourant)].isEmpty())
+            lignes[size_t(SlotCourant)].isEmpty() || e.lignes[SlotCourant].visible)
             continue;
         const int16_t s = SlotCourant;
         e.lignes[s].visible = true;
@@ -334,7 +337,8 @@ void AfficherTitreCarte(int16_t commande)
     QString nomTechnique = CommandeTechnique < 1 ? QString() : GetNomTechnique(1);
     const bool niveau3 = DescripteurTableau(6) != 0;
     QString noms;
-    if (CommandeCourante == 120) noms = GetNomCompletCarte(0);
+    // The full traditional report is the natal chart's alone: its name, whatever levels are drawn.
+    if (CommandeCourante == 120 || CommandeCourante == 364) noms = GetNomCompletCarte(0);
     else if (ModeAffichage == 1 && niveau3)
         noms = GetNomCompletCarte(0) + QStringLiteral(" / ") + GetNomCompletCarte(3);
     else noms = GetNomsTitre();

@@ -18,6 +18,7 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 
+#include <array>
 #include <cmath>
 #include "core/CatalogueCommandes.h"
 
@@ -362,6 +363,9 @@ QString GetNomsNiveaux()
         return false;
     };
     QString r;
+    // A slot's name is joined once: the levels whose command names slot 0 whatever their own
+    // slot would otherwise caption a one-chart table "Jean Raroza & Jean Raroza".
+    std::array<bool, 4> nomme{};
     const int16_t niveaux = NombreNiveaux();
     for (int i = 0; i < 4; ++i) {
         const int16_t c = CommandesNiveaux[size_t(i)];
@@ -374,7 +378,8 @@ QString GetNomsNiveaux()
         else if (NombreAnneaux == 1 &&
                  (niveaux == 1 || (niveaux == 2 && (TypeDisposition == 0 || TypeDisposition == 6))))
             slotNom = 0;
-        if (slotNom < 0) continue;
+        if (slotNom < 0 || !SlotValide(slotNom) || nomme[size_t(slotNom)]) continue;
+        nomme[size_t(slotNom)] = true;
         if (!r.isEmpty()) r += QStringLiteral(" & ");
         r += GetNomCompletCarte(slotNom);
     }

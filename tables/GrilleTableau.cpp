@@ -5,6 +5,7 @@
 #include "core/LigneCommande.h"
 #include "core/Ressources.h"
 #include "drawing/EtatTitres.h"
+#include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
 #include "tables/TriGrille.h"
@@ -205,6 +206,9 @@ void DestinationGrille::Terminer()
 {
     if (!m_ouvert) return;
     if (!m_ligne.empty()) FinLigne();
+    // A table whose producer wrote no heading (the karmic data, the interpretation files) gets
+    // the one the titles compose for its command, as every table window shows one.
+    if (!m_grille.avecEnTete && ModeAffichage == 1) TI::AfficherTitreCarte(CommandeTableau);
     m_ouvert = false;
     m_grille.triTableau = TriTableau;
     m_grille.colonneTri = ColonneTriTableau;

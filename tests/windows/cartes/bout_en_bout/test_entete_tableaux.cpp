@@ -67,7 +67,11 @@ class EnTeteTableaux : public ProgrammeDemarre {
 protected:
     QString ModeDepart() const override { return QStringLiteral("sphere"); }
 
+public:
     // The heading lines of the current table window, as shown.
+    static QStringList Lignes() { return EnTete(); }
+
+protected:
     static QStringList EnTete()
     {
         QStringList lignes;
@@ -138,6 +142,75 @@ TEST_F(EnTeteTableaux, ATableAfterATextSentToThePrinterNamesItsOwnChart)
     for (const QString& l : lignes) EXPECT_FALSE(l.contains(QStringLiteral("Carte Céleste"))) << qPrintable(l);
     FenetresTableau::FermerTout();
     QApplication::processEvents();
+}
+
+// The traditional astrology table is the natal chart's alone: opened over the transits drawn from
+// the Natal menu, it names that chart once, in its caption and in its one heading line, under its
+// own title. It was captioned with nothing over the two rings, "Jean Raroza & Jean Raroza" over one
+// ring, and its heading read "Thème de Transits : " before the birth data.
+class EnTeteTableauNatal : public ProgrammeDemarre {};
+
+TEST_F(EnTeteTableauNatal, TheTraditionalTableOverTransitsNamesTheNatalChartOnce)
+{
+    DessinerTheme();
+    {
+        Reponse oui(true, m_racine.filePath(QStringLiteral("transits.pdf")));
+        ASSERT_TRUE(Menu(74));
+    }
+    // The birth data of the chart line (15 Mar 1965 14:30 at one hour east, a Monday by the
+    // calendar), written as langlib/texts/FR.txt words them.
+    const QString attendue =
+        QStringLiteral("Astrologie Ancienne : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
+    struct Cas {
+        const char* nom;
+        bool unAnneau;  // the window's layout as one picture of one ring
+    };
+    for (const Cas& c : {Cas{"two rings", false}, Cas{"one ring", true}}) {
+        SCOPED_TRACE(c.nom);
+        if (c.unAnneau) {
+            TypeDisposition = 0;
+            NombreAnneaux = 1;
+        }
+        ASSERT_TRUE(Menu(364));
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr) << "no table window";
+        EXPECT_EQ(f->windowTitle().toStdString(), "Jean Raroza");
+        EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), attendue.toStdString());
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
+}
+
+// The karmic data table and the list of interpretation files, from the Interpretation menu over the
+// natal chart, show a heading line as every table does: the birth data under the natal chart's
+// title, and the hint of the double click that opens a file. Both opened with no heading at all.
+TEST_F(EnTeteTableauNatal, TheKarmicDataAndTheInterpretationFilesHaveTheirHeading)
+{
+    DessinerTheme();
+    struct Cas {
+        int commande;
+        const char* legende;
+        const char* ligne;
+    };
+    // The texts as langlib/texts/FR.txt writes them; the birth data of the chart line.
+    const Cas cas[] = {
+        {434, "Données karmiques (méthode Pellador)  Jean Raroza",
+         "Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris"},
+        {428, "Jean Raroza", "Faites un double-clic sur le fichier que vous souhaitez modifier"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        {
+            Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
+            ASSERT_TRUE(Menu(c.commande));
+        }
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr) << "no table window";
+        EXPECT_EQ(f->windowTitle().toStdString(), c.legende);
+        EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), c.ligne);
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace
