@@ -43,22 +43,22 @@ TEST(ChoixProduit, TheEntryFollowsTheTickedStudies)
     struct Cas {
         std::initializer_list<int> boites;
         int16_t commande, type, niveau3;
-        const char* titre;
+        int32_t titre;   // the second level's caption (langlib/texts/FR.txt), 0 for none
         bool lieuRS, boutons;
     };
     const Cas cas[] = {
-        {{3}, 78, 1, 254, "", false, false},
+        {{3}, 78, 1, 254, 0, false, false},
         // The couple alone: natal chart and partner on two levels.
-        {{9}, 256, -1, 254, "Thème du partenaire", false, false},
+        {{9}, 256, -1, 254, 8954, false, false},
         // The couple with a forecast: three levels, the partner third.
-        {{9, 10}, 450, -2, 406, "Date des Prévisions", false, false},
-        {{8}, 593, -1, 254, "Date des Prévisions", false, false},
-        {{13}, 83, -1, 254, "Date des prévisions (et lieu de RS)", false, true},
+        {{9, 10}, 450, -2, 406, 8956, false, false},
+        {{8}, 593, -1, 254, 8956, false, false},
+        {{13}, 83, -1, 254, 8955, false, true},
         // Box 12 alone shows the return buttons too.
-        {{12}, 83, -1, 254, "Date des prévisions (et lieu de RS)", false, true},
-        {{13, 10}, 450, -1, 254, "Date des prévisions (et lieu de RS)", true, true},
-        {{13, 14}, 71, -1, 254, "Date des prévisions (et lieu de RS)", true, true},
-        {{11, 10, 8}, 106, -1, 254, "Date des Prévisions", false, false},
+        {{12}, 83, -1, 254, 8955, false, true},
+        {{13, 10}, 450, -1, 254, 8955, true, true},
+        {{13, 14}, 71, -1, 254, 8955, true, true},
+        {{11, 10, 8}, 106, -1, 254, 8956, false, false},
     };
     for (const Cas& k : cas) {
         const Orvane::ReglageSaisie r = Orvane::ReglerSaisie(Coches(k.boites));
@@ -66,7 +66,7 @@ TEST(ChoixProduit, TheEntryFollowsTheTickedStudies)
         EXPECT_EQ(r.commande, k.commande) << qPrintable(nom);
         EXPECT_EQ(r.typeSaisie, k.type) << qPrintable(nom);
         EXPECT_EQ(r.commandeNiveau3, k.niveau3) << qPrintable(nom);
-        EXPECT_EQ(r.titreDeuxieme, QString::fromUtf8(k.titre)) << qPrintable(nom);
+        EXPECT_EQ(r.titreDeuxieme, k.titre != 0 ? Ressources::Texte(k.titre) : QString()) << qPrintable(nom);
         EXPECT_EQ(r.lieuRevolution, k.lieuRS) << qPrintable(nom);
         EXPECT_EQ(r.boutonsRevolution, k.boutons) << qPrintable(nom);
     }
