@@ -939,6 +939,34 @@ TEST_F(EtudesProduitProgramme, TheDataLineNamesTheForecastAndThePlaceOfTheSolarR
 
 namespace essai_etudes_produit {
 
+namespace {
+
+// What the entry form opened by the product window's entry button shows: its second and third
+// levels' captions and whether the second level asks a town; the form is then accepted.
+struct LegendesSaisie {
+    bool vu = false;
+    std::string niveau2, niveau3;
+    bool lieu2 = false;
+};
+
+LegendesSaisie LireLegendesSaisie(FrmOrvane& f)
+{
+    LegendesSaisie l;
+    SaisieFenetres::AvantAffichage = [&](FenetreSaisie& s) {
+        l.vu = true;
+        l.niveau2 = s.NatalEtude[1]->text().toStdString();
+        l.niveau3 = s.NatalEtude[2]->text().toStdString();
+        l.lieu2 = s.TxtVil[1]->isVisibleTo(&s);
+        QTimer::singleShot(0, &s, [&s] { s.CmdOk[0]->click(); });
+    };
+    f.CmdSaisie->click();
+    QApplication::processEvents();
+    SaisieFenetres::AvantAffichage = nullptr;
+    return l;
+}
+
+}  // namespace
+
 // The entry button of the product window names the levels as the ticked studies ask them, and with
 // a solar return among the forecasts of the year the forecast's level asks the return's place:
 // the form's captions and its town box on the second level.
@@ -963,18 +991,11 @@ TEST_F(EtudesProduitProgramme, TheEntryNamesTheLevelsOfTheStudiesAndAsksThePlace
             SCOPED_TRACE(c.choix);
             FrmOrvane* f = OuvrirProduit(QString::fromLatin1(c.choix));
             ASSERT_NE(f, nullptr);
-            bool vu = false;
-            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& s) {
-                vu = true;
-                EXPECT_EQ(s.NatalEtude[1]->text().toStdString(), c.niveau2);
-                if (*c.niveau3) EXPECT_EQ(s.NatalEtude[2]->text().toStdString(), c.niveau3);
-                EXPECT_EQ(s.TxtVil[1]->isVisibleTo(&s), c.lieu2) << "the town of the second level";
-                QTimer::singleShot(0, &s, [&s] { s.CmdOk[0]->click(); });
-            };
-            f->CmdSaisie->click();
-            QApplication::processEvents();
-            SaisieFenetres::AvantAffichage = nullptr;
-            EXPECT_TRUE(vu);
+            const LegendesSaisie l = LireLegendesSaisie(*f);
+            EXPECT_TRUE(l.vu);
+            EXPECT_EQ(l.niveau2, c.niveau2);
+            if (*c.niveau3) EXPECT_EQ(l.niveau3, c.niveau3);
+            EXPECT_EQ(l.lieu2, c.lieu2) << "the town of the second level";
             FrmOrvane::Decharger();
         }
     });
@@ -992,17 +1013,10 @@ TEST_F(EtudesProduitProgramme, TheEntryNamesTheLevelsInTheProgramsLanguage)
             ASSERT_NE(f, nullptr);
             // The charts' countries are named in French: the Italian atlas asks for them again.
             Veilleur veilleur;
-            bool vu = false;
-            SaisieFenetres::AvantAffichage = [&](FenetreSaisie& s) {
-                vu = true;
-                EXPECT_EQ(s.NatalEtude[1]->text().toStdString(), "Data delle previsioni");
-                EXPECT_EQ(s.NatalEtude[2]->text().toStdString(), "Tema del partner");
-                QTimer::singleShot(0, &s, [&s] { s.CmdOk[0]->click(); });
-            };
-            f->CmdSaisie->click();
-            QApplication::processEvents();
-            SaisieFenetres::AvantAffichage = nullptr;
-            EXPECT_TRUE(vu);
+            const LegendesSaisie l = LireLegendesSaisie(*f);
+            EXPECT_TRUE(l.vu);
+            EXPECT_EQ(l.niveau2, "Data delle previsioni");
+            EXPECT_EQ(l.niveau3, "Tema del partner");
             FrmOrvane::Decharger();
         },
         [] {

@@ -63,17 +63,6 @@ QString JourReference(double jour)
         .arg(ut.date().year());
 }
 
-std::map<QString, Veilleur::Reponse> OkParametres()
-{
-    return {{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                 for (QPushButton* b : w->findChildren<QPushButton*>())
-                     if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
-                         b->click();
-                         return;
-                     }
-             }}};
-}
-
 constexpr double kNouvelles[13] = {8775.99857, 8805.45813, 8834.87567, 8864.26488, 8893.64061, 8923.02658, 8952.45693,
                                    8981.96782, 9011.58070, 9041.28466, 9071.03321, 9100.76535, 9130.43571};
 // The full moon of 27 December 2023 lies less than a quarter of a month before the start date: it
@@ -107,7 +96,7 @@ TEST_F(PhasesLunaires, TheYearsNewAndFullMoonsAreListedWithTheirEclipses)
             ChargerNatal();
             const double natal = JourJulienSlot[0];
             const double soleilNatal = LongitudePoint[0][0], luneNatale = LongitudePoint[0][1];
-            Veilleur veilleur(OkParametres());
+            Veilleur veilleur(OkParametresCarte());
             QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
             ASSERT_NE(action, nullptr);
             ASSERT_TRUE(action->isEnabled());
@@ -152,7 +141,7 @@ TEST_F(PhasesLunaires, TheSearchShowsTheBusyPointerAndTheReturnStepEndsWithTheCo
 {
     Executer([&](FrmPelwick& fenetre) {
         ChargerNatal();
-        Veilleur veilleur(OkParametres());
+        Veilleur veilleur(OkParametresCarte());
         // The pointer service is a plain function: the requests go through a recorder of the test.
         static std::vector<int16_t> pointeurs;
         static decltype(FC::services.SetPointeurSouris) pointeur = nullptr;
@@ -190,7 +179,7 @@ TEST_F(PhasesLunaires, TheYearsNewMoonsCoverTheCalendarYearOfTheDateAsked)
         ChargerNatal();
         // 12 June 2027 0h UT (JD 2461568.5, Astronomical Almanac tables).
         JourJulienSlot[1] = 2461568.5 - 2451545.0;
-        Veilleur veilleur(OkParametres());
+        Veilleur veilleur(OkParametresCarte());
         QAction* action = ActionCommande(fenetre.menuBar(), 149);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(OuvreTableau([&] { action->trigger(); }, veilleur));
@@ -227,7 +216,7 @@ TEST_F(PhasesLunaires, TheProgressedLunationListsItsPhasesByTheNumberChosen)
             ChargerNatal();
             OptInt[19] = c.option;
             OptInt[116] = 0;
-            Veilleur veilleur(OkParametres());
+            Veilleur veilleur(OkParametresCarte());
             QAction* action = ActionCommande(fenetre.menuBar(), 69);
             ASSERT_NE(action, nullptr);
             ASSERT_TRUE(action->isEnabled());
@@ -277,7 +266,7 @@ TEST_F(PhasesLunaires, TheWheelOfTheLunationsWritesTheirDatesAndAges)
             SurfaceDessin::Temoin = [&textes](const SurfaceDessin&, const PrimitiveDessin& p) {
                 if (p.genre == PrimitiveDessin::Genre::Texte) textes << p.texte;
             };
-            Veilleur veilleur(OkParametres());
+            Veilleur veilleur(OkParametresCarte());
             QAction* action = ActionCommande(fenetre.menuBar(), c.commande);
             ASSERT_NE(action, nullptr);
             const bool tableau = OuvreTableau([&] { action->trigger(); }, veilleur);
@@ -306,7 +295,7 @@ TEST_F(PhasesLunaires, TheWheelOfTheProgressedLunationShowsItsPhasesAndNoOtherPo
             ChargerNatal();
             OptInt[19] = 0;
             OptInt[271] = 0;
-            Veilleur veilleur(OkParametres());
+            Veilleur veilleur(OkParametresCarte());
             if (c.avant != 0) {
                 QAction* avant = ActionCommande(fenetre.menuBar(), c.avant);
                 ASSERT_NE(avant, nullptr);

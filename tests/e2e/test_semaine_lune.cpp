@@ -15,25 +15,12 @@
 #include "drawing/ZonesClic.h"
 #include "windows/FrmPostMenu.h"
 
-#include <QPushButton>
-
 #include <algorithm>
 #include <cmath>
 
 namespace essai_semaine_lune {
 
 namespace {
-
-std::map<QString, Veilleur::Reponse> OkParametres()
-{
-    return {{QStringLiteral("FrmPostMenu"), [](QWidget* w) {
-                 for (QPushButton* b : w->findChildren<QPushButton*>())
-                     if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
-                         b->click();
-                         return;
-                     }
-             }}};
-}
 
 // The angle of a click zone about the wheel's centre, in degrees, on a picture whose scale units
 // are not as tall as they are wide (ex, ey: the widest reach of the sign glyphs each way, which
@@ -57,7 +44,7 @@ TEST_F(SemaineLune, EachDaysMoonStandsWhereTheMoonWas)
         OptInt[73] = 1;
         OptInt[74] = 7;
         JourJulienSlot[1] = 9849.5 + 4.0 / 24;   // 20 December 2026, 04:00 UT
-        Veilleur veilleur(OkParametres());
+        Veilleur veilleur(OkParametresCarte());
         QAction* transits = ActionCommande(fenetre.menuBar(), 74);
         ASSERT_NE(transits, nullptr);
         transits->trigger();

@@ -74,6 +74,14 @@ protected:
         GestionRTF::EffacerDocument();
         DossiersTextes::TearDown();
     }
+    // The chart of 2000 April 11, 12:00 UT (JD 2451646.0), the Sun near 21 Aries (Astronomical
+    // Almanac 2000), computed from the ephemeris files of the build tree put in the program folder.
+    static void CarteDe2000()
+    {
+        for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
+            QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
+        JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    }
     static void Clef(const QString& k) { GestionRTF::AjouterParagraphe(false, 0, k, FichierTexteCourant, QString()); }
     // The generated file without the module header.
     static QString Corps(bool entete, int16_t genre)
@@ -140,11 +148,7 @@ TEST_F(GenerationTexte, TheNatalTextOfTheChosenGroupsIsMadeAndHandedToItsWindow)
     NomModuleTexte = QStringLiteral("NatalVelmor");
     // The text window sets the abbreviations of its language when it is activated.
     GestionShowTextes::InitAbreviations(1, true);
-    // The ephemeris files of the build tree in the program folder.
-    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
-        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
-    // 2000 April 11, 12:00 UT (JD 2451646.0): the Sun near 21 Aries (Astronomical Almanac 2000).
-    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    CarteDe2000();
     auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
     auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
     GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("0001"); };
@@ -286,9 +290,7 @@ namespace {
 // that it and its builder changed, and ends its generation flag.
 TEST_F(GenerationTexte, ACreationPutsBackWhatItsBuilderChangedWhenTheBuilderFails)
 {
-    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
-        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
-    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    CarteDe2000();
     GestionShowTextes::InitAbreviations(1, true);
     NomModuleTexte = QStringLiteral("NatalVelmor");
     FamilleTextes = 1;
@@ -381,9 +383,7 @@ TEST_F(GenerationTexte, AnEmptyDocumentWritesTheHeaderParagraphAlone)
 {
     NomModuleTexte = QStringLiteral("NatalVelmor");
     GestionShowTextes::InitAbreviations(1, true);
-    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
-        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
-    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    CarteDe2000();
     NomSlot[0] = QStringLiteral("Essai");
     PrenomSlot[0].clear();
     auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
@@ -472,10 +472,7 @@ TEST_F(GenerationTexte, AStopRequestLeftByTheTextBeforeDoesNotStopTheNextText)
 {
     NomModuleTexte = QStringLiteral("NatalVelmor");
     GestionShowTextes::InitAbreviations(1, true);
-    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
-        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
-    // 2000 April 11, 12:00 UT: the Sun near 21 Aries (Astronomical Almanac 2000).
-    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    CarteDe2000();
     auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
     auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
     GestionShowTextes::ServicesEntete.LigneChoix = [](int16_t) { return QStringLiteral("0001"); };
@@ -502,10 +499,7 @@ TEST_F(GenerationTexte, TheKeysEditedInATableMakeTheText)
 {
     NomModuleTexte = QStringLiteral("NatalVelmor");
     GestionShowTextes::InitAbreviations(1, true);
-    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
-        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
-    // 2000 April 11, 12:00 UT: the Sun near 21 Aries (Astronomical Almanac 2000).
-    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    CarteDe2000();
     NomSlot[0] = QStringLiteral("Essai");
     auto ligne = GestionShowTextes::ServicesEntete.LigneChoix;
     auto montrer = GestionShowTextes::ServicesCreation.AfficherTexteGenere;
@@ -575,9 +569,7 @@ TEST_F(GenerationTexte, TheTransitsAndProgressionsTextsOfTheOlderModulesComputeT
 {
     FamilleTextes = 2;
     GestionShowTextes::InitAbreviations(1, true);
-    for (const char* nom : {"Pldat.dat", "EphLon.dat", "EphLonHT.dat", "EphLat.dat", "EphDis.dat"})
-        QFile::copy(QStringLiteral(VELMOR_DATA_DIR) + QLatin1String(nom), DossierProgramme + QLatin1String(nom));
-    JourJulienSlot[0] = 2451646.0 - 2451545.0;
+    CarteDe2000();
     Ecrire(DossierProgramme + QStringLiteral("Transits2FR.rtf"), kModule);
     Ecrire(DossierProgramme + QStringLiteral("Progressions1FR.rtf"), kModule);
     NomSlot[0] = QStringLiteral("Essai");
