@@ -104,6 +104,10 @@ float CalculerEchelleCarte()
         && TypeDisposition != 6 && TypeDisposition != 7 && TypeDisposition != 8 && ModeAffichage == 0)
         E = E * RoueServices::CorrectionHorizontale() * 768.0f / 1024.0f * 0.98f;
     E *= GRZ::FacteurStyle(type);
+    // A side picture of the three-picture layout on the screen is as tall as its wheel: a little room is kept at its
+    // edges, so that the glyphs of the points at its foot or head and their labels are not cut.
+    if (GR::EstImageSecondaire() && ModeAffichage == 0 && !GR::EstDessinCadran(type) && !GR::EstDessinCouronne(type))
+        E *= 0.96f;
     if (CouronneListe > 0) E *= 0.87f;
     if (GRZ::AfficherReglette(CommandeCarteFenetre)) E *= 0.92f;
     if (AS::DansClasseCommande("phase-lunaire-datee", CommandeCarte)) E *= 0.98f;
