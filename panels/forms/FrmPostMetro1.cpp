@@ -32,6 +32,16 @@ namespace {
 // A colour &H00BBGGRR of the palette as Qt's.
 QColor CouleurPanneauPM(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// The font `f` at the dialog's size `taille`, made smaller by half points (down to 8) until `texte`
+// fits `place` pixels.
+QFont AjusteeALaPlace(QFont f, qreal taille, const QString& texte, int place)
+{
+    f.setPointSizeF(taille);
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(texte) > place)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
+}
+
 }  // namespace
 
 // ---- The row's buttons ----
@@ -388,10 +398,7 @@ void FrmPostMetro1::Rafraichir()
             QFont f = g->font();
             f.setBold(c.Gras);
             // A title wider than its frame is fitted by a smaller font too (down to 8 points).
-            f.setPointSizeF(font().pointSizeF());
-            while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > g->width() - 16)
-                f.setPointSizeF(f.pointSizeF() - 0.5);
-            g->setFont(f);
+            g->setFont(AjusteeALaPlace(f, font().pointSizeF(), c.Caption, g->width() - 16));
             // Only the title: the frame's controls keep the dialog's size.
             for (QWidget* enfant : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 QFont e = enfant->font();
@@ -406,10 +413,7 @@ void FrmPostMetro1::Rafraichir()
             f.setUnderline(c.Souligne);
             // A caption wider than its control is fitted by a smaller font (down to 8 points).
             if (b->isCheckable()) {
-                f.setPointSizeF(font().pointSizeF());
-                const int place = b->width() - 24;
-                while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > place)
-                    f.setPointSizeF(f.pointSizeF() - 0.5);
+                f = AjusteeALaPlace(f, font().pointSizeF(), c.Caption, b->width() - 24);
             } else if (c.Echelle != 1.0) {
                 f.setPointSizeF(font().pointSizeF() * c.Echelle);
             }
@@ -419,13 +423,8 @@ void FrmPostMetro1::Rafraichir()
         } else if (auto* lib = qobject_cast<QLabel*>(w)) {
             lib->setText(c.Caption);
             // A line wider than its label (a data line with a long place name) is fitted the same way.
-            if (!lib->wordWrap()) {
-                QFont f = lib->font();
-                f.setPointSizeF(font().pointSizeF());
-                while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(c.Caption) > lib->width())
-                    f.setPointSizeF(f.pointSizeF() - 0.5);
-                lib->setFont(f);
-            }
+            if (!lib->wordWrap())
+                lib->setFont(AjusteeALaPlace(lib->font(), font().pointSizeF(), c.Caption, lib->width()));
         } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
             QStringList actuels;
             for (int k = 0; k < liste->count(); ++k) actuels << liste->itemText(k);
