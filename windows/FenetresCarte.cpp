@@ -18,6 +18,7 @@
 #include "drawing/GestionCouleurs.h"
 #include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
+#include "drawing/Predicats.h"
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/Titres.h"
@@ -491,6 +492,10 @@ void PreparerFenetreCarte(bool avecTitres)
     CartePreparee = true;
     if (!CommandeParClavier) AS::ActiverMenusFichier(0);
     const int16_t niveau = std::clamp<int16_t>(NiveauCourant, 0, 2);
+    // The kind of the level's picture (single, the main one or a side one of several), which its
+    // label and the drawing's sizes follow.
+    GenreImage = GR::GenreImageDe(NombreImagesFenetre, niveau);
+    FormatPicture = GenreImage;
     for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = &f->Pic[i]->Surface();
     // The heading of the drawing starts from this window's own caption and labels; completion
     // shows what the drawing made of them.
