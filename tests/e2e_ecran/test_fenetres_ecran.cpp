@@ -446,6 +446,29 @@ TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
         [] { ThemeDuDemarrage(kNaissance); });
 }
 
+// A window's title may hold an "&" (a synastry's window names both charts "Ana Lyon & Jean Raroza"):
+// the Files menu lists it as the title reads, the "&" doubled so that the menu neither drops it as
+// an accelerator mark nor underlines the letter after it.
+TEST_F(ContenanceEcran, TheFilesMenuListsAWindowTitleWithItsAmpersand)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ViderZone(fenetre);
+            MontrerThemeNatal();
+            const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
+            ASSERT_EQ(ouvertes.size(), 1);
+            ouvertes.front()->setWindowTitle(QStringLiteral("Synastrie  Ana Lyon & Jean Raroza"));
+            QMenu* fichiers = fenetre.menuBar()->findChild<QMenu*>(QStringLiteral("Men0"));
+            ASSERT_NE(fichiers, nullptr);
+            emit fichiers->aboutToShow();
+            QStringList t;
+            for (const QAction* a : fichiers->actions())
+                if (a->property("fenetre").isValid() && !a->isSeparator()) t << a->text();
+            EXPECT_EQ(t, QStringList{QStringLiteral("Synastrie  Ana Lyon && Jean Raroza")});
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
 // Ctrl+F4 closes the active window of the document area, as its close box does; with no window
 // open it does nothing.
 TEST_F(ContenanceEcran, CtrlF4ClosesTheActiveChartWindow)
