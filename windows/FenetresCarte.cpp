@@ -617,8 +617,13 @@ void FinaliserFenetreCarte()
             }
         }
         // Drawn again for a new size, the chart stays where it stands among the windows (a table
-        // read in front of it stays in front).
-        if (QWidget* cadre = Cadre(f); cadre && !RedessinRedimension) cadre->raise();
+        // read in front of it stays in front). Otherwise it comes to the front as the active window
+        // of the area: the File menu's printing, copying and saving act on the chart the user sees.
+        if (QWidget* cadre = Cadre(f); cadre && !RedessinRedimension) {
+            cadre->raise();
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre); sous && sous->mdiArea())
+                sous->mdiArea()->setActiveSubWindow(sous);
+        }
         // The next-page window of the graph of dates stays in front of the chart; otherwise the
         // palette goes behind the windows at the end of the command.
         if (!(ServicesFenetres.AmenerPageSuivante && ServicesFenetres.AmenerPageSuivante()))

@@ -8,7 +8,9 @@
 // - No window of the document area stands under the side bars of the command panels.
 #include "ParcoursFenetres.h"
 
+#include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
+#include "windows/FrmCarte.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "e2e/MenusEssai.h"
 #include "e2e/RechercheEssai.h"
@@ -442,6 +444,30 @@ TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
             ouvertes.front()->close();
             QApplication::processEvents();
             EXPECT_TRUE(fenetresDuMenu().isEmpty()) << qPrintable(fenetresDuMenu().join(u','));
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
+// A table read in front of the chart, then a chart command: the chart window comes to the front as
+// the active window of the area, so that the File menu's printing acts on the chart the user sees
+// (it printed the table hidden behind it).
+TEST_F(ContenanceEcran, AChartCommandAfterATableMakesTheChartWindowTheActiveOne)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ViderZone(fenetre);
+            MontrerThemeNatal();
+            Commande(70);
+            QMdiSubWindow* table = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(table, nullptr);
+            ASSERT_EQ(dynamic_cast<FrmCarte*>(table->widget()), nullptr) << "the strengths table is in front";
+            CommandeAcceptee(85);
+            QApplication::processEvents();
+            QMdiSubWindow* active = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(active, nullptr);
+            EXPECT_NE(dynamic_cast<FrmCarte*>(active->widget()), nullptr) << qPrintable(active->windowTitle());
+            EXPECT_TRUE(active->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(1349))))
+                << qPrintable(active->windowTitle());
         },
         [] { ThemeDuDemarrage(kNaissance); });
 }
