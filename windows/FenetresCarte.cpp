@@ -130,6 +130,11 @@ private:
     QMdiArea* m_zone;
 };
 
+// Set while a command that has drawn in a chart window makes it the active window of the area: the
+// slots hold that command's chart already, which the window's activation must not replace by the
+// chart it showed before.
+bool s_activationDuTrace = false;
+
 void ConnecterZone(QMdiArea* zone)
 {
     if (!zone || s_zonesConnectees.count(zone)) return;
@@ -145,7 +150,7 @@ void ConnecterZone(QMdiArea* zone)
                          // own.
                          if (!sous || (sous == derniere && !SauvegardeLecon[0])) return;
                          derniere = sous;
-                         if (ChargementFormulaire) return;
+                         if (ChargementFormulaire || s_activationDuTrace) return;
                          if (auto* f = dynamic_cast<FrmCarte*>(sous->widget())) f->Activer();
                      });
 }
@@ -621,8 +626,11 @@ void FinaliserFenetreCarte()
         // of the area: the File menu's printing, copying and saving act on the chart the user sees.
         if (QWidget* cadre = Cadre(f); cadre && !RedessinRedimension) {
             cadre->raise();
-            if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre); sous && sous->mdiArea())
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre); sous && sous->mdiArea()) {
+                s_activationDuTrace = true;
                 sous->mdiArea()->setActiveSubWindow(sous);
+                s_activationDuTrace = false;
+            }
         }
         // The next-page window of the graph of dates stays in front of the chart; otherwise the
         // palette goes behind the windows at the end of the command.

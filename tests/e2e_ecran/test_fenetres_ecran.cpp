@@ -468,6 +468,9 @@ TEST_F(ContenanceEcran, AChartCommandAfterATableMakesTheChartWindowTheActiveOne)
             EXPECT_NE(dynamic_cast<FrmCarte*>(active->widget()), nullptr) << qPrintable(active->windowTitle());
             EXPECT_TRUE(active->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(1349))))
                 << qPrintable(active->windowTitle());
+            // Its activation keeps the synastry in the slots (the natal chart the window showed
+            // before does not come back over it).
+            EXPECT_EQ(CommandeFenetre, 85);
         },
         [] { ThemeDuDemarrage(kNaissance); });
 }
