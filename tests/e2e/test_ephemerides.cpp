@@ -41,6 +41,21 @@ class Ephemerides : public ProgrammeEssai {
 protected:
     struct PagesMensuelles;
     static void ImprimerPagesMensuelles(PagesMensuelles& p, QStringList& vus);
+    // "User ephemeris" opened from its menu and the year 2024 of page content `contenu` printed to
+    // the PDF file `chemin`; the dialog left open, null when it did not open or print.
+    static EpGenererEph* ImprimerAnnee2024(int contenu, const QString& chemin)
+    {
+        Commande(549);
+        EpGenererEph* d = EpGenererEph::Instance();
+        EXPECT_NE(d, nullptr);
+        if (!d) return nullptr;
+        d->TxtAnnee[0]->setText(QStringLiteral("2024"));
+        d->ChxLaOuDe[static_cast<size_t>(contenu)]->click();
+        QPdfWriter pdf(chemin);
+        const bool imprime = d->GenererSur(pdf);
+        EXPECT_TRUE(imprime);
+        return imprime ? d : nullptr;
+    }
 };
 
 TEST_F(Ephemerides, AYearOfDeclinationTablesAndTheTablesOfHouses)
@@ -49,17 +64,10 @@ TEST_F(Ephemerides, AYearOfDeclinationTablesAndTheTablesOfHouses)
         [&](FrmPelwick&) {
             Veilleur veilleur;
             // "User ephemeris": declinations of 2024 printed to PDF, six sheets of two months.
-            Commande(549);
-            EpGenererEph* d = EpGenererEph::Instance();
-            ASSERT_NE(d, nullptr);
-            d->TxtAnnee[0]->setText(QStringLiteral("2024"));
-            d->ChxLaOuDe[2]->click();
             QTemporaryDir dossier;
             const QString chemin = dossier.filePath(QStringLiteral("declinaisons.pdf"));
-            {
-                QPdfWriter pdf(chemin);
-                ASSERT_TRUE(d->GenererSur(pdf));
-            }
+            EpGenererEph* d = ImprimerAnnee2024(2, chemin);
+            ASSERT_NE(d, nullptr);
             EXPECT_EQ(PagesPdf(chemin), 6);
             EXPECT_EQ(ChoixPageEph, 2);
             // On the screen: January alone, drawn whole within the viewer, which fits the screen.
@@ -149,17 +157,10 @@ struct Ephemerides::PagesMensuelles {
 void Ephemerides::ImprimerPagesMensuelles(PagesMensuelles& p, QStringList& vus)
 {
     Veilleur veilleur;
-    Commande(549);
-    EpGenererEph* d = EpGenererEph::Instance();
-    ASSERT_NE(d, nullptr);
-    d->TxtAnnee[0]->setText(QStringLiteral("2024"));
-    d->ChxLaOuDe[0]->click();
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("mois2024.pdf"));
-    {
-        QPdfWriter pdf(chemin);
-        ASSERT_TRUE(d->GenererSur(pdf));
-    }
+    EpGenererEph* d = ImprimerAnnee2024(0, chemin);
+    ASSERT_NE(d, nullptr);
     d->close();
     QApplication::processEvents();
     vus = veilleur.vus;
