@@ -16,6 +16,7 @@
 #include "PageAide.h"
 #include "options/Options.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -161,6 +162,8 @@ void Ephemerides::ImprimerPagesMensuelles(PagesMensuelles& p, QStringList& vus)
     const QString chemin = dossier.filePath(QStringLiteral("mois2024.pdf"));
     EpGenererEph* d = ImprimerAnnee2024(0, chemin);
     ASSERT_NE(d, nullptr);
+    // A copy of the sheets for whoever wants to look at them.
+    if (qEnvironmentVariableIsSet("VELMOR_PDF_MOIS")) QFile::copy(chemin, qEnvironmentVariable("VELMOR_PDF_MOIS"));
     d->close();
     QApplication::processEvents();
     vus = veilleur.vus;
