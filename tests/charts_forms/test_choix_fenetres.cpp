@@ -449,6 +449,15 @@ TEST_F(ChoixFenetresTest, TheChooserComesUpCentredAndF1GivesTheTopicOfItsListAnd
         EXPECT_NEAR(f.x(), (ecran.width() - f.width()) / 2, 2);
         EXPECT_NEAR(f.y(), (ecran.height() - f.height()) * 0.35, 2);
     }
+    // The exchange of charts between two files: its one topic, 7100, on every control.
+    const QString a = Ecrire(QStringLiteral("A.gam"), {Ligne("Zed", 1990)});
+    const QString b = Ecrire(QStringLiteral("B.gam"), {Ligne("Yod", 1991)});
+    FrmEchanger e(a, b);
+    for (QWidget* w : {static_cast<QWidget*>(e.LisFic[0]), static_cast<QWidget*>(e.LisFic[1]),
+                       static_cast<QWidget*>(e.Cmd0To1), static_cast<QWidget*>(e.CmdSup)})
+        EXPECT_EQ(SujetF1(w), 7100) << w->objectName().toStdString();
+    const QSize ecran = e.screen()->availableSize();
+    EXPECT_NEAR(e.y(), (ecran.height() - e.height()) * 0.35, 2);
 }
 
 }  // namespace
