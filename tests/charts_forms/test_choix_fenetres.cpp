@@ -370,7 +370,8 @@ TEST_F(ChoixFenetresTest, TheChooserPicturesActAsTheirButtons)
         EXPECT_LT(imgSup->geometry().right(), f.width());
         EXPECT_LT(imgSup->geometry().top(), f.CmdSup->geometry().bottom());
         EXPECT_GT(imgSup->geometry().bottom(), f.CmdSup->geometry().top());
-        // Delete through the picture: the question, then the town goes.
+        // Delete through the picture: the question, then the deletion of the town, which here
+        // answers that the chooser stays open.
         f.LisFic[0]->setCurrentRow(0);
         boites->textes.clear();
         imgSup->click();
