@@ -338,6 +338,16 @@ int32_t SujetF1(const QObject* o)
 
 QToolButton* Image(FrmFichiers& f, const char* nom) { return f.findChild<QToolButton*>(QString::fromLatin1(nom)); }
 
+// Whether the chooser shows its add and delete pictures.
+void ImagesVisibles(FrmFichiers& f, bool nouveau, bool supprimer)
+{
+    QToolButton* imgNew = Image(f, "imgNew");
+    QToolButton* imgSup = Image(f, "imgSup");
+    ASSERT_TRUE(imgNew && imgSup);
+    EXPECT_EQ(imgNew->isVisibleTo(&f), nouveau);
+    EXPECT_EQ(imgSup->isVisibleTo(&f), supprimer);
+}
+
 // The town chooser carries two pictures, beside its add and delete buttons, which act as those
 // buttons; the window's width leaves them their room and a margin. The country list (whose width
 // leaves no room for them) and the chart list of a protected file show neither.
@@ -357,11 +367,10 @@ TEST_F(ChoixFenetresTest, TheChooserPicturesActAsTheirButtons)
     villes.ajouter = []() -> std::optional<QString> { return QStringLiteral(" Bourg-Argental"); };
     {
         FrmFichiers f(villes);
+        ImagesVisibles(f, true, true);
+        if (HasFatalFailure()) return;
         QToolButton* imgNew = Image(f, "imgNew");
         QToolButton* imgSup = Image(f, "imgSup");
-        ASSERT_TRUE(imgNew && imgSup);
-        EXPECT_TRUE(imgNew->isVisibleTo(&f));
-        EXPECT_TRUE(imgSup->isVisibleTo(&f));
         EXPECT_EQ(imgNew->toolTip(), QStringLiteral("Nouvelle Ville"));
         EXPECT_EQ(imgSup->toolTip(), QStringLiteral("Supprimer"));
         // Beside their buttons, inside the window.
@@ -392,11 +401,7 @@ TEST_F(ChoixFenetresTest, TheChooserPicturesActAsTheirButtons)
         pays.largeur = 30;
         pays.elements = {QStringLiteral("Bavi\u00e8re")};
         FrmFichiers f(pays);
-        QToolButton* imgNew = Image(f, "imgNew");
-        QToolButton* imgSup = Image(f, "imgSup");
-        ASSERT_TRUE(imgNew && imgSup);
-        EXPECT_FALSE(imgNew->isVisibleTo(&f));
-        EXPECT_FALSE(imgSup->isVisibleTo(&f));
+        ImagesVisibles(f, false, false);
     }
     {
         Ecrire(QStringLiteral("Liste.gam"), {Ligne("Alpha", 1950)});
@@ -407,9 +412,7 @@ TEST_F(ChoixFenetresTest, TheChooserPicturesActAsTheirButtons)
         cartes.genre = 1;
         cartes.fichierCartes = DossierCartes + QStringLiteral("Liste.gam");
         FrmFichiers f(cartes);
-        QToolButton* imgSup = Image(f, "imgSup");
-        ASSERT_TRUE(imgSup);
-        EXPECT_FALSE(imgSup->isVisibleTo(&f));
+        ImagesVisibles(f, false, false);
         EXPECT_FALSE(f.CmdSup->isVisibleTo(&f));
         OptionsVoisins::DefinirFichiers(0, avant);
     }
