@@ -123,6 +123,7 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
         auto* b = new QToolButton(this);
         b->setObjectName(nom);
         b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);   // a picture: Tab goes from button to button
         b->setToolTip(semblable->text().remove(u'&'));
         const int cote = EnPixels(kCoteImage);
         b->setIconSize(QSize(cote * 4 / 5, cote * 4 / 5));
