@@ -44,9 +44,13 @@
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceImage.h"
 #include "windows/FenetresCarte.h"
+#include "help/forms/FenetreAide.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTextBrowser>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -691,6 +695,50 @@ TEST_F(ServicesFenetreTableau, ClosingTheLastTableWindowBringsTheChartWindowToTh
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         EXPECT_EQ(ZoneMdiPrincipale->activeSubWindow(), carte);
         autre->close();
+    });
+}
+
+// F1 on a table window opens the help of the command that made its table, whatever command ran
+// since and whichever table window was opened last: here the Ashtakavargas table (429) and the
+// positions table (56). A command without a row of its own in the topic table (help/donnees/
+// SujetsAide.tsv) opens the page named by its number.
+TEST_F(ServicesFenetreTableau, F1OnATableWindowOpensTheHelpOfTheCommandThatMadeItsTable)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 429);
+        FrmDonne* ashtakavargas = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        Declencher(fenetre, 56);
+        FrmDonne* positions = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(ashtakavargas, nullptr);
+        ASSERT_NE(positions, nullptr);
+        ASSERT_NE(ashtakavargas, positions);
+        const auto fermer = qScopeGuard([] {
+            if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
+            FenetresTableau::FermerTout();
+        });
+        // The pages' titles are the commands' names in the command table (shell/donnees/Commandes.tsv).
+        struct Cas {
+            FrmDonne* f;
+            QString page, titre;
+        };
+        const Cas cas[] = {{ashtakavargas, QStringLiteral("429.htm"), QStringLiteral("Ashtakavargas")},
+                           {positions, QStringLiteral("56.htm"), QStringLiteral("Positions")}};
+        for (const auto& [f, page, titre] : cas) {
+            SCOPED_TRACE(page.toStdString());
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+                ZoneMdiPrincipale->setActiveSubWindow(sous);
+            QApplication::processEvents();
+            // The last command run stays the positions table's, as when the user only clicks.
+            CommandeCourante = 56;
+            if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
+            QTest::keyClick(f->Grid1, Qt::Key_F1);
+            FenetreAide* a = FenetreAide::Ouverte();
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->isVisible());
+            EXPECT_EQ(QFileInfo(a->Navigateur()->source().toLocalFile()).fileName().toStdString(), page.toStdString());
+            EXPECT_EQ(a->Navigateur()->documentTitle().toStdString(), titre.toStdString());
+            EXPECT_FALSE(a->Message()->isVisible()) << qPrintable(a->Message()->text());
+        }
     });
 }
 
