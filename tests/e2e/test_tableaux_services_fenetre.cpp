@@ -728,16 +728,21 @@ TEST_F(ServicesFenetreTableau, F1OnATableWindowOpensTheHelpOfTheCommandThatMadeI
             if (auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
                 ZoneMdiPrincipale->setActiveSubWindow(sous);
             QApplication::processEvents();
-            // The last command run stays the positions table's, as when the user only clicks.
-            CommandeCourante = 56;
-            if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
-            QTest::keyClick(f->Grid1, Qt::Key_F1);
-            FenetreAide* a = FenetreAide::Ouverte();
-            ASSERT_NE(a, nullptr);
-            ASSERT_TRUE(a->isVisible());
-            EXPECT_EQ(QFileInfo(a->Navigateur()->source().toLocalFile()).fileName().toStdString(), page.toStdString());
-            EXPECT_EQ(a->Navigateur()->documentTitle().toStdString(), titre.toStdString());
-            EXPECT_FALSE(a->Message()->isVisible()) << qPrintable(a->Message()->text());
+            // F1 on the grid and on the window itself; the last command run stays the positions
+            // table's, as when the user only clicks.
+            for (QWidget* w : {static_cast<QWidget*>(f->Grid1), static_cast<QWidget*>(f)}) {
+                SCOPED_TRACE(w->objectName().toStdString());
+                CommandeCourante = 56;
+                if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
+                QTest::keyClick(w, Qt::Key_F1);
+                FenetreAide* a = FenetreAide::Ouverte();
+                ASSERT_NE(a, nullptr);
+                ASSERT_TRUE(a->isVisible());
+                EXPECT_EQ(QFileInfo(a->Navigateur()->source().toLocalFile()).fileName().toStdString(),
+                          page.toStdString());
+                EXPECT_EQ(a->Navigateur()->documentTitle().toStdString(), titre.toStdString());
+                EXPECT_FALSE(a->Message()->isVisible()) << qPrintable(a->Message()->text());
+            }
         }
     });
 }
