@@ -9,6 +9,7 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
 #include <QClipboard>
@@ -38,7 +39,13 @@ ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
     s.legendeGrasse = noms ? date : -1;
     s.legendesEnTete = date + (noms ? 1 : 0);
     // Below the rows: the question of a horary chart, else the options caption when asked for.
-    if (CommandeCarte == 339) {
+    // The chart is the one the window's table was made from, whatever chart was opened since (a
+    // window outside the table windows' slots: the current chart).
+    const int16_t slot = static_cast<int16_t>(fenetre.Tag.toInt());
+    const int16_t carte = FenetresTableau::Fenetre(slot) == &fenetre
+                              ? FenetresTableau::DescripteurSlot(slot).commandeOrigine
+                              : CommandeCarte;
+    if (carte == 339) {
         if (ServicesDesTitres.TitreLibre) s.pied = ServicesDesTitres.TitreLibre().left(500);
         while (s.pied.endsWith(u' ')) s.pied.chop(1);
     } else if (OptInt[225] == 1) {

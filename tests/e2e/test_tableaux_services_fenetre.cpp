@@ -45,10 +45,14 @@
 #include "platform/SurfaceImage.h"
 #include "windows/FenetresCarte.h"
 #include "help/forms/FenetreAide.h"
+#include "tables/forms/ExportTableauFenetre.h"
+#include "shell/PostMenu.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTextBrowser>
 #include <QMenu>
@@ -742,6 +746,46 @@ TEST_F(ServicesFenetreTableau, F1OnATableWindowOpensTheHelpOfTheCommandThatMadeI
                           page.toStdString());
                 EXPECT_EQ(a->Navigateur()->documentTitle().toStdString(), titre.toStdString());
                 EXPECT_FALSE(a->Message()->isVisible()) << qPrintable(a->Message()->text());
+            }
+        }
+    });
+}
+
+// The text copy of a table ends with the horary question only when the table was made from a
+// horary chart: a positions table of the natal chart copied after a horary chart was opened ends
+// with its last row, the same table of the horary chart with the question.
+TEST_F(ServicesFenetreTableau, OnlyATableOfAHoraryChartEndsWithItsQuestion)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> options(OptInt[225]);
+        const Restaurer<QString> question(QuestionHoraire);
+        OptInt[225] = 0;
+        Declencher(fenetre, 56);
+        FrmDonne* natal = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(natal, nullptr);
+        Commande(339);
+        ASSERT_EQ(CommandeFenetre, 339);
+        QuestionHoraire = QStringLiteral("Partirai-je ?");
+        Declencher(fenetre, 56);
+        FrmDonne* horaire = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(horaire, nullptr);
+        ASSERT_NE(horaire, natal);
+        const auto fermer = qScopeGuard([] { FenetresTableau::FermerTout(); });
+        for (FrmDonne* f : {natal, horaire}) {
+            SCOPED_TRACE(f == natal ? "natal" : "horary");
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+                ZoneMdiPrincipale->setActiveSubWindow(sous);
+            QApplication::processEvents();
+            ExportTableauFenetre::CopierTexte(*f);
+            const QStringList lignes =
+                QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            ASSERT_GE(lignes.size(), 3);
+            const GrilleTableau& g = f->Modele().grille();
+            if (f == natal) {
+                EXPECT_NE(lignes.last().toStdString(), QuestionHoraire.toStdString());
+                EXPECT_TRUE(lignes.last().startsWith(g.texte(g.lignes.size() - 1, 0))) << lignes.last().toStdString();
+            } else {
+                EXPECT_EQ(lignes.last().toStdString(), "Partirai-je ?");
             }
         }
     });
