@@ -38,14 +38,9 @@ ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
     const bool noms = !fenetre.Modele().grille().enTete.noms.isEmpty();
     s.legendeGrasse = noms ? date : -1;
     s.legendesEnTete = date + (noms ? 1 : 0);
-    // Below the rows: the question of a horary chart, else the options caption when asked for.
-    // The chart is the one the window's table was made from, whatever chart was opened since (a
-    // window outside the table windows' slots: the current chart).
-    const int16_t slot = static_cast<int16_t>(fenetre.Tag.toInt());
-    const int16_t carte = FenetresTableau::Fenetre(slot) == &fenetre
-                              ? FenetresTableau::DescripteurSlot(slot).commandeOrigine
-                              : CommandeCarte;
-    if (carte == 339) {
+    // Below the rows: the question of a horary chart (the chart the table was made from), else
+    // the options caption when asked for.
+    if (FenetresTableau::CarteDeFenetre(fenetre) == 339) {
         if (ServicesDesTitres.TitreLibre) s.pied = ServicesDesTitres.TitreLibre().left(500);
         while (s.pied.endsWith(u' ')) s.pied.chop(1);
     } else if (OptInt[225] == 1) {

@@ -314,6 +314,12 @@ bool Remplacer(int16_t genre, bool memeCarte, GrilleTableau&& grille)
     return true;
 }
 
+int16_t CarteDeFenetre(const FrmDonne& fenetre)
+{
+    const int16_t slot = static_cast<int16_t>(fenetre.Tag.toInt());
+    return Fenetre(slot) == &fenetre ? DescripteurSlot(slot).commandeOrigine : CommandeCarte;
+}
+
 void RestaurerContexte()
 {
     const Descripteur& d = DescripteurSlot(E().courante);
