@@ -420,6 +420,19 @@ TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
     });
 }
 
+// The windows that the Files menu lists at its end, as its items read (before the menu strips their
+// accelerator marks).
+static QStringList FenetresDuMenuFichiers(FrmPelwick& fenetre)
+{
+    QStringList t;
+    QMenu* fichiers = fenetre.menuBar()->findChild<QMenu*>(QStringLiteral("Men0"));
+    if (!fichiers) return {QStringLiteral("no Files menu")};
+    emit fichiers->aboutToShow();
+    for (const QAction* a : fichiers->actions())
+        if (a->property("fenetre").isValid() && !a->isSeparator()) t << a->text();
+    return t;
+}
+
 // The Files menu ends with the windows of the document area the user sees: a chart window closed
 // by the user leaves it.
 TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
@@ -431,15 +444,7 @@ TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
             const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
             ASSERT_EQ(ouvertes.size(), 1);
             const QString titre = ouvertes.front()->windowTitle();
-            QMenu* fichiers = fenetre.menuBar()->findChild<QMenu*>(QStringLiteral("Men0"));
-            ASSERT_NE(fichiers, nullptr);
-            const auto fenetresDuMenu = [&] {
-                emit fichiers->aboutToShow();
-                QStringList t;
-                for (const QAction* a : fichiers->actions())
-                    if (a->property("fenetre").isValid() && !a->isSeparator()) t << a->text();
-                return t;
-            };
+            const auto fenetresDuMenu = [&] { return FenetresDuMenuFichiers(fenetre); };
             EXPECT_EQ(fenetresDuMenu(), QStringList{titre});
             ouvertes.front()->close();
             QApplication::processEvents();
@@ -487,13 +492,8 @@ TEST_F(ContenanceEcran, TheFilesMenuListsAWindowTitleWithItsAmpersand)
             const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
             ASSERT_EQ(ouvertes.size(), 1);
             ouvertes.front()->setWindowTitle(QStringLiteral("Synastrie  Ana Lyon & Jean Raroza"));
-            QMenu* fichiers = fenetre.menuBar()->findChild<QMenu*>(QStringLiteral("Men0"));
-            ASSERT_NE(fichiers, nullptr);
-            emit fichiers->aboutToShow();
-            QStringList t;
-            for (const QAction* a : fichiers->actions())
-                if (a->property("fenetre").isValid() && !a->isSeparator()) t << a->text();
-            EXPECT_EQ(t, QStringList{QStringLiteral("Synastrie  Ana Lyon && Jean Raroza")});
+            EXPECT_EQ(FenetresDuMenuFichiers(fenetre),
+                      QStringList{QStringLiteral("Synastrie  Ana Lyon && Jean Raroza")});
         },
         [] { ThemeDuDemarrage(kNaissance); });
 }
