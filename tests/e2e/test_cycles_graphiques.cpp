@@ -63,15 +63,21 @@ std::map<int, std::map<int16_t, double>> References()
 
 using CyclesGraphiques = ProgrammeEssai;
 
+// The natal chart, then a year from 1 January 2024 of the Sun, the Moon and Mars, longitudes, dates
+// across.
+void AnneeSoleilLuneMars()
+{
+    ChargerNatal();
+    OptionsCommunes();
+    JourJulienSlot[1] = 8765.5;
+    OptInt[175] = 12;
+    PointsMobiles({0, 1, 4});
+}
+
 TEST_F(CyclesGraphiques, TheTransitsOfAYearAreDrawnInTheChartWindowAtTheirLongitudes)
 {
     Executer([&](FrmPelwick& fenetre) {
-        ChargerNatal();
-        // A year from 1 January 2024, the Sun, the Moon and Mars, longitudes, dates across.
-        OptionsCommunes();
-        JourJulienSlot[1] = 8765.5;
-        OptInt[175] = 12;
-        PointsMobiles({0, 1, 4});
+        AnneeSoleilLuneMars();
         const GraphicEphemeris::Graphique* trace = LancerCycles(fenetre, 81);
         ASSERT_NE(trace, nullptr);
         const GraphicEphemeris::Graphique& g = *trace;
@@ -124,11 +130,7 @@ TEST_F(CyclesGraphiques, TheTransitsOfAYearPrintedShowTheirAxesOnPaper)
     if (ProgrammePdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir dossier;
     Executer([&](FrmPelwick& fenetre) {
-        ChargerNatal();
-        OptionsCommunes();
-        JourJulienSlot[1] = 8765.5;
-        OptInt[175] = 12;
-        PointsMobiles({0, 1, 4});
+        AnneeSoleilLuneMars();
         ASSERT_NE(LancerCycles(fenetre, 81), nullptr);
         const QString chemin = dossier.filePath(QStringLiteral("cycles.pdf"));
         ASSERT_TRUE(ImpressionCarteFenetres::ImprimerCarteVersPdf(chemin));
