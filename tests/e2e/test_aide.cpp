@@ -42,6 +42,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -783,6 +784,12 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_EQ(schema->windowTitle(), QStringLiteral("Schéma 3 : un mi-point"));
         EXPECT_TRUE(schema->Chemin().endsWith(QStringLiteral("/Schema3.Bmp"))) << qPrintable(schema->Chemin());
         EXPECT_EQ(schema->Image().size(), QSize(1000, 1000));
+        // A double click on the picture brings the lessons window back at the tab whose text named
+        // the diagram, whatever tab it shows meanwhile.
+        f->Onglets()->setCurrentIndex(2);
+        QTest::mouseDClick(schema, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_EQ(f->Onglets()->currentIndex(), 1);
+        EXPECT_TRUE(f->isVisible());
         schema->close();
 
         // The lesson prints on one page and its diagram on the next.
