@@ -166,6 +166,12 @@ void AfficherAide(int32_t sujet, bool autreFormat)
     AIDEWIN::CommandeAide = sujet;
     if (ClassesCommandes::DansEnsemble(QStringLiteral("aide-technique"), sujet) && AfficherAideTechnique()) return;
     const int32_t numero = AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte));
+    // The help on the help opens at once: the text-number mode and the number box of the start
+    // codes are for the program's own topics.
+    if (numero == AIDEWIN::kSujetAideSurAide) {
+        AfficherAideFichier(1008, numero, false, autreFormat);
+        return;
+    }
     if (CodeDemarrage == 30) {
         // The text-number mode: the main window's caption shows the topic's number, no help opens.
         if (FC::services.EcrireLegendePrincipale) FC::services.EcrireLegendePrincipale(QString::number(numero));

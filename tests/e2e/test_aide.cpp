@@ -11,6 +11,7 @@
 #include "core/MenusContextuels.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
+#include "core/Restaurer.h"
 #include "drawing/Predicats.h"
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
@@ -211,6 +212,24 @@ TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTh
             a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/CarAide.htm")));
         EXPECT_EQ(a->Navigateur()->documentTitle(), QStringLiteral("Aide sur l'Aide"));
         EXPECT_FALSE(a->Message()->isVisible());
+        {
+            // In the text-number mode (start code 30) a help request only writes its number into
+            // the main window's caption; the help on the help opens all the same.
+            ServicesDispatch.AfficherAide(344);
+            ASSERT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/Sommaire.htm")));
+            const QString titre = fenetre.windowTitle();
+            const Restaurer<int32_t> code(CodeDemarrage);
+            CodeDemarrage = 30;
+            QTest::keyClick(a->Navigateur(), Qt::Key_F1);
+            EXPECT_TRUE(a->isVisible());
+            EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/CarAide.htm")));
+            EXPECT_EQ(fenetre.windowTitle(), titre);
+            // Any other topic writes its number there, and the help stays where it was.
+            ServicesDispatch.AfficherAide(344);
+            EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("344"));
+            EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/CarAide.htm")));
+            fenetre.setWindowTitle(titre);
+        }
         // A number whose page is not shipped: the contents, and a message naming the topic.
         ServicesDispatch.AfficherAide(18999);
         EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/Sommaire.htm")));
