@@ -13,6 +13,8 @@
 #include "core/RegKeys.h"
 #include "core/Restaurer.h"
 #include "drawing/Predicats.h"
+#include "shell/SequenceDemarrage.h"
+#include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/InstallationAide.h"
@@ -44,6 +46,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -1052,6 +1056,58 @@ TEST_F(AideUtilisateur, F1InAModalDialogOpensTheHelpAboveTheDialog)
         ASSERT_TRUE(dialogueVu);
         EXPECT_TRUE(auDessus) << "the help waits behind the dialog";
         EXPECT_TRUE(modale);
+    });
+}
+
+// The advanced options' box "Disable contextual information" takes the tool tips off the dialogs'
+// text boxes, buttons and labels: hovered, the chart parameters dialog's buttons show none; with the
+// box unticked they show their tips again (each control keeps its own).
+TEST_F(AideUtilisateur, WithContextualInformationOffTheDialogsShowNoToolTips)
+{
+    Executer([&](FrmPelwick&) {
+        const Restaurer<bool> masquees(InfoBullesMasquees);
+        const auto cocher = [](bool coupee) {
+            Veilleur veilleur({{QStringLiteral("FrmOptAvance"), [coupee](QWidget* w) {
+                                    auto* f = static_cast<FrmOptAvance*>(w);
+                                    if (f->ChkContext->isChecked() != coupee) f->ChkContext->click();
+                                    f->CmdGo->click();
+                                }}});
+            Commande(498);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        };
+        // The tips the chart parameters dialog's buttons show when hovered.
+        const auto survoler = [] {
+            QStringList montrees, propres;
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                                        if (!b->isVisible() || b->toolTip().isEmpty()) continue;
+                                        propres << b->toolTip();
+                                        QHelpEvent survol(QEvent::ToolTip, QPoint(2, 2), b->mapToGlobal(QPoint(2, 2)));
+                                        QApplication::sendEvent(b, &survol);
+                                        if (QToolTip::isVisible()) montrees << QToolTip::text();
+                                        QToolTip::hideText();
+                                    }
+                                    for (QPushButton* b : w->findChildren<QPushButton*>())
+                                        if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+                                            b->click();
+                                            break;
+                                        }
+                                }}});
+            Commande(78);
+            return std::pair{montrees, propres};
+        };
+        cocher(false);
+        EXPECT_FALSE(InfoBullesMasquees);
+        const auto [avec, propresAvec] = survoler();
+        ASSERT_FALSE(propresAvec.isEmpty());
+        EXPECT_EQ(avec, propresAvec);
+        cocher(true);
+        EXPECT_TRUE(InfoBullesMasquees);
+        const auto [sans, propresSans] = survoler();
+        EXPECT_TRUE(sans.isEmpty()) << qPrintable(sans.join(u'|'));
+        EXPECT_EQ(propresSans, propresAvec);
+        cocher(false);
+        EXPECT_EQ(survoler().first, propresAvec);
     });
 }
 
