@@ -29,6 +29,7 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceImage.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -733,10 +734,13 @@ bool FrmCours::AfficherFiche(const QString& cle)
             articles[k]->setChecked(k + 1 == numero);
             legendes.push_back(articles[k]->text());
         }
-        const QString bulle = Cours::InfoBulleFiche(legendes, numero);
-        m_barreFiches->setToolTip(bulle);
-        m_libelleFiches->setToolTip(bulle);
-        m_compteFiches->setToolTip(bulle);
+        // The card bar's tip names the cards around it, unless contextual information is off.
+        if (!InfoBullesMasquees) {
+            const QString bulle = Cours::InfoBulleFiche(legendes, numero);
+            m_barreFiches->setToolTip(bulle);
+            m_libelleFiches->setToolTip(bulle);
+            m_compteFiches->setToolTip(bulle);
+        }
     }
     m_ficheCourante = numero;
     return trace;
