@@ -30,19 +30,28 @@ namespace {
 
 using GraphiqueForcesMenu = ProgrammeEssai;
 
+// The natal chart, "Planetary Strengths..." from the menu bar, its parameters accepted; `vus`: the
+// other windows that showed meanwhile.
+void MontrerGraphique(FrmPelwick& fenetre, QStringList& vus)
+{
+    ChargerNatal();
+    Veilleur veilleur(OkParametresCarte());
+    QAction* action = ActionCommande(fenetre.menuBar(), 327);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    QApplication::processEvents();
+    vus = veilleur.vus;
+}
+
 }  // namespace
 
 TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
 {
     Executer([&](FrmPelwick& fenetre) {
-        ChargerNatal();
-        Veilleur veilleur(OkParametresCarte());
-        QAction* action = ActionCommande(fenetre.menuBar(), 327);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        QApplication::processEvents();
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        QStringList vus;
+        ASSERT_NO_FATAL_FAILURE(MontrerGraphique(fenetre, vus));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         const MA::GraphiqueForces g = MA::GraphiqueCourant;
         ASSERT_FALSE(g.vide);
         ASSERT_GE(g.points.size(), 2u);
@@ -121,12 +130,8 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
 TEST_F(GraphiqueForcesMenu, TheGraphPrintsAtThePrintedSizeOfTheOptions)
 {
     Executer([&](FrmPelwick& fenetre) {
-        ChargerNatal();
-        Veilleur veilleur(OkParametresCarte());
-        QAction* action = ActionCommande(fenetre.menuBar(), 327);
-        ASSERT_NE(action, nullptr);
-        action->trigger();
-        QApplication::processEvents();
+        QStringList vus;
+        ASSERT_NO_FATAL_FAILURE(MontrerGraphique(fenetre, vus));
         ASSERT_FALSE(MA::GraphiqueCourant.vide);
         const auto ecran = MA::GraphiqueCourant.points;
         const Restaurer<int16_t> taille(OptInt[10]);
