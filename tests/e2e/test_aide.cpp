@@ -731,13 +731,15 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_EQ(f->CompteFiches()->text(), QStringLiteral("1-3"));
         EXPECT_EQ(f->FicheCourante(), -1);
         {
-            // With contextual information off, a card chosen on the bar leaves the bar without a tip.
+            // With contextual information off, a card chosen on the bar leaves the bar and the Charts
+            // tab without a tip.
             const Restaurer<bool> masquees(InfoBullesMasquees);
             InfoBullesMasquees = true;
             f->BarreFiches()->setValue(2);
             EXPECT_EQ(f->FicheCourante(), 2);
             EXPECT_TRUE(f->BarreFiches()->toolTip().isEmpty()) << qPrintable(f->BarreFiches()->toolTip());
             EXPECT_TRUE(f->CompteFiches()->toolTip().isEmpty()) << qPrintable(f->CompteFiches()->toolTip());
+            EXPECT_TRUE(f->Onglets()->tabToolTip(2).isEmpty()) << qPrintable(f->Onglets()->tabToolTip(2));
         }
 
         f->Onglets()->setCurrentIndex(1);
