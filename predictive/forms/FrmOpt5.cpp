@@ -250,12 +250,12 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         c.points.push_back(b);
     }
     gp->setRowStretch(p.lignes, 1);
-    // The points' column holds the stellium orbs below the points, where it has room.
-    auto* gauche = new QVBoxLayout;
-    gauche->addWidget(cadrePoints, 1);
-    grille->addLayout(gauche);
+    grille->addWidget(cadrePoints);
 
-    // Aspects.
+    // Aspects, with the stellium orbs below them: the points' column, fifteen rows high, is the
+    // panel's tallest.
+    auto* colonneAspects = new QVBoxLayout;
+    grille->addLayout(colonneAspects);
     if (p.aspectsOfferts) {
         auto* cadre = new QGroupBox(AvecDeuxPoints(1281), c.page);
         auto* ga = new QGridLayout(cadre);
@@ -274,7 +274,7 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
             });
             c.aspects.push_back(b);
         }
-        grille->addWidget(cadre);
+        colonneAspects->addWidget(cadre);
     }
 
     auto* droite = new QVBoxLayout;
@@ -386,9 +386,11 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         g->addWidget(c.TxtOrbAmas, 0, 1);
         g->addWidget(new QLabel(Texte(3409), cadre), 1, 0);
         g->addWidget(c.TxtOrbAmasDecli, 1, 1);
-        gauche->addWidget(cadre);
+        colonneAspects->addWidget(cadre);
     }
+    colonneAspects->addStretch();
     // Primary directions.
+    QGroupBox* directions = nullptr;
     if (t == 4) {
         auto groupe = [this](QGroupBox* cadre, auto& boutons, const QStringList& legendes,
                              std::function<void(int)> choisir) {
@@ -406,8 +408,11 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
                 Rafraichir();
             });
         };
+        // The method's frame stands in a column of its own, its choices in three columns (the senses,
+        // the house systems and the zodiac or the world above each other), so that the panel is no
+        // taller than its points.
         auto* cadreDir = new QGroupBox(AvecDeuxPoints(1500), c.page);
-        auto* ld = new QHBoxLayout(cadreDir);
+        auto* ld = new QGridLayout(cadreDir);
         auto* sens = new QGroupBox(cadreDir);
         // The directions in the zodiac or in the world of command 524 take the places of the senses.
         const QStringList sensTextes =
@@ -430,12 +435,17 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         groupe(cle, ChxDir1C,
                {Texte(2532), Texte(2533), Texte(2534), Texte(2535), Texte(4214), Texte(4396), Texte(5373)},
                [this](int i) { modele.cle = int16_t(i); });
-        for (QGroupBox* g : {sens, methode, zm, lat, cle}) ld->addWidget(g);
+        ld->addWidget(sens, 0, 0);
+        ld->addWidget(methode, 1, 0);
+        ld->addWidget(zm, 2, 0);
+        ld->addWidget(lat, 0, 1, 3, 1, Qt::AlignTop);
+        ld->addWidget(cle, 0, 2, 3, 1, Qt::AlignTop);
+        ld->setRowStretch(3, 1);
         // A double click on the symbolic key opens the rate of the symbolic directions.
         ChxDir1C[6]->installEventFilter(new DoubleClic(ChxDir1C[6], [this] { DirSymb::Afficher(this); }));
         if (modele.commandeCarte == 524)
             for (QGroupBox* g : {methode, zm, lat, cle}) g->hide();
-        droite->addWidget(cadreDir);
+        directions = cadreDir;
     }
     // The rate of the symbolic directions.
     if (t == 5 && modele.commandeCarte == 121) {
@@ -462,6 +472,7 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
     }
     droite->addStretch();
     grille->addLayout(droite);
+    if (directions) grille->addWidget(directions, 0, Qt::AlignTop);
     return c.page;
 }
 
