@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "options/AideDialogues.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Onglets.h"
@@ -557,6 +558,19 @@ QWidget* frmOpt5::PagePresentation()
 
 void frmOpt5::ConstruireMenus()
 {
+    // The other pages of the options loop, this one's entry disabled, a page not registered too.
+    MenOpt1 = Menus->addMenu(GestionOptions::LegendeMenuOptions());
+    MenOpt1->setObjectName(QStringLiteral("MenOpt1"));
+    const auto entrees = GestionOptions::EntreesMenuOptions();
+    for (size_t i = 0; i < entrees.size(); ++i) {
+        const GestionOptions::EntreeMenuOptions& e = entrees[i];
+        QAction* a = MenOpt1->addAction(e.legende);
+        a->setObjectName(QStringLiteral("MenOpt(%1)").arg(i));
+        a->setVisible(e.visible);
+        a->setEnabled(e.actif && GestionOptions::DialogueDisponible(e.commande));
+        const int16_t commande = e.commande;
+        connect(a, &QAction::triggered, this, [this, commande] { MenOpt_Click(commande); });
+    }
     QMenu* points = Menus->addMenu(Texte(1850));
     menPla1 = points;
     const int32_t textesPoints[3] = {4611, 4612, 5309};
@@ -729,6 +743,13 @@ void frmOpt5::CmdOP_Click(int index)
         reject();
         return;
     }
+    Valider(-1);
+}
+
+void frmOpt5::MenOpt_Click(int16_t commande) { Valider(commande); }
+
+void frmOpt5::Valider(int16_t suivant)
+{
     if (const auto refus = modele.Verifier()) {
         QWidget* w = ControleNomme(refus->champ);
         // Show the tab that holds the field.
@@ -741,6 +762,7 @@ void frmOpt5::CmdOP_Click(int index)
     // The start date stored, or the slot's own when the text was no date.
     DialoguesDates::MontrerSlotPalette(1, 1);
     Accepter();
+    if (suivant >= 0) CommandeOptions = suivant;
 }
 
 void frmOpt5::CmdSaisie_Click()

@@ -16,6 +16,7 @@
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "dialoguesoptions/forms/PageOptions.h"
 #include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmFatum.h"
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -761,6 +763,48 @@ TEST_F(DialogueDatesProgramme, TheOptionsMenusDateSearchesNameEveryTechniqueAndT
     EXPECT_EQ(vus[QStringLiteral("CadAutre")].toStdString(),
               "Recherches dates : \"Direction/Natal\" (Secondaires, Converses, Tertiaires, Symboliques)");
     EXPECT_EQ(menus, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {false, false}}));
+}
+
+// The Options menu of the date-search page leads to the other pages of the options loop, its own
+// entry disabled: the page chosen closes the date-search page as OK would (what was typed there is
+// kept) and opens next. Captions: the interface texts of the menu and its entries.
+TEST_F(DialogueDatesProgramme, TheOptionsMenuKeepsTheChoicesAsOkAndOpensThePageChosen)
+{
+    QString menu, graphisme, recherches;
+    bool recherchesActive = true, graphismeVue = false;
+    Executer([&](FrmPelwick&) {
+        OptInt2[55] = 12;
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         auto* m = f->findChild<QMenu*>(QStringLiteral("MenOpt1"));
+                         ASSERT_NE(m, nullptr);
+                         menu = m->title();
+                         for (QAction* a : m->actions()) {
+                             if (a->objectName() == QStringLiteral("MenOpt(0)")) graphisme = a->text();
+                             if (a->objectName() == QStringLiteral("MenOpt(5)")) {
+                                 recherches = a->text();
+                                 recherchesActive = a->isEnabled();
+                             }
+                         }
+                         f->PicTab->setCurrentIndex(int(f->modele.lettres.indexOf(u'T')));
+                         Taper(f->panneaux[3].TxtDur, QStringLiteral("18"));
+                         for (QAction* a : m->actions())
+                             if (a->objectName() == QStringLiteral("MenOpt(0)")) a->trigger();
+                     }},
+                    {QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                         graphismeVue = true;
+                         static_cast<PageOptions*>(w)->CmdGo->click();
+                     }}});
+        Lancer(263, QStringLiteral("Recherches de dates"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(OptInt2[55], 18);
+    });
+    EXPECT_EQ(menu.toStdString(), "&Options");
+    EXPECT_EQ(graphisme.toStdString(), "&Graphisme et Affichage...");
+    EXPECT_EQ(recherches.toStdString(), "&Recherches de Dates...");
+    EXPECT_FALSE(recherchesActive);
+    EXPECT_TRUE(graphismeVue);
 }
 
 // The primary directions in the zodiac or in the world (524): the frame takes the window's
