@@ -485,6 +485,9 @@ void Modele::ChargerPanneau(int16_t t)
         if (c == 457 && (code == 19 || code == 20)) continue;
         if (c == 106 && !EstPlaneteOuAngle(code)) continue;
         if (c == 405 && (code < 4 || code > 9)) continue;
+        // The heliocentric aspectarians offer no point that a heliocentric chart cannot take (the
+        // Moon, the nodes, the points of the hour...).
+        if ((c == 601 || c == 602) && !CyclesGraphiques::PointSelectionnableHelio(code)) ch = u'9';
         if (i >= 2 * p.lignes && i > 20) ch = u'9';
         if (ch != u'0' && ch != u'1' && ch != u'2') continue;
         if (code < p.vus.size()) p.vus[code] = u'x';

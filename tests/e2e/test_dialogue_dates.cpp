@@ -765,6 +765,33 @@ TEST_F(DialogueDatesProgramme, TheOptionsMenusDateSearchesNameEveryTechniqueAndT
     EXPECT_EQ(menus, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {false, false}}));
 }
 
+// The heliocentric aspectarian of the transits (601) opened from its menu command: its moving points
+// name the Sun and the planets, and none of the points a heliocentric chart cannot take (the Moon,
+// the lunar nodes, the angles of the hour), even where the options had them chosen.
+TEST_F(DialogueDatesProgramme, TheHeliocentricAspectarianNamesNoPointAHeliocentricChartCannotTake)
+{
+    QStringList vus;
+    QStringList refuses, gardes;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        OptInt[259] = 0;
+        OptStr[100] = OptStr[100].leftJustified(47, u'9');
+        for (const int p : {0, 1, 4, 12, 19, 20}) OptStr[100][p] = u'2';
+        for (const int16_t p : {1, 12, 19, 20}) refuses << GestionOptions::NomPoint(p);
+        for (const int16_t p : {0, 4}) gardes << GestionOptions::NomPoint(p);
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         for (QCheckBox* b : f->panneaux[1].points) vus << b->text();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(601, QStringLiteral("Aspectarian"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+    });
+    ASSERT_FALSE(vus.isEmpty());
+    for (const QString& n : gardes) EXPECT_TRUE(vus.contains(n)) << qPrintable(n + u':' + vus.join(u','));
+    for (const QString& n : refuses) EXPECT_FALSE(vus.contains(n)) << qPrintable(n + u':' + vus.join(u','));
+}
+
 // The Options menu of the date-search page leads to the other pages of the options loop, its own
 // entry disabled: the page chosen closes the date-search page as OK would (what was typed there is
 // kept) and opens next. Captions: the interface texts of the menu and its entries.
