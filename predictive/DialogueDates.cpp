@@ -495,8 +495,11 @@ void Modele::ChargerPanneau(int16_t t)
         b.code = code;
         b.legende = GestionOptions::NomPoint(int16_t(code >= 119 ? Voisin::CodePointVersIndex(code) : code));
         if (code >= 119) b.legende += QStringLiteral(" (") + Ressources::Texte(2543) + u')';
-        if (t == 3 && Voisin::EstAngle(code) && commandePrecedente != 120)
+        // The transits of an angle are sought one day long: said in a smaller caption.
+        if (t == 3 && Voisin::EstAngle(code) && commandePrecedente != 120) {
             b.legende += QStringLiteral(" (1 ") + Ressources::Texte(2199) + u')';
+            b.taillePolice = 8;
+        }
         if (i == 2 * p.lignes - 1) b.legende += QStringLiteral("...");
         b.coche = ch != u'0';
         dejaCoche = dejaCoche || b.coche;

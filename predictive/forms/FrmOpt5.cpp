@@ -243,6 +243,11 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
     for (size_t i = 0; i < p.points.size(); ++i) {
         auto* b = new QCheckBox(p.points[i].legende, cadrePoints);
         b->setObjectName(QStringLiteral("P%1(%2)").arg(t).arg(i));
+        if (p.points[i].taillePolice > 0) {
+            QFont police = b->font();
+            police.setPointSizeF(p.points[i].taillePolice);
+            b->setFont(police);
+        }
         gp->addWidget(b, int(i) % p.lignes, int(i) / p.lignes);
         connect(b, &QCheckBox::clicked, this, [this, t, i](bool v) {
             modele.CliquerPoint(t, int16_t(i), v);

@@ -792,6 +792,30 @@ TEST_F(DialogueDatesProgramme, TheHeliocentricAspectarianNamesNoPointAHeliocentr
     for (const QString& n : refuses) EXPECT_FALSE(vus.contains(n)) << qPrintable(n + u':' + vus.join(u','));
 }
 
+// The transits to the natal chart (106) opened from their menu command: the angles of the transits
+// tab are sought one day long, which their boxes say in a smaller caption ("Ascendant (1 Jour)" at
+// 8 points); a planet's box keeps the dialog's own caption and size.
+TEST_F(DialogueDatesProgramme, TheTransitsTabSaysTheAnglesAreSoughtOneDayLong)
+{
+    std::map<QString, double> tailles;
+    double tailleDialogue = 0;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         tailleDialogue = f->font().pointSizeF();
+                         for (QCheckBox* b : f->panneaux[3].points) tailles[b->text()] = b->font().pointSizeF();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+    });
+    ASSERT_TRUE(tailles.count(QStringLiteral("Ascendant (1 Jour)"))) << tailles.size();
+    EXPECT_DOUBLE_EQ(tailles[QStringLiteral("Ascendant (1 Jour)")], 8.0);
+    ASSERT_TRUE(tailles.count(QStringLiteral("Mars")));
+    EXPECT_DOUBLE_EQ(tailles[QStringLiteral("Mars")], tailleDialogue);
+}
+
 // The Options menu of the date-search page leads to the other pages of the options loop, its own
 // entry disabled: the page chosen closes the date-search page as OK would (what was typed there is
 // kept) and opens next. Captions: the interface texts of the menu and its entries.
