@@ -733,8 +733,11 @@ void Modele::EnregistrerOptions()
         ChoixConverseEnAttente = true;
     }
     // The results of the search that follows are shown as the presentation says, whatever the
-    // search before left (the transits calendar leaves the table of months).
-    SortieRecherche = GestionOptions::SortieRechercheOptions(commandePrecedente);
+    // search before left (the transits calendar leaves the table of months). Without the choice (a
+    // search that offers none, both senses of the primary directions) they are a list of dates,
+    // the transits calendar a table of months: never the presentation another search saved.
+    SortieRecherche = presentationVisible ? GestionOptions::SortieRechercheOptions(commandePrecedente)
+                                          : int16_t(commandePrecedente == 405 ? 4 : 0);
 }
 
 void Modele::ChoisirTousPoints(int16_t panneau, bool coche)
