@@ -16,6 +16,7 @@
 #include "options/Onglets.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/MemoMenu.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "options/Options.h"
 #include "predictive/forms/AspFigures.h"
 #include "predictive/forms/BoutonsDialogue.h"
@@ -566,16 +567,7 @@ void frmOpt5::ConstruireMenus()
     // The other pages of the options loop, this one's entry disabled, a page not registered too.
     MenOpt1 = Menus->addMenu(GestionOptions::LegendeMenuOptions());
     MenOpt1->setObjectName(QStringLiteral("MenOpt1"));
-    const auto entrees = GestionOptions::EntreesMenuOptions();
-    for (size_t i = 0; i < entrees.size(); ++i) {
-        const GestionOptions::EntreeMenuOptions& e = entrees[i];
-        QAction* a = MenOpt1->addAction(e.legende);
-        a->setObjectName(QStringLiteral("MenOpt(%1)").arg(i));
-        a->setVisible(e.visible);
-        a->setEnabled(e.actif && GestionOptions::DialogueDisponible(e.commande));
-        const int16_t commande = e.commande;
-        connect(a, &QAction::triggered, this, [this, commande] { MenOpt_Click(commande); });
-    }
+    GestionOptionsFenetres::RemplirMenuOptions(MenOpt1, 263, [this](int16_t commande) { MenOpt_Click(commande); });
     QMenu* points = Menus->addMenu(Texte(1850));
     menPla1 = points;
     const int32_t textesPoints[3] = {4611, 4612, 5309};
