@@ -148,6 +148,8 @@ void frmOpt5::Construire()
         TxtDur0->setObjectName(QStringLiteral("TxtDur(0)"));
         TxtDur0->setValidator(new QIntValidator(-32768, DAT1::kDureeMaxi, TxtDur0));
         connect(TxtDur0, &QLineEdit::textChanged, this, [this](const QString& t) { modele.dureeMulti = t; });
+        // Selected, so that what is typed replaces it.
+        TxtDur0->setSelection(0, 5);
         haut->addWidget(TxtDur0);
     }
     haut->addStretch();

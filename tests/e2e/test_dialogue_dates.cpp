@@ -816,6 +816,33 @@ TEST_F(DialogueDatesProgramme, TheTransitsTabSaysTheAnglesAreSoughtOneDayLong)
     EXPECT_DOUBLE_EQ(tailles[QStringLiteral("Mars")], tailleDialogue);
 }
 
+// The multiple search's common length (OptInt2 54, in months) opens selected, so that the months
+// typed replace it.
+TEST_F(DialogueDatesProgramme, TheMultipleSearchsLengthOpensSelectedAndTheMonthsTypedReplaceIt)
+{
+    QString selection, vu, tape;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        OptStr[8] = QStringLiteral("   1          ");
+        OptInt2[54] = 12;
+        Reponses r({{QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }},
+                    {QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         ASSERT_NE(f->TxtDur0, nullptr);
+                         vu = f->TxtDur0->text();
+                         selection = f->TxtDur0->selectedText();
+                         QTest::keyClicks(f->TxtDur0, QStringLiteral("3"));
+                         tape = f->TxtDur0->text();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(296, QStringLiteral("Recherche de dates multiples"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+    });
+    EXPECT_EQ(vu.toStdString(), "12");
+    EXPECT_EQ(selection.toStdString(), "12");
+    EXPECT_EQ(tape.toStdString(), "3");
+}
+
 // The Options menu of the date-search page leads to the other pages of the options loop, its own
 // entry disabled: the page chosen closes the date-search page as OK would (what was typed there is
 // kept) and opens next. Captions: the interface texts of the menu and its entries.
