@@ -485,6 +485,9 @@ void Modele::ChargerPanneau(int16_t t)
         if (c == 457 && (code == 19 || code == 20)) continue;
         if (c == 106 && !EstPlaneteOuAngle(code)) continue;
         if (c == 405 && (code < 4 || code > 9)) continue;
+        // The heliocentric aspectarians offer no point that a heliocentric chart cannot take (the
+        // Moon, the nodes, the points of the hour...).
+        if ((c == 601 || c == 602) && !CyclesGraphiques::PointSelectionnableHelio(code)) ch = u'9';
         if (i >= 2 * p.lignes && i > 20) ch = u'9';
         if (ch != u'0' && ch != u'1' && ch != u'2') continue;
         if (code < p.vus.size()) p.vus[code] = u'x';
@@ -492,8 +495,11 @@ void Modele::ChargerPanneau(int16_t t)
         b.code = code;
         b.legende = GestionOptions::NomPoint(int16_t(code >= 119 ? Voisin::CodePointVersIndex(code) : code));
         if (code >= 119) b.legende += QStringLiteral(" (") + Ressources::Texte(2543) + u')';
-        if (t == 3 && Voisin::EstAngle(code) && commandePrecedente != 120)
+        // The transits of an angle are sought one day long: said in a smaller caption.
+        if (t == 3 && Voisin::EstAngle(code) && commandePrecedente != 120) {
             b.legende += QStringLiteral(" (1 ") + Ressources::Texte(2199) + u')';
+            b.taillePolice = 8;
+        }
         if (i == 2 * p.lignes - 1) b.legende += QStringLiteral("...");
         b.coche = ch != u'0';
         dejaCoche = dejaCoche || b.coche;
@@ -727,8 +733,11 @@ void Modele::EnregistrerOptions()
         ChoixConverseEnAttente = true;
     }
     // The results of the search that follows are shown as the presentation says, whatever the
-    // search before left (the transits calendar leaves the table of months).
-    SortieRecherche = GestionOptions::SortieRechercheOptions(commandePrecedente);
+    // search before left (the transits calendar leaves the table of months). Without the choice (a
+    // search that offers none, both senses of the primary directions) they are a list of dates,
+    // the transits calendar a table of months: never the presentation another search saved.
+    SortieRecherche = presentationVisible ? GestionOptions::SortieRechercheOptions(commandePrecedente)
+                                          : int16_t(commandePrecedente == 405 ? 4 : 0);
 }
 
 void Modele::ChoisirTousPoints(int16_t panneau, bool coche)

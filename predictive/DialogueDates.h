@@ -30,6 +30,7 @@ struct CasePoint {
     bool coche = false;
     bool actif = true;
     bool visible = true;   // false: the box is hidden (a point the technique cannot take)
+    double taillePolice = 0;   // points; 0: the dialog's own size
 };
 
 struct CaseAspect {

@@ -7,6 +7,7 @@
 #include "options/AideDialogues.h"
 #include "options/BoucleOptions.h"
 #include "options/Options.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "options/forms/BarreOnglets.h"
 #include "shell/EtatDispatch.h"
 
@@ -35,20 +36,7 @@ PageOptions::PageOptions(int16_t commande, int16_t onglets, QWidget* parent, int
     MenuBarre->setObjectName(QStringLiteral("MenuBarre"));
     QMenu* menu = MenuBarre->addMenu(GestionOptions::LegendeMenuOptions());
     menu->setObjectName(QStringLiteral("MenOpt1"));
-    const int16_t memo = CommandeOptions;
-    CommandeOptions = commande;
-    const auto entrees = GestionOptions::EntreesMenuOptions();
-    CommandeOptions = memo;
-    for (size_t i = 0; i < entrees.size(); ++i) {
-        const GestionOptions::EntreeMenuOptions& e = entrees[i];
-        QAction* a = menu->addAction(e.legende);
-        a->setObjectName(QStringLiteral("MenOpt(%1)").arg(i));
-        a->setVisible(e.visible);
-        a->setEnabled(e.actif && GestionOptions::DialogueDisponible(e.commande));
-        a->setData(e.commande);
-        const int16_t suivant = e.commande;
-        connect(a, &QAction::triggered, this, [this, suivant] { Accepter(suivant); });
-    }
+    GestionOptionsFenetres::RemplirMenuOptions(menu, commande, [this](int16_t suivant) { Accepter(suivant); });
     m_principal->setMenuBar(MenuBarre);
 
     m_contenu = new QVBoxLayout;

@@ -156,6 +156,25 @@ void InitMenuOptions(QWidget* form)
     }
 }
 
+void RemplirMenuOptions(QMenu* menu, int16_t page, const std::function<void(int16_t)>& choisir)
+{
+    if (!menu) return;
+    const int16_t memo = CommandeOptions;
+    CommandeOptions = page;
+    const auto entrees = GestionOptions::EntreesMenuOptions();
+    CommandeOptions = memo;
+    for (size_t i = 0; i < entrees.size(); ++i) {
+        const GestionOptions::EntreeMenuOptions& e = entrees[i];
+        QAction* a = menu->addAction(e.legende);
+        a->setObjectName(Element(QStringLiteral("MenOpt"), int(i)));
+        a->setVisible(e.visible);
+        a->setEnabled(e.actif && GestionOptions::DialogueDisponible(e.commande));
+        a->setData(e.commande);
+        const int16_t suivant = e.commande;
+        QObject::connect(a, &QAction::triggered, menu, [choisir, suivant] { choisir(suivant); });
+    }
+}
+
 void InitMenuMethodeOrbes(QWidget* form)
 {
     if (!form) return;

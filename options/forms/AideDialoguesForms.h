@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QAbstractButton;
 class QMenu;
@@ -27,6 +28,10 @@ void InitDialogueOptions(QWidget* form, bool polices, bool apercu);
 // Fills the Options menu of the form (the menu "MenOpt1", created in the form's menu bar when
 // missing); choosing an entry sets CommandeOptions and closes the form.
 void InitMenuOptions(QWidget* form);
+// Fills `menu` with the entries "MenOpt(0)".."MenOpt(11)" of the Options menu of the page of the
+// loop `page`: the other pages, that page's own entry disabled, a page not registered too; an
+// entry chosen calls `choisir` with its command.
+void RemplirMenuOptions(QMenu* menu, int16_t page, const std::function<void(int16_t)>& choisir);
 void InitMenuMethodeOrbes(QWidget* form);
 void CopierPolice(QWidget* form, QWidget* controle);
 void AjusterLegende(QAbstractButton* controle, const QString& texte, bool etroite);

@@ -10,11 +10,13 @@
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
+#include "options/AideDialogues.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Onglets.h"
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/MemoMenu.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "options/Options.h"
 #include "predictive/forms/AspFigures.h"
 #include "predictive/forms/BoutonsDialogue.h"
@@ -146,6 +148,8 @@ void frmOpt5::Construire()
         TxtDur0->setObjectName(QStringLiteral("TxtDur(0)"));
         TxtDur0->setValidator(new QIntValidator(-32768, DAT1::kDureeMaxi, TxtDur0));
         connect(TxtDur0, &QLineEdit::textChanged, this, [this](const QString& t) { modele.dureeMulti = t; });
+        // Selected, so that what is typed replaces it.
+        TxtDur0->setSelection(0, 5);
         haut->addWidget(TxtDur0);
     }
     haut->addStretch();
@@ -242,6 +246,11 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
     for (size_t i = 0; i < p.points.size(); ++i) {
         auto* b = new QCheckBox(p.points[i].legende, cadrePoints);
         b->setObjectName(QStringLiteral("P%1(%2)").arg(t).arg(i));
+        if (p.points[i].taillePolice > 0) {
+            QFont police = b->font();
+            police.setPointSizeF(p.points[i].taillePolice);
+            b->setFont(police);
+        }
         gp->addWidget(b, int(i) % p.lignes, int(i) / p.lignes);
         connect(b, &QCheckBox::clicked, this, [this, t, i](bool v) {
             modele.CliquerPoint(t, int16_t(i), v);
@@ -250,12 +259,12 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         c.points.push_back(b);
     }
     gp->setRowStretch(p.lignes, 1);
-    // The points' column holds the stellium orbs below the points, where it has room.
-    auto* gauche = new QVBoxLayout;
-    gauche->addWidget(cadrePoints, 1);
-    grille->addLayout(gauche);
+    grille->addWidget(cadrePoints);
 
-    // Aspects.
+    // Aspects, with the stellium orbs below them: the points' column, fifteen rows high, is the
+    // panel's tallest.
+    auto* colonneAspects = new QVBoxLayout;
+    grille->addLayout(colonneAspects);
     if (p.aspectsOfferts) {
         auto* cadre = new QGroupBox(AvecDeuxPoints(1281), c.page);
         auto* ga = new QGridLayout(cadre);
@@ -274,7 +283,7 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
             });
             c.aspects.push_back(b);
         }
-        grille->addWidget(cadre);
+        colonneAspects->addWidget(cadre);
     }
 
     auto* droite = new QVBoxLayout;
@@ -386,9 +395,11 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         g->addWidget(c.TxtOrbAmas, 0, 1);
         g->addWidget(new QLabel(Texte(3409), cadre), 1, 0);
         g->addWidget(c.TxtOrbAmasDecli, 1, 1);
-        gauche->addWidget(cadre);
+        colonneAspects->addWidget(cadre);
     }
+    colonneAspects->addStretch();
     // Primary directions.
+    QGroupBox* directions = nullptr;
     if (t == 4) {
         auto groupe = [this](QGroupBox* cadre, auto& boutons, const QStringList& legendes,
                              std::function<void(int)> choisir) {
@@ -406,8 +417,11 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
                 Rafraichir();
             });
         };
+        // The method's frame stands in a column of its own, its choices in three columns (the senses,
+        // the house systems and the zodiac or the world above each other), so that the panel is no
+        // taller than its points.
         auto* cadreDir = new QGroupBox(AvecDeuxPoints(1500), c.page);
-        auto* ld = new QHBoxLayout(cadreDir);
+        auto* ld = new QGridLayout(cadreDir);
         auto* sens = new QGroupBox(cadreDir);
         // The directions in the zodiac or in the world of command 524 take the places of the senses.
         const QStringList sensTextes =
@@ -430,12 +444,17 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
         groupe(cle, ChxDir1C,
                {Texte(2532), Texte(2533), Texte(2534), Texte(2535), Texte(4214), Texte(4396), Texte(5373)},
                [this](int i) { modele.cle = int16_t(i); });
-        for (QGroupBox* g : {sens, methode, zm, lat, cle}) ld->addWidget(g);
+        ld->addWidget(sens, 0, 0);
+        ld->addWidget(methode, 1, 0);
+        ld->addWidget(zm, 2, 0);
+        ld->addWidget(lat, 0, 1, 3, 1, Qt::AlignTop);
+        ld->addWidget(cle, 0, 2, 3, 1, Qt::AlignTop);
+        ld->setRowStretch(3, 1);
         // A double click on the symbolic key opens the rate of the symbolic directions.
         ChxDir1C[6]->installEventFilter(new DoubleClic(ChxDir1C[6], [this] { DirSymb::Afficher(this); }));
         if (modele.commandeCarte == 524)
             for (QGroupBox* g : {methode, zm, lat, cle}) g->hide();
-        droite->addWidget(cadreDir);
+        directions = cadreDir;
     }
     // The rate of the symbolic directions.
     if (t == 5 && modele.commandeCarte == 121) {
@@ -462,6 +481,7 @@ QWidget* frmOpt5::PagePanneau(int16_t t)
     }
     droite->addStretch();
     grille->addLayout(droite);
+    if (directions) grille->addWidget(directions, 0, Qt::AlignTop);
     return c.page;
 }
 
@@ -546,6 +566,10 @@ QWidget* frmOpt5::PagePresentation()
 
 void frmOpt5::ConstruireMenus()
 {
+    // The other pages of the options loop, this one's entry disabled, a page not registered too.
+    MenOpt1 = Menus->addMenu(GestionOptions::LegendeMenuOptions());
+    MenOpt1->setObjectName(QStringLiteral("MenOpt1"));
+    GestionOptionsFenetres::RemplirMenuOptions(MenOpt1, 263, [this](int16_t commande) { MenOpt_Click(commande); });
     QMenu* points = Menus->addMenu(Texte(1850));
     menPla1 = points;
     const int32_t textesPoints[3] = {4611, 4612, 5309};
@@ -718,6 +742,13 @@ void frmOpt5::CmdOP_Click(int index)
         reject();
         return;
     }
+    Valider(-1);
+}
+
+void frmOpt5::MenOpt_Click(int16_t commande) { Valider(commande); }
+
+void frmOpt5::Valider(int16_t suivant)
+{
     if (const auto refus = modele.Verifier()) {
         QWidget* w = ControleNomme(refus->champ);
         // Show the tab that holds the field.
@@ -730,6 +761,7 @@ void frmOpt5::CmdOP_Click(int index)
     // The start date stored, or the slot's own when the text was no date.
     DialoguesDates::MontrerSlotPalette(1, 1);
     Accepter();
+    if (suivant >= 0) CommandeOptions = suivant;
 }
 
 void frmOpt5::CmdSaisie_Click()

@@ -71,6 +71,7 @@ public:
     QGroupBox* CadPres = nullptr;
     std::array<QRadioButton*, 5> ChxPres{};
     QMenuBar* Menus = nullptr;
+    QMenu* MenOpt1 = nullptr;      // the other pages of the options loop
     QMenu* menPla1 = nullptr;      // points: hidden on the presentation tab
     QMenu* menAspect1 = nullptr;   // aspects: hidden on the natal points and presentation tabs
     // The boxes of the presentation tab, with the presentations that enable them.
@@ -79,6 +80,9 @@ public:
 
     // OK (0) and Cancel (1); Escape and the close box are Cancel.
     void CmdOP_Click(int index);
+    // An entry of the Options menu ("MenOpt(i)" of "MenOpt1"): the dialog closes as by OK (its
+    // checks first), then the options loop shows the page of `commande`.
+    void MenOpt_Click(int16_t commande);
     // "Change chart data": the chart entry of the risings and settings, then the start date of
     // the chart it leaves in slot 1.
     void CmdSaisie_Click();
@@ -94,6 +98,8 @@ private:
     QWidget* PageNatals();
     QWidget* PagePresentation();
     void ConstruireMenus();
+    // OK's checks and store; then the loop goes on with `suivant` (-1: the loop's own next page).
+    void Valider(int16_t suivant);
     void AfficherMenus();
     void Rafraichir();
 };

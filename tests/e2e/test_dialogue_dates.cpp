@@ -16,6 +16,7 @@
 #include "options/OptionsFichier.h"
 #include "options/OptionsVoisins.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "dialoguesoptions/forms/PageOptions.h"
 #include "predictive/forms/AspFigures.h"
 #include "predictive/forms/DirSymb.h"
 #include "predictive/forms/FrmFatum.h"
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -761,6 +763,126 @@ TEST_F(DialogueDatesProgramme, TheOptionsMenusDateSearchesNameEveryTechniqueAndT
     EXPECT_EQ(vus[QStringLiteral("CadAutre")].toStdString(),
               "Recherches dates : \"Direction/Natal\" (Secondaires, Converses, Tertiaires, Symboliques)");
     EXPECT_EQ(menus, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {false, false}}));
+}
+
+// The heliocentric aspectarian of the transits (601) opened from its menu command: its moving points
+// name the Sun and the planets, and none of the points a heliocentric chart cannot take (the Moon,
+// the lunar nodes, the angles of the hour), even where the options had them chosen.
+TEST_F(DialogueDatesProgramme, TheHeliocentricAspectarianNamesNoPointAHeliocentricChartCannotTake)
+{
+    QStringList vus;
+    QStringList refuses, gardes;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        OptInt[259] = 0;
+        OptStr[100] = OptStr[100].leftJustified(47, u'9');
+        for (const int p : {0, 1, 4, 12, 19, 20}) OptStr[100][p] = u'2';
+        for (const int16_t p : {1, 12, 19, 20}) refuses << GestionOptions::NomPoint(p);
+        for (const int16_t p : {0, 4}) gardes << GestionOptions::NomPoint(p);
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         for (QCheckBox* b : f->panneaux[1].points) vus << b->text();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(601, QStringLiteral("Aspectarian"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+    });
+    ASSERT_FALSE(vus.isEmpty());
+    for (const QString& n : gardes) EXPECT_TRUE(vus.contains(n)) << qPrintable(n + u':' + vus.join(u','));
+    for (const QString& n : refuses) EXPECT_FALSE(vus.contains(n)) << qPrintable(n + u':' + vus.join(u','));
+}
+
+// The transits to the natal chart (106) opened from their menu command: the angles of the transits
+// tab are sought one day long, which their boxes say in a smaller caption ("Ascendant (1 Jour)" at
+// 8 points); a planet's box keeps the dialog's own caption and size.
+TEST_F(DialogueDatesProgramme, TheTransitsTabSaysTheAnglesAreSoughtOneDayLong)
+{
+    std::map<QString, double> tailles;
+    double tailleDialogue = 0;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         tailleDialogue = f->font().pointSizeF();
+                         for (QCheckBox* b : f->panneaux[3].points) tailles[b->text()] = b->font().pointSizeF();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(106, QStringLiteral("Transits"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+    });
+    ASSERT_TRUE(tailles.count(QStringLiteral("Ascendant (1 Jour)"))) << tailles.size();
+    EXPECT_DOUBLE_EQ(tailles[QStringLiteral("Ascendant (1 Jour)")], 8.0);
+    ASSERT_TRUE(tailles.count(QStringLiteral("Mars")));
+    EXPECT_DOUBLE_EQ(tailles[QStringLiteral("Mars")], tailleDialogue);
+}
+
+// The multiple search's common length (OptInt2 54, in months) opens selected, so that the months
+// typed replace it.
+TEST_F(DialogueDatesProgramme, TheMultipleSearchsLengthOpensSelectedAndTheMonthsTypedReplaceIt)
+{
+    QString selection, vu, tape;
+    Executer([&](FrmPelwick&) {
+        ChargerNatal();
+        OptStr[8] = QStringLiteral("   1          ");
+        OptInt2[54] = 12;
+        Reponses r({{QStringLiteral("MultiDat"), [](QWidget* w) { static_cast<MultiDat*>(w)->CmdOk->click(); }},
+                    {QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         ASSERT_NE(f->TxtDur0, nullptr);
+                         vu = f->TxtDur0->text();
+                         selection = f->TxtDur0->selectedText();
+                         QTest::keyClicks(f->TxtDur0, QStringLiteral("3"));
+                         tape = f->TxtDur0->text();
+                         f->CmdOP[1]->click();
+                     }}});
+        Lancer(296, QStringLiteral("Recherche de dates multiples"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+    });
+    EXPECT_EQ(vu.toStdString(), "12");
+    EXPECT_EQ(selection.toStdString(), "12");
+    EXPECT_EQ(tape.toStdString(), "3");
+}
+
+// The Options menu of the date-search page leads to the other pages of the options loop, its own
+// entry disabled: the page chosen closes the date-search page as OK would (what was typed there is
+// kept) and opens next. Captions: the interface texts of the menu and its entries.
+TEST_F(DialogueDatesProgramme, TheOptionsMenuKeepsTheChoicesAsOkAndOpensThePageChosen)
+{
+    QString menu, graphisme, recherches;
+    bool recherchesActive = true, graphismeVue = false;
+    Executer([&](FrmPelwick&) {
+        OptInt2[55] = 12;
+        Reponses r({{QStringLiteral("frmOpt5"), [&](QWidget* w) {
+                         auto* f = static_cast<frmOpt5*>(w);
+                         auto* m = f->findChild<QMenu*>(QStringLiteral("MenOpt1"));
+                         ASSERT_NE(m, nullptr);
+                         menu = m->title();
+                         for (QAction* a : m->actions()) {
+                             if (a->objectName() == QStringLiteral("MenOpt(0)")) graphisme = a->text();
+                             if (a->objectName() == QStringLiteral("MenOpt(5)")) {
+                                 recherches = a->text();
+                                 recherchesActive = a->isEnabled();
+                             }
+                         }
+                         f->PicTab->setCurrentIndex(int(f->modele.lettres.indexOf(u'T')));
+                         Taper(f->panneaux[3].TxtDur, QStringLiteral("18"));
+                         for (QAction* a : m->actions())
+                             if (a->objectName() == QStringLiteral("MenOpt(0)")) a->trigger();
+                     }},
+                    {QStringLiteral("FrmOpt1"), [&](QWidget* w) {
+                         graphismeVue = true;
+                         static_cast<PageOptions*>(w)->CmdGo->click();
+                     }}});
+        Lancer(263, QStringLiteral("Recherches de dates"));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_FALSE(DialogueAnnule);
+        EXPECT_EQ(OptInt2[55], 18);
+    });
+    EXPECT_EQ(menu.toStdString(), "&Options");
+    EXPECT_EQ(graphisme.toStdString(), "&Graphisme et Affichage...");
+    EXPECT_EQ(recherches.toStdString(), "&Recherches de Dates...");
+    EXPECT_FALSE(recherchesActive);
+    EXPECT_TRUE(graphismeVue);
 }
 
 // The primary directions in the zodiac or in the world (524): the frame takes the window's

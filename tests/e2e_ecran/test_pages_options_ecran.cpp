@@ -8,8 +8,10 @@
 
 #include "dialoguesoptions/forms/PageOptions.h"
 #include "options/forms/BarreOnglets.h"
+#include "predictive/forms/FrmOpt5.h"
 
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -25,15 +27,25 @@ protected:
     // chosen in turn: what does not stand whole on the screen, or changes the window's height.
     QStringList Fautes(int16_t commande, const char* classe, int& onglets)
     {
+        return Fautes(commande, classe, onglets, [](QWidget* w) {
+            auto* f = static_cast<PageOptions*>(w);
+            return f->PicTab;
+        });
+    }
+    // The same for a page whose tab widget `ongletsDe` gives.
+    template <typename Onglets>
+    QStringList Fautes(int16_t commande, const char* classe, int& onglets, Onglets ongletsDe)
+    {
         QStringList fautes;
         ExecuterDansLaLangue([&](FrmPelwick& fenetre) {
             const QRect ecran = fenetre.screen()->availableGeometry();
             Veilleur veilleur({{QLatin1String(classe), [&](QWidget* w) {
-                                    auto* f = static_cast<PageOptions*>(w);
+                                    auto* f = w;
+                                    auto* tabs = ongletsDe(w);
                                     const int hauteur = f->frameGeometry().height();
-                                    onglets = f->PicTab ? f->PicTab->count() : 1;
+                                    onglets = tabs ? tabs->count() : 1;
                                     for (int i = 0; i < onglets; ++i) {
-                                        if (f->PicTab) f->PicTab->setCurrentIndex(i);
+                                        if (tabs) tabs->setCurrentIndex(i);
                                         QCoreApplication::processEvents();
                                         const QRect cadre = f->frameGeometry();
                                         if (!ecran.contains(cadre) || cadre.height() != hauteur)
@@ -45,8 +57,10 @@ protected:
                                                           .arg(cadre.y())
                                                           .arg(hauteur);
                                     }
-                                    if (f->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre")))
-                                        fautes << QStringLiteral("the page scrolls");
+                                    if (auto* d = f->findChild<QScrollArea*>(QStringLiteral("DefilementFenetre")))
+                                        fautes << QStringLiteral("the page scrolls (its content %1x%2)")
+                                                      .arg(d->widget() ? d->widget()->sizeHint().width() : 0)
+                                                      .arg(d->widget() ? d->widget()->sizeHint().height() : 0);
                                     QMetaObject::invokeMethod(w, "reject");
                                 }}});
             Commande(commande);
@@ -84,6 +98,33 @@ TEST_P(PagesOptionsLangues, TheOtherOptionsPagesStandWholeOnTheScreen)
         int onglets = 0;
         const QStringList fautes = Fautes(commande, classe, onglets);
         EXPECT_GE(onglets, 1);
+        EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+    }
+}
+
+// The date-search options page, opened from the Options menu with every search it sets up: each
+// technique's tab, the natal points and the presentation stand whole on the screen. It stood
+// 1283 x 768 and opened scrolled.
+TEST_P(PagesOptionsLangues, EveryTabOfTheDateSearchPageStandsWholeOnTheScreenWithoutScrolling)
+{
+    int onglets = 0;
+    const QStringList fautes =
+        Fautes(263, "frmOpt5", onglets, [](QWidget* w) { return static_cast<frmOpt5*>(w)->PicTab; });
+    EXPECT_GE(onglets, 5);
+    EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+}
+
+// The same page opened by the searches themselves: the primary directions (the method's frame
+// with the senses, the house systems, the latitude and the time key), the transits to the natal
+// chart, the symbolic directions (the rate's frame) and the aspectarian of the transits.
+TEST_P(PagesOptionsLangues, TheDateSearchPageOfEachSearchStandsWholeOnTheScreen)
+{
+    for (const int16_t commande : {112, 106, 121, 186}) {
+        SCOPED_TRACE(commande);
+        int onglets = 0;
+        const QStringList fautes =
+            Fautes(commande, "frmOpt5", onglets, [](QWidget* w) { return static_cast<frmOpt5*>(w)->PicTab; });
+        EXPECT_GE(onglets, 2);
         EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
     }
 }

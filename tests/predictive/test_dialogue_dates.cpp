@@ -507,6 +507,63 @@ TEST_F(DialogueDatesEssai, AnAsteroidWhoseEphemerisMissesTheStartDateIsRefusedWi
 // when never chosen ("9"), but in the symbolic directions only when chosen; a hypothetical planet
 // in the aspectarian, never in the symbolic directions; an Arabic part only in the symbolic
 // directions under start code 303; an extra point of no such kind never.
+// The presentation of the results that OK leaves for the search: the one chosen when the page offers
+// the choice; a list of dates when it does not, whatever another search saved in OptInt(91) (here
+// the table of columns, 2): the transit/progressions aspectarian offers none, nor the primary
+// directions but under start code 2, where choosing both senses hides it; the transits calendar
+// is always a table of months.
+TEST_F(DialogueDatesEssai, WithoutThePresentationChoiceTheResultsAreAListOfDates)
+{
+    const Restaurer<int32_t> demarrage(CodeDemarrage);
+    const struct {
+        int16_t commande, sens;   // sens: -1 left as stored
+        int32_t demarrage;        // the primary directions offer the presentations under start code 2
+        int16_t sortie;
+    } cas[] = {{106, -1, 0, 2}, {400, -1, 0, 0}, {112, 0, 2, 2}, {112, 2, 2, 0}, {112, 0, 0, 0}, {405, -1, 0, 4}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "command " << c.commande << " sense " << c.sens);
+        CodeDemarrage = c.demarrage;
+        OptInt[91] = 2;
+        OptInt[44] = 0;
+        SortieRecherche = 6;
+        Modele m;
+        Ouvrir(m, c.commande);
+        if (c.sens >= 0) m.ChoisirSens(c.sens);
+        m.EnregistrerOptions();
+        EXPECT_EQ(SortieRecherche, c.sortie);
+        EXPECT_EQ(OptInt[91], 2) << "the saved presentation is kept for the searches that offer it";
+    }
+}
+
+// The heliocentric aspectarians (601 transit/transit, 602 transit/natal) offer in their moving points
+// none of the points a heliocentric chart cannot take: the Moon (unless OptInt 259 says it is taken)
+// and the lunar nodes; the Sun and the planets stay. The geocentric aspectarian of the transits
+// (186) offers them all.
+TEST_F(DialogueDatesEssai, TheHeliocentricAspectariansOfferNoPointTheyCannotTake)
+{
+    const auto offerts = [](const Modele& m) {
+        std::vector<int16_t> r;
+        for (const DialogueDates::CasePoint& b : m.panneaux[1].points)
+            if (b.code == 0 || b.code == 1 || b.code == 4 || b.code == 12) r.push_back(b.code);
+        return r;
+    };
+    for (const size_t chaine : {size_t(19), size_t(100)}) {
+        OptStr[chaine] = OptStr[chaine].leftJustified(47, u'9');
+        for (const int p : {0, 1, 4, 12}) OptStr[chaine][p] = u'2';
+    }
+    const struct {
+        int16_t commande, optInt259;
+        std::vector<int16_t> offerts;   // of the Sun, the Moon, Mars and the node
+    } cas[] = {{601, 0, {0, 4}}, {602, 0, {0, 4}}, {602, 1, {0, 1, 4}}, {186, 0, {0, 1, 4, 12}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "command " << c.commande << " OptInt(259) " << c.optInt259);
+        OptInt[259] = c.optInt259;
+        Modele m;
+        Ouvrir(m, c.commande);
+        EXPECT_EQ(offerts(m), c.offerts);
+    }
+}
+
 TEST_F(DialogueDatesEssai, ExtraPointsAreOfferedByTheirKind)
 {
     const Restaurer<QString> ordre(OrdrePointsListe);
