@@ -231,8 +231,11 @@ TEST_F(ApercuOrbes, ThePreviewStoresTheValuesAndAsksForTheNatalChartRedrawnWithT
     EXPECT_EQ(f.CmdOP[0]->text(), Ressources::Texte(4970));
     EXPECT_EQ(f.CmdGo->text(), Ressources::Texte(1076));
 
-    // A refused value keeps the dialog open and starts no preview.
+    // A click on the preview that leaves a box holding more than 30 degrees ends in the warning:
+    // the dialog stays open and no preview starts.
     f.OA[0]->setText(QStringLiteral("45"));
+    QFocusEvent sortie(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(f.OA[0], &sortie);
     f.CmdOP[0]->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(DialogueEnApercu, 254);
