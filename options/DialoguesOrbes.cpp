@@ -342,15 +342,6 @@ QString VerifierOrbeAspect(const QString& texte)
 
 Refus AccepterAspectsOrbes(const DialogueAspectsOrbes& d)
 {
-    // An orb above 30 degrees is refused here too, not only on leaving its box: the box's message
-    // names 30 as the maximum, and a value typed last and accepted with Enter or OK would
-    // otherwise be stored after that message, the refusal shown as if it had been accepted (and a
-    // value beyond 3276.7 degrees would not even keep its number in the tenths the options hold).
-    // The message names the box and the focus goes back to it; nothing is stored.
-    for (const LigneTableOrbes& l : d.table.lignes) {
-        const QString m = VerifierOrbeAspect(d.orbes[static_cast<size_t>(l.rang)]);
-        if (!m.isEmpty()) return {l.rang, m};
-    }
     OptInt2[1] = 2;
     OptInt2[70] = 100;
     OptInt2[78] = 100;

@@ -149,8 +149,10 @@ struct DialogueAspectsOrbes {
 DialogueAspectsOrbes OuvrirAspectsOrbes(double gauche, int largeurLibelle, double hauteurOA, double largeurOA);
 // The comparison line from the orbs of the first five ranks whose labels are visible.
 QString ExempleComparaison(const DialogueAspectsOrbes& d);
+// The warning for an orb box left with more than 30 degrees (empty when the orb is within it).
 QString VerifierOrbeAspect(const QString& texte);
-// OK: every orb box is checked first (a refused one is named); then the options are written.
+// OK: the options are written as typed, an orb above 30 included (its warning was given when its
+// box was left); nothing is refused.
 Refus AccepterAspectsOrbes(const DialogueAspectsOrbes& d);
 // After FrmMin: the labels of the programmable aspects again.
 void RafraichirProgrammables(DialogueAspectsOrbes& d);

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -130,9 +131,9 @@ void DialogueOrbesBase::reject()
     QDialog::reject();
 }
 
-void DialogueOrbesBase::Refuser(QWidget* boite, const QString& message)
+void DialogueOrbesBase::Refuser(QWidget* boite, const QString& message, const QString& titre)
 {
-    if (!message.isEmpty()) Messages::Afficher(message);
+    if (!message.isEmpty()) Messages::Afficher(message, titre);
     if (boite) boite->setFocus();
     if (auto* l = qobject_cast<QLineEdit*>(boite)) l->selectAll();
 }
@@ -426,10 +427,7 @@ frmOpt3::frmOpt3(QWidget* parent) : DialogueOrbesBase(parent)
         connect(OA[r], &QLineEdit::textChanged, this, [this, r] {
             if (r <= 4) MajExempleComparaison();
         });
-        connect(OA[r], &QLineEdit::editingFinished, this, [this, r] {
-            const QString m = GestionOptions::VerifierOrbeAspect(OA[r]->text());
-            if (!m.isEmpty() && isVisible()) QTimer::singleShot(0, this, [this, r, m] { Refuser(OA[r], m); });
-        });
+        OA[r]->installEventFilter(this);
     }
     v->addWidget(cadOrb);
     v->addWidget(new QLabel(record.explication, m_zone));
@@ -503,8 +501,35 @@ void frmOpt3::MajExempleComparaison()
     LabComp->setText(GestionOptions::ExempleComparaison(record));
 }
 
+// An orb above 30 degrees is only warned of when its box is left (the tab key, a click elsewhere):
+// the value stays as typed, and accepting without leaving the box (Enter) stores it. Switching to
+// another window or opening a menu does not leave the box.
+bool frmOpt3::eventFilter(QObject* objet, QEvent* evenement)
+{
+    auto* e = qobject_cast<QLineEdit*>(objet);
+    if (e && evenement->type() == QEvent::FocusOut && isVisible()) {
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
+        const QString m = GestionOptions::VerifierOrbeAspect(e->text());
+        if (!m.isEmpty() && raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
+            m_orbeAAvertir = e;
+            QTimer::singleShot(0, this, [this, e, m] {
+                if (m_orbeAAvertir != e) return;
+                m_orbeAAvertir = nullptr;
+                if (isVisible()) Refuser(e, m, windowTitle());
+            });
+        }
+    }
+    return DialogueOrbesBase::eventFilter(objet, evenement);
+}
+
 bool frmOpt3::Accepter()
 {
+    if (m_orbeAAvertir) {
+        QLineEdit* e = m_orbeAAvertir;
+        m_orbeAAvertir = nullptr;
+        Refuser(e, GestionOptions::VerifierOrbeAspect(e->text()), windowTitle());
+        return false;
+    }
     LireControles();
     const GestionOptions::Refus r = GestionOptions::AccepterAspectsOrbes(record);
     if (r.refuse()) {

@@ -36,8 +36,9 @@ protected:
     virtual bool Accepter() = 0;
     virtual void Annuler() {}
     void reject() override;
-    // Shows a refusal and puts the focus back into the box.
-    static void Refuser(QWidget* boite, const QString& message);
+    // Shows a refusal (titled `titre`, else with the program's name) and puts the focus back
+    // into the box.
+    static void Refuser(QWidget* boite, const QString& message, const QString& titre = QString());
     // The Options menu and the orb-method menu of the options loop, and the links to the
     // aspect-lines dialog and the other options: a dialog of the loop that leaves for another
     // stores its values first (the method menu drops them).
@@ -114,9 +115,13 @@ public:
 protected:
     bool Accepter() override;
     void Annuler() override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void LireControles();
     void MajExempleComparaison();
     void AppliquerLibelles();
+    // The box left with an orb above the maximum whose warning is still to be shown: the click
+    // that left it for OK ends in that warning, not in storing.
+    QLineEdit* m_orbeAAvertir = nullptr;
 };
 
 class OrbTab3 : public DialogueOrbesBase {

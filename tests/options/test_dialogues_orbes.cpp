@@ -1,5 +1,5 @@
 // The records of the aspect and orb dialogs: what they show, which values they accept or refuse
-// (when a box is left and again on OK), what OK writes and what Cancel leaves.
+// (when a box is left, and most again on OK), what OK writes and what Cancel leaves.
 #include "common/LangueChargee.h"
 #include "options/DialoguesOrbes.h"
 #include "options/OptionsVoisins.h"
@@ -234,13 +234,13 @@ TEST_F(DialoguesOrbes, AspectOrbDialogOpensChecksAndStores)
     EXPECT_EQ(d.pourcentage, 100);   // 150 shown as 100
     EXPECT_FALSE(d.fauxVisible);
     EXPECT_EQ(d.orbes[0], QStringLiteral("10"));
-    // An orb above 30 is refused on leaving the box and again on OK, with nothing stored.
+    // An orb above 30 is warned of on leaving its box, and stored as typed when accepted.
     d.orbes[3] = QStringLiteral("31");
     EXPECT_EQ(VerifierOrbeAspect(d.orbes[3]), QString::fromUtf8("Réduire l'orbe, orbe maximum = 30°"));
+    EXPECT_EQ(VerifierOrbeAspect(QStringLiteral("30")), QString());
     Refus r = AccepterAspectsOrbes(d);
-    EXPECT_EQ(r.index, 3);
-    EXPECT_EQ(OptInt2[71], 150);
-    EXPECT_EQ(OptInt2[80], 55);
+    EXPECT_FALSE(r.refuse());
+    EXPECT_EQ(OptInt2[17 + 4], 310);
     // A comma is a decimal point; accepting sets the fixed values of this method.
     d.orbes[3] = QStringLiteral("6,5");
     r = AccepterAspectsOrbes(d);

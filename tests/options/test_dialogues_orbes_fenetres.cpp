@@ -1,5 +1,6 @@
 // The windows of the orb dialogs, offscreen: OK with a refused value keeps the dialog open and
-// stores nothing, OK with good values stores them, Escape is Cancel and leaves the options.
+// stores nothing (an orb above 30 is only warned of), OK with good values stores them, Escape is Cancel and leaves the
+// options.
 #include "common/LangueChargee.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -83,10 +85,11 @@ TEST_F(FenetresOrbes, MethodMenuDropsTheEditsAndReopensTheOrbDialog)
     EXPECT_EQ(OptInt2[17 + 1], 100);
 }
 
-// An orb above 30 degrees typed last and accepted at once with OK is refused as on leaving its box:
-// the user reads the maximum, the box has the focus again, and nothing is stored until the orb is
-// reduced. The expected text is the French message of the dialog (text 2024 with 30).
-TEST_F(FenetresOrbes, AnOrbAboveThirtyAcceptedAtOnceIsRefusedWithTheMaximum)
+// An orb above 30 degrees is warned of when its box is left, titled with the dialog's caption, and
+// the box has the focus again with the value as typed; the click on OK that left the box ends in
+// that warning and stores nothing. Accepted without leaving the box, the orb is stored as typed. Switching windows
+// warns of nothing. The expected text is the French message of the dialog (text 2024 with 30).
+TEST_F(FenetresOrbes, AnOrbAboveThirtyIsWarnedOfOnLeavingItsBoxAndStoredWhenAccepted)
 {
     OptInt2[17 + 4] = 80;
     OptInt2[71] = 40;
@@ -95,17 +98,37 @@ TEST_F(FenetresOrbes, AnOrbAboveThirtyAcceptedAtOnceIsRefusedWithTheMaximum)
     f.show();
     ASSERT_NE(f.OA[3], nullptr);
     Messages::Enregistreur enr;
+    const auto quitter = [&f](Qt::FocusReason raison) {
+        QFocusEvent sortie(QEvent::FocusOut, raison);
+        QApplication::sendEvent(f.OA[3], &sortie);
+    };
+    f.OA[3]->setText(QStringLiteral("30"));
+    quitter(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(enr.textes.isEmpty());
     f.OA[3]->setText(QStringLiteral("31"));
-    f.HScroll1->setValue(60);
-    f.CmdGo->click();
-    EXPECT_TRUE(f.isVisible());
+    quitter(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(enr.textes.isEmpty());
+    quitter(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(enr.textes.size(), 1);
     EXPECT_EQ(enr.textes.value(0), QString::fromUtf8("Réduire l'orbe, orbe maximum = 30°"));
+    EXPECT_EQ(enr.titres.value(0), f.windowTitle());
+    EXPECT_EQ(f.OA[3]->text(), QStringLiteral("31"));
+    f.HScroll1->setValue(60);
+    quitter(Qt::MouseFocusReason);
+    f.CmdGo->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(enr.textes.size(), 2);
     EXPECT_EQ(OptInt2[17 + 4], 80);
     EXPECT_EQ(OptInt2[71], 40);
-    f.OA[3]->setText(QStringLiteral("30"));
     f.CmdGo->click();
+    QApplication::processEvents();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(OptInt2[17 + 4], 300);
+    EXPECT_EQ(enr.textes.size(), 2);
+    EXPECT_EQ(OptInt2[17 + 4], 310);
     EXPECT_EQ(OptInt2[71], 60);
 }
 
@@ -208,8 +231,11 @@ TEST_F(ApercuOrbes, ThePreviewStoresTheValuesAndAsksForTheNatalChartRedrawnWithT
     EXPECT_EQ(f.CmdOP[0]->text(), Ressources::Texte(4970));
     EXPECT_EQ(f.CmdGo->text(), Ressources::Texte(1076));
 
-    // A refused value keeps the dialog open and starts no preview.
+    // A click on the preview that leaves a box holding more than 30 degrees ends in the warning:
+    // the dialog stays open and no preview starts.
     f.OA[0]->setText(QStringLiteral("45"));
+    QFocusEvent sortie(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(f.OA[0], &sortie);
     f.CmdOP[0]->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(DialogueEnApercu, 254);
