@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <cstdio>
@@ -60,7 +61,7 @@ Image LireImage(SurfaceDessin& surface, const ParametresDessinCarte& p)
     return a;
 }
 
-// The sizes of the texts written on each surface since its last clearing (tenths of a point -> count).
+// The sizes of the wheel's texts written on each surface since its last clearing (tenths of a point -> count).
 using Tailles = std::map<int, int>;
 
 // The size of a ring's degree labels: the smallest size written once a point of the selection.
@@ -94,8 +95,11 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                 parcours::ViderZone(fenetre);
                 std::vector<Image> images;
                 const auto peintre = PeintreRoue;
+                bool roue = false;   // the wheel's painter is drawing
                 PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+                    roue = true;
                     peintre(surface, p);
+                    roue = false;
                     images.push_back(LireImage(surface, p));
                 };
                 std::map<const SurfaceDessin*, Tailles> tailles;
@@ -103,7 +107,8 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                 std::map<const SurfaceDessin*, std::map<QString, float>> taillesTextes;
                 SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
                     if (pr.genre == PrimitiveDessin::Genre::Effacement) tailles[&sf].clear();
-                    if (pr.genre == PrimitiveDessin::Genre::Texte)
+                    // The sizes of the wheel's own texts (its glyphs and labels).
+                    if (pr.genre == PrimitiveDessin::Genre::Texte && roue)
                         ++tailles[&sf][int(std::lround(pr.police.Size * 10))];
                     // What the picture writes, and the circles, arcs and texts that leave it.
                     if (pr.genre == PrimitiveDessin::Genre::Effacement) {
@@ -216,6 +221,23 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                 }
                 EXPECT_EQ(carte->LabelData[0]->text(), Ressources::Texte(1345));
                 EXPECT_EQ(carte->LabelData[2]->text(), Ressources::Texte(1349));
+
+                // The side pictures keep the corner blocks written over them before their wheel:
+                // the first names the natal chart, its day and its place, the third the place of the
+                // second chart (the sky of the moment, cast at the start chart's place). The chart
+                // entered: Jean Raroza, 15 March 1965 (a Monday) at 14:30 in Paris (2 deg 21' E,
+                // 48 deg 52' N), as the start chart gives it.
+                const QStringList& premiers = textes[&carte->Pic[0]->Surface()];
+                const QStringList& troisiemes = textes[&carte->Pic[2]->Surface()];
+                const auto ligne = [](const QStringList& l, const QString& debut) {
+                    return std::any_of(l.begin(), l.end(), [&](const QString& t) { return t.startsWith(debut); });
+                };
+                const QString lieu = QStringLiteral("2E21 - 48N52  Paris");
+                EXPECT_TRUE(premiers.contains(QStringLiteral("Jean Raroza"))) << qPrintable(premiers.join(u'|'));
+                EXPECT_TRUE(ligne(premiers, QStringLiteral("Lundi 15.Mar.1965 14h 30")))
+                    << qPrintable(premiers.join(u'|'));
+                EXPECT_TRUE(premiers.contains(lieu)) << qPrintable(premiers.join(u'|'));
+                EXPECT_TRUE(troisiemes.contains(lieu)) << qPrintable(troisiemes.join(u'|'));
             },
             [] { ThemeDuDemarrage(parcours::kNaissance); });
     }
