@@ -13,12 +13,16 @@
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
 #include "windows/FrmCarte.h"
+#include "windows/ImpressionCarteForms.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +248,96 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
     ASSERT_EQ(taillesTechnique.size(), 2u);
     EXPECT_GT(taillesTechnique[0], 0);
     EXPECT_FLOAT_EQ(taillesTechnique[1], taillesTechnique[0]);
+}
+
+// The three-picture window printed: the page holds the three pictures side by side as the window
+// does, each with its corner blocks. Nothing printed on the page is wiped by a later clearing of the
+// page: each picture is drawn on the page the others and the page's own frame and titles are on.
+TEST_F(MosaiqueEcran, ThePrintedPageKeepsEachPictureAndItsTitles)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            {
+                Accepteur accepteur;
+                Commande(117);
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 300) QApplication::processEvents();
+            }
+            auto* carte = dynamic_cast<FrmCarte*>(fenetre.zoneMdi()->activeSubWindow()->widget());
+            ASSERT_NE(carte, nullptr);
+            QSet<const SurfaceDessin*> ecrans;
+            for (size_t i = 0; i < 3; ++i) ecrans << &carte->Pic[i]->Surface();
+            // What the paper holds: the texts written since its last clearing, and the clearings
+            // that came after something was printed.
+            QStringList textes;
+            int ecrits = 0, effacesApres = 0, effacements = 0;
+            std::vector<QPointF> centres;
+            SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
+                if (ecrans.contains(&sf) || pr.genre == PrimitiveDessin::Genre::Rafraichissement) return;
+                if (pr.genre == PrimitiveDessin::Genre::Effacement) {
+                    ++effacements;
+                    if (ecrits > 0) ++effacesApres;
+                    textes.clear();
+                    return;
+                }
+                ++ecrits;
+                if (pr.genre == PrimitiveDessin::Genre::Texte) textes << pr.texte;
+                // The wheels by the centres of their large circles (a tenth of the page's width
+                // across and more), drawn as closed lines on paper.
+                if (pr.genre == PrimitiveDessin::Genre::Polyligne || pr.genre == PrimitiveDessin::Genre::Ellipse) {
+                    const QRectF r = pr.genre == PrimitiveDessin::Genre::Ellipse
+                                         ? QRectF(pr.debutPixels.x() - pr.rayonXPixels,
+                                                  pr.debutPixels.y() - pr.rayonYPixels, 2 * pr.rayonXPixels,
+                                                  2 * pr.rayonYPixels)
+                                         : QRectF(pr.pointsPixels.boundingRect());
+                    const bool ferme =
+                        pr.genre == PrimitiveDessin::Genre::Ellipse ||
+                        (pr.pointsPixels.size() > 8 && pr.pointsPixels.first() == pr.pointsPixels.last());
+                    const QPointF c = r.center();
+                    const bool connu = std::any_of(centres.begin(), centres.end(), [&](const QPointF& a) {
+                        return QLineF(a, c).length() < 20;
+                    });
+                    if (ferme && r.width() * 10 > sf.TaillePixels().width() && std::abs(r.width() - r.height()) < 4 &&
+                        !connu)
+                        centres.push_back(c);
+                }
+            };
+            const bool imprime =
+                ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QStringLiteral("trois.pdf")));
+            SurfaceDessin::Temoin = nullptr;
+            ASSERT_TRUE(imprime);
+            // Kept with the gallery's pictures, when one is asked for.
+            const QString galerie = qEnvironmentVariable("VELMOR_GALERIE");
+            if (!galerie.isEmpty())
+                QFile::copy(dossier.filePath(QStringLiteral("trois.pdf")),
+                            galerie + QStringLiteral("/117_printed.pdf"));
+            ASSERT_GT(ecrits, 100) << "nothing printed";
+            // Three wheels, each about its own centre: its place on the sheet.
+            EXPECT_EQ(centres.size(), 3u) << "wheels drawn about " << centres.size() << " centres";
+            EXPECT_EQ(effacesApres, 0) << effacements << " clearings of the page, "
+                                       << effacesApres << " of them over what was printed";
+            // The technique over the main picture, the natal chart's name, day and place over the
+            // first (Jean Raroza, born on Monday 15 March 1965 at 14:30 in Paris, 2 deg 21' E,
+            // 48 deg 52' N, as the start chart gives it).
+            const QString technique = Ressources::NettoyerLibelle(Ressources::TexteLong(1356));
+            EXPECT_TRUE(textes.contains(technique)) << qPrintable(textes.join(u'|'));
+            EXPECT_TRUE(textes.contains(QStringLiteral("Jean Raroza"))) << qPrintable(textes.join(u'|'));
+            EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const QString& t) {
+                return t.startsWith(QStringLiteral("Lundi 15.Mar.1965 14h 30"));
+            })) << qPrintable(textes.join(u'|'));
+            // The place of the natal chart and of the sky of the moment, cast there.
+            EXPECT_GE(
+                std::count_if(textes.begin(), textes.end(),
+                              [](const QString& t) { return t.startsWith(QStringLiteral("2E21 - 48N52  Paris")); }),
+                2)
+                << qPrintable(textes.join(u'|'));
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
 }
 
 }  // namespace essai_mosaique_ecran
