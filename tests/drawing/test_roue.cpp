@@ -961,6 +961,40 @@ TEST_F(Roue, TheCentreOfACrownWheelShowsTheSignArcsAndTheCrownItsCircles)
 
 // ---- Degree labels ----
 
+// A degree label of degrees and minutes written across the wheel puts its two parts on either side
+// of the label circle; a landscape page keeps them closer, at 0.6 of their portrait spacing (both
+// pages of 300 dots per inch, so that the label's text has the same height on each).
+TEST_F(Roue, APrintedLabelOnALandscapePageKeepsItsTwoPartsCloser)
+{
+    const auto ecart = [&](SurfaceEnregistreuse& page) {
+        SurfaceDessin* avant = Surfaces.imprimante;
+        Surfaces.imprimante = &page;
+        // A unit a pixel on both pages.
+        const QSize taille = page.TaillePixels();
+        page.Scale(-taille.width() / 2.0f, -taille.height() / 2.0f, taille.width() / 2.0f, taille.height() / 2.0f);
+        page.Vider();
+        ModeAffichage = 7;
+        RayonEtiquettes2 = 500;
+        GR::EtiquetteDegre e;
+        e.valeur = 123.5;
+        e.affichage = 39;
+        e.dx = 0;
+        e.dy = 1;
+        GR::EcrireEtiquetteDegre(e);
+        ModeAffichage = 0;
+        Surfaces.imprimante = avant;
+        std::vector<double> y;
+        for (const auto& p : DeGenre(page, PrimitiveDessin::Genre::Texte))
+            if (!p.texte.isEmpty()) y.push_back(page.DepuisPixels(p.rectPixels.center()).y());
+        EXPECT_EQ(y.size(), 2u);
+        return y.size() == 2 ? std::abs(y[1] - y[0]) : 0.0;
+    };
+    SurfaceEnregistreuse portrait(QSize(2000, 2800), 300), paysage(QSize(2800, 2000), 300);
+    const double haut = ecart(portrait), large = ecart(paysage);
+    ASSERT_GT(haut, 0);
+    EXPECT_NEAR(large / haut, 0.6, 0.05) << large << " against " << haut;
+}
+
 TEST_F(Roue, APositionJustBeforeASignsEndStaysInItsSign)
 {
     OptInt[39] = 0;
