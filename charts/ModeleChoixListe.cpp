@@ -44,6 +44,7 @@ DispositionChoix Disposer(int16_t mode, int16_t listeActive, int16_t genre, int1
     d.listeDroite = listeActive == 1 || listeActive == 2;
     const int32_t x = (largeurCaracteres + 8) * c;
     d.gaucheBoutons = x;
+    d.gaucheImages = x + kLargeurBouton;
     int32_t w = x + kLargeurBouton + c;
     if (listeActive == 2) {
         d.hautChk = kHautAjouter;
@@ -76,6 +77,12 @@ DispositionChoix Disposer(int16_t mode, int16_t listeActive, int16_t genre, int1
     d.cmdSearch2 = mode == 4 || (mode == 3 && simplifiee);
     const QString nom = nomFichierCourant.toUpper();
     d.cmdPrint = mode == 1 && (nom.contains(QStringLiteral(".GAM")) || nom.contains(QStringLiteral(".DO")));
+    // The search buttons: the town search's topic where they search towns, else the country search's.
+    if (mode == 4 || (mode == 3 && simplifiee)) {
+        d.sujetAideRecherche = d.sujetAideRecherche2 = 7006;
+    } else if (mode == 2 || mode == 3) {
+        d.sujetAideRecherche = 7004;
+    }
     switch (mode) {
     case 1: d.sujetAide = 7002; break;
     case 2: d.sujetAide = 7004; break;

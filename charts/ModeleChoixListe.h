@@ -28,9 +28,12 @@ struct DispositionChoix {
     bool chk1 = false, chk2 = false, explication = false;
     int32_t texteExplication = 0;   // 0: none
     int32_t sujetAide = 7100;
+    int32_t sujetAideRecherche = 0;   // CmdSearch's own help topic (0: the form's)
+    int32_t sujetAideRecherche2 = 0;  // CmdSearch2's
     int32_t unite = 0;              // c: the character unit of the right list
     int32_t largeurListe = 0;       // width of each list
     int32_t gaucheBoutons = 0;      // x
+    int32_t gaucheImages = 0;       // the pictures beside the add and delete buttons
     int32_t gaucheListeDroite = 0;  // with both lists
     int32_t gaucheExplication = 0;
     int32_t largeurForme = 0;       // W

@@ -283,6 +283,10 @@ QString GetTexteAspectsNiveaux()
                          AS::DansClasseCommande("legende-aspects-niveaux", tc) ||
                          CommandeCarte == 120;
     if (!tableOk || GR::EstDessinCadran(TypeDessinCarte)) return {};
+    // Only a wheel draws aspect lines between its charts (not a graphic cycle, a circular figure
+    // or a diagram drawn from the same slots).
+    const auto& roue = ASP::ServicesVoisinsAspects.EstCommandeRoue;
+    if (!roue || !roue(CommandeFenetre)) return {};
     const int16_t n = NiveauCourant >= 0 && NiveauCourant <= 3 ? NiveauCourant : 0;
     const int16_t a = SlotsAspectsNiveaux[n][0], b = SlotsAspectsNiveaux[n][1];
     if (a < 0 || b < 0 || a > 3 || b > 3) return {};

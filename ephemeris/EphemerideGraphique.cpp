@@ -219,14 +219,20 @@ Graphique Dessiner(SurfaceDessin& s, const ParametresGraphique& p, const Fonctio
         const double r = p.distances ? 180.0 : 360.0 / h;
         const double majeur = p.distances ? 10 : h <= 1 ? 30 : h == 2 ? 10 : h <= 4 ? 5 : h <= 8 ? 2 : 1;
         const double mineur = p.distances ? 5 : h <= 1 ? 10 : h == 2 ? 5 : h <= 4 ? 1 : h <= 8 ? 1 : 0.5;
+        // The majors and the last graduation (a major only when it falls on one) are numbered in
+        // the colour of their tick, a little smaller than the declinations' numbers.
+        const float taille = s.Font().Size;
+        s.Font().Size = taille * 0.85f;
         for (double c = 0;; c += mineur) {
             const bool dernier = c >= r - 1e-9;
             if (dernier) c = r;
-            const bool estMajeur = std::fmod(c + 1e-9, majeur) < 1e-6 || dernier;
-            const QString etiquette = estMajeur && !signes ? QString::number(c, 'g', 4) : QString();
-            graduer(c / r, estMajeur ? kGrisFonce : kGrisClair, estMajeur ? 0.15 : 0.07, etiquette);
+            const bool estMajeur = std::fmod(c + 1e-9, majeur) < 1e-6 || std::fmod(c + 1e-9, majeur) > majeur - 1e-6;
+            const int32_t couleur = estMajeur ? kGrisFonce : kGrisClair;
+            const QString etiquette = (estMajeur || dernier) && !signes ? QString::number(c, 'g', 4) : QString();
+            graduer(c / r, couleur, estMajeur ? 0.15 : 0.07, etiquette, couleur);
             if (dernier) break;
         }
+        s.Font().Size = taille;
     }
     // A line across the plot at a position of the value axis; at a value, dashed where the scale
     // says so (a southern declination folded).

@@ -19,6 +19,9 @@ inline int32_t CommandeAide = 0;
 // The page of the topic table that no number names and that opens when a page is missing.
 inline const QString kPageIndex = QStringLiteral("Sommaire");
 
+// The topic of the help on the help (the help window's own number).
+inline constexpr int32_t kSujetAideSurAide = 292;
+
 class TableSujets {
 public:
     // Reads the table: one row a line, "<numbers><TAB><page>"; the numbers are single numbers or

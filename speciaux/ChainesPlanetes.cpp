@@ -298,23 +298,38 @@ FigureChaines DispositionArbre(const std::array<bool, 47>& affiches, const Maitr
     return f;
 }
 
+int EchelleFigure::X(int valeur) const { return Arrondi(valeur * x); }
+
+int EchelleFigure::Y(int valeur) const { return Arrondi(valeur * y); }
+
+EchelleFigure EchelleDessinFigure()
+{
+    EchelleFigure e;
+    e.unite = 20 * GestionCarte::GetCorrectionHorizontale();
+    if (ModeAffichage == 7) {
+        const double p = OptInt[10] > 0 ? OptInt[10] / 100.0 : 1.0;
+        const float v = RapportVertical[0] != 0 ? RapportVertical[0] : 1.0f;
+        e.unite = float(e.unite * p);
+        e.x = 0.9 * p;
+        e.y = 0.7 * p * v;
+    }
+    return e;
+}
+
 void DessinerFigureChaines()
 {
     if (ModeAffichage == 1) ModeAffichage = 0;
     if (!GR1::SurfaceCourante()) return;
     GR::SetEpaisseurTraitAnneau(1);
-    float u = 20 * GestionCarte::GetCorrectionHorizontale();
+    const EchelleFigure e = EchelleDessinFigure();
+    const float u = e.unite;
     const float v = RapportVertical[0] != 0 ? RapportVertical[0] : 1.0f;
     // Printing: the screen layout (the user's drags included) at the printed size.
     FigureChaines f = FigureCourante;
-    if (ModeAffichage == 7) {
-        const double p = OptInt[10] > 0 ? OptInt[10] / 100.0 : 1.0;
-        u = float(u * p);
-        for (size_t i = 0; i < 47; ++i) {
-            if (!f.Contient(int(i))) continue;
-            f.x[i] = Arrondi(f.x[i] * 0.9 * p);
-            f.y[i] = Arrondi(f.y[i] * 0.7 * p * v);
-        }
+    for (size_t i = 0; i < 47; ++i) {
+        if (!f.Contient(int(i))) continue;
+        f.x[i] = e.X(f.x[i]);
+        f.y[i] = e.Y(f.y[i]);
     }
     const int16_t slot = SlotCourant;
     for (int16_t i = 0; i <= 46; ++i) {

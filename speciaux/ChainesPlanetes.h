@@ -41,6 +41,19 @@ std::array<bool, 47> PointsDesRangs(const std::array<bool, 47>& affiches, const 
 // The figure of the last display, as redraws, printing and drags use it.
 inline FigureChaines FigureCourante;
 
+// How a figure of the chart surface (this one, the strength graph) is drawn: the size of its
+// glyphs and circles, and the factors its positions are drawn at. On the screen the positions as
+// they stand; on the printer, the printed size of the options (OptInt(10), percent) times 0.9
+// across and 0.7 down (times the sheet's vertical ratio), the glyphs at the printed size. The
+// figure itself keeps its screen positions.
+struct EchelleFigure {
+    float unite = 1;
+    double x = 1, y = 1;
+    int X(int valeur) const;
+    int Y(int valeur) const;
+};
+EchelleFigure EchelleDessinFigure();
+
 // Computes the rulers of the current slot, lays the points out by OptInt(288) and draws them.
 void AfficherFigureChaines();
 // Draws the current positions on the surface of the current output mode (no computation).

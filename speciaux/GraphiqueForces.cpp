@@ -15,6 +15,7 @@
 #include "drawing/Titres.h"
 #include "options/Options.h"
 #include "shell/EtatDispatch.h"
+#include "speciaux/ChainesPlanetes.h"
 #include "techniques/Forces.h"
 
 #include <cmath>
@@ -101,9 +102,17 @@ bool SuivreDeplacements(float decalageX, float decalageY)
 
 void DessinerGraphiqueForces()
 {
-    GraphiqueForces& g = GraphiqueCourant;
-    if (g.vide || !GR1::SurfaceCourante()) return;
-    const float u = 20 * GestionCarte::GetCorrectionHorizontale();
+    if (GraphiqueCourant.vide || !GR1::SurfaceCourante()) return;
+    // The labels read the scores of the screen's heights; a printed graph is the screen's (the
+    // user's drags included) at the printed size, with the same scores under its points.
+    RelireScores(GraphiqueCourant);
+    const EchelleFigure echelle = EchelleDessinFigure();
+    GraphiqueForces g = GraphiqueCourant;
+    for (PointGraphique& q : g.points) {
+        q.x = echelle.X(q.x);
+        q.y = echelle.Y(q.y);
+    }
+    const float u = echelle.unite;
     const int32_t couleur = GestionCouleurs::CouleurElement(180);
     // The mean height, from the leftmost to the rightmost point.
     double somme = 0;
@@ -128,7 +137,6 @@ void DessinerGraphiqueForces()
         GR1::TracerLigne(float(courant->x), float(courant->y), false, float(suivant->x), float(suivant->y), couleur, 0);
         courant = suivant;
     }
-    RelireScores(g);
     for (const PointGraphique& q : g.points) {
         const int32_t c = GestionCouleurs::CouleurPoint(q.point);
         GR1::DessinerSymbole(q.point, float(q.x), float(q.y), 1.5f + (OptInt[8] / 100.0f - 1) / 2, u, c);

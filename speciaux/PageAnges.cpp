@@ -183,12 +183,15 @@ void AfficherAngeDuJour()
             const double jour = periodes[size_t(k)][size_t(i)];
             GR1::TracerLigne(X(ro, L), Y(ro, L), false, X(r1, L), Y(r1, L), GestionCouleurs::CouleurPoint(0), 0);
             GestionDate::GetDat0(2, calendrier, jour);
-            const QString heure = MiseEnForme::FormatHeure(false, 2, GestionDate::HeureDuJour(jour));
+            // The start on the 24-hour clock; the end, after its day of the month, on the clock of the
+            // system (" am" or " pm" where it counts twelve hours).
+            const double heure = GestionDate::HeureDuJour(jour);
             if (i == 0) {
-                debut = MiseEnForme::FormatDate(2, 2, calendrier, jour) + u' ' + heure;
+                debut =
+                    MiseEnForme::FormatDate(2, 2, calendrier, jour) + u' ' + MiseEnForme::FormatHeure(false, 2, heure);
                 continue;
             }
-            const QString fin = MiseEnForme::FormatJour() + u' ' + heure;
+            const QString fin = MiseEnForme::FormatJour() + u' ' + MiseEnForme::FormatHeure(true, 2, heure);
             const QString t = Ressources::TexteParametres(
                 1274, {QStringLiteral("|1"), debut + u'|', QStringLiteral("|2"), fin + QStringLiteral(" tu")});
             const qsizetype barre = t.indexOf(u'|');

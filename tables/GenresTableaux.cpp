@@ -7,6 +7,7 @@
 #include "astro/AspectsVoisins.h"
 #include "astro/TableauxAspects.h"
 #include "core/CatalogueCommandes.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
@@ -131,8 +132,9 @@ std::vector<int16_t> RegleC(Disposition& d)
     }
     const bool dirs = AS::DansClasseCommande("recherche-directions", CommandeCourante);
     const bool liste = DAT1::EstSortieListeDates(false);
-    // The houses of the chart the search runs on (the level-3 chart is not offered yet).
-    const bool maisons = SystemeMaisonsSlot[0] != -6;
+    // The houses of the chart the search runs on: the level-3 chart when the search was asked
+    // for on it, else the natal chart.
+    const bool maisons = SystemeMaisonsSlot[RechercheSurNiveau3 ? 3 : 0] != -6;
     const bool avecTheme = RechercheAvecTheme(CommandeCarte);
     const bool natals =
         !ASP::ServicesVoisinsAspects.AspectsNatalsActifs || ASP::ServicesVoisinsAspects.AspectsNatalsActifs();

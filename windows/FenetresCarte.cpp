@@ -18,6 +18,7 @@
 #include "drawing/GestionCouleurs.h"
 #include "drawing/ImpressionCarte.h"
 #include "drawing/MenusOptionsCarte.h"
+#include "drawing/Predicats.h"
 #include "drawing/Roue.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/Titres.h"
@@ -129,6 +130,11 @@ private:
     QMdiArea* m_zone;
 };
 
+// Set while a command that has drawn in a chart window makes it the active window of the area: the
+// slots hold that command's chart already, which the window's activation must not replace by the
+// chart it showed before.
+bool s_activationDuTrace = false;
+
 void ConnecterZone(QMdiArea* zone)
 {
     if (!zone || s_zonesConnectees.count(zone)) return;
@@ -144,7 +150,7 @@ void ConnecterZone(QMdiArea* zone)
                          // own.
                          if (!sous || (sous == derniere && !SauvegardeLecon[0])) return;
                          derniere = sous;
-                         if (ChargementFormulaire) return;
+                         if (ChargementFormulaire || s_activationDuTrace) return;
                          if (auto* f = dynamic_cast<FrmCarte*>(sous->widget())) f->Activer();
                      });
 }
@@ -491,6 +497,10 @@ void PreparerFenetreCarte(bool avecTitres)
     CartePreparee = true;
     if (!CommandeParClavier) AS::ActiverMenusFichier(0);
     const int16_t niveau = std::clamp<int16_t>(NiveauCourant, 0, 2);
+    // The kind of the level's picture (single, the main one or a side one of several), which its
+    // label and the drawing's sizes follow.
+    GenreImage = GR::GenreImageDe(NombreImagesFenetre, niveau);
+    FormatPicture = GenreImage;
     for (size_t i = 0; i < 3; ++i) Surfaces.fenetre[i] = &f->Pic[i]->Surface();
     // The heading of the drawing starts from this window's own caption and labels; completion
     // shows what the drawing made of them.
@@ -612,8 +622,16 @@ void FinaliserFenetreCarte()
             }
         }
         // Drawn again for a new size, the chart stays where it stands among the windows (a table
-        // read in front of it stays in front).
-        if (QWidget* cadre = Cadre(f); cadre && !RedessinRedimension) cadre->raise();
+        // read in front of it stays in front). Otherwise it comes to the front as the active window
+        // of the area: the File menu's printing, copying and saving act on the chart the user sees.
+        if (QWidget* cadre = Cadre(f); cadre && !RedessinRedimension) {
+            cadre->raise();
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(cadre); sous && sous->mdiArea()) {
+                s_activationDuTrace = true;
+                sous->mdiArea()->setActiveSubWindow(sous);
+                s_activationDuTrace = false;
+            }
+        }
         // The next-page window of the graph of dates stays in front of the chart; otherwise the
         // palette goes behind the windows at the end of the command.
         if (!(ServicesFenetres.AmenerPageSuivante && ServicesFenetres.AmenerPageSuivante()))

@@ -425,7 +425,8 @@ void FrmPelwick::AppliquerBarre()
                 QAction* sep = menu->addSeparator();
                 sep->setProperty("fenetre", true);
                 for (QMdiSubWindow* w : fenetres) {
-                    QAction* a = menu->addAction(w->windowTitle());
+                    // A title's "&" (between a synastry's two names) is text, not an accelerator mark.
+                    QAction* a = menu->addAction(QString(w->windowTitle()).replace(u'&', QStringLiteral("&&")));
                     a->setProperty("fenetre", true);
                     a->setCheckable(true);
                     a->setChecked(w == m_mdi->activeSubWindow());

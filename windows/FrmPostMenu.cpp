@@ -385,7 +385,9 @@ void FrmPostMenu::Synchroniser()
         switch (l.genre) {
         case Genre::Cadre: {
             auto* g = static_cast<QGroupBox*>(w);
-            g->setTitle(QString(c.Caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+            // A frame's title reads its accelerator marks as the captions of the texts give them: a
+            // doubled "&&" is one "&" on the screen (a lone "&" would underline the next character).
+            g->setTitle(c.Caption);
             QFont gras = g->font();
             gras.setBold(true);
             g->setFont(gras);

@@ -6,6 +6,7 @@
 #include "core/Ressources.h"
 #include "charts/forms/FrmFichiers.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "options/forms/AideDialoguesForms.h"
 
 #include <QApplication>
 #include <QFont>
@@ -80,6 +81,10 @@ FrmEchanger::FrmEchanger(const QString& fichier0, const QString& fichier1, QWidg
     connect(CmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdCan, &QPushButton::clicked, this, [this] { reject(); });
     BrancherBoutonAide(CmdAid, 7100);
+    // F1 anywhere in the window shows its topic; it comes up centred as the chooser does.
+    setProperty("HelpContextID", 7100);
+    adjustSize();
+    GestionOptionsFenetres::CentrerDialogue(this);
 }
 
 FrmEchanger::FrmEchanger(const QString& legende, const QStringList& lignes, QWidget* parent)

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "options/OptionsVoisins.h"
+#include "options/forms/AideDialoguesForms.h"
 #include "options/forms/Controles.h"
 #include "core/forms/DialoguesCommuns.h"
 
@@ -18,11 +19,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolButton>
 
 namespace {
 
@@ -34,7 +37,36 @@ void Placer(QWidget* w, int32_t gauche, int32_t haut, int32_t largeur, int32_t h
     w->setGeometry(EnPixels(gauche), EnPixels(haut), EnPixels(largeur), EnPixels(hauteur));
 }
 
-constexpr int32_t kLargeurBouton = 1357, kHauteurBouton = 372;
+constexpr int32_t kLargeurBouton = 1357, kHauteurBouton = 372, kCoteImage = 510;
+
+// The pictures of the add and delete buttons: a sheet with a green plus, a sheet with a red cross.
+QPixmap ImageFeuille(int cote, bool supprimer)
+{
+    cote = std::max(cote, 12);
+    QPixmap image(cote, cote);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(cote * 0.18, cote * 0.08, cote * 0.5, cote * 0.66));
+    const double m = cote * 0.7, r = cote * 0.2;
+    p.setPen(QPen(supprimer ? QColor(192, 0, 0) : QColor(0, 128, 0), std::max(2.0, cote / 8.0), Qt::SolidLine,
+                  Qt::RoundCap));
+    if (supprimer) {
+        p.drawLine(QPointF(m - r, m - r), QPointF(m + r, m + r));
+        p.drawLine(QPointF(m - r, m + r), QPointF(m + r, m - r));
+    } else {
+        p.drawLine(QPointF(m - r, m), QPointF(m + r, m));
+        p.drawLine(QPointF(m, m - r), QPointF(m, m + r));
+    }
+    return image;
+}
+
+void MettreAide(QObject* o, int32_t sujet)
+{
+    if (sujet > 0) o->setProperty("HelpContextID", sujet);
+}
 
 // A check box's caption broken into even lines at blanks so that each fits beside the box within
 // the control's width, as a check box of two lines' height shows a long caption.
@@ -87,6 +119,19 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     LibExplain = new QPlainTextEdit(this);
     LibExplain->setReadOnly(true);
     LibExplain->setStyleSheet(QStringLiteral("background: #FFFFE1"));
+    auto image = [this](const QString& nom, const QPushButton* semblable, bool supprimer) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(nom);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);   // a picture: Tab goes from button to button
+        b->setToolTip(semblable->text().remove(u'&'));
+        const int cote = EnPixels(kCoteImage);
+        b->setIconSize(QSize(cote * 4 / 5, cote * 4 / 5));
+        b->setIcon(QIcon(ImageFeuille(cote * 4 / 5, supprimer)));
+        return b;
+    };
+    imgNew = image(QStringLiteral("imgNew"), CmdAjouter, false);
+    imgSup = image(QStringLiteral("imgSup"), CmdSup, true);
 
     const QString nomCourant = GestFichiers::DernierElementChemin(d.fichierCartes);
     const bool protege = GAM::TypeFichierCartes(OptionsVoisins::Fichiers(0)) == 2 ||
@@ -111,6 +156,10 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     RenvoyerLegende(Chk1);
     RenvoyerLegende(Chk2);
     Placer(LibExplain, p.gaucheExplication, 120, 3029, 5145);
+    Placer(imgNew, p.gaucheImages, 1740, kCoteImage, kCoteImage);
+    Placer(imgSup, p.gaucheImages, 2325, kCoteImage, kCoteImage);
+    imgNew->setVisible(p.imgNew);
+    imgSup->setVisible(p.imgSup);
     LisFic[0]->setVisible(p.listeGauche);
     LisFic[1]->setVisible(p.listeDroite);
     CmdSup->setVisible(p.cmdSup);
@@ -126,6 +175,11 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
     LibExplain->setVisible(p.explication);
     if (p.explication) LibExplain->setPlainText(Ressources::Texte(p.texteExplication).replace(u'|', u'\n'));
     setFixedSize(EnPixels(p.largeurForme), EnPixels(5475));
+    // F1 shows the mode's topic, on the search buttons their search's.
+    MettreAide(this, p.sujetAide);
+    MettreAide(CmdSearch, p.sujetAideRecherche);
+    MettreAide(CmdSearch2, p.sujetAideRecherche2);
+    GestionOptionsFenetres::CentrerDialogue(this);
 
     remplir();
     connect(CmdOK, &QPushButton::clicked, this, [this] { choisir(); });
@@ -142,7 +196,9 @@ FrmFichiers::FrmFichiers(S0A::DemandeChoix demande, QWidget* parent) : QDialog(p
         ImpressionListe::ImprimerSurImprimante(m_modele.demande().fichierCartes, windowTitle(), this);
     });
     connect(CmdSup, &QPushButton::clicked, this, [this] { supprimer(); });
+    connect(imgSup, &QToolButton::clicked, this, [this] { supprimer(); });
     connect(CmdAjouter, &QPushButton::clicked, this, [this] { ajouter(); });
+    connect(imgNew, &QToolButton::clicked, this, [this] { ajouter(); });
     connect(CmdSearch, &QPushButton::clicked, this, [this] {
         m_modele.rechercher(TxtSearch->text());
         remplir();

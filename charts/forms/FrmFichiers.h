@@ -41,6 +41,9 @@ public:
     QCheckBox* Chk1 = nullptr;
     QCheckBox* Chk2 = nullptr;
     QPlainTextEdit* LibExplain = nullptr;
+    // The pictures beside the add and delete buttons, which do the same.
+    QToolButton* imgNew = nullptr;
+    QToolButton* imgSup = nullptr;
 
 protected:
     void reject() override;
@@ -61,7 +64,8 @@ private:
 
 namespace S0A {
 
-// Shows the chooser modally (centred over the active window) and gives the user's choice.
+// Shows the chooser modally (centred over the main window, its top at 0.35 of the free height) and
+// gives the user's choice.
 ResultatChoix ChoisirDansListe(const DemandeChoix& demande);
 
 // The chart names of a chart file (mode 1): the chosen chart (its exact line in r.carte).

@@ -47,7 +47,6 @@
 namespace {
 
 QPointer<EpGenererEph> g_instance;
-const QString kDeuxPoints = QStringLiteral(" :");
 
 }  // namespace
 
@@ -87,7 +86,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     CadEph = new QGroupBox(Ressources::Texte(4726), this);
     auto* eph = new QVBoxLayout(CadEph);
     auto* ligneAnnee = new QHBoxLayout;
-    ligneAnnee->addWidget(new QLabel(Ressources::Texte(2202) + kDeuxPoints, CadEph));
+    ligneAnnee->addWidget(new QLabel(Ressources::Texte(2202) + SeparateurDeuxPoints, CadEph));
     TxtAnnee[0] = new QLineEdit(annee, CadEph);
     TxtAnnee[0]->setValidator(new QIntValidator(-99999, 99999, TxtAnnee[0]));
     ligneAnnee->addWidget(TxtAnnee[0]);
@@ -109,7 +108,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
         if (i == 4) libelle += QStringLiteral(" (°°.''\"\")");
         ChxSid[static_cast<size_t>(i)] = new QRadioButton(libelle, CadSideral);
         ChxSid[static_cast<size_t>(i)]->setProperty("Tag", int(tags[i]));
-        if (i == 1) sid->addWidget(new QLabel(Ressources::Texte(4730) + kDeuxPoints, CadSideral));
+        if (i == 1) sid->addWidget(new QLabel(Ressources::Texte(4730) + SeparateurDeuxPoints, CadSideral));
         sid->addWidget(ChxSid[static_cast<size_t>(i)]);
     }
     ChxSid[0]->setChecked(true);
@@ -137,7 +136,7 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     auto* tab = new QGridLayout(CadTables);
     auto* libLat =
         new QLabel(Ressources::Texte(1683) + QStringLiteral(" (") + (Ressources::Texte(4226) + u'.').toLower() +
-                       Ressources::Texte(2492) + u')' + kDeuxPoints,
+                       Ressources::Texte(2492) + u')' + SeparateurDeuxPoints,
                    CadTables);
     tab->addWidget(libLat, 0, 0);
     const ReglagesEph::Reglages reglages = ReglagesEph::LireReglages();
@@ -148,11 +147,11 @@ EpGenererEph::EpGenererEph(int16_t commande, QWidget* parent) : QDialog(parent),
     ChkAffMin = new QCheckBox(Ressources::Texte(4743), CadTables);
     ChkAffMin->setChecked(reglages.minutes != 0);
     tab->addWidget(ChkAffMin, 1, 0, 1, 2);
-    tab->addWidget(new QLabel(Ressources::Texte(2202) + kDeuxPoints, CadTables), 2, 0);
+    tab->addWidget(new QLabel(Ressources::Texte(2202) + SeparateurDeuxPoints, CadTables), 2, 0);
     TxtAnnee[1] = new QLineEdit(annee, CadTables);
     TxtAnnee[1]->setValidator(new QIntValidator(-99999, 99999, TxtAnnee[1]));
     tab->addWidget(TxtAnnee[1], 2, 1);
-    cadSys = new QGroupBox(Ressources::Texte(4742) + kDeuxPoints, CadTables);
+    cadSys = new QGroupBox(Ressources::Texte(4742) + SeparateurDeuxPoints, CadTables);
     auto* sys = new QGridLayout(cadSys);
     for (int i = 0; i < 15; ++i) {
         const int16_t s = EpGenTable::kSystemesTable[static_cast<size_t>(i)];

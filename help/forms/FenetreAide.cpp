@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/Ressources.h"
+#include "help/SujetsAide.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FenetreAide"));
     // F1 in the viewer: the page on using help.
-    setProperty("HelpContextID", 292);
+    setProperty("HelpContextID", AIDEWIN::kSujetAideSurAide);
     auto* colonne = new QVBoxLayout(this);
     auto* barre = new QHBoxLayout;
     m_precedent = new QPushButton(this);

@@ -29,6 +29,7 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceImage.h"
+#include "shell/SequenceDemarrage.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -523,7 +524,7 @@ void FrmCours::Afficher()
     // A planet of the family resemblances is named as its menu item.
     if (m_definition.type == 454 && lettre == u'C' && n >= 1 && size_t(n) <= m_menu.articles.size())
         libelle = m_menu.articles[size_t(n - 1)].legende;
-    m_onglets->setTabToolTip(m_onglets->currentIndex(), libelle);
+    if (!InfoBullesMasquees) m_onglets->setTabToolTip(m_onglets->currentIndex(), libelle);
     DefinirLegendeCadre(m_onglets->currentIndex(), libelle);
 }
 
@@ -722,7 +723,7 @@ bool FrmCours::AfficherFiche(const QString& cle)
     const QString nom = m_fiches[size_t(numero - 1)].nom;
     const QString nomJoint = TI::JoindreNomPrenom(nom.section(u'*', 0, 0), nom.section(u'*', 1));
     if (onglet < int(m_lettres.size())) {
-        m_onglets->setTabToolTip(onglet, nomJoint);
+        if (!InfoBullesMasquees) m_onglets->setTabToolTip(onglet, nomJoint);
         // The card's name in the frame's caption, with the menu of cards.
         if (m_menuFiches->menuAction()->isVisible()) DefinirLegendeCadre(onglet, nomJoint + u' ');
     }
@@ -733,10 +734,13 @@ bool FrmCours::AfficherFiche(const QString& cle)
             articles[k]->setChecked(k + 1 == numero);
             legendes.push_back(articles[k]->text());
         }
-        const QString bulle = Cours::InfoBulleFiche(legendes, numero);
-        m_barreFiches->setToolTip(bulle);
-        m_libelleFiches->setToolTip(bulle);
-        m_compteFiches->setToolTip(bulle);
+        // The card bar's tip names the cards around it, unless contextual information is off.
+        if (!InfoBullesMasquees) {
+            const QString bulle = Cours::InfoBulleFiche(legendes, numero);
+            m_barreFiches->setToolTip(bulle);
+            m_libelleFiches->setToolTip(bulle);
+            m_compteFiches->setToolTip(bulle);
+        }
     }
     m_ficheCourante = numero;
     return trace;

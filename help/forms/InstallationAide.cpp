@@ -38,6 +38,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QLabel>
+#include <QDialog>
 #include <QTextEdit>
 #include <QDesktopServices>
 #include <QDir>
@@ -51,6 +55,17 @@
 namespace AideFenetres {
 
 namespace {
+
+// While contextual information is off, the dialogs show no tool tips on their text boxes, command
+// buttons and labels.
+class FiltreInfoBulles : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        return e->type() == QEvent::ToolTip && InfoBulleEffacee(objet);
+    }
+};
 
 // F1 anywhere in the program: the help of what has the focus.
 class FiltreF1 : public QObject {
@@ -80,6 +95,17 @@ public:
 };
 
 }  // namespace
+
+bool InfoBulleEffacee(const QObject* controle)
+{
+    if (!InfoBullesMasquees || !controle || !controle->isWidgetType()) return false;
+    const auto* w = static_cast<const QWidget*>(controle);
+    // A text box's tip is asked by its viewport.
+    const QObject* boite = qobject_cast<const QTextEdit*>(w->parent()) ? w->parent() : controle;
+    const bool genre = qobject_cast<const QLineEdit*>(boite) || qobject_cast<const QTextEdit*>(boite) ||
+                       qobject_cast<const QPushButton*>(boite) || qobject_cast<const QLabel*>(boite);
+    return genre && qobject_cast<const QDialog*>(w->window());
+}
 
 int32_t SujetObjet(const QObject* objet)
 {
@@ -166,6 +192,12 @@ void AfficherAide(int32_t sujet, bool autreFormat)
     AIDEWIN::CommandeAide = sujet;
     if (ClassesCommandes::DansEnsemble(QStringLiteral("aide-technique"), sujet) && AfficherAideTechnique()) return;
     const int32_t numero = AIDEWIN::SujetDemande(sujet, GR::EstDessinCadran(TypeDessinCarte));
+    // The help on the help opens at once: the text-number mode and the number box of the start
+    // codes are for the program's own topics.
+    if (numero == AIDEWIN::kSujetAideSurAide) {
+        AfficherAideFichier(1008, numero, false, autreFormat);
+        return;
+    }
     if (CodeDemarrage == 30) {
         // The text-number mode: the main window's caption shows the topic's number, no help opens.
         if (FC::services.EcrireLegendePrincipale) FC::services.EcrireLegendePrincipale(QString::number(numero));
@@ -251,6 +283,7 @@ void Installer()
         if (!filtre) {
             filtre = new FiltreF1(app);
             app->installEventFilter(filtre);
+            app->installEventFilter(new FiltreInfoBulles(app));
         }
     }
 }

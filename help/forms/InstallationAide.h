@@ -6,7 +6,8 @@
 // dialogs, the key handler's and the command panels' help), opens the tips window for the window
 // name "frmAstuce" (command 417 and the start-up) and for the contextual tips, and adds F1 to the
 // whole application: F1 opens the page of the focused control's or window's help context number,
-// or else of the command under way.
+// or else of the command under way. While contextual information is off, the dialogs show no tool
+// tips on their text boxes, buttons and labels.
 
 #include <cstdint>
 
@@ -43,6 +44,11 @@ void AfficherDocumentAide(int16_t commande, const QString& titre);
 // The help context number of an object or of its nearest parent that has one (0: none); in a
 // menu, the highlighted item's number first.
 int32_t SujetObjet(const QObject* objet);
+
+// While contextual information is off (the advanced options' box), a dialog's text boxes, command
+// buttons and labels show no tool tip: true for such a control (or a text box's viewport) then.
+// Installer has every tool tip of the program asked through it.
+bool InfoBulleEffacee(const QObject* controle);
 
 void Installer();
 

@@ -3,6 +3,7 @@
 #include "core/Ressources.h"
 #include "panels/Couleurs.h"
 #include "panels/FaceBouton.h"
+#include "panels/Panneau.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "shell/PostMenu.h"
 #include "shell/SequenceDemarrage.h"
@@ -61,8 +62,11 @@ void BoutonPostMetro::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QFontMetricsF fm(font());
+    // The captions come from the language library with their accelerator marks ("&Cancel"): the
+    // face writes them as the system's text call does, the marked letter underlined and a doubled
+    // "&&" as one, and measures them so.
     const Metro::LargeurTexte mesure = [&fm](const QString& t) {
-        return Metro::EnTwips(static_cast<int>(std::ceil(fm.horizontalAdvance(t))));
+        return Metro::EnTwips(static_cast<int>(std::ceil(fm.horizontalAdvance(Metro::SansAccelerateurs(t)))));
     };
     const float ligne = Metro::EnTwips(static_cast<int>(std::ceil(fm.height())));
     const Metro::FaceBouton face = Metro::FaceTuile(m_tag, m_couleur, 0xFFFFFF, Metro::GetCouleurPalette(10),
@@ -79,7 +83,8 @@ void BoutonPostMetro::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setPen(CouleurPanneauPM(face.couleurTexte));
     for (const Metro::LigneLegende& l : face.lignes)
-        p.drawText(QPointF(Metro::EnPixels(l.gauche), Metro::EnPixels(l.haut) + fm.ascent()), l.texte);
+        p.drawText(QRectF(Metro::EnPixels(l.gauche), Metro::EnPixels(l.haut), width(), fm.height()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine, l.texte);
     if (m_survole) Metro::DessinerContoursSurvol(p, *this);
 }
 

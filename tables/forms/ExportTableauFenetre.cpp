@@ -9,6 +9,7 @@
 #include "drawing/Titres.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
 #include <QClipboard>
@@ -37,8 +38,9 @@ ExportTableau::Source SourceDeFenetre(const FrmDonne& fenetre)
     const bool noms = !fenetre.Modele().grille().enTete.noms.isEmpty();
     s.legendeGrasse = noms ? date : -1;
     s.legendesEnTete = date + (noms ? 1 : 0);
-    // Below the rows: the question of a horary chart, else the options caption when asked for.
-    if (CommandeCarte == 339) {
+    // Below the rows: the question of a horary chart (the chart the table was made from), else
+    // the options caption when asked for.
+    if (FenetresTableau::CarteDeFenetre(fenetre) == 339) {
         if (ServicesDesTitres.TitreLibre) s.pied = ServicesDesTitres.TitreLibre().left(500);
         while (s.pied.endsWith(u' ')) s.pied.chop(1);
     } else if (OptInt[225] == 1) {

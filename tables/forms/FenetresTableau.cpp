@@ -175,6 +175,11 @@ FrmDonne* MontrerDans(int16_t slot, GrilleTableau&& grille, const QPoint* place)
     RemplirDescripteur(slot, grille);
     FrmDonne* f = Ouverte(slot);
     if (!f) f = Creer(slot);
+    // F1 on the window opens the help of the command that made its table, and on its grid the help
+    // of the table's kind, whatever ran since.
+    const Descripteur& d = E().descripteurs[static_cast<size_t>(slot)];
+    f->setProperty("HelpContextID", int(d.commande > 0 ? d.commande : d.genre));
+    f->Grid1->setProperty("HelpContextID", int(d.genre > 0 ? d.genre : d.commande));
     const QSize room = ZoneMdiPrincipale ? ZoneMdiPrincipale->viewport()->size() : QSize(1200, 900);
     QWidget* cadre = Cadre(f);
     // The window's top: the place of the window it replaces, or the cascade step of its slot.
@@ -307,6 +312,12 @@ bool Remplacer(int16_t genre, bool memeCarte, GrilleTableau&& grille)
     }
     MontrerDans(slot, std::move(grille), place ? &*place : nullptr);
     return true;
+}
+
+int16_t CarteDeFenetre(const FrmDonne& fenetre)
+{
+    const int16_t slot = static_cast<int16_t>(fenetre.Tag.toInt());
+    return Fenetre(slot) == &fenetre ? DescripteurSlot(slot).commandeOrigine : CommandeCarte;
 }
 
 void RestaurerContexte()

@@ -99,6 +99,9 @@ Descripteur& DescripteurModifiable(int16_t slot);
 // (a new slot when there was none). With `memeCarte`, nothing is done (false) when such a window
 // already shows the chart of slot 0.
 bool Remplacer(int16_t genre, bool memeCarte, GrilleTableau&& grille);
+// The chart command the table of a window was made from (the chart window's when the table was
+// shown), whatever chart was opened since; for a window outside the slots, the current one.
+int16_t CarteDeFenetre(const FrmDonne& fenetre);
 // Gives the program the context of the current table window again (its command and columns).
 void RestaurerContexte();
 void FermerCourante();

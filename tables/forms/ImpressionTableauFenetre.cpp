@@ -124,7 +124,13 @@ bool ImprimerSur(const FrmDonne& fenetre, QPagedPaintDevice& peripherique, int* 
     };
     o.couleurTrait = CouleurLignesGrille(fenetre);
     const ImpressionTableau::Resultat r = ImpressionTableau::Imprimer(papier, table, o);
-    PiedDePage(r, papier.ScaleTop() + papier.ScaleHeight());
+    {
+        // The footer of the chart the table was made from (a horary chart's question), whatever
+        // chart was opened since.
+        const Restaurer<int16_t> carte(CommandeCarte);
+        CommandeCarte = FenetresTableau::CarteDeFenetre(fenetre);
+        PiedDePage(r, papier.ScaleTop() + papier.ScaleHeight());
+    }
     papier.FinDocument();
     if (pages) *pages = r.pages;
     if (resultat) *resultat = r;

@@ -14,6 +14,7 @@
 #include "core/Dossiers.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
+#include "options/OptionsVoisins.h"
 #include "core/Ressources.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -323,6 +326,142 @@ TEST_F(ChoixFenetresTest, WhileAChooserIsOpenTheChartCommandIs7100)
     }
     CommandeCarte = avant;
     CommandePrecedente = precedente;
+}
+
+// The help topic that F1 finds for a control of the chooser: its own, else its window's.
+int32_t SujetF1(const QObject* o)
+{
+    for (; o; o = o->parent())
+        if (const QVariant v = o->property("HelpContextID"); v.isValid() && v.toInt() > 0) return v.toInt();
+    return 0;
+}
+
+QToolButton* Image(FrmFichiers& f, const char* nom) { return f.findChild<QToolButton*>(QString::fromLatin1(nom)); }
+
+// Whether the chooser shows its add and delete pictures.
+void ImagesVisibles(FrmFichiers& f, bool nouveau, bool supprimer)
+{
+    QToolButton* imgNew = Image(f, "imgNew");
+    QToolButton* imgSup = Image(f, "imgSup");
+    ASSERT_TRUE(imgNew && imgSup);
+    EXPECT_EQ(imgNew->isVisibleTo(&f), nouveau);
+    EXPECT_EQ(imgSup->isVisibleTo(&f), supprimer);
+}
+
+// The town chooser carries two pictures, beside its add and delete buttons, which act as those
+// buttons; the window's width leaves them their room and a margin. The country list (whose width
+// leaves no room for them) and the chart list of a protected file show neither.
+TEST_F(ChoixFenetresTest, TheChooserPicturesActAsTheirButtons)
+{
+    QStringList supprimees;
+    S0A::DemandeChoix villes;
+    villes.mode = 4;
+    villes.genre = 3;
+    villes.listeActive = 0;
+    villes.largeur = 40;
+    villes.elements = {QStringLiteral("Lyon"), QStringLiteral("Annecy")};
+    villes.supprimerElement = [&](const QString& v) {
+        supprimees << v;
+        return true;
+    };
+    villes.ajouter = []() -> std::optional<QString> { return QStringLiteral(" Bourg-Argental"); };
+    {
+        FrmFichiers f(villes);
+        ImagesVisibles(f, true, true);
+        if (HasFatalFailure()) return;
+        QToolButton* imgNew = Image(f, "imgNew");
+        QToolButton* imgSup = Image(f, "imgSup");
+        EXPECT_EQ(imgNew->toolTip(), QStringLiteral("Nouvelle Ville"));
+        EXPECT_EQ(imgSup->toolTip(), QStringLiteral("Supprimer"));
+        // Beside their buttons, inside the window.
+        EXPECT_GE(imgNew->x(), f.CmdAjouter->geometry().right());
+        EXPECT_GE(imgSup->x(), f.CmdSup->geometry().right());
+        EXPECT_LT(imgSup->geometry().right(), f.width());
+        EXPECT_LT(imgSup->geometry().top(), f.CmdSup->geometry().bottom());
+        EXPECT_GT(imgSup->geometry().bottom(), f.CmdSup->geometry().top());
+        // Delete through the picture: the question, then the deletion of the town, which here
+        // answers that the chooser stays open.
+        f.LisFic[0]->setCurrentRow(0);
+        boites->textes.clear();
+        imgSup->click();
+        ASSERT_EQ(boites->textes.size(), 1);
+        EXPECT_EQ(boites->textes[0], QStringLiteral("Supprimer cette ville ? :\r\n\r\nAnnecy"));
+        EXPECT_EQ(supprimees, QStringList{QStringLiteral("Annecy")});
+        EXPECT_EQ(f.LisFic[0]->count(), 1);
+        // Add through the picture: the new town is the choice.
+        imgNew->click();
+        EXPECT_EQ(f.resultat().tag, QStringLiteral(" Bourg-Argental"));
+        EXPECT_FALSE(f.resultat().annule);
+    }
+    {
+        S0A::DemandeChoix pays;
+        pays.mode = 3;
+        pays.genre = 2;
+        pays.listeActive = 0;
+        pays.largeur = 30;
+        pays.elements = {QStringLiteral("Bavi\u00e8re")};
+        FrmFichiers f(pays);
+        ImagesVisibles(f, false, false);
+    }
+    {
+        Ecrire(QStringLiteral("Liste.gam"), {Ligne("Alpha", 1950)});
+        const QString avant = OptionsVoisins::Fichiers(0);
+        OptionsVoisins::DefinirFichiers(0, QStringLiteral("Stars.gam_"));
+        S0A::DemandeChoix cartes;
+        cartes.mode = 1;
+        cartes.genre = 1;
+        cartes.fichierCartes = DossierCartes + QStringLiteral("Liste.gam");
+        FrmFichiers f(cartes);
+        ImagesVisibles(f, false, false);
+        EXPECT_FALSE(f.CmdSup->isVisibleTo(&f));
+        OptionsVoisins::DefinirFichiers(0, avant);
+    }
+}
+
+// F1 in the chooser gives the topic of its list (7006 towns, 7004 countries, 7104 regions, 7002
+// charts), and on the search buttons that of their search (the town search 7006, the country
+// search 7004): the chooser topics of the help files. The window comes up centred across the
+// screen (no main window here), its top at 0.35 of the height left free, as the program's dialogs.
+TEST_F(ChoixFenetresTest, TheChooserComesUpCentredAndF1GivesTheTopicOfItsListAndOfItsSearch)
+{
+    Ecrire(QStringLiteral("Liste.gam"), {Ligne("Alpha", 1950)});
+    struct Cas {
+        int16_t mode, genre;
+        bool simplifiee;
+        int32_t liste, recherche, recherche2;
+    };
+    const Cas cas[] = {
+        {4, 3, false, 7006, 7006, 7006}, {3, 2, false, 7104, 7004, 7104}, {3, 2, true, 7104, 7006, 7006},
+        {2, 2, true, 7004, 7004, 7004},  {1, 1, false, 7002, 7002, 7002}, {-2, 0, false, 7100, 7100, 7100},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.mode << (c.simplifiee ? " simplified" : ""));
+        S0A::DemandeChoix d;
+        d.mode = c.mode;
+        d.genre = c.genre;
+        d.simplifiee = c.simplifiee;
+        d.listeActive = c.mode == 1 || c.mode == -2 ? 1 : 0;
+        d.largeur = 30;
+        if (c.mode == 1) d.fichierCartes = DossierCartes + QStringLiteral("Liste.gam");
+        else d.elements = {QStringLiteral("Alpha")};
+        FrmFichiers f(d);
+        EXPECT_EQ(SujetF1(f.LisFic[d.listeActive]), c.liste);
+        EXPECT_EQ(SujetF1(f.TxtSearch), c.liste);
+        EXPECT_EQ(SujetF1(f.CmdSearch), c.recherche);
+        EXPECT_EQ(SujetF1(f.CmdSearch2), c.recherche2);
+        const QSize ecran = f.screen()->availableSize();
+        EXPECT_NEAR(f.x(), (ecran.width() - f.width()) / 2, 2);
+        EXPECT_NEAR(f.y(), (ecran.height() - f.height()) * 0.35, 2);
+    }
+    // The exchange of charts between two files: its one topic, 7100, on every control.
+    const QString a = Ecrire(QStringLiteral("A.gam"), {Ligne("Zed", 1990)});
+    const QString b = Ecrire(QStringLiteral("B.gam"), {Ligne("Yod", 1991)});
+    FrmEchanger e(a, b);
+    for (QWidget* w : {static_cast<QWidget*>(e.LisFic[0]), static_cast<QWidget*>(e.LisFic[1]),
+                       static_cast<QWidget*>(e.Cmd0To1), static_cast<QWidget*>(e.CmdSup)})
+        EXPECT_EQ(SujetF1(w), 7100) << w->objectName().toStdString();
+    const QSize ecran = e.screen()->availableSize();
+    EXPECT_NEAR(e.y(), (ecran.height() - e.height()) * 0.35, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The heading block after a chart, a table and a listing; the caption block of a chart picture;
 // the printed table heading; the chart's size and scale on its surface.
 #include "FixtureTitres.h"
+#include "astro/AspectsVoisins.h"
 #include "core/Dossiers.h"
 #include "core/Restaurer.h"
 #include "drawing/ApercuEcoles.h"
@@ -11,6 +12,7 @@
 #include "drawing/GeometrieRoue.h"
 #include "drawing/MandalaUranien.h"
 #include "shell/Cartouche.h"
+#include "shell/ClassesCommandes.h"
 #include "shell/InstallationCommandes.h"
 #include "drawing/SurfacesDessin.h"
 #include "core/Messages.h"
@@ -544,6 +546,35 @@ TEST_F(EnTetesTitres, LegendLineOfTheOptions)
     CentreSlot = {1, 1, 0, 0};
     EXPECT_EQ(GestionCarte::GetLegendeOptions(78).count(T(3104)), 1);
     CentreSlot = {};
+}
+
+// The legend names the two charts that the aspect lines join only under a wheel (the primary
+// directions' chart, 80): a graphic cycle drawn from the same two slots (81) draws no aspect line,
+// and its legend says none.
+TEST_F(EnTetesTitres, TheLegendNamesTheChartsOfTheAspectLinesOnlyUnderAWheel)
+{
+    const Restaurer<int16_t> fenetre(CommandeFenetre), tableau(CommandeTableau), niveau(NiveauCourant);
+    const int16_t paire[2] = {SlotsAspectsNiveaux[0][0], SlotsAspectsNiveaux[0][1]};
+    const auto roue = ASP::ServicesVoisinsAspects.EstCommandeRoue;
+    // The command catalogue's answer, as the start-up installs it.
+    ASP::ServicesVoisinsAspects.EstCommandeRoue = &AS::EstCommandeRoue;
+    SlotsAspectsNiveaux[0][0] = 0;
+    SlotsAspectsNiveaux[0][1] = 1;
+    CommandeTableau = 0;
+    NiveauCourant = 0;
+    struct Cas {
+        int16_t commande;
+        bool aspects;
+    };
+    for (const Cas c : {Cas{80, true}, Cas{81, false}}) {
+        SCOPED_TRACE(c.commande);
+        CommandeFenetre = c.commande;
+        const QString legende = GestionCarte::GetLegendeOptions(c.commande);
+        EXPECT_EQ(legende.contains(T(1281) + u' '), c.aspects) << legende.toStdString();
+    }
+    ASP::ServicesVoisinsAspects.EstCommandeRoue = roue;
+    SlotsAspectsNiveaux[0][0] = paire[0];
+    SlotsAspectsNiveaux[0][1] = paire[1];
 }
 
 TEST_F(EnTetesTitres, SharedTitleRoutines)

@@ -11,7 +11,10 @@
 #include "core/MenusContextuels.h"
 #include "core/Messages.h"
 #include "core/RegKeys.h"
+#include "core/Restaurer.h"
 #include "drawing/Predicats.h"
+#include "shell/SequenceDemarrage.h"
+#include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/InstallationAide.h"
@@ -42,6 +45,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -210,6 +216,24 @@ TEST_F(AideUtilisateur, TheHelpContentsComeFromTheHelpMenuAndAMissingPageShowsTh
             a->Navigateur()->source().toLocalFile().endsWith(u'/' + dossier + QStringLiteral("/html/CarAide.htm")));
         EXPECT_EQ(a->Navigateur()->documentTitle(), QStringLiteral("Aide sur l'Aide"));
         EXPECT_FALSE(a->Message()->isVisible());
+        {
+            // In the text-number mode (start code 30) a help request only writes its number into
+            // the main window's caption; the help on the help opens all the same.
+            ServicesDispatch.AfficherAide(344);
+            ASSERT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/Sommaire.htm")));
+            const QString titre = fenetre.windowTitle();
+            const Restaurer<int32_t> code(CodeDemarrage);
+            CodeDemarrage = 30;
+            QTest::keyClick(a->Navigateur(), Qt::Key_F1);
+            EXPECT_TRUE(a->isVisible());
+            EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/CarAide.htm")));
+            EXPECT_EQ(fenetre.windowTitle(), titre);
+            // Any other topic writes its number there, and the help stays where it was.
+            ServicesDispatch.AfficherAide(344);
+            EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("344"));
+            EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/CarAide.htm")));
+            fenetre.setWindowTitle(titre);
+        }
         // A number whose page is not shipped: the contents, and a message naming the topic.
         ServicesDispatch.AfficherAide(18999);
         EXPECT_TRUE(a->Navigateur()->source().toLocalFile().endsWith(QStringLiteral("/html/Sommaire.htm")));
@@ -706,6 +730,17 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_EQ(cartes[1]->text(), QStringLiteral("02 Orland"));
         EXPECT_EQ(f->CompteFiches()->text(), QStringLiteral("1-3"));
         EXPECT_EQ(f->FicheCourante(), -1);
+        {
+            // With contextual information off, a card chosen on the bar leaves the bar and the Charts
+            // tab without a tip.
+            const Restaurer<bool> masquees(InfoBullesMasquees);
+            InfoBullesMasquees = true;
+            f->BarreFiches()->setValue(2);
+            EXPECT_EQ(f->FicheCourante(), 2);
+            EXPECT_TRUE(f->BarreFiches()->toolTip().isEmpty()) << qPrintable(f->BarreFiches()->toolTip());
+            EXPECT_TRUE(f->CompteFiches()->toolTip().isEmpty()) << qPrintable(f->CompteFiches()->toolTip());
+            EXPECT_TRUE(f->Onglets()->tabToolTip(2).isEmpty()) << qPrintable(f->Onglets()->tabToolTip(2));
+        }
 
         f->Onglets()->setCurrentIndex(1);
         QTextEdit* lecon = f->Texte(u'C');
@@ -783,6 +818,12 @@ TEST_F(AideUtilisateur, ABoldCardNameDrawsTheExampleChartAndTheLessonPrintsWithI
         EXPECT_EQ(schema->windowTitle(), QStringLiteral("Schéma 3 : un mi-point"));
         EXPECT_TRUE(schema->Chemin().endsWith(QStringLiteral("/Schema3.Bmp"))) << qPrintable(schema->Chemin());
         EXPECT_EQ(schema->Image().size(), QSize(1000, 1000));
+        // A double click on the picture brings the lessons window back at the tab whose text named
+        // the diagram, whatever tab it shows meanwhile.
+        f->Onglets()->setCurrentIndex(2);
+        QTest::mouseDClick(schema, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_EQ(f->Onglets()->currentIndex(), 1);
+        EXPECT_TRUE(f->isVisible());
         schema->close();
 
         // The lesson prints on one page and its diagram on the next.
@@ -1026,6 +1067,58 @@ TEST_F(AideUtilisateur, F1InAModalDialogOpensTheHelpAboveTheDialog)
         ASSERT_TRUE(dialogueVu);
         EXPECT_TRUE(auDessus) << "the help waits behind the dialog";
         EXPECT_TRUE(modale);
+    });
+}
+
+// The advanced options' box "Disable contextual information" takes the tool tips off the dialogs'
+// text boxes, buttons and labels: hovered, the chart parameters dialog's buttons show none; with the
+// box unticked they show their tips again (each control keeps its own).
+TEST_F(AideUtilisateur, WithContextualInformationOffTheDialogsShowNoToolTips)
+{
+    Executer([&](FrmPelwick&) {
+        const Restaurer<bool> masquees(InfoBullesMasquees);
+        const auto cocher = [](bool coupee) {
+            Veilleur veilleur({{QStringLiteral("FrmOptAvance"), [coupee](QWidget* w) {
+                                    auto* f = static_cast<FrmOptAvance*>(w);
+                                    if (f->ChkContext->isChecked() != coupee) f->ChkContext->click();
+                                    f->CmdGo->click();
+                                }}});
+            Commande(498);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        };
+        // The tips the chart parameters dialog's buttons show when hovered.
+        const auto survoler = [] {
+            QStringList montrees, propres;
+            Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                                        if (!b->isVisible() || b->toolTip().isEmpty()) continue;
+                                        propres << b->toolTip();
+                                        QHelpEvent survol(QEvent::ToolTip, QPoint(2, 2), b->mapToGlobal(QPoint(2, 2)));
+                                        QApplication::sendEvent(b, &survol);
+                                        if (QToolTip::isVisible()) montrees << QToolTip::text();
+                                        QToolTip::hideText();
+                                    }
+                                    for (QPushButton* b : w->findChildren<QPushButton*>())
+                                        if (b->text() == QStringLiteral("&Ok") && b->isVisible()) {
+                                            b->click();
+                                            break;
+                                        }
+                                }}});
+            Commande(78);
+            return std::pair{montrees, propres};
+        };
+        cocher(false);
+        EXPECT_FALSE(InfoBullesMasquees);
+        const auto [avec, propresAvec] = survoler();
+        ASSERT_FALSE(propresAvec.isEmpty());
+        EXPECT_EQ(avec, propresAvec);
+        cocher(true);
+        EXPECT_TRUE(InfoBullesMasquees);
+        const auto [sans, propresSans] = survoler();
+        EXPECT_TRUE(sans.isEmpty()) << qPrintable(sans.join(u'|'));
+        EXPECT_EQ(propresSans, propresAvec);
+        cocher(false);
+        EXPECT_EQ(survoler().first, propresAvec);
     });
 }
 

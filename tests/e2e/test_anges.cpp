@@ -17,6 +17,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/LigneCommande.h"
+#include "core/MiseEnForme.h"
 #include "options/Options.h"
 #include "speciaux/Anges.h"
 #include "techniques/HeuresPlanetaires.h"
@@ -196,6 +197,21 @@ TEST_F(AngesEtHeures, ThePageOfTheAngelOfTheDay)
                 trouve = trouve || (t.startsWith(QStringLiteral("Ange servant = 38 Haamiah")) &&
                                     t.contains(QStringLiteral("; Ange du jour = 13 Iezalel")));
             EXPECT_TRUE(trouve) << qPrintable(textes185.join(u'\n'));
+        }
+        // A system clock of twelve hours: each period's end reads in it, its start stays on the
+        // 24-hour clock (the same passages of references_anges.mjs).
+        {
+            const Restaurer<bool> douze(Format12Heures);
+            Format12Heures = true;
+            SurfaceEnregistreuse page12(QSize(2000, 2800), 300);
+            essai::ImprimerFigure(page12, 305);
+            QStringList textes12;
+            for (const PrimitiveDessin& p : page12.Primitives())
+                if (p.genre == PrimitiveDessin::Genre::Texte) textes12 << p.texte;
+            for (const char* attendu : {"du 07.Aou.2023 22h 07", " au 08 11h 10 pm tu", "du 31.Déc.2023 03h 02",
+                                        " au 01 02h 36 am tu", " au 12 05h 55 am tu", " au 24 08h 36 pm tu"})
+                EXPECT_TRUE(textes12.contains(QString::fromUtf8(attendu))) << attendu << "\n"
+                                                                           << qPrintable(textes12.join(u'\n'));
         }
         // The star: five lines on the inner radius between the middles of the periods.
         int segments = 0;

@@ -2,7 +2,7 @@
 // from its chart line, a graphic cycles command chosen in the menu bar, its options page accepted;
 // the chart window then shows the graph, each curve at the value of its point at sampled dates:
 // the transits, the progressions, the heliocentric cycles, the midpoints of a pair and the
-// cyclical index.
+// cyclical index; the transits' graph printed keeps its axes on paper.
 #include "CyclesEssai.h"
 #include "ProgrammeEssai.h"
 #include "astro/CalculTheme.h"
@@ -19,15 +19,19 @@
 #include "windows/FenetreArret.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
+#include "windows/ImpressionCarteForms.h"
+#include "common/LignesPdf.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QFile>
 #include <QTextStream>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -59,15 +63,21 @@ std::map<int, std::map<int16_t, double>> References()
 
 using CyclesGraphiques = ProgrammeEssai;
 
+// The natal chart, then a year from 1 January 2024 of the Sun, the Moon and Mars, longitudes, dates
+// across.
+void AnneeSoleilLuneMars()
+{
+    ChargerNatal();
+    OptionsCommunes();
+    JourJulienSlot[1] = 8765.5;
+    OptInt[175] = 12;
+    PointsMobiles({0, 1, 4});
+}
+
 TEST_F(CyclesGraphiques, TheTransitsOfAYearAreDrawnInTheChartWindowAtTheirLongitudes)
 {
     Executer([&](FrmPelwick& fenetre) {
-        ChargerNatal();
-        // A year from 1 January 2024, the Sun, the Moon and Mars, longitudes, dates across.
-        OptionsCommunes();
-        JourJulienSlot[1] = 8765.5;
-        OptInt[175] = 12;
-        PointsMobiles({0, 1, 4});
+        AnneeSoleilLuneMars();
         const GraphicEphemeris::Graphique* trace = LancerCycles(fenetre, 81);
         ASSERT_NE(trace, nullptr);
         const GraphicEphemeris::Graphique& g = *trace;
@@ -109,6 +119,47 @@ TEST_F(CyclesGraphiques, TheTransitsOfAYearAreDrawnInTheChartWindowAtTheirLongit
             }
             EXPECT_EQ(vus, 3);
         }
+    });
+}
+
+// The graph of a year of transits printed from the chart window, read back from the PDF file: the
+// months of the time axis across the top in their order, and under them the value axis numbered
+// every 30° from 0 at the top to 360 at the bottom, evenly spaced down the page.
+TEST_F(CyclesGraphiques, TheTransitsOfAYearPrintedShowTheirAxesOnPaper)
+{
+    if (ProgrammePdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dossier;
+    Executer([&](FrmPelwick& fenetre) {
+        AnneeSoleilLuneMars();
+        ASSERT_NE(LancerCycles(fenetre, 81), nullptr);
+        const QString chemin = dossier.filePath(QStringLiteral("cycles.pdf"));
+        ASSERT_TRUE(ImpressionCarteFenetres::ImprimerCarteVersPdf(chemin));
+        const auto pages = LignesMotsPdf(chemin, 0.6);
+        ASSERT_EQ(pages.size(), 1u);
+        // The months' line: February to December from left to right.
+        std::vector<double> mois;
+        double yMois = -1;
+        for (const LignePdf& l : pages[0]) {
+            if (!l.Texte().contains(QStringLiteral("06.2024"))) continue;
+            yMois = l.y;
+            for (int m = 2; m <= 12; ++m)
+                for (const MotPdf& w : l.mots)
+                    if (w.texte == QStringLiteral("%1.2024").arg(m, 2, 10, QLatin1Char('0'))) mois.push_back(w.x);
+        }
+        ASSERT_EQ(mois.size(), 11u) << "the months of 2024 on one line";
+        EXPECT_TRUE(std::is_sorted(mois.begin(), mois.end()));
+        // The numbers of the value axis, the leftmost word of their line.
+        std::map<int, double> graduations;   // value, base line
+        for (const LignePdf& l : pages[0]) {
+            bool ok = false;
+            const int v = l.mots.front().texte.toInt(&ok);
+            if (ok && v % 30 == 0 && v >= 0 && v <= 360 && !graduations.count(v)) graduations[v] = l.y;
+        }
+        ASSERT_EQ(graduations.size(), 13u);
+        EXPECT_GT(graduations.at(0), yMois) << "the time axis above the plot";
+        const double pas = (graduations.at(360) - graduations.at(0)) / 12;
+        ASSERT_GT(pas, 10);
+        for (const auto& [v, y] : graduations) EXPECT_NEAR(y, graduations.at(0) + v / 30 * pas, 0.01 * pas) << v;
     });
 }
 

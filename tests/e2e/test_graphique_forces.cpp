@@ -17,6 +17,7 @@
 #include "windows/FrmCarte.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/EtatDispatch.h"
+#include "speciaux/ChainesPlanetes.h"
 #include "speciaux/GraphiqueForces.h"
 
 #include <QPushButton>
@@ -29,19 +30,28 @@ namespace {
 
 using GraphiqueForcesMenu = ProgrammeEssai;
 
+// The natal chart, "Planetary Strengths..." from the menu bar, its parameters accepted; `vus`: the
+// other windows that showed meanwhile.
+void MontrerGraphique(FrmPelwick& fenetre, QStringList& vus)
+{
+    ChargerNatal();
+    Veilleur veilleur(OkParametresCarte());
+    QAction* action = ActionCommande(fenetre.menuBar(), 327);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    QApplication::processEvents();
+    vus = veilleur.vus;
+}
+
 }  // namespace
 
 TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
 {
     Executer([&](FrmPelwick& fenetre) {
-        ChargerNatal();
-        Veilleur veilleur(OkParametresCarte());
-        QAction* action = ActionCommande(fenetre.menuBar(), 327);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        QApplication::processEvents();
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        QStringList vus;
+        ASSERT_NO_FATAL_FAILURE(MontrerGraphique(fenetre, vus));
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         const MA::GraphiqueForces g = MA::GraphiqueCourant;
         ASSERT_FALSE(g.vide);
         ASSERT_GE(g.points.size(), 2u);
@@ -95,17 +105,75 @@ TEST_F(GraphiqueForcesMenu, TheGraphShowsTheScoresAndRedrawsKeepThem)
         Visual::ZonesClic.pointsX[ia][0][0] = int16_t(milieu + std::lround(o.x));
         Visual::ZonesClic.pointsY[ia][0][0] = int16_t(a.y + std::lround(o.y));
         Visual::ServicesSouris.DessinerFigureCirculaire();
-        essai::ImprimerFigure(enregistreuse, 327);
+        // Printed, the graph's positions stand at the sheet's scale.
+        MA::EchelleFigure echelle;
+        essai::ImprimerSur(enregistreuse, [&] {
+            ServicesDispatch.DessinerFigure(327);
+            echelle = MA::EchelleDessinFigure();
+        });
         const auto joint = [&](int x1, int y1, int x2, int y2) {
+            const QPointF debut(echelle.X(x1), echelle.Y(y1)), fin(echelle.X(x2), echelle.Y(y2));
             for (const PrimitiveDessin& p : enregistreuse.Primitives())
-                if (p.genre == PrimitiveDessin::Genre::Segment && p.debut == QPointF(x1, y1) &&
-                    p.fin == QPointF(x2, y2))
-                    return true;
+                if (p.genre == PrimitiveDessin::Genre::Segment && p.debut == debut && p.fin == fin) return true;
             return false;
         };
         EXPECT_TRUE(joint(b.x, b.y, milieu, a.y));
         EXPECT_TRUE(joint(milieu, a.y, c.x, c.y));
         EXPECT_FALSE(joint(b.x, b.y, c.x, c.y));
+    });
+}
+
+// The printed size of the options (a percentage) sets the size of the printed graph, as it sets
+// that of the printed chains figure: printed at 50 %, every line and circle of the graph stands at
+// half its place and size printed at 100 %, and the labels read the same scores, those of the
+// screen.
+TEST_F(GraphiqueForcesMenu, TheGraphPrintsAtThePrintedSizeOfTheOptions)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        QStringList vus;
+        ASSERT_NO_FATAL_FAILURE(MontrerGraphique(fenetre, vus));
+        ASSERT_FALSE(MA::GraphiqueCourant.vide);
+        const auto ecran = MA::GraphiqueCourant.points;
+        const Restaurer<int16_t> taille(OptInt[10]);
+        // On the printer the circles too are drawn as segments.
+        struct Feuille {
+            std::vector<std::pair<QPointF, QPointF>> segments;
+            QStringList textes;
+        };
+        const auto imprimer = [&](int16_t pourCent) {
+            OptInt[10] = pourCent;
+            SurfaceEnregistreuse papier(QSize(2000, 2800), 300);
+            essai::ImprimerFigure(papier, 327);
+            Feuille f;
+            for (const PrimitiveDessin& p : papier.Primitives()) {
+                if (p.genre == PrimitiveDessin::Genre::Segment) f.segments.emplace_back(p.debut, p.fin);
+                else if (p.genre == PrimitiveDessin::Genre::Texte) f.textes << p.texte;
+            }
+            return f;
+        };
+        const Feuille entier = imprimer(100), moitie = imprimer(50);
+        ASSERT_FALSE(entier.segments.empty());
+        ASSERT_EQ(moitie.segments.size(), entier.segments.size());
+        for (size_t i = 0; i < entier.segments.size(); ++i) {
+            const auto& [a, b] = entier.segments[i];
+            const auto& [c, d] = moitie.segments[i];
+            // Whole units rounded at each size: within a unit and a half of half.
+            for (const auto& [grand, petit] : {std::pair{a, c}, std::pair{b, d}}) {
+                EXPECT_NEAR(petit.x(), grand.x() / 2, 1.5) << i;
+                EXPECT_NEAR(petit.y(), grand.y() / 2, 1.5) << i;
+            }
+        }
+        for (const MA::PointGraphique& q : ecran) {
+            const QString score = QString::number(int(std::nearbyint(q.score)));
+            EXPECT_TRUE(entier.textes.contains(score)) << q.point << qPrintable(entier.textes.join(u' '));
+            EXPECT_TRUE(moitie.textes.contains(score)) << q.point << qPrintable(moitie.textes.join(u' '));
+        }
+        // The screen's graph is as it was.
+        ASSERT_EQ(MA::GraphiqueCourant.points.size(), ecran.size());
+        for (size_t k = 0; k < ecran.size(); ++k) {
+            EXPECT_EQ(MA::GraphiqueCourant.points[k].x, ecran[k].x);
+            EXPECT_EQ(MA::GraphiqueCourant.points[k].y, ecran[k].y);
+        }
     });
 }
 

@@ -23,6 +23,8 @@
 #include "charts/GestFichiers.h"
 #include "charts/forms/ImpressionListeCartes.h"
 #include "tables/SortieListe.h"
+#include "core/Restaurer.h"
+#include "shell/PostMenu.h"
 #include "core/Ressources.h"
 #include "platform/SurfaceEnregistreuse.h"
 
@@ -549,6 +551,49 @@ TEST_F(ImpressionTableaux, APrintedChartListHeadsItsPagesInTheTitleColour)
         }
         EXPECT_EQ(premiere, 2);
     });
+}
+
+// A printed table ends with the footer of the chart it was made from: the dignity table of the
+// natal chart printed after a horary chart was opened carries no horary question, the same table
+// of the horary chart does (the titles written on one line, OptInt(61) = 1, put the question in
+// the footer).
+TEST_F(ImpressionTableaux, APrintedTableEndsWithTheHoraryQuestionOnlyWhenMadeFromTheHoraryChart)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString natalPdf = m_maison.filePath(QStringLiteral("natal.pdf"));
+    const QString horairePdf = m_maison.filePath(QStringLiteral("horaire.pdf"));
+    Demarrer([&, this](FrmPelwick&) {
+        const Restaurer<int16_t> titres(OptInt[61]), options(OptInt[225]);
+        const Restaurer<QString> question(QuestionHoraire);
+        OptInt[61] = 1;
+        OptInt[225] = 0;
+        Commande(368);
+        FrmDonne* natal = TableCourante();
+        ASSERT_NE(natal, nullptr);
+        Commande(339);
+        ASSERT_EQ(CommandeFenetre, 339);
+        QuestionHoraire = QStringLiteral("Partirai-je ?");
+        Commande(368);
+        FrmDonne* horaire = TableCourante();
+        ASSERT_NE(horaire, nullptr);
+        ASSERT_NE(horaire, natal);
+        for (const auto& [table, pdf] : {std::pair{natal, natalPdf}, std::pair{horaire, horairePdf}}) {
+            for (QMdiSubWindow* w : ZoneMdiPrincipale->subWindowList())
+                if (w->widget() == table) ZoneMdiPrincipale->setActiveSubWindow(w);
+            QApplication::processEvents();
+            m_pdf = pdf;
+            Commande(248);
+        }
+        FenetresTableau::FermerTout();
+    });
+    EXPECT_EQ(m_dialoguesImprimante, 2);
+    const QStringList natal = essai::PagesPdf(natalPdf), horaire = essai::PagesPdf(horairePdf);
+    ASSERT_EQ(natal.size(), 1);
+    ASSERT_EQ(horaire.size(), 1);
+    for (const QString& page : {natal[0], horaire[0]})
+        EXPECT_TRUE(page.contains(QStringLiteral("Saturne"))) << page.toStdString();
+    EXPECT_FALSE(natal[0].contains(QStringLiteral("Partirai-je"))) << natal[0].toStdString();
+    EXPECT_TRUE(horaire[0].contains(QStringLiteral("Partirai-je ?"))) << horaire[0].toStdString();
 }
 
 }  // namespace essai_impression_tableaux

@@ -44,9 +44,17 @@
 #include "drawing/EtatDessin.h"
 #include "platform/SurfaceImage.h"
 #include "windows/FenetresCarte.h"
+#include "help/forms/FenetreAide.h"
+#include "tables/forms/ExportTableauFenetre.h"
+#include "shell/PostMenu.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QTextBrowser>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -691,6 +699,95 @@ TEST_F(ServicesFenetreTableau, ClosingTheLastTableWindowBringsTheChartWindowToTh
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         EXPECT_EQ(ZoneMdiPrincipale->activeSubWindow(), carte);
         autre->close();
+    });
+}
+
+// F1 on a table window opens the help of the command that made its table, whatever command ran
+// since and whichever table window was opened last: here the Ashtakavargas table (429) and the
+// positions table (56). A command without a row of its own in the topic table (help/donnees/
+// SujetsAide.tsv) opens the page named by its number.
+TEST_F(ServicesFenetreTableau, F1OnATableWindowOpensTheHelpOfTheCommandThatMadeItsTable)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        Declencher(fenetre, 429);
+        FrmDonne* ashtakavargas = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        Declencher(fenetre, 56);
+        FrmDonne* positions = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(ashtakavargas, nullptr);
+        ASSERT_NE(positions, nullptr);
+        ASSERT_NE(ashtakavargas, positions);
+        const auto fermer = qScopeGuard([] {
+            if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
+            FenetresTableau::FermerTout();
+        });
+        // The pages' titles are the commands' names in the command table (shell/donnees/Commandes.tsv).
+        struct Cas {
+            FrmDonne* f;
+            QString page, titre;
+        };
+        const Cas cas[] = {{ashtakavargas, QStringLiteral("429.htm"), QStringLiteral("Ashtakavargas")},
+                           {positions, QStringLiteral("56.htm"), QStringLiteral("Positions")}};
+        for (const auto& [f, page, titre] : cas) {
+            SCOPED_TRACE(page.toStdString());
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+                ZoneMdiPrincipale->setActiveSubWindow(sous);
+            QApplication::processEvents();
+            // F1 on the grid and on the window itself; the last command run stays the positions
+            // table's, as when the user only clicks.
+            for (QWidget* w : {static_cast<QWidget*>(f->Grid1), static_cast<QWidget*>(f)}) {
+                SCOPED_TRACE(w->objectName().toStdString());
+                CommandeCourante = 56;
+                if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
+                QTest::keyClick(w, Qt::Key_F1);
+                FenetreAide* a = FenetreAide::Ouverte();
+                ASSERT_NE(a, nullptr);
+                ASSERT_TRUE(a->isVisible());
+                EXPECT_EQ(QFileInfo(a->Navigateur()->source().toLocalFile()).fileName().toStdString(),
+                          page.toStdString());
+                EXPECT_EQ(a->Navigateur()->documentTitle().toStdString(), titre.toStdString());
+                EXPECT_FALSE(a->Message()->isVisible()) << qPrintable(a->Message()->text());
+            }
+        }
+    });
+}
+
+// The text copy of a table ends with the horary question only when the table was made from a
+// horary chart: a positions table of the natal chart copied after a horary chart was opened ends
+// with its last row, the same table of the horary chart with the question.
+TEST_F(ServicesFenetreTableau, OnlyATableOfAHoraryChartEndsWithItsQuestion)
+{
+    Demarrer(kJour, [this](FrmPelwick& fenetre) {
+        const Restaurer<int16_t> options(OptInt[225]);
+        const Restaurer<QString> question(QuestionHoraire);
+        OptInt[225] = 0;
+        Declencher(fenetre, 56);
+        FrmDonne* natal = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(natal, nullptr);
+        Commande(339);
+        ASSERT_EQ(CommandeFenetre, 339);
+        QuestionHoraire = QStringLiteral("Partirai-je ?");
+        Declencher(fenetre, 56);
+        FrmDonne* horaire = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(horaire, nullptr);
+        ASSERT_NE(horaire, natal);
+        const auto fermer = qScopeGuard([] { FenetresTableau::FermerTout(); });
+        for (FrmDonne* f : {natal, horaire}) {
+            SCOPED_TRACE(f == natal ? "natal" : "horary");
+            if (auto* sous = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+                ZoneMdiPrincipale->setActiveSubWindow(sous);
+            QApplication::processEvents();
+            ExportTableauFenetre::CopierTexte(*f);
+            const QStringList lignes =
+                QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            ASSERT_GE(lignes.size(), 3);
+            const GrilleTableau& g = f->Modele().grille();
+            if (f == natal) {
+                EXPECT_NE(lignes.last().toStdString(), QuestionHoraire.toStdString());
+                EXPECT_TRUE(lignes.last().startsWith(g.texte(g.lignes.size() - 1, 0))) << lignes.last().toStdString();
+            } else {
+                EXPECT_EQ(lignes.last().toStdString(), "Partirai-je ?");
+            }
+        }
     });
 }
 

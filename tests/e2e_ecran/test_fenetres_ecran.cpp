@@ -8,7 +8,9 @@
 // - No window of the document area stands under the side bars of the command panels.
 #include "ParcoursFenetres.h"
 
+#include "core/Ressources.h"
 #include "drawing/EtatDessin.h"
+#include "windows/FrmCarte.h"
 #include "ephemeris/forms/EpGenererEph.h"
 #include "e2e/MenusEssai.h"
 #include "e2e/RechercheEssai.h"
@@ -418,6 +420,19 @@ TEST_F(ContenanceEcran, TheToolsPaletteShowsTheNamesOfItsPagesWhole)
     });
 }
 
+// The windows that the Files menu lists at its end, as its items read (before the menu strips their
+// accelerator marks).
+static QStringList FenetresDuMenuFichiers(FrmPelwick& fenetre)
+{
+    QStringList t;
+    QMenu* fichiers = fenetre.menuBar()->findChild<QMenu*>(QStringLiteral("Men0"));
+    if (!fichiers) return {QStringLiteral("no Files menu")};
+    emit fichiers->aboutToShow();
+    for (const QAction* a : fichiers->actions())
+        if (a->property("fenetre").isValid() && !a->isSeparator()) t << a->text();
+    return t;
+}
+
 // The Files menu ends with the windows of the document area the user sees: a chart window closed
 // by the user leaves it.
 TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
@@ -429,19 +444,56 @@ TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
             const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
             ASSERT_EQ(ouvertes.size(), 1);
             const QString titre = ouvertes.front()->windowTitle();
-            QMenu* fichiers = fenetre.menuBar()->findChild<QMenu*>(QStringLiteral("Men0"));
-            ASSERT_NE(fichiers, nullptr);
-            const auto fenetresDuMenu = [&] {
-                emit fichiers->aboutToShow();
-                QStringList t;
-                for (const QAction* a : fichiers->actions())
-                    if (a->property("fenetre").isValid() && !a->isSeparator()) t << a->text();
-                return t;
-            };
+            const auto fenetresDuMenu = [&] { return FenetresDuMenuFichiers(fenetre); };
             EXPECT_EQ(fenetresDuMenu(), QStringList{titre});
             ouvertes.front()->close();
             QApplication::processEvents();
             EXPECT_TRUE(fenetresDuMenu().isEmpty()) << qPrintable(fenetresDuMenu().join(u','));
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
+// A table read in front of the chart, then a chart command: the chart window comes to the front as
+// the active window of the area, so that the File menu's printing acts on the chart the user sees
+// (it printed the table hidden behind it).
+TEST_F(ContenanceEcran, AChartCommandAfterATableMakesTheChartWindowTheActiveOne)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ViderZone(fenetre);
+            MontrerThemeNatal();
+            Commande(70);
+            QMdiSubWindow* table = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(table, nullptr);
+            ASSERT_EQ(dynamic_cast<FrmCarte*>(table->widget()), nullptr) << "the strengths table is in front";
+            CommandeAcceptee(85);
+            QApplication::processEvents();
+            QMdiSubWindow* active = fenetre.zoneMdi()->activeSubWindow();
+            ASSERT_NE(active, nullptr);
+            EXPECT_NE(dynamic_cast<FrmCarte*>(active->widget()), nullptr) << qPrintable(active->windowTitle());
+            EXPECT_TRUE(active->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(1349))))
+                << qPrintable(active->windowTitle());
+            // Its activation keeps the synastry in the slots (the natal chart the window showed
+            // before does not come back over it).
+            EXPECT_EQ(CommandeFenetre, 85);
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
+// A window's title may hold an "&" (a synastry's window names both charts "Ana Lyon & Jean Raroza"):
+// the Files menu lists it as the title reads, the "&" doubled so that the menu neither drops it as
+// an accelerator mark nor underlines the letter after it.
+TEST_F(ContenanceEcran, TheFilesMenuListsAWindowTitleWithItsAmpersand)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            ViderZone(fenetre);
+            MontrerThemeNatal();
+            const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
+            ASSERT_EQ(ouvertes.size(), 1);
+            ouvertes.front()->setWindowTitle(QStringLiteral("Synastrie  Ana Lyon & Jean Raroza"));
+            EXPECT_EQ(FenetresDuMenuFichiers(fenetre),
+                      QStringList{QStringLiteral("Synastrie  Ana Lyon && Jean Raroza")});
         },
         [] { ThemeDuDemarrage(kNaissance); });
 }

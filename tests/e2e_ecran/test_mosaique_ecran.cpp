@@ -5,6 +5,7 @@
 // caption.
 #include "ParcoursFenetres.h"
 
+#include "charts/Saisie.h"
 #include "core/CartesSlots.h"
 #include "core/FC.h"
 #include "core/Ressources.h"
@@ -88,166 +89,181 @@ struct Cas {
 // size, each of one ring: the same sizes of glyphs and labels. The main picture writes its labels at
 // the base size of its own surface, which follows the larger side of the picture (twice as tall as a
 // secondary picture here, as wide).
+// The second chart is the sky of the moment, and a label or a glyph at a picture's foot passes its
+// edge on some days only: the test runs at fixed moments of several years, the same on every day.
 TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
 {
-    std::vector<float> taillesTechnique;   // the size of the technique's name in the main picture
-    for (const Cas& cas : {Cas{117, 1356}, Cas{96, 1374}}) {
-        SCOPED_TRACE(cas.commande);
-        Executer(
-            [&](FrmPelwick& fenetre) {
-                if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
-                parcours::ViderZone(fenetre);
-                std::vector<Image> images;
-                const auto peintre = PeintreRoue;
-                bool roue = false;   // the wheel's painter is drawing
-                PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
-                    roue = true;
-                    peintre(surface, p);
-                    roue = false;
-                    images.push_back(LireImage(surface, p));
-                };
-                std::map<const SurfaceDessin*, Tailles> tailles;
-                std::map<const SurfaceDessin*, QStringList> dehors, textes;
-                std::map<const SurfaceDessin*, std::map<QString, float>> taillesTextes;
-                SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
-                    if (pr.genre == PrimitiveDessin::Genre::Effacement) tailles[&sf].clear();
-                    // The sizes of the wheel's own texts (its glyphs and labels).
-                    if (pr.genre == PrimitiveDessin::Genre::Texte && roue)
-                        ++tailles[&sf][int(std::lround(pr.police.Size * 10))];
-                    // What the picture writes, and the circles, arcs and texts that leave it.
-                    if (pr.genre == PrimitiveDessin::Genre::Effacement) {
-                        dehors[&sf].clear();
-                        textes[&sf].clear();
+    const auto horloge = servicesEntree.InstantPresent;
+    const QDateTime moments[] = {
+        QDateTime(QDate(2026, 12, 19), QTime(5, 40), Qt::UTC), QDateTime(QDate(2026, 12, 19), QTime(8, 10), Qt::UTC),
+        QDateTime(QDate(2026, 12, 20), QTime(6, 0), Qt::UTC),  QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC),
+        QDateTime(QDate(1987, 6, 15), QTime(0, 0), Qt::UTC),   QDateTime(QDate(2031, 3, 21), QTime(18, 30), Qt::UTC),
+    };
+    for (const QDateTime& moment : moments) {
+        SCOPED_TRACE(moment.toString(Qt::ISODate).toStdString());
+        servicesEntree.InstantPresent = [moment] { return moment; };
+        std::vector<float> taillesTechnique;   // the size of the technique's name in the main picture
+        for (const Cas& cas : {Cas{117, 1356}, Cas{96, 1374}}) {
+            SCOPED_TRACE(cas.commande);
+            Executer(
+                [&](FrmPelwick& fenetre) {
+                    if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+                    parcours::ViderZone(fenetre);
+                    std::vector<Image> images;
+                    const auto peintre = PeintreRoue;
+                    bool roue = false;   // the wheel's painter is drawing
+                    PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+                        roue = true;
+                        peintre(surface, p);
+                        roue = false;
+                        images.push_back(LireImage(surface, p));
+                    };
+                    std::map<const SurfaceDessin*, Tailles> tailles;
+                    std::map<const SurfaceDessin*, QStringList> dehors, textes;
+                    std::map<const SurfaceDessin*, std::map<QString, float>> taillesTextes;
+                    SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
+                        if (pr.genre == PrimitiveDessin::Genre::Effacement) tailles[&sf].clear();
+                        // The sizes of the wheel's own texts (its glyphs and labels).
+                        if (pr.genre == PrimitiveDessin::Genre::Texte && roue)
+                            ++tailles[&sf][int(std::lround(pr.police.Size * 10))];
+                        // What the picture writes, and the circles, arcs and texts that leave it.
+                        if (pr.genre == PrimitiveDessin::Genre::Effacement) {
+                            dehors[&sf].clear();
+                            textes[&sf].clear();
+                        }
+                        if (pr.genre == PrimitiveDessin::Genre::Texte) {
+                            textes[&sf] << pr.texte;
+                            taillesTextes[&sf][pr.texte] = pr.police.Size;
+                        }
+                        const bool forme = pr.genre == PrimitiveDessin::Genre::Ellipse ||
+                                           pr.genre == PrimitiveDessin::Genre::Arc ||
+                                           pr.genre == PrimitiveDessin::Genre::Texte;
+                        const QRectF cadre =
+                            QRectF(QPointF(0, 0), QSizeF(sf.TaillePixels())).adjusted(-0.5, -0.5, 0.5, 0.5);
+                        // A text by its ink, as the labels are placed (its line box reaches below the
+                        // baseline of digits); a circle or an arc by its box.
+                        QRectF vu = pr.rectPixels;
+                        if (pr.genre == PrimitiveDessin::Genre::Texte && !pr.texte.isEmpty()) {
+                            const QFontMetricsF fm(sf.PoliceQt());
+                            vu = fm.tightBoundingRect(pr.texte).translated(pr.rectPixels.left(),
+                                                                           pr.rectPixels.top() + fm.ascent());
+                        }
+                        if (forme && !cadre.contains(vu))
+                            dehors[&sf] << QStringLiteral("kind %1 \"%2\" at %3,%4 %5x%6 in %7x%8")
+                                               .arg(int(pr.genre))
+                                               .arg(pr.texte)
+                                               .arg(vu.x())
+                                               .arg(vu.y())
+                                               .arg(vu.width())
+                                               .arg(vu.height())
+                                               .arg(sf.TaillePixels().width())
+                                               .arg(sf.TaillePixels().height());
+                    };
+                    {
+                        Accepteur accepteur;
+                        Commande(cas.commande);
+                        QElapsedTimer t;
+                        t.start();
+                        while (t.elapsed() < 300) QApplication::processEvents();
                     }
-                    if (pr.genre == PrimitiveDessin::Genre::Texte) {
-                        textes[&sf] << pr.texte;
-                        taillesTextes[&sf][pr.texte] = pr.police.Size;
+                    PeintreRoue = peintre;
+                    SurfaceDessin::Temoin = nullptr;
+                    QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
+                    ASSERT_NE(sous, nullptr);
+                    auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
+                    ASSERT_NE(carte, nullptr);
+                    parcours::Photographier(sous, cas.commande, QStringLiteral("three pictures"),
+                                            QString::number(cas.commande));
+                    for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(carte->Pic[i]->isVisible()) << i;
+
+                    // Every picture drawn: the natal chart (slot 0) in the first, the second chart
+                    // (slot 1) in the third, each as one ring; each selected point with its zone inside.
+                    std::map<int16_t, Image> parNiveau;
+                    for (const Image& i : images) parNiveau[i.niveau] = i;
+                    ASSERT_EQ(parNiveau.size(), 3u);
+                    EXPECT_EQ(parNiveau[0].slot, 0);
+                    EXPECT_EQ(parNiveau[2].slot, 1);
+                    for (const auto& [niveau, i] : parNiveau) {
+                        EXPECT_EQ(i.anneaux, 1) << "picture " << niveau;
+                        EXPECT_GE(i.selection, 10) << "picture " << niveau;
+                        EXPECT_TRUE(i.sansZone.isEmpty())
+                            << "picture " << niveau << ": no zone for " << qPrintable(i.sansZone.join(u','));
+                        EXPECT_TRUE(i.dehors.isEmpty())
+                            << "picture " << niveau << ": outside it " << qPrintable(i.dehors.join(u','));
                     }
-                    const bool forme = pr.genre == PrimitiveDessin::Genre::Ellipse ||
-                                       pr.genre == PrimitiveDessin::Genre::Arc ||
-                                       pr.genre == PrimitiveDessin::Genre::Texte;
-                    const QRectF cadre =
-                        QRectF(QPointF(0, 0), QSizeF(sf.TaillePixels())).adjusted(-0.5, -0.5, 0.5, 0.5);
-                    // A text by its ink, as the labels are placed (its line box reaches below the
-                    // baseline of digits); a circle or an arc by its box.
-                    QRectF vu = pr.rectPixels;
-                    if (pr.genre == PrimitiveDessin::Genre::Texte && !pr.texte.isEmpty()) {
-                        const QFontMetricsF fm(sf.PoliceQt());
-                        vu = fm.tightBoundingRect(pr.texte).translated(pr.rectPixels.left(),
-                                                                       pr.rectPixels.top() + fm.ascent());
+
+                    // The sizes written.
+                    // Every marker circle or arc (the angles' among them) and every text inside its picture.
+                    for (size_t i = 0; i < 3; ++i) {
+                        const QStringList& d = dehors[&carte->Pic[i]->Surface()];
+                        EXPECT_TRUE(d.isEmpty()) << "picture " << i << ": " << qPrintable(d.join(QStringLiteral("; ")));
                     }
-                    if (forme && !cadre.contains(vu))
-                        dehors[&sf] << QStringLiteral("kind %1 \"%2\" at %3,%4 %5x%6 in %7x%8")
-                                           .arg(int(pr.genre))
-                                           .arg(pr.texte)
-                                           .arg(vu.x())
-                                           .arg(vu.y())
-                                           .arg(vu.width())
-                                           .arg(vu.height())
-                                           .arg(sf.TaillePixels().width())
-                                           .arg(sf.TaillePixels().height());
-                };
-                {
-                    Accepteur accepteur;
-                    Commande(cas.commande);
-                    QElapsedTimer t;
-                    t.start();
-                    while (t.elapsed() < 300) QApplication::processEvents();
-                }
-                PeintreRoue = peintre;
-                SurfaceDessin::Temoin = nullptr;
-                QMdiSubWindow* sous = fenetre.zoneMdi()->activeSubWindow();
-                ASSERT_NE(sous, nullptr);
-                auto* carte = dynamic_cast<FrmCarte*>(sous->widget());
-                ASSERT_NE(carte, nullptr);
-                parcours::Photographier(sous, cas.commande, QStringLiteral("three pictures"),
-                                        QString::number(cas.commande));
-                for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(carte->Pic[i]->isVisible()) << i;
+                    const Tailles& premiere = tailles[&carte->Pic[0]->Surface()];
+                    const Tailles& principale = tailles[&carte->Pic[1]->Surface()];
+                    const Tailles& troisieme = tailles[&carte->Pic[2]->Surface()];
+                    const QSize a = carte->Pic[0]->size(), b = carte->Pic[1]->size();
+                    ASSERT_EQ(carte->Pic[2]->size(), a);
+                    EXPECT_EQ(troisieme, premiere) << "the third picture is not written as the first";
+                    const int etiquettes0 = TailleEtiquettes(premiere, parNiveau[0].selection);
+                    const int etiquettes1 = TailleEtiquettes(principale, parNiveau[1].selection);
+                    ASSERT_GT(etiquettes0, 0);
+                    ASSERT_GT(etiquettes1, 0);
+                    const double attendu = double(std::max(b.width(), b.height())) / std::max(a.width(), a.height());
+                    EXPECT_NEAR(double(etiquettes1) / etiquettes0, attendu, 0.05)
+                        << "labels " << etiquettes1 << " in the main picture, " << etiquettes0 << " in the first";
 
-                // Every picture drawn: the natal chart (slot 0) in the first, the second chart
-                // (slot 1) in the third, each as one ring; each selected point with its zone inside.
-                std::map<int16_t, Image> parNiveau;
-                for (const Image& i : images) parNiveau[i.niveau] = i;
-                ASSERT_EQ(parNiveau.size(), 3u);
-                EXPECT_EQ(parNiveau[0].slot, 0);
-                EXPECT_EQ(parNiveau[2].slot, 1);
-                for (const auto& [niveau, i] : parNiveau) {
-                    EXPECT_EQ(i.anneaux, 1) << "picture " << niveau;
-                    EXPECT_GE(i.selection, 10) << "picture " << niveau;
-                    EXPECT_TRUE(i.sansZone.isEmpty()) << "picture " << niveau << ": no zone for "
-                                                      << qPrintable(i.sansZone.join(u','));
-                    EXPECT_TRUE(i.dehors.isEmpty()) << "picture " << niveau << ": outside it "
-                                                    << qPrintable(i.dehors.join(u','));
-                }
+                    // What the user reads over the pictures: the technique in the window's caption,
+                    // the first chart and the synastry over the side pictures.
+                    EXPECT_TRUE(sous->windowTitle().startsWith(
+                        Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique))))
+                        << qPrintable(sous->windowTitle());
+                    // Then the first chart's name, and no "&" for the second chart, which has none (the
+                    // sky of the moment).
+                    EXPECT_TRUE(sous->windowTitle().endsWith(QLatin1String("  Jean Raroza")))
+                        << qPrintable(sous->windowTitle());
+                    // The main picture's top-right corner names the technique whole: above the wheel the
+                    // corner has its half of the picture.
+                    const QString technique = Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique));
+                    const QStringList& principaux = textes[&carte->Pic[1]->Surface()];
+                    EXPECT_TRUE(principaux.contains(technique)) << qPrintable(principaux.join(QStringLiteral(" | ")));
+                    for (const QString& t : principaux) EXPECT_FALSE(t.endsWith(QChar(0x2026))) << qPrintable(t);
+                    // Written at the main picture's own size, the same for both commands; its corners
+                    // name no chart of a side picture (the first chart's name and place are over and in
+                    // the first picture).
+                    taillesTechnique.push_back(taillesTextes[&carte->Pic[1]->Surface()][technique]);
+                    for (const QString& t : principaux) {
+                        EXPECT_FALSE(t.contains(QLatin1String("Raroza"))) << qPrintable(t);
+                        EXPECT_FALSE(t.contains(QLatin1String("Paris"))) << qPrintable(t);
+                    }
+                    EXPECT_EQ(carte->LabelData[0]->text(), Ressources::Texte(1345))
+                        << qPrintable(carte->LabelData[0]->text());
+                    EXPECT_EQ(carte->LabelData[2]->text(), Ressources::Texte(1349))
+                        << qPrintable(carte->LabelData[2]->text());
 
-                // The sizes written.
-                // Every marker circle or arc (the angles' among them) and every text inside its picture.
-                for (size_t i = 0; i < 3; ++i) {
-                    const QStringList& d = dehors[&carte->Pic[i]->Surface()];
-                    EXPECT_TRUE(d.isEmpty()) << "picture " << i << ": " << qPrintable(d.join(QStringLiteral("; ")));
-                }
-                const Tailles& premiere = tailles[&carte->Pic[0]->Surface()];
-                const Tailles& principale = tailles[&carte->Pic[1]->Surface()];
-                const Tailles& troisieme = tailles[&carte->Pic[2]->Surface()];
-                const QSize a = carte->Pic[0]->size(), b = carte->Pic[1]->size();
-                ASSERT_EQ(carte->Pic[2]->size(), a);
-                EXPECT_EQ(troisieme, premiere) << "the third picture is not written as the first";
-                const int etiquettes0 = TailleEtiquettes(premiere, parNiveau[0].selection);
-                const int etiquettes1 = TailleEtiquettes(principale, parNiveau[1].selection);
-                ASSERT_GT(etiquettes0, 0);
-                ASSERT_GT(etiquettes1, 0);
-                const double attendu = double(std::max(b.width(), b.height())) / std::max(a.width(), a.height());
-                EXPECT_NEAR(double(etiquettes1) / etiquettes0, attendu, 0.05)
-                    << "labels " << etiquettes1 << " in the main picture, " << etiquettes0 << " in the first";
-
-                // What the user reads over the pictures: the technique in the window's caption,
-                // the first chart and the synastry over the side pictures.
-                EXPECT_TRUE(
-                    sous->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique))))
-                    << qPrintable(sous->windowTitle());
-                // Then the first chart's name, and no "&" for the second chart, which has none (the
-                // sky of the moment).
-                EXPECT_TRUE(sous->windowTitle().endsWith(QLatin1String("  Jean Raroza")))
-                    << qPrintable(sous->windowTitle());
-                // The main picture's top-right corner names the technique whole: above the wheel the
-                // corner has its half of the picture.
-                const QString technique = Ressources::NettoyerLibelle(Ressources::TexteLong(cas.technique));
-                const QStringList& principaux = textes[&carte->Pic[1]->Surface()];
-                EXPECT_TRUE(principaux.contains(technique)) << qPrintable(principaux.join(QStringLiteral(" | ")));
-                for (const QString& t : principaux) EXPECT_FALSE(t.endsWith(QChar(0x2026))) << qPrintable(t);
-                // Written at the main picture's own size, the same for both commands; its corners
-                // name no chart of a side picture (the first chart's name and place are over and in
-                // the first picture).
-                taillesTechnique.push_back(taillesTextes[&carte->Pic[1]->Surface()][technique]);
-                for (const QString& t : principaux) {
-                    EXPECT_FALSE(t.contains(QLatin1String("Raroza"))) << qPrintable(t);
-                    EXPECT_FALSE(t.contains(QLatin1String("Paris"))) << qPrintable(t);
-                }
-                EXPECT_EQ(carte->LabelData[0]->text(), Ressources::Texte(1345));
-                EXPECT_EQ(carte->LabelData[2]->text(), Ressources::Texte(1349));
-
-                // The side pictures keep the corner blocks written over them before their wheel:
-                // the first names the natal chart, its day and its place, the third the place of the
-                // second chart (the sky of the moment, cast at the start chart's place). The chart
-                // entered: Jean Raroza, 15 March 1965 (a Monday) at 14:30 in Paris (2 deg 21' E,
-                // 48 deg 52' N), as the start chart gives it.
-                const QStringList& premiers = textes[&carte->Pic[0]->Surface()];
-                const QStringList& troisiemes = textes[&carte->Pic[2]->Surface()];
-                const auto ligne = [](const QStringList& l, const QString& debut) {
-                    return std::any_of(l.begin(), l.end(), [&](const QString& t) { return t.startsWith(debut); });
-                };
-                const QString lieu = QStringLiteral("2E21 - 48N52  Paris");
-                EXPECT_TRUE(premiers.contains(QStringLiteral("Jean Raroza"))) << qPrintable(premiers.join(u'|'));
-                EXPECT_TRUE(ligne(premiers, QStringLiteral("Lundi 15.Mar.1965 14h 30")))
-                    << qPrintable(premiers.join(u'|'));
-                EXPECT_TRUE(premiers.contains(lieu)) << qPrintable(premiers.join(u'|'));
-                EXPECT_TRUE(troisiemes.contains(lieu)) << qPrintable(troisiemes.join(u'|'));
-            },
-            [] { ThemeDuDemarrage(parcours::kNaissance); });
+                    // The side pictures keep the corner blocks written over them before their wheel:
+                    // the first names the natal chart, its day and its place, the third the place of
+                    // the second chart (the sky of the moment, cast at the start chart's place). The
+                    // chart entered: Jean Raroza, 15 March 1965 (a Monday) at 14:30 in Paris (2 deg
+                    // 21' E, 48 deg 52' N), as the start chart gives it.
+                    const QStringList& premiers = textes[&carte->Pic[0]->Surface()];
+                    const QStringList& troisiemes = textes[&carte->Pic[2]->Surface()];
+                    const auto ligne = [](const QStringList& l, const QString& debut) {
+                        return std::any_of(l.begin(), l.end(), [&](const QString& t) { return t.startsWith(debut); });
+                    };
+                    const QString lieu = QStringLiteral("2E21 - 48N52  Paris");
+                    EXPECT_TRUE(premiers.contains(QStringLiteral("Jean Raroza"))) << qPrintable(premiers.join(u'|'));
+                    EXPECT_TRUE(ligne(premiers, QStringLiteral("Lundi 15.Mar.1965 14h 30")))
+                        << qPrintable(premiers.join(u'|'));
+                    EXPECT_TRUE(premiers.contains(lieu)) << qPrintable(premiers.join(u'|'));
+                    EXPECT_TRUE(troisiemes.contains(lieu)) << qPrintable(troisiemes.join(u'|'));
+                },
+                [] { ThemeDuDemarrage(parcours::kNaissance); });
+        }
+        ASSERT_EQ(taillesTechnique.size(), 2u);
+        EXPECT_GT(taillesTechnique[0], 0);
+        EXPECT_FLOAT_EQ(taillesTechnique[1], taillesTechnique[0]);
     }
-    ASSERT_EQ(taillesTechnique.size(), 2u);
-    EXPECT_GT(taillesTechnique[0], 0);
-    EXPECT_FLOAT_EQ(taillesTechnique[1], taillesTechnique[0]);
+    servicesEntree.InstantPresent = horloge;
 }
 
 // The three-picture window printed: the page holds the three pictures side by side as the window

@@ -245,7 +245,8 @@ TEST(CyclesCourbes, TheLatitudeAgainstTheLongitude)
 
 // The labels at the edges follow half of the charts' glyph size (OptInt 8) away from 100 %: the
 // labels of a curve of the Sun at both ends of the plot take 1.5 times their size at 200 % and
-// three quarters of it at 50 % (no size given counts as 100 %); the axis' numbers keep their size.
+// three quarters of it at 50 % (no size given counts as 100 %); the longitude axis' numbers keep
+// their own size, 85 hundredths of the 9.75 points of the labels' band.
 TEST(CyclesCourbes, TheEdgeLabelsFollowHalfTheChartsGlyphSize)
 {
     env_ephemerides::Preparer();
@@ -275,7 +276,7 @@ TEST(CyclesCourbes, TheEdgeLabelsFollowHalfTheChartsGlyphSize)
         ASSERT_GT(normale, 0);
         EXPECT_NEAR(tailles[tailles.size() - 1], normale * c.facteur, 1e-4);
         EXPECT_NEAR(tailles[tailles.size() - 2], normale * c.facteur, 1e-4);
-        EXPECT_NEAR(tailles.front(), 9.75, 1e-4);
+        EXPECT_NEAR(tailles.front(), 0.85 * 9.75, 1e-4);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "astro/FichiersEphemerides.h"
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
+#include "core/Ressources.h"
 #include "ephemeris/Aspectarian.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/PositionsJour.h"
@@ -16,6 +17,7 @@
 #include "options/Options.h"
 #include "options/OptionsVoisins.h"
 #include "options/forms/AideDialoguesForms.h"
+#include "shell/GestionLangue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -282,6 +284,42 @@ TEST_F(DialogueEphemerides, LeavingTheLatitudeBoxBeyondTheSystemsLimitIsRefused)
     d.TxtLat->setText(QStringLiteral("66.30"));
     emit d.TxtLat->editingFinished();
     EXPECT_EQ(boites.textes.size(), 1);
+}
+
+// The labels of both frames end with the colon of the language: " :" in French, ":" in English.
+TEST_F(DialogueEphemerides, TheLabelsTakeTheColonOfTheLanguage)
+{
+    const struct {
+        int16_t langue;
+        const char* code;
+        QStringList libelles, cadres;
+    } cas[] = {
+        {2,
+         "US",
+         {QStringLiteral("Year:"), QStringLiteral("Sidereal Ephemerides:"),
+          QStringLiteral("Latitude (degrees.Minutes):")},
+         {QStringLiteral("House System:")}},
+        {1,
+         "FR",
+         {QStringLiteral("Année :"), QStringLiteral("Ephémérides Sidérales :"),
+          QStringLiteral("Latitude (degrés.Minutes) :")},
+         {QStringLiteral("Système Maisons :")}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        LangueCourante = c.langue;
+        CodeLangueTexte = QString::fromLatin1(c.code);
+        ASSERT_TRUE(Ressources::ChargerLangue(true));
+        GestionLangue::AppliquerSeparateurDeuxPoints();
+        QStringList libelles, cadres;
+        for (const int16_t commande : {549, 550}) {
+            EpGenererEph d(commande);
+            for (const QLabel* l : d.findChildren<QLabel*>()) libelles << l->text();
+            for (const QGroupBox* g : d.findChildren<QGroupBox*>()) cadres << g->title();
+        }
+        for (const QString& l : c.libelles) EXPECT_TRUE(libelles.contains(l)) << qPrintable(libelles.join(u'|'));
+        for (const QString& t : c.cadres) EXPECT_TRUE(cadres.contains(t)) << qPrintable(cadres.join(u'|'));
+    }
 }
 
 // The dialog opens centred across the main window, a little above its middle (35 % of the height

@@ -304,6 +304,41 @@ TEST(EphemerideGraphique, GraduationsByHarmonicAndForDeclinations)
     EXPECT_NEAR(FractionEchelle(p, 100 * M_PI / 180), 0.1111111111, 1e-9);   // 4 x 100° = 400° -> 40° of 360
 }
 
+// The numbers of the longitude axis: the majors and the last graduation, each in the grey of its
+// tick (dark for a major, light for the others), at 85 hundredths of the size of the declinations'
+// numbers. Under harmonic 7 the axis ends at 51.43°, between two majors of 2°: a minor numbered.
+TEST(EphemerideGraphique, TheLongitudeNumbersTakeTheirTicksGreyInSmallerType)
+{
+    const auto nombres = [](bool declinaison, int harmonique) {
+        ParametresGraphique p;
+        p.declinaison = declinaison;
+        p.harmonique = harmonique;
+        p.points = {};
+        SurfaceEnregistreuse& s = Surface();
+        Dessiner(s, p, [](int16_t, double) { return 0.0; });
+        std::vector<std::pair<QString, PrimitiveDessin>> r;
+        for (const auto& x : s.Primitives())
+            if (x.genre == PrimitiveDessin::Genre::Texte) r.emplace_back(x.texte, x);
+        return r;
+    };
+    const auto declinaisons = nombres(true, 1);
+    ASSERT_FALSE(declinaisons.empty());
+    const double taille = declinaisons.front().second.police.Size;
+    const auto un = nombres(false, 1);
+    ASSERT_EQ(un.size(), 13u);   // 0 to 360 every 30°
+    for (const auto& [texte, x] : un) {
+        EXPECT_NEAR(x.police.Size, 0.85 * taille, 1e-3) << qPrintable(texte);
+        EXPECT_EQ(x.couleur, 0x808080) << qPrintable(texte);
+    }
+    const auto sept = nombres(false, 7);
+    ASSERT_EQ(sept.size(), 27u);   // 0 to 50 every 2°, then 51.43
+    EXPECT_EQ(sept.back().first, QStringLiteral("51.43"));
+    EXPECT_EQ(sept.back().second.couleur, 0xC0C0C0);
+    EXPECT_NEAR(sept.back().second.police.Size, 0.85 * taille, 1e-3);
+    EXPECT_EQ(sept[25].first, QStringLiteral("50"));
+    EXPECT_EQ(sept[25].second.couleur, 0x808080);
+}
+
 }  // namespace
 
 }  // namespace essai_ephemeride_graphique

@@ -6,6 +6,7 @@
 
 #include "EnvironnementEphemerides.h"
 #include "ImpressionPdf.h"
+#include "common/LignesPdf.h"
 #include "core/GestionFontes.h"
 #include "core/Messages.h"
 #include "ephemeris/CadresPage.h"
@@ -16,7 +17,6 @@
 #include "platform/SurfaceEnregistreuse.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -325,34 +325,6 @@ TEST_F(PagesTableaux, TheMonthInEighteenPointsAndTheContentInTen)
     Page(0, 2024, 3, mensuelle);
     EXPECT_NEAR(TailleTexte(mensuelle, QStringLiteral("MARS 2024"), &surLaPage), mois, 1e-3);
     EXPECT_TRUE(surLaPage);
-}
-
-// The lines of each page of a PDF file as poppler-utils' pdftotext reads its words (-bbox): the words
-// that stand on one base line, left to right, one space between them.
-std::vector<QStringList> LignesPagesPdf(const QString& chemin)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), chemin, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression mot(QStringLiteral(
-        "<word xMin=\"([-0-9.]+)\" yMin=\"[-0-9.]+\" xMax=\"[-0-9.]+\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
-    std::vector<QStringList> pages;
-    for (const QString& page : xml.split(QStringLiteral("<page")).mid(1)) {
-        std::map<long, std::map<double, QString>> lignes;   // base line in hundredths, then x
-        for (auto it = mot.globalMatch(page); it.hasNext();) {
-            const auto m = it.next();
-            lignes[std::lround(m.captured(2).toDouble() * 100)][m.captured(1).toDouble()] = m.captured(3);
-        }
-        QStringList textes;
-        for (const auto& [y, mots] : lignes) {
-            QStringList l;
-            for (const auto& [x, t] : mots) l << t;
-            textes << l.join(u' ');
-        }
-        pages.push_back(textes);
-    }
-    return pages;
 }
 
 // The declinations of January to March 2024 printed as the user prints them: two months a sheet, each

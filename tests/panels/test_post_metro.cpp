@@ -462,6 +462,36 @@ TEST_F(ChoixPostMetro, TheDialogFitsA1024By768ScreenWithItsButtonsInColumnsOfFiv
     CommandeCarte = 254;
 }
 
+// The buttons' captions come from the language library with their accelerator marks ("A&nnuler",
+// text 1074 of langlib/texts/FR.txt): the face writes the marked letter underlined, as the system's
+// text call does, never the "&" itself, and a doubled "&&" as one "&". So a marked caption differs
+// from the bare one by the underline alone, one or two rows of pixels.
+TEST(PresentationsPostMetro, TheButtonsWriteTheirAcceleratorMarksAsTheSystemsTextCallDoes)
+{
+    auto image = [](const QString& tag) {
+        QWidget fond;
+        BoutonPostMetro b(tag, 0x804020, &fond);
+        b.setFixedSize(160, 45);
+        return b.grab().toImage();
+    };
+    auto lignesDifferentes = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+            bool differe = false;
+            for (int x = 0; x < std::min(a.width(), b.width()) && !differe; ++x)
+                differe = a.pixel(x, y) != b.pixel(x, y);
+            n += differe ? 1 : 0;
+        }
+        return n;
+    };
+    const QImage marquee = image(QStringLiteral("A&nnuler|Annuler")), nue = image(QStringLiteral("Annuler|Annuler"));
+    const int lignes = lignesDifferentes(marquee, nue);
+    EXPECT_GE(lignes, 1) << "the marked letter is underlined";
+    EXPECT_LE(lignes, 2) << "the marked caption is written as the bare one but for its underline";
+    // "8 && 12" (the phases' choice of command 69) shows its "&" where a lone "&" would go.
+    EXPECT_GT(lignesDifferentes(image(QStringLiteral("8 && 12|x")), image(QStringLiteral("8  12|x"))), 2);
+}
+
 // Each frame of the dialog reads its whole title, in the four languages: a title wider than its
 // frame is written smaller (as the options' captions are), e.g. the progressed new moon's "Nombre de
 // nouvelles lunes du tableau :" (text 3428 of langlib/texts/FR.txt) in its column of 3800 twips.

@@ -7,6 +7,7 @@
 
 #include "charts/Saisie.h"
 #include "core/CartesSlots.h"
+#include "core/ChoixTableauRecherche.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/GestionFontes.h"
@@ -310,6 +311,50 @@ TEST_F(GenresTableauxTest, DateSearchResultsFollowTheDisplayModeAndTheCommand)
         EXPECT_EQ(ColonneTriTableau, c.colonneTri);
     }
     OptInt = gardeOpt;
+    SortieRecherche = gardeSortie;
+    CommandePrecedente = gardePrecedente;
+}
+
+// The house columns of a transits search (the moving point's house at the date, the reached
+// point's house) are offered when the chart the search runs on has houses: the level-3 chart when
+// the search was asked for on it, else the natal chart. A chart without a time has none (-6).
+TEST_F(GenresTableauxTest, TheHouseColumnsFollowTheChartTheSearchRunsOn)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    const auto gardeOpt = OptInt;
+    const auto gardeMaisons = SystemeMaisonsSlot;
+    const int16_t gardeSortie = SortieRecherche, gardePrecedente = CommandePrecedente;
+    const Restaurer<bool> niveau3(RechercheSurNiveau3);
+    struct Cas {
+        const char* nom;
+        bool surNiveau3;
+        int16_t maisons0, maisons3;
+        std::vector<int16_t> codes;
+    };
+    const std::vector<int16_t> avec{36, 33, 28, 35, 32, 37, 27, 38, 39, 7}, sans{36, 33, 35, 32, 37, 38, 39, 7};
+    const Cas cas[] = {
+        {"natal chart with houses", false, 0, -6, avec},
+        {"natal chart without a time", false, -6, 0, sans},
+        {"on the level-3 chart, which has houses", true, -6, 0, avec},
+        {"on the level-3 chart, which has no time", true, 0, -6, sans},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Glyphes(false);
+        OptInt[88] = 1;
+        OptInt[103] = OptInt[266] = 0;
+        OptInt[234] = OptInt[235] = 1;
+        CommandeCourante = CommandePrecedente = 106;
+        CommandeCarte = 106;
+        SortieRecherche = 1;
+        SystemeMaisonsSlot[0] = c.maisons0;
+        SystemeMaisonsSlot[3] = c.maisons3;
+        RechercheSurNiveau3 = c.surNiveau3;
+        ASSERT_TRUE(GenresTableaux::DefinirColonnesTableau(11));
+        EXPECT_EQ(CodesColonnesTableau, c.codes);
+    }
+    OptInt = gardeOpt;
+    SystemeMaisonsSlot = gardeMaisons;
     SortieRecherche = gardeSortie;
     CommandePrecedente = gardePrecedente;
 }

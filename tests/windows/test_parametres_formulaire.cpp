@@ -286,7 +286,9 @@ TEST_F(FormulaireParametres, ADoubleClickOnTheTownsFrameTakesTheirBoxesBackToThe
     auto* cadre = qobject_cast<QGroupBox*>(form.Widget(&modele.CadLieuLocal));
     ASSERT_NE(cadre, nullptr);
     ASSERT_TRUE(cadre->isVisible());
-    EXPECT_EQ(cadre->title(), QStringLiteral("Zodiv Asc & MC Local : calculer pour la ville ci-dessous"));
+    // Text 4557 "Zodiv Asc && MC Local" of the French texts: the frame reads one "&" between Asc and MC,
+    // which a group box's title writes "&&" (a lone "&" before the blank underlined it: "Asc _MC").
+    EXPECT_EQ(cadre->title(), QStringLiteral("Zodiv Asc && MC Local : calculer pour la ville ci-dessous"));
     std::vector<QComboBox*> villes;
     for (const Controle& c : modele.ComLieuLocal) {
         auto* b = qobject_cast<QComboBox*>(form.Widget(&c));
