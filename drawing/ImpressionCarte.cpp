@@ -42,6 +42,16 @@ bool ImpressionPaysage() {
     return false;
 }
 
+// A rectangle of the page carried through a change of coordinates (user units to the device's pixels
+// or back), corner by corner.
+template <typename Conversion>
+RectangleSimple Reporter(const RectangleSimple& r, Conversion conversion) {
+    const QPointF a = conversion(QPointF(r.gauche, r.haut));
+    const QPointF b = conversion(QPointF(r.droite, r.bas));
+    return RectangleSimple{static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
+                           static_cast<float>(b.y())};
+}
+
 bool PagePaysage(const SurfaceDessin& papier) {
     auto* imprimante = dynamic_cast<const SurfaceImprimante*>(&papier);
     return imprimante ? imprimante->Orientation() == 2 : papier.ScaleWidth() > std::abs(papier.ScaleHeight());
@@ -88,14 +98,9 @@ void PlacerNiveauPage() {
     SurfaceDessin* papier = Surfaces.imprimante;
     if (!papier) return;
     ReglerEchelleNiveau(*papier, PagePaysage(*papier));
-    const auto unites = [papier](const RectangleSimple& r) {
-        const QPointF a = papier->DepuisPixels(QPointF(r.gauche, r.haut));
-        const QPointF b = papier->DepuisPixels(QPointF(r.droite, r.bas));
-        return RectangleSimple{static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
-                               static_cast<float>(b.y())};
-    };
-    ZoneDessinPage = unites(ZonePageCartePixels);
-    ZoneCartePage = unites(ZoneCarteImprimeePixels);
+    const auto unites = [papier](QPointF q) { return papier->DepuisPixels(q); };
+    ZoneDessinPage = Reporter(ZonePageCartePixels, unites);
+    ZoneCartePage = Reporter(ZoneCarteImprimeePixels, unites);
     ZoneCarteImprimee = GetCadreNiveauPage();
 }
 
@@ -286,14 +291,9 @@ void PreparerPageImprimante(bool avecTitres) {
     CadreCartePage = ZoneCartePage;
     // A level picture of a sheet of several has its corner blocks in its own part of the sheet.
     ZoneCarteImprimee = NombreImagesFenetre > 1 ? GetCadreNiveauPage() : ZoneCartePage;
-    const auto pixels = [papier](const RectangleSimple& r) {
-        const QPointF a = papier->VersPixels(QPointF(r.gauche, r.haut));
-        const QPointF b = papier->VersPixels(QPointF(r.droite, r.bas));
-        return RectangleSimple{static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
-                               static_cast<float>(b.y())};
-    };
-    ZonePageCartePixels = pixels(ZoneDessinPage);
-    ZoneCarteImprimeePixels = pixels(ZoneCartePage);
+    const auto pixels = [papier](QPointF q) { return papier->VersPixels(q); };
+    ZonePageCartePixels = Reporter(ZoneDessinPage, pixels);
+    ZoneCarteImprimeePixels = Reporter(ZoneCartePage, pixels);
     const bool commande458 =
         ServicesImpression.EstCommandeAffichee ? ServicesImpression.EstCommandeAffichee(458) : CommandeCarte == 458;
     if (avecTitres && !commande458) DessinerTitresCarte(ZoneCartePage);
