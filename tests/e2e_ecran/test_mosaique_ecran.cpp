@@ -98,6 +98,8 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
         QDateTime(QDate(2026, 12, 19), QTime(5, 40), Qt::UTC), QDateTime(QDate(2026, 12, 19), QTime(8, 10), Qt::UTC),
         QDateTime(QDate(2026, 12, 20), QTime(6, 0), Qt::UTC),  QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC),
         QDateTime(QDate(1987, 6, 15), QTime(0, 0), Qt::UTC),   QDateTime(QDate(2031, 3, 21), QTime(18, 30), Qt::UTC),
+        // A glyph of the outer row of the third picture's ring stands at its foot.
+        QDateTime(QDate(2026, 12, 20), QTime(6, 20), Qt::UTC), QDateTime(QDate(2026, 12, 20), QTime(6, 45), Qt::UTC),
     };
     for (const QDateTime& moment : moments) {
         SCOPED_TRACE(moment.toString(Qt::ISODate).toStdString());
