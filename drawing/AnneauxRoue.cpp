@@ -296,6 +296,31 @@ QSizeF TailleEncreSymbolePoint(int16_t glyphe, float k)
     return mesures[cle] = e.isValid() ? e.size() : QSizeF();
 }
 
+// A glyph of the outer row of a ring stands whole inside its picture: where the wheel fills the
+// picture (the height of a side picture of the three-picture layout) it comes in along its radius,
+// never below the glyph circle, until its ink is inside.
+void GarderDansImage(PositionSymbole& p, int32_t couleur, float k, int16_t glyphe, int16_t itemClic)
+{
+    const SurfaceDessin* s = GR1::SurfaceCourante();
+    if (!s || p.rayon <= RayonSymboles) return;
+    const QRectF cadre(QPointF(0, 0), QSizeF(s->TaillePixels()));
+    const auto dedans = [&](float r) {
+        GR::OuvrirEmprise(true);
+        GR1::DessinerSymbolePoint(couleur, k, TailleSymboles, glyphe, itemClic, r * p.cx, r * p.sy);
+        const QRectF e = GR::FermerEmprise();
+        return !e.isValid() || cadre.contains(e);
+    };
+    if (dedans(p.rayon) || !dedans(RayonSymboles)) return;
+    float r1 = RayonSymboles, r2 = p.rayon;
+    for (int i = 0; i < 12; ++i) {
+        const float m = (r1 + r2) / 2;
+        (dedans(m) ? r1 : r2) = m;
+    }
+    p.rayon = r1;
+    p.x = r1 * p.cx;
+    p.y = r1 * p.sy;
+}
+
 }  // namespace
 
 PositionSymbole CalculerPositionSymbole(int16_t rang, int16_t indicePosition, float angleAffiche)
@@ -706,7 +731,7 @@ void DessinerPointAnneau(int16_t rang)
     const int32_t couleur = GestionCouleurs::CouleurPoint(g.codeCouleur);
 
     RotationRoue = RotationSlot[size_t(s)];
-    const PositionSymbole p = CalculerPositionSymbole(rang, indicePosition, affiche);
+    PositionSymbole p = CalculerPositionSymbole(rang, indicePosition, affiche);
     if (p.largeurPlace > 0 && p.hauteurPlace > 0) {
         // A glyph keeps to its place in its cell, four fifths of it (a gap to the next glyph).
         const QSizeF e = TailleEncreSymbolePoint(glyphe, k);
@@ -715,6 +740,7 @@ void DessinerPointAnneau(int16_t rang)
     }
     const bool premier = PremierAnneau();
     if (!angle) {
+        GarderDansImage(p, couleur, k, glyphe, itemClic);
         bool repere = false;
         float at = 0;
         if (GRM::EstMaisonsMondaines()) {

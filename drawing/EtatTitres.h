@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <functional>
 
+class SurfaceDessin;
+
 // ---- Date lines ----
 // While set, the compact date line shows a slot's moment without shifting it to local time.
 inline bool DateSansDecalage = false;
@@ -52,6 +54,10 @@ struct CartouchesBas {
     float finGauche = 0, debutDroite = 0, haut = 0;
 };
 inline CartouchesBas CartouchesBasTitre;
+// The chart picture whose preparation has just written its background and corner blocks over its
+// clearing (none: nullptr). The wheel drawn next on it keeps them instead of clearing the picture
+// again; the chart drawing forgets the picture once it has drawn.
+inline SurfaceDessin* ImageTitreeAvantRoue = nullptr;
 // One-shot value of the caption of commands 74, 104 and 604 (0 none); cleared by the surface
 // preparation and by the caption block that shows it.
 inline float ValeurTitre = 0;

@@ -419,6 +419,10 @@ void EcrireEtiquetteDegre(EtiquetteDegre e)
                 o = Arrondi(o);
                 if (type == 4) o = Arrondi(o * 0.85f);
                 if (type == 17) o = Arrondi(o * 0.75f);
+                // A landscape page is lower than it is wide: its labels keep their two parts closer.
+                if (ModeAffichage == 7 && Surfaces.imprimante &&
+                    Surfaces.imprimante->Width() > Surfaces.imprimante->Height())
+                    o = Arrondi(o * 0.6f);
                 float ri = r - 0.2f * o, re = r + 0.6f * o;
                 if (CodeDemarrage != 62) {
                     if (raide) {

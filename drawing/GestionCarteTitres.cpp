@@ -405,6 +405,7 @@ void DessinerCadrePage(const RectangleSimple& cadre)
 
 void DessinerTitresCarte(const RectangleSimple& cadre)
 {
+    ImageTitreeAvantRoue = ImageCourante();
     if (!GR::EstDiagrammeSeptenaire()) DessinerFondFenetre(cadre);
     if (ModeAffichage == 7) {
         DessinerCadrePage(cadre);

@@ -42,8 +42,71 @@ bool ImpressionPaysage() {
     return false;
 }
 
+// A rectangle of the page carried through a change of coordinates (user units to the device's pixels
+// or back), corner by corner.
+template <typename Conversion>
+RectangleSimple Reporter(const RectangleSimple& r, Conversion conversion) {
+    const QPointF a = conversion(QPointF(r.gauche, r.haut));
+    const QPointF b = conversion(QPointF(r.droite, r.bas));
+    return RectangleSimple{static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
+                           static_cast<float>(b.y())};
+}
+
+bool PagePaysage(const SurfaceDessin& papier) {
+    auto* imprimante = dynamic_cast<const SurfaceImprimante*>(&papier);
+    return imprimante ? imprimante->Orientation() == 2 : papier.ScaleWidth() > std::abs(papier.ScaleHeight());
+}
+
+// The printer's scale for the level being drawn (NiveauCourant of the window's level pictures: the
+// pictures share the sheet, the levels drawn as rings of one wheel do not): the level's size and
+// place on the sheet, and the base text size on paper. Returns the printed size factor.
+float ReglerEchelleNiveau(SurfaceDessin& papier, bool paysage) {
+    EntreeEchellePage e;
+    e.niveaux = NombreImagesFenetre;
+    e.niveau = NiveauCourant;
+    e.paysage = paysage;
+    e.pageGraphique = EstPageGraphique();
+    e.titreEtendu = TI::GetDispositionTitre() == 1 && ServicesImpression.EstCommandePageEtendue &&
+                    ServicesImpression.EstCommandePageEtendue(CommandeCarte);
+    e.agrandissement = OptInt[63];
+    e.reglette = GRZ::AfficherReglette(CommandeCarte);
+    e.premierSlotDessin = SlotsDessin[0];
+    const EchellePage echelle = CalculerEchellePage(e);
+    papier.SetScaleMode(0);
+    papier.SetScaleWidth(echelle.largeur);
+    papier.SetScaleHeight(echelle.hauteur);
+    papier.SetScaleLeft(echelle.gauche);
+    papier.SetScaleTop(echelle.haut);
+    {
+        Restaurer<int16_t> mode(ModeAffichage);
+        ModeAffichage = kModeImprimante;
+        GR1::CalculerRapportSurface();
+    }
+    const float t = GetTailleImpression(true);
+    const float papierFacteur = ServicesImpression.FormatPapier ? ServicesImpression.FormatPapier() : 1.0f;
+    const bool cadranZero = !ServicesDesTitres.OptionCadranCourant || ServicesDesTitres.OptionCadranCourant() == 0;
+    TailleBasePolice[5] = TailleTexteImpression(t, cadranZero, echelle.facteurNiveau, papierFacteur, OptInt[28],
+                                                paysage && (TypeDisposition == 2 || TypeDisposition == 3));
+    return t;
+}
+
+// A further level picture of the sheet (the page was set up for the first one printed): the
+// printer's scale is set for it, and the page's zones, kept in the device's pixels, are read again
+// in that scale, so that the level's frame, corner blocks and wheel go to its place on the sheet at
+// its size.
+void PlacerNiveauPage() {
+    SurfaceDessin* papier = Surfaces.imprimante;
+    if (!papier) return;
+    ReglerEchelleNiveau(*papier, PagePaysage(*papier));
+    const auto unites = [papier](QPointF q) { return papier->DepuisPixels(q); };
+    ZoneDessinPage = Reporter(ZonePageCartePixels, unites);
+    ZoneCartePage = Reporter(ZoneCarteImprimeePixels, unites);
+    ZoneCarteImprimee = GetCadreNiveauPage();
+}
+
 void TracerNiveau() {
     if (ModeAffichage == kModeImprimante) {
+        PlacerNiveauPage();
         CadreCartePage = GetCadreNiveauPage();
         DessinerTitresCarte(CadreCartePage);
         Appeler(ServicesImpression.TracerCarte);
@@ -173,44 +236,14 @@ void PreparerPageImprimante(bool avecTitres) {
         return;
     }
     const bool tb = ImpressionPaysage();
-    const bool paysage = [&] {
-        auto* imprimante = dynamic_cast<SurfaceImprimante*>(papier);
-        return imprimante ? imprimante->Orientation() == 2 : papier->ScaleWidth() > std::abs(papier->ScaleHeight());
-    }();
-    const float papierFacteur = ServicesImpression.FormatPapier ? ServicesImpression.FormatPapier() : 1.0f;
+    const bool paysage = PagePaysage(*papier);
     Appeler(ServicesImpression.VerifierPolicesImprimante);
     if (ServicesImpression.NomPolicePapier) papier->Font().Name = ServicesImpression.NomPolicePapier();
     papier->SetDrawStyle(0);
     GR::SetEpaisseurTraitAnneau(1);
     if (TailleBasePolice[5] > 4) papier->Font().Size = TailleBasePolice[5];
 
-    EntreeEchellePage e;
-    // The level pictures of the window share the page; levels drawn as rings of one wheel do not.
-    e.niveaux = NombreImagesFenetre;
-    e.niveau = NiveauCourant;
-    e.paysage = paysage;
-    e.pageGraphique = EstPageGraphique();
-    e.titreEtendu = TI::GetDispositionTitre() == 1 && ServicesImpression.EstCommandePageEtendue &&
-                    ServicesImpression.EstCommandePageEtendue(CommandeCarte);
-    e.agrandissement = OptInt[63];
-    e.reglette = GRZ::AfficherReglette(CommandeCarte);
-    e.premierSlotDessin = SlotsDessin[0];
-    const EchellePage echelle = CalculerEchellePage(e);
-    papier->SetScaleMode(0);
-    papier->SetScaleWidth(echelle.largeur);
-    papier->SetScaleHeight(echelle.hauteur);
-    papier->SetScaleLeft(echelle.gauche);
-    papier->SetScaleTop(echelle.haut);
-    {
-        Restaurer<int16_t> mode(ModeAffichage);
-        ModeAffichage = kModeImprimante;
-        GR1::CalculerRapportSurface();
-    }
-
-    const float t = GetTailleImpression(true);
-    const bool cadranZero = !ServicesDesTitres.OptionCadranCourant || ServicesDesTitres.OptionCadranCourant() == 0;
-    TailleBasePolice[5] = TailleTexteImpression(t, cadranZero, echelle.facteurNiveau, papierFacteur, OptInt[28],
-                                                paysage && (TypeDisposition == 2 || TypeDisposition == 3));
+    const float t = ReglerEchelleNiveau(*papier, paysage);
 
     const GRZ::ZoneDessin zone = GRZ::GetZoneDessin();
     ZoneDessinPage = {zone.gauche, zone.haut, zone.droite, zone.bas};
@@ -247,7 +280,7 @@ void PreparerPageImprimante(bool avecTitres) {
             // The wheel is drawn about the origin: the origin moves to the middle of the chart's
             // zone, above the table, so that its lowest labels do not run into the table's rows.
             const float milieu = (ZoneCartePage.haut + ZoneCartePage.bas) / 2;
-            papier->SetScaleTop(echelle.haut - milieu);
+            papier->SetScaleTop(papier->ScaleTop() - milieu);
             for (RectangleSimple* z : {&ZoneDessinPage, &ZoneCartePage}) {
                 z->haut -= milieu;
                 z->bas -= milieu;
@@ -256,15 +289,11 @@ void PreparerPageImprimante(bool avecTitres) {
         BordDroitCartePage = t > 1.05f ? ZoneCartePage.droite / t * 10000.0f : ZoneCartePage.droite;
     }
     CadreCartePage = ZoneCartePage;
-    ZoneCarteImprimee = ZoneCartePage;
-    const auto pixels = [papier](const RectangleSimple& r) {
-        const QPointF a = papier->VersPixels(QPointF(r.gauche, r.haut));
-        const QPointF b = papier->VersPixels(QPointF(r.droite, r.bas));
-        return RectangleSimple{static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(b.x()),
-                               static_cast<float>(b.y())};
-    };
-    ZonePageCartePixels = pixels(ZoneDessinPage);
-    ZoneCarteImprimeePixels = pixels(ZoneCartePage);
+    // A level picture of a sheet of several has its corner blocks in its own part of the sheet.
+    ZoneCarteImprimee = NombreImagesFenetre > 1 ? GetCadreNiveauPage() : ZoneCartePage;
+    const auto pixels = [papier](QPointF q) { return papier->VersPixels(q); };
+    ZonePageCartePixels = Reporter(ZoneDessinPage, pixels);
+    ZoneCarteImprimeePixels = Reporter(ZoneCartePage, pixels);
     const bool commande458 =
         ServicesImpression.EstCommandeAffichee ? ServicesImpression.EstCommandeAffichee(458) : CommandeCarte == 458;
     if (avecTitres && !commande458) DessinerTitresCarte(ZoneCartePage);

@@ -432,7 +432,12 @@ void TracerCarte()
     p.niveauImage = std::clamp<int16_t>(NiveauCourant, 0, 2);
     p.familleAspects = FamilleAspectsRedessin;
     if (ZodiaqueEsoterique()) p.flecheRotation = OptInt[92];
-    p.effacer = !DessinsSuperposes;
+    // The wheel goes on a cleared picture. The printed page and a chart picture whose preparation
+    // has just written its background and corner blocks are cleared already and hold what must stay:
+    // the page its frame, its titles and the other pictures of the sheet; the side pictures of a
+    // window of several their titles.
+    p.effacer = !DessinsSuperposes && ModeAffichage != 7 && surface != ImageTitreeAvantRoue;
+    ImageTitreeAvantRoue = nullptr;
     p.choixAspects = ChoixAspectsRedessin;
     if (p.aspects && ModeAffichage != 7 && ModeAffichageAspects != 1) ChoisirSlotsAspects(false, NiveauCourant);
     PeintreRoue(*surface, p);

@@ -16,6 +16,7 @@
 #include "drawing/ZonesClic.h"
 #include "shell/InstallationCommandes.h"
 #include "options/OptionsFichier.h"
+#include "options/ListesPoints.h"
 #include "options/Orbes.h"
 #include "techniques/ReglesTraditionnelles.h"
 #include "platform/PeintreSurface.h"
@@ -870,7 +871,129 @@ TEST_F(Roue, ThePhasesOfASpecialValueRingKeepTheirGlyphsClickRadius)
     }
 }
 
+// The crown wheels draw the glyphs at a size halfway between the glyph size option and 100 %
+// (60 % gives 80 %, 140 % gives 120 %), and the outer crown (type 2) a fifth smaller again when
+// more than 16 points of the chart are shown: its one ring then holds them side by side. The
+// classic wheel takes the option as it stands. The Sun's glyph is measured against the same wheel
+// drawn at 100 % with the fixture's 14 points.
+TEST_F(Roue, TheCrownWheelsDrawTheGlyphsHalfwayToTheirFullSize)
+{
+    struct Cas {
+        int16_t type, taille, points;
+        double attendu;   // the Sun's glyph against the same wheel at 100 % with 14 points
+    };
+    const Cas cas[] = {{1, 60, 14, 0.8},   {1, 140, 14, 1.2}, {2, 100, 16, 1.0},
+                       {2, 100, 17, 0.8},  {2, 60, 17, 0.64}, {0, 60, 14, 0.6}};
+    // The Sun's character of the symbol font, which the surface writes in the font's private range.
+    const QString caractere = GR1::GetSymbolePoint(0).Texte;
+    ASSERT_EQ(caractere.size(), 1);
+    const QString soleil(QChar(0xF000 + caractere.at(0).unicode()));
+    const QString selection = OptStr[10].leftJustified(47, u'0');
+    // The planets and angles of the fixture (14 points), and as many of the next points as asked.
+    const auto montrer = [&](int points) {
+        QString choix = selection;
+        for (int16_t q = 10; q < 19; ++q) {
+            const bool montre = q - 10 < points - 14;
+            choix[q] = montre ? u'1' : u'0';
+            LongitudePoint[0][size_t(q)] = montre ? (12.0 + 37 * (q - 10)) * kDeg : kSansValeur;
+        }
+        OptStr[10] = OptStr[11] = OptStr[20] = choix;
+    };
+    // The size of the Sun's glyph drawn on the wheel of a type at a glyph size option.
+    const auto taille = [&](int16_t type, int16_t option) {
+        ecran->Vider();
+        OptInt[8] = option;
+        Dessiner(type);
+        float t = 0;
+        for (const auto& p : DeGenre(*ecran, PrimitiveDessin::Genre::Texte))
+            if ((p.texte == soleil || p.texte == caractere) && p.police.Name.startsWith(QLatin1String("Velmor")))
+                t = std::max(t, p.police.Size);
+        return t;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.taille << " %, " << c.points << " points");
+        montrer(14);
+        const float base = taille(c.type, 100);
+        ASSERT_GT(base, 0);
+        montrer(c.points);
+        ASSERT_EQ(GestionOptions::CompterPointsAffiches(0, 1), c.points);
+        EXPECT_NEAR(taille(c.type, c.taille) / base, c.attendu, 0.02);
+    }
+}
+
+// The centre of a crown wheel: a band of sign arcs between its two grey circles, in the signs' own
+// colours when every sign takes its own (colour mode 1), else the light grey of the centre on the
+// six signs of even rank (Aries, Gemini, Leo...) with the odd ones left empty; the two circles of
+// the zodiac crown are drawn in the wheel's circle colour unless the first sign takes its own.
+TEST_F(Roue, TheCentreOfACrownWheelShowsTheSignArcsAndTheCrownItsCircles)
+{
+    const int32_t cercle = GestionCouleurs::RGB(10, 120, 30);
+    for (const bool propres : {false, true}) {
+        SCOPED_TRACE(propres ? "the signs' own colours" : "the centre grey");
+        ecran->Vider();
+        OptCouleur[180] = cercle;
+        for (int i = 0; i < 12; ++i) {
+            OptCouleur[size_t(123 + i)] = propres ? 1 : 0;
+            OptCouleur[size_t(135 + i)] = GestionCouleurs::RGB(20 * i, 255 - 20 * i, 100);
+        }
+        Dessiner(1);
+        const float c = RayonsRoue[17];
+        const float milieu = c + 2.5f * EchelleCarte;
+        std::map<int32_t, int> arcs;   // colour -> arcs of the band
+        int anneauxCouronne = 0;
+        for (const auto& p : ecran->Primitives()) {
+            if (p.genre == PrimitiveDessin::Genre::Arc && std::abs(p.rayon - milieu) < 0.01) ++arcs[p.couleur];
+            if (p.genre == PrimitiveDessin::Genre::Ellipse && p.couleur == cercle &&
+                (std::abs(p.rayon - RayonsRoue[0]) < 0.01 || std::abs(p.rayon - RayonsRoue[1]) < 0.01))
+                ++anneauxCouronne;
+        }
+        if (propres) {
+            std::map<int32_t, int> attendu;
+            for (int i = 0; i < 12; ++i) attendu[OptCouleur[size_t(135 + i)]] = 1;
+            EXPECT_EQ(arcs, attendu);
+            EXPECT_EQ(anneauxCouronne, 0);
+        } else {
+            EXPECT_EQ(arcs, (std::map<int32_t, int>{{GestionCouleurs::CouleurGrisClair(), 6}}));
+            EXPECT_EQ(anneauxCouronne, 2);
+        }
+    }
+}
+
 // ---- Degree labels ----
+
+// A degree label of degrees and minutes written across the wheel puts its two parts on either side
+// of the label circle; a landscape page keeps them closer, at 0.6 of their portrait spacing (both
+// pages of 300 dots per inch, so that the label's text has the same height on each).
+TEST_F(Roue, APrintedLabelOnALandscapePageKeepsItsTwoPartsCloser)
+{
+    const auto ecart = [&](SurfaceEnregistreuse& page) {
+        SurfaceDessin* avant = Surfaces.imprimante;
+        Surfaces.imprimante = &page;
+        // A unit a pixel on both pages.
+        const QSize taille = page.TaillePixels();
+        page.Scale(-taille.width() / 2.0f, -taille.height() / 2.0f, taille.width() / 2.0f, taille.height() / 2.0f);
+        page.Vider();
+        ModeAffichage = 7;
+        RayonEtiquettes2 = 500;
+        GR::EtiquetteDegre e;
+        e.valeur = 123.5;
+        e.affichage = 39;
+        e.dx = 0;
+        e.dy = 1;
+        GR::EcrireEtiquetteDegre(e);
+        ModeAffichage = 0;
+        Surfaces.imprimante = avant;
+        std::vector<double> y;
+        for (const auto& p : DeGenre(page, PrimitiveDessin::Genre::Texte))
+            if (!p.texte.isEmpty()) y.push_back(page.DepuisPixels(p.rectPixels.center()).y());
+        EXPECT_EQ(y.size(), 2u);
+        return y.size() == 2 ? std::abs(y[1] - y[0]) : 0.0;
+    };
+    SurfaceEnregistreuse portrait(QSize(2000, 2800), 300), paysage(QSize(2800, 2000), 300);
+    const double haut = ecart(portrait), large = ecart(paysage);
+    ASSERT_GT(haut, 0);
+    EXPECT_NEAR(large / haut, 0.6, 0.05) << large << " against " << haut;
+}
 
 TEST_F(Roue, APositionJustBeforeASignsEndStaysInItsSign)
 {

@@ -14,13 +14,18 @@
 #include "platform/SurfaceDessin.h"
 #include "shell/Dispatch.h"
 #include "windows/FrmCarte.h"
+#include "windows/ImpressionCarteForms.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSet>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <cstdio>
@@ -61,7 +66,7 @@ Image LireImage(SurfaceDessin& surface, const ParametresDessinCarte& p)
     return a;
 }
 
-// The sizes of the texts written on each surface since its last clearing (tenths of a point -> count).
+// The sizes of the wheel's texts written on each surface since its last clearing (tenths of a point -> count).
 using Tailles = std::map<int, int>;
 
 // The size of a ring's degree labels: the smallest size written once a point of the selection.
@@ -93,6 +98,8 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
         QDateTime(QDate(2026, 12, 19), QTime(5, 40), Qt::UTC), QDateTime(QDate(2026, 12, 19), QTime(8, 10), Qt::UTC),
         QDateTime(QDate(2026, 12, 20), QTime(6, 0), Qt::UTC),  QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC),
         QDateTime(QDate(1987, 6, 15), QTime(0, 0), Qt::UTC),   QDateTime(QDate(2031, 3, 21), QTime(18, 30), Qt::UTC),
+        // A glyph of the outer row of the third picture's ring stands at its foot.
+        QDateTime(QDate(2026, 12, 20), QTime(6, 20), Qt::UTC), QDateTime(QDate(2026, 12, 20), QTime(6, 45), Qt::UTC),
     };
     for (const QDateTime& moment : moments) {
         SCOPED_TRACE(moment.toString(Qt::ISODate).toStdString());
@@ -106,8 +113,11 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                     parcours::ViderZone(fenetre);
                     std::vector<Image> images;
                     const auto peintre = PeintreRoue;
+                    bool roue = false;   // the wheel's painter is drawing
                     PeintreRoue = [&](SurfaceDessin& surface, const ParametresDessinCarte& p) {
+                        roue = true;
                         peintre(surface, p);
+                        roue = false;
                         images.push_back(LireImage(surface, p));
                     };
                     std::map<const SurfaceDessin*, Tailles> tailles;
@@ -115,7 +125,8 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                     std::map<const SurfaceDessin*, std::map<QString, float>> taillesTextes;
                     SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
                         if (pr.genre == PrimitiveDessin::Genre::Effacement) tailles[&sf].clear();
-                        if (pr.genre == PrimitiveDessin::Genre::Texte)
+                        // The sizes of the wheel's own texts (its glyphs and labels).
+                        if (pr.genre == PrimitiveDessin::Genre::Texte && roue)
                             ++tailles[&sf][int(std::lround(pr.police.Size * 10))];
                         // What the picture writes, and the circles, arcs and texts that leave it.
                         if (pr.genre == PrimitiveDessin::Genre::Effacement) {
@@ -230,6 +241,23 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
                         << qPrintable(carte->LabelData[0]->text());
                     EXPECT_EQ(carte->LabelData[2]->text(), Ressources::Texte(1349))
                         << qPrintable(carte->LabelData[2]->text());
+
+                    // The side pictures keep the corner blocks written over them before their wheel:
+                    // the first names the natal chart, its day and its place, the third the place of
+                    // the second chart (the sky of the moment, cast at the start chart's place). The
+                    // chart entered: Jean Raroza, 15 March 1965 (a Monday) at 14:30 in Paris (2 deg
+                    // 21' E, 48 deg 52' N), as the start chart gives it.
+                    const QStringList& premiers = textes[&carte->Pic[0]->Surface()];
+                    const QStringList& troisiemes = textes[&carte->Pic[2]->Surface()];
+                    const auto ligne = [](const QStringList& l, const QString& debut) {
+                        return std::any_of(l.begin(), l.end(), [&](const QString& t) { return t.startsWith(debut); });
+                    };
+                    const QString lieu = QStringLiteral("2E21 - 48N52  Paris");
+                    EXPECT_TRUE(premiers.contains(QStringLiteral("Jean Raroza"))) << qPrintable(premiers.join(u'|'));
+                    EXPECT_TRUE(ligne(premiers, QStringLiteral("Lundi 15.Mar.1965 14h 30")))
+                        << qPrintable(premiers.join(u'|'));
+                    EXPECT_TRUE(premiers.contains(lieu)) << qPrintable(premiers.join(u'|'));
+                    EXPECT_TRUE(troisiemes.contains(lieu)) << qPrintable(troisiemes.join(u'|'));
                 },
                 [] { ThemeDuDemarrage(parcours::kNaissance); });
         }
@@ -238,6 +266,96 @@ TEST_F(MosaiqueEcran, EachPictureShowsItsChartInsideItAtItsOwnSize)
         EXPECT_FLOAT_EQ(taillesTechnique[1], taillesTechnique[0]);
     }
     servicesEntree.InstantPresent = horloge;
+}
+
+// The three-picture window printed: the page holds the three pictures side by side as the window
+// does, each with its corner blocks. Nothing printed on the page is wiped by a later clearing of the
+// page: each picture is drawn on the page the others and the page's own frame and titles are on.
+TEST_F(MosaiqueEcran, ThePrintedPageKeepsEachPictureAndItsTitles)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            if (QTimer* t = GestionCarte::MinuterieFenetres()) t->stop();
+            parcours::ViderZone(fenetre);
+            {
+                Accepteur accepteur;
+                Commande(117);
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 300) QApplication::processEvents();
+            }
+            auto* carte = dynamic_cast<FrmCarte*>(fenetre.zoneMdi()->activeSubWindow()->widget());
+            ASSERT_NE(carte, nullptr);
+            QSet<const SurfaceDessin*> ecrans;
+            for (size_t i = 0; i < 3; ++i) ecrans << &carte->Pic[i]->Surface();
+            // What the paper holds: the texts written since its last clearing, and the clearings
+            // that came after something was printed.
+            QStringList textes;
+            int ecrits = 0, effacesApres = 0, effacements = 0;
+            std::vector<QPointF> centres;
+            SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
+                if (ecrans.contains(&sf) || pr.genre == PrimitiveDessin::Genre::Rafraichissement) return;
+                if (pr.genre == PrimitiveDessin::Genre::Effacement) {
+                    ++effacements;
+                    if (ecrits > 0) ++effacesApres;
+                    textes.clear();
+                    return;
+                }
+                ++ecrits;
+                if (pr.genre == PrimitiveDessin::Genre::Texte) textes << pr.texte;
+                // The wheels by the centres of their large circles (a tenth of the page's width
+                // across and more), drawn as closed lines on paper.
+                if (pr.genre == PrimitiveDessin::Genre::Polyligne || pr.genre == PrimitiveDessin::Genre::Ellipse) {
+                    const QRectF r = pr.genre == PrimitiveDessin::Genre::Ellipse
+                                         ? QRectF(pr.debutPixels.x() - pr.rayonXPixels,
+                                                  pr.debutPixels.y() - pr.rayonYPixels, 2 * pr.rayonXPixels,
+                                                  2 * pr.rayonYPixels)
+                                         : QRectF(pr.pointsPixels.boundingRect());
+                    const bool ferme =
+                        pr.genre == PrimitiveDessin::Genre::Ellipse ||
+                        (pr.pointsPixels.size() > 8 && pr.pointsPixels.first() == pr.pointsPixels.last());
+                    const QPointF c = r.center();
+                    const bool connu = std::any_of(centres.begin(), centres.end(), [&](const QPointF& a) {
+                        return QLineF(a, c).length() < 20;
+                    });
+                    if (ferme && r.width() * 10 > sf.TaillePixels().width() && std::abs(r.width() - r.height()) < 4 &&
+                        !connu)
+                        centres.push_back(c);
+                }
+            };
+            const bool imprime =
+                ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QStringLiteral("trois.pdf")));
+            SurfaceDessin::Temoin = nullptr;
+            ASSERT_TRUE(imprime);
+            // Kept with the gallery's pictures, when one is asked for.
+            const QString galerie = qEnvironmentVariable("VELMOR_GALERIE");
+            if (!galerie.isEmpty())
+                QFile::copy(dossier.filePath(QStringLiteral("trois.pdf")),
+                            galerie + QStringLiteral("/117_printed.pdf"));
+            ASSERT_GT(ecrits, 100) << "nothing printed";
+            // Three wheels, each about its own centre: its place on the sheet.
+            EXPECT_EQ(centres.size(), 3u) << "wheels drawn about " << centres.size() << " centres";
+            EXPECT_EQ(effacesApres, 0) << effacements << " clearings of the page, "
+                                       << effacesApres << " of them over what was printed";
+            // The technique over the main picture, the natal chart's name, day and place over the
+            // first (Jean Raroza, born on Monday 15 March 1965 at 14:30 in Paris, 2 deg 21' E,
+            // 48 deg 52' N, as the start chart gives it).
+            const QString technique = Ressources::NettoyerLibelle(Ressources::TexteLong(1356));
+            EXPECT_TRUE(textes.contains(technique)) << qPrintable(textes.join(u'|'));
+            EXPECT_TRUE(textes.contains(QStringLiteral("Jean Raroza"))) << qPrintable(textes.join(u'|'));
+            EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const QString& t) {
+                return t.startsWith(QStringLiteral("Lundi 15.Mar.1965 14h 30"));
+            })) << qPrintable(textes.join(u'|'));
+            // The place of the natal chart and of the sky of the moment, cast there.
+            EXPECT_GE(
+                std::count_if(textes.begin(), textes.end(),
+                              [](const QString& t) { return t.startsWith(QStringLiteral("2E21 - 48N52  Paris")); }),
+                2)
+                << qPrintable(textes.join(u'|'));
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
 }
 
 }  // namespace essai_mosaique_ecran
