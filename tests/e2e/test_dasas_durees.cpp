@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace essai_dasas_durees {
 
@@ -172,6 +173,45 @@ TEST_F(DasasDurees, WithGlyphsTheLordsOfASubPeriodFollowEachOther)
             }
         },
         [&] { ThemeDuDemarrage(kJour); });
+}
+
+// A published worked example ("Dasa Balance", saravali.de): a man born on 6 July 1935 at 11:45 local
+// mean time at 91°41' E, 29°43' N (05:38:16 UT) has his Moon at 20°37' Leo in the Lahiri zodiac, in
+// Purva Phalguni, so his first main period is Venus's; the page's second main period, the Sun's,
+// begins on 1 August 1944. By the Moon's length in its nakshatra, 437' of its 800' had run, so
+// 20 x 363/800 = 9.075 years of Venus (of 365.25 days) remained: the Sun's period from 1 August 1944,
+// 21h UT. The page gives the Moon to the minute of arc, which moves that date by 4.6 days each way:
+// 28 July to 6 August 1944, a balance of 9 years and 0 to 1 month. The main periods then follow the
+// Vimshottari order (Brihat Parasara Hora Sastra, ch. 46).
+TEST_F(DasasDurees, ThePublishedExampleOfAVenusBalanceInTheLahiriZodiac)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            const Restaurer<int16_t> zodiaque(OptInt[6]);
+            OptInt[6] = 4;   // "Sidéral 'Ayanamsa' (Lahiri)"
+            MontrerThemeNatal();
+            const GrilleTableau* g = Periodes(fenetre, false, false);
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(1, 4), QStringLiteral("Balance ="));
+            EXPECT_EQ(g->texte(1, 5), QString::fromUtf8("Vénus"));
+            const QString balance = g->texte(1, 6);
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^009a 0[01]m \\d\\dj$")).match(balance).hasMatch())
+                << qPrintable(balance);
+            const char* seigneurs[] = {"Vénus",   "Soleil",  "Lune",    "Mars",     "Noeud Lune Vrai",
+                                       "Jupiter", "Saturne", "Mercure", "Noeud Sud"};
+            for (size_t m = 0; m < std::size(seigneurs); ++m)
+                EXPECT_EQ(g->texte(2 + m, 0), QString::fromUtf8(seigneurs[m])) << m;
+            // The Sun's first sub-period opens its main period.
+            QStringList dates;
+            for (int jour = 28; jour <= 31; ++jour) dates << QStringLiteral("Soleil : %1.Jul.1944").arg(jour);
+            for (int jour = 1; jour <= 6; ++jour)
+                dates << QStringLiteral("Soleil : %1.Aou.1944").arg(jour, 2, 10, QChar(u'0'));
+            EXPECT_TRUE(dates.contains(g->texte(3, 1))) << qPrintable(g->texte(3, 1));
+        },
+        [&] {
+            ThemeDuDemarrage(
+                QStringLiteral("Essai*Saravali,1935070611.45,091E4100,29N4300,Chine #Tibet,Kohonor,06E07,M.,,,,"));
+        });
 }
 
 }  // namespace
