@@ -51,7 +51,7 @@ class DasasDurees : public ProgrammeEssai {};
 // Reference dates worked apart from the program, for the chart kJour (15 March 1965, 14:30 in
 // Paris, 13:30 UT): its Moon at 149.13882 tropical degrees (astronomy-engine 2.1.19,
 // EclipticGeoMoon at 1965-03-15 13:30 UT) stands 0.1854115 into the Sun's
-// nakshatra of the cycle of nine (Purva Phalguni), so 0.1854115 of the Sun's 6 years had run at
+// nakshatra of the cycle of nine (Uttara Phalguni), so 0.1854115 of the Sun's 6 years had run at
 // birth (JD 2438835.0625); the Vimshottari years (Brihat Parasara Hora Sastra, ch. 46) and the
 // start of each period, S = J - y x B then E = S + y x years x 360, with y days per degree of the
 // cycle, converted to calendar dates by Python's datetime from JD 2451545.0 = 1 Jan 2000 12h UT.
