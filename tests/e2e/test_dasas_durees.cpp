@@ -175,6 +175,26 @@ TEST_F(DasasDurees, WithGlyphsTheLordsOfASubPeriodFollowEachOther)
         [&] { ThemeDuDemarrage(kJour); });
 }
 
+// The periods are dated on the chart's clock: the same birth as above (13:30 UT) entered as 10:30 at
+// UT-3. With years of 360 days the Moon's period begins at 01:46 UT on 8 January 1970 (worked above),
+// 22:46 on the 7th on that clock; the balance is the same.
+TEST_F(DasasDurees, ThePeriodsAreDatedOnTheChartsClock)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            MontrerThemeNatal();
+            const GrilleTableau* g = Periodes(fenetre, true, false);
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(1, 6), QStringLiteral("004a 10m 20j"));
+            EXPECT_EQ(g->texte(3, 0), QStringLiteral("Lune"));
+            EXPECT_EQ(g->texte(3, 1), QStringLiteral("Lune : 07.Jan.1970"));
+        },
+        [&] {
+            ThemeDuDemarrage(
+                QStringLiteral("Raroza*Jean,1965031510.30,002E2100,48N5200,France #Ile-de-France,Paris,03W00,M.,,,,"));
+        });
+}
+
 // A published worked example ("Dasa Balance", saravali.de): a man born on 6 July 1935 at 11:45 local
 // mean time at 91°41' E, 29°43' N (05:38:16 UT) has his Moon at 20°37' Leo in the Lahiri zodiac, in
 // Purva Phalguni, so his first main period is Venus's; the page's second main period, the Sun's,
