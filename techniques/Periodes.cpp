@@ -56,10 +56,10 @@ bool ColonneGlyphes() { return GestionFontes::ColonneGlyphesTableau(); }
 TypCelluleTableau CelluleMaitre(int16_t maitre) { return CellulePoint(maitre, ColonneGlyphes() ? 0 : 4); }
 
 // One period: the ruler's name, " : " and the date in one cell, or the ruler's glyph and the date in
-// two.
-void TexteMaitrePeriode(int16_t maitre, double date)
+// two; the date on the clock of the chart of `slot`.
+void TexteMaitrePeriode(int16_t maitre, double date, int16_t slot)
 {
-    const QString jour = MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], date);
+    const QString jour = DatePeriode(date, slot);
     TypCelluleTableau c = CelluleMaitre(maitre);
     if (ColonneGlyphes()) {
         AjouterCellule(c);
@@ -130,7 +130,7 @@ void TableSeptPeriodes()
     for (size_t i = 0; i < p.size(); ++i) {
         LigneTableau = int16_t(1 + i);
         ColonneTableau = 0;
-        TexteMaitrePeriode(p[i].maitre, p[i].debut);
+        TexteMaitrePeriode(p[i].maitre, p[i].debut, 2);
     }
 }
 
@@ -146,7 +146,7 @@ void TableFirdaria()
         LigneTableau = int16_t(1 + n);
         ColonneTableau = 0;
         AjouterCellule(CellulePoint(f[n][0].maitre));
-        for (const Periode& sp : f[n]) TexteMaitrePeriode(sp.maitre, sp.debut);
+        for (const Periode& sp : f[n]) TexteMaitrePeriode(sp.maitre, sp.debut, 0);
     }
 }
 
@@ -189,7 +189,8 @@ void TableChronocrates(int16_t commande)
         for (int16_t j = 0; j < 7 && !FlagAbandon; ++j) {
             LigneTableau = int16_t(ligne + 1 + j);
             ColonneTableau = 1;
-            for (size_t i = debut; i < fin; ++i) TexteMaitrePeriode(c[i][size_t(j)].maitre, c[i][size_t(j)].debut);
+            for (size_t i = debut; i < fin; ++i)
+                TexteMaitrePeriode(c[i][size_t(j)].maitre, c[i][size_t(j)].debut, 0);
         }
         ligne = int16_t(ligne + 8);
     }
@@ -198,6 +199,14 @@ void TableChronocrates(int16_t commande)
 }
 
 }  // namespace
+
+QString DatePeriode(double jour, int16_t slot)
+{
+    if (slot < 0 || slot >= kNombreSlots) slot = 0;
+    const float decalage = DecalageUTSlot[size_t(slot)];
+    const bool connu = decalage != 99 && std::fabs(decalage) <= 24;
+    return MiseEnForme::FormatDate(4, 2, CalendrierSlot[size_t(slot)], connu ? jour + decalage / 24.0 : jour);
+}
 
 QString NomMethodePeriodes(int16_t methode)
 {
@@ -351,7 +360,7 @@ QString TexteSeptPeriodesRetour()
     QStringList lignes{Ressources::Texte(1709) + u' ' + NomMethodePeriodes(methode) + SeparateurDeuxPoints};
     for (const Periode& p : SeptPeriodes(methode, retour, ascendant, longitudes, maitreAnnee, facteur))
         lignes << QStringLiteral("@@1") + GestionOptions::NomPointCouleur(0, p.maitre, 8).Texte
-                      + QStringLiteral("@@2 : ") + MiseEnForme::FormatDate(4, 2, CalendrierSlot[2], p.debut);
+                      + QStringLiteral("@@2 : ") + DatePeriode(p.debut, 2);
     return lignes.join(u'|');
 }
 

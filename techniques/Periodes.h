@@ -39,6 +39,10 @@ struct Periode {
     double debut = 0;      // UT day number
 };
 
+// The day on which a period beginning at UT day number `jour` begins on the clock of a chart
+// slot's place (its entered offset; UT when the offset is unknown), in the slot's calendar: a
+// birth at 00:30 in Paris, 23:30 UT the day before, opens its first period on the day of birth.
+QString DatePeriode(double jour, int16_t slot);
 // The name of a method of the seven periods (the options' method list shows it too); "" for an
 // unknown method.
 QString NomMethodePeriodes(int16_t methode);

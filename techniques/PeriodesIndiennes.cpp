@@ -13,6 +13,7 @@
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 #include "techniques/Indien.h"
+#include "techniques/Periodes.h"
 
 namespace HI {
 
@@ -35,11 +36,11 @@ TypCelluleTableau CelluleMaitre(int16_t position, int16_t drapeaux = 4)
     return c;
 }
 
-// The period of a lord starting at `debut`, in the calendar of the natal chart: "Lord : date" in
-// one cell, or the lord's glyph and the date in two.
+// The period of a lord starting at `debut`, on the natal chart's clock and in its calendar: "Lord :
+// date" in one cell, or the lord's glyph and the date in two.
 void CelluleDatee(int16_t position, double debut)
 {
-    const QString jour = MiseEnForme::FormatDate(4, 2, CalendrierSlot[0], debut);
+    const QString jour = Ancien::DatePeriode(debut, 0);
     if (AvecGlyphes()) {
         GestionGrille::AjouterCellule(CelluleMaitre(position, 0));
         GestionGrille::AjouterCelluleTexte(jour);

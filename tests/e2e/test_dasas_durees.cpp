@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace essai_dasas_durees {
 
@@ -50,7 +51,7 @@ class DasasDurees : public ProgrammeEssai {};
 // Reference dates worked apart from the program, for the chart kJour (15 March 1965, 14:30 in
 // Paris, 13:30 UT): its Moon at 149.13882 tropical degrees (astronomy-engine 2.1.19,
 // EclipticGeoMoon at 1965-03-15 13:30 UT) stands 0.1854115 into the Sun's
-// nakshatra of the cycle of nine (Purva Phalguni), so 0.1854115 of the Sun's 6 years had run at
+// nakshatra of the cycle of nine (Uttara Phalguni), so 0.1854115 of the Sun's 6 years had run at
 // birth (JD 2438835.0625); the Vimshottari years (Brihat Parasara Hora Sastra, ch. 46) and the
 // start of each period, S = J - y x B then E = S + y x years x 360, with y days per degree of the
 // cycle, converted to calendar dates by Python's datetime from JD 2451545.0 = 1 Jan 2000 12h UT.
@@ -172,6 +173,65 @@ TEST_F(DasasDurees, WithGlyphsTheLordsOfASubPeriodFollowEachOther)
             }
         },
         [&] { ThemeDuDemarrage(kJour); });
+}
+
+// The periods are dated on the chart's clock: the same birth as above (13:30 UT) entered as 10:30 at
+// UT-3. With years of 360 days the Moon's period begins at 01:46 UT on 8 January 1970 (worked above),
+// 22:46 on the 7th on that clock; the balance is the same.
+TEST_F(DasasDurees, ThePeriodsAreDatedOnTheChartsClock)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            MontrerThemeNatal();
+            const GrilleTableau* g = Periodes(fenetre, true, false);
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(1, 6), QStringLiteral("004a 10m 20j"));
+            EXPECT_EQ(g->texte(3, 0), QStringLiteral("Lune"));
+            EXPECT_EQ(g->texte(3, 1), QStringLiteral("Lune : 07.Jan.1970"));
+        },
+        [&] {
+            ThemeDuDemarrage(
+                QStringLiteral("Raroza*Jean,1965031510.30,002E2100,48N5200,France #Ile-de-France,Paris,03W00,M.,,,,"));
+        });
+}
+
+// A published worked example ("Dasa Balance", saravali.de): a man born on 6 July 1935 at 11:45 local
+// mean time at 91°41' E, 29°43' N (05:38:16 UT) has his Moon at 20°37' Leo in the Lahiri zodiac, in
+// Purva Phalguni, so his first main period is Venus's; the page's second main period, the Sun's,
+// begins on 1 August 1944. By the Moon's length in its nakshatra, 437' of its 800' had run, so
+// 20 x 363/800 = 9.075 years of Venus (of 365.25 days) remained: the Sun's period from 1 August 1944,
+// 21h UT. The page gives the Moon to the minute of arc, which moves that date by 4.6 days each way:
+// 28 July to 6 August 1944, a balance of 9 years and 0 to 1 month. The main periods then follow the
+// Vimshottari order (Brihat Parasara Hora Sastra, ch. 46).
+TEST_F(DasasDurees, ThePublishedExampleOfAVenusBalanceInTheLahiriZodiac)
+{
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            const Restaurer<int16_t> zodiaque(OptInt[6]);
+            OptInt[6] = 4;   // "Sidéral 'Ayanamsa' (Lahiri)"
+            MontrerThemeNatal();
+            const GrilleTableau* g = Periodes(fenetre, false, false);
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(1, 4), QStringLiteral("Balance ="));
+            EXPECT_EQ(g->texte(1, 5), QString::fromUtf8("Vénus"));
+            const QString balance = g->texte(1, 6);
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^009a 0[01]m \\d\\dj$")).match(balance).hasMatch())
+                << qPrintable(balance);
+            const char* seigneurs[] = {"Vénus",   "Soleil",  "Lune",    "Mars",     "Noeud Lune Vrai",
+                                       "Jupiter", "Saturne", "Mercure", "Noeud Sud"};
+            for (size_t m = 0; m < std::size(seigneurs); ++m)
+                EXPECT_EQ(g->texte(2 + m, 0), QString::fromUtf8(seigneurs[m])) << m;
+            // The Sun's first sub-period opens its main period.
+            QStringList dates;
+            for (int jour = 28; jour <= 31; ++jour) dates << QStringLiteral("Soleil : %1.Jul.1944").arg(jour);
+            for (int jour = 1; jour <= 6; ++jour)
+                dates << QStringLiteral("Soleil : %1.Aou.1944").arg(jour, 2, 10, QChar(u'0'));
+            EXPECT_TRUE(dates.contains(g->texte(3, 1))) << qPrintable(g->texte(3, 1));
+        },
+        [&] {
+            ThemeDuDemarrage(
+                QStringLiteral("Essai*Saravali,1935070611.45,091E4100,29N4300,Chine #Tibet,Kohonor,06E07,M.,,,,"));
+        });
 }
 
 }  // namespace

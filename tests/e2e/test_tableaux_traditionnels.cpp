@@ -361,6 +361,27 @@ TEST_F(TableauxTraditionnels, TheFirdariaOfADayAndOfANightChart)
     }
 }
 
+// A birth at 00:30 on 16 March 1965 in Paris (UT+1) is 23:30 UT on the 15th: its Firdaria and its
+// chronocrators, both of a night chart, begin with the Moon at the birth, on the day the user entered.
+TEST_F(TableauxTraditionnels, ThePeriodsOfABirthJustAfterMidnightBeginOnItsDay)
+{
+    const QString minuit =
+        QStringLiteral("Raroza*Jean,1965031600.30,002E2100,48N5200,France #Ile-de-France,Paris,01E00,M.,,,,");
+    for (int commande : {369, 574}) {
+        SCOPED_TRACE(commande);
+        Demarrer(minuit, [&](FrmPelwick& fenetre) {
+            QAction* action = ActionMenu(fenetre.menuBar(), commande);
+            ASSERT_NE(action, nullptr);
+            ASSERT_TRUE(action->isEnabled());
+            action->trigger();
+            QApplication::processEvents();
+            const GrilleTableau* g = GrilleCourante();
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->texte(1, 1), QStringLiteral("Lune : 16.Mar.1965")) << qPrintable(Vider(*g));
+        });
+    }
+}
+
 // A chart of the minutes after sunset: Paris, 15 March 1965. The Sun's centre, without refraction,
 // stands 0.279 degrees below the horizon at 17:52 UT and 0.935 below at 17:56 UT (astronomy-engine
 // 2.1.19: Equator of date with aberration, Horizon without refraction, 48°52' N, 2°21' E). By the

@@ -20,6 +20,7 @@
 #include "techniques/RapportsVie.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -204,6 +205,54 @@ TEST_F(HeuresPlanetairesTest, TheReportListsTheRulersAndTheTwentyFourHours)
     for (size_t i = 0; i < t.lignes.size(); ++i)
         if (!t.Texte(i, 1).isEmpty()) ++heures;
     EXPECT_EQ(heures, 2 + 24);
+}
+
+// Every row of the list as the user reads it: the Paris chart of Monday 15 March 1965 (UT+1), its 24
+// hours from the moments of tests/techniques/data/references_heures_liste.tsv (astronomy-engine
+// 2.1.19: twelve day hours from the upper limb's sunrise to its sunset, twelve night hours to the next
+// sunrise), each in legal time to the nearest minute (the hour of 09:03:09 reads 09h 03, not 09h 02),
+// ruled in the Chaldean order from the Moon's first hour; a heading above hours 0, 6, 12 and 18.
+TEST_F(HeuresPlanetairesTest, EveryListedHourBeginsAtItsMomentWithItsRuler)
+{
+    std::vector<double> debuts;
+    {
+        QFile f(QStringLiteral(VELMOR_TEST_DATA) + QStringLiteral("references_heures_liste.tsv"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const QStringList c = in.readLine().split(u'\t');
+            if (c.size() == 2) debuts.push_back(c[1].toDouble());
+        }
+    }
+    ASSERT_EQ(debuts.size(), 24u);
+    Theme(-12709.9375, 48.8667, 2.35, 1);
+    JourJulienSlot[1] = kSansDate;
+    int16_t maitreHeure = -1, maitreJour = -1;
+    ASSERT_TRUE(Ancien::MaitresJourHeure(true, true, true, maitreHeure, maitreJour));
+    const TableauMemoire& t = GestionGrille::Memoire();
+    ASSERT_TRUE(t.termine);
+    static const char* const kChaldeen[7] = {"Lune", "Saturne", "Jupiter", "Mars", "Soleil", "Vénus", "Mercure"};
+    static const char* const kReperes[4] = {"* Lever du Soleil *", "* Midi *", "* Coucher du Soleil *", "* Minuit *"};
+    // "15.03.1965 07h 05": the day of the month, the hour and the minute.
+    const QRegularExpression forme(QStringLiteral("^(\\d\\d)\\.03\\.1965 (\\d\\d)h (\\d\\d)$"));
+    size_t heure = 0;
+    for (size_t i = 3; i < t.lignes.size() && heure < 24; ++i) {
+        if (t.Texte(i, 1).isEmpty()) continue;
+        SCOPED_TRACE(testing::Message() << "hour " << heure << ": " << t.Texte(i, 0).toStdString());
+        if (heure % 6 == 0) {
+            EXPECT_EQ(t.Texte(i - 1, 0), QString::fromUtf8(kReperes[heure / 6]));
+        }
+        const QRegularExpressionMatch m = forme.match(t.Texte(i, 0));
+        ASSERT_TRUE(m.hasMatch());
+        // Day numbers from J2000.0: 15 March 1965 at 0h is -12710.5.
+        const double local = -12710.5 + (m.captured(1).toInt() - 15) + m.captured(2).toInt() / 24.0 +
+                             m.captured(3).toInt() / 1440.0;
+        // Half a minute, and two seconds for the sunrise found apart.
+        EXPECT_NEAR(local, debuts[heure] + 1.0 / 24.0, 32.0 / 86400.0);
+        EXPECT_EQ(t.Texte(i, 1), QString::fromUtf8(kChaldeen[heure % 7]));
+        ++heure;
+    }
+    EXPECT_EQ(heure, 24u);
 }
 
 // The list of hours is the planetary day of the second level: with the Paris chart of Monday 15
