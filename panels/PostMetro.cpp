@@ -862,6 +862,9 @@ void ModelePostMetro::Ouvrir()
     TxtAge_Change();
     if (ContexteAide == 0) ContexteAide = CommandePrecedente;
     if (c == 96) ChxFirst_Click(std::clamp<int>(OptInt[146], 0, std::max(0, CadFirst.TagValeur() - 1)));
+    // A new chart window is asked for by this dialog's own box when a presentation closes it, never
+    // left over from an earlier dialog.
+    ::FenetreNeuve = false;
     ChxFirstEnabled();
 }
 

@@ -5,6 +5,7 @@
 #include "panels/FaceBouton.h"
 #include "panels/Panneau.h"
 #include "panels/forms/BoutonPanneau.h"
+#include "panels/forms/InstallationPanneaux.h"
 #include "shell/PostMenu.h"
 #include "shell/SequenceDemarrage.h"
 
@@ -439,6 +440,9 @@ void FrmPostMetro1::Rafraichir()
             }
             liste->setCurrentIndex(c.ListIndex);
         }
+        // The chart-file frame of 96 and the transits' point frame show their state as the panels'
+        // dialogs do: during a panel launch the frame stays enabled, its title bold or plain.
+        if (&c == &m.CadCmd || &c == &m.CadPla) Panneaux::SetEtatControle(w, c.Enabled);
         w->setVisible(c.Visible && c.Existe);
     }
     // The text boxes inside their frames.

@@ -20,6 +20,7 @@
 #include "panels/forms/FenetresPanneaux.h"
 #include "windows/FrmShowPopUp.h"
 #include "panels/forms/FrmPostMetro1.h"
+#include "shell/EtatDispatch.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/InstallationAide.h"
 #include "options/MemoMenu.h"
@@ -1019,10 +1020,13 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
     bool vu = false;
     QString age, libelleAge, caseAge, cadrePoints;
     int points = 0;
+    bool fenetreNeuve = true, cadreActif = false, cadreGras = true, cadreGrasCoche = false;
     Executer([&](FrmPelwick&) {
         MontrerThemeNatal();
         OptInt[169] = 0;
         OptInt[190] = 0;
+        // A new window asked for by an earlier dialog.
+        FenetreNeuve = true;
         AfficherEcranFonctions();
         FrmMetro1* ecran = EcranFonctionsFenetre();
         ASSERT_NE(ecran, nullptr);
@@ -1044,8 +1048,12 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
                                 for (QLabel* l : d->CadAge->findChildren<QLabel*>()) libelleAge = l->text();
                                 cadrePoints = d->CadPla->title();
                                 for (QCheckBox* k : d->ChkPla) points += k->isVisible() ? 1 : 0;
+                                fenetreNeuve = FenetreNeuve;
+                                cadreActif = d->CadPla->isEnabled();
+                                cadreGras = d->CadPla->font().bold();
                                 // The points are enabled with the movement shown.
                                 d->ChkAge->click();
+                                cadreGrasCoche = d->CadPla->font().bold();
                                 d->TxtAge->setFocus();
                                 d->TxtAge->selectAll();
                                 QTest::keyClicks(d->TxtAge, QStringLiteral("45"));
@@ -1066,6 +1074,12 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
     EXPECT_EQ(libelleAge, QStringLiteral("Durée en jours :"));
     EXPECT_EQ(cadrePoints, QStringLiteral("Planètes") + SeparateurDeuxPoints);
     EXPECT_GE(points, 5);
+    // The dialog starts without the earlier new window; the points frame stays enabled and shows
+    // by its title whether the movement is shown: plain, then bold.
+    EXPECT_FALSE(fenetreNeuve);
+    EXPECT_TRUE(cadreActif);
+    EXPECT_FALSE(cadreGras);
+    EXPECT_TRUE(cadreGrasCoche);
 }
 
 // The three-level box is kept with the command's parameters: ticked and closed by a presentation
