@@ -1082,6 +1082,45 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
     EXPECT_TRUE(cadreGrasCoche);
 }
 
+// The Uranian transits' tile (419, drawn on the 90-degree dial with its third level imposed)
+// opens the compact dialog with its triple wheel beside Cancel, and that button draws the chart:
+// the dialog used to offer no button that draws it.
+TEST_F(PanneauxUtilisateur, TheUranianTransitsTileOffersTheTripleWheelWhichDrawsTheChart)
+{
+    QStringList boutons;
+    bool vu = false;
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        if (!Tuile(ecran->CmdMetro, 419)) ecran->AjouterCommande(419, QStringLiteral("Transits uraniens"), 0);
+        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, 419);
+        ASSERT_NE(tuile, nullptr);
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                vu = true;
+                                QApplication::processEvents();
+                                QPushButton* triple = nullptr;
+                                for (QPushButton* b : d->CmdMetro)
+                                    if (b->isVisible()) {
+                                        boutons << b->text();
+                                        if (b->text() == QStringLiteral("Triple Roue")) triple = b;
+                                    }
+                                if (triple) triple->click();
+                                else d->reject();
+                            }}});
+        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        for (int i = 0; i < 300 && CommandeFenetre != 419; ++i) QTest::qWait(10);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
+        EXPECT_EQ(CommandeFenetre, 419);
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(boutons, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
+                                    QStringLiteral("Triple Roue")}));
+}
+
 // The three-level box is kept with the command's parameters: ticked and closed by a presentation
 // on a solar-return tile, the next opening of the same tile shows it ticked with its frame.
 TEST_F(PanneauxUtilisateur, TheThreeLevelBoxTickedIsThereAgainAtTheNextOpening)
