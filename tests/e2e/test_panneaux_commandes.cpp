@@ -1090,30 +1090,16 @@ TEST_F(PanneauxUtilisateur, TheUranianTransitsTileOffersTheTripleWheelWhichDraws
     QStringList boutons;
     bool vu = false;
     Executer([&](FrmPelwick&) {
-        MontrerThemeNatal();
-        AfficherEcranFonctions();
-        FrmMetro1* ecran = EcranFonctionsFenetre();
-        ASSERT_NE(ecran, nullptr);
-        if (!Tuile(ecran->CmdMetro, 419)) ecran->AjouterCommande(419, QStringLiteral("Transits uraniens"), 0);
-        BoutonPanneau* tuile = Tuile(ecran->CmdMetro, 419);
-        ASSERT_NE(tuile, nullptr);
-        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
-                                auto* d = static_cast<FrmPostMetro1*>(w);
-                                vu = true;
-                                QApplication::processEvents();
-                                QPushButton* triple = nullptr;
-                                for (QPushButton* b : d->CmdMetro)
-                                    if (b->isVisible()) {
-                                        boutons << b->text();
-                                        if (b->text() == QStringLiteral("Triple Roue")) triple = b;
-                                    }
-                                if (triple) triple->click();
-                                else d->reject();
-                            }}});
-        Cliquer(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+        vu = OuvrirDialogueTuile(419, QStringLiteral("Transits uraniens"), [&](FrmPostMetro1* d) {
+            QPushButton* triple = nullptr;
+            for (QPushButton* b : d->CmdMetro)
+                if (b->isVisible()) {
+                    boutons << b->text();
+                    if (b->text() == QStringLiteral("Triple Roue")) triple = b;
+                }
+            if (triple) triple->click();
+        });
         for (int i = 0; i < 300 && CommandeFenetre != 419; ++i) QTest::qWait(10);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
         EXPECT_EQ(CommandeFenetre, 419);
     });
     ASSERT_TRUE(vu);
