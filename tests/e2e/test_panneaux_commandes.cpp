@@ -19,6 +19,7 @@
 #include "panels/EtatPanneaux.h"
 #include "panels/forms/FenetresPanneaux.h"
 #include "windows/FrmShowPopUp.h"
+#include "charts/Saisie.h"
 #include "panels/forms/FrmPostMetro1.h"
 #include "shell/EtatDispatch.h"
 #include "help/forms/FenetreAide.h"
@@ -1102,6 +1103,9 @@ TEST_F(PanneauxUtilisateur, TheUranianTransitsTileOffersTheTripleWheelWhichDraws
         for (int i = 0; i < 300 && CommandeFenetre != 419; ++i) QTest::qWait(10);
         EXPECT_EQ(CommandeFenetre, 419);
     });
+    // The second level's legend that 419 gives ("Thème d'Arc Solaire") is a global the entry keeps
+    // for the dialogs that follow: the next tests start without it.
+    TitreNiveau2.clear();
     ASSERT_TRUE(vu);
     EXPECT_EQ(boutons, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
                                     QStringLiteral("Triple Roue")}));
