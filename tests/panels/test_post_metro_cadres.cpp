@@ -754,6 +754,45 @@ TEST_F(CadresPostMetro, APanelLaunchShowsTheFramesStateByItsTitle)
     Fichiers[18].clear();
 }
 
+// A point's box whose name stays too wide for its column at the smallest size (the Spanish "Nodo
+// Lunar Verdadero", text 1012 of langlib/texts/SP.txt) ends with an ellipsis instead of being cut
+// in a word, and its tool tip names the point whole (none when the user switched tool tips off).
+TEST_F(CadresPostMetro, APointNameTooWideForItsBoxEndsWithAnEllipsisAndItsToolTipGivesItWhole)
+{
+    LangueChargee espagnol(4, QStringLiteral("SP"));
+    ASSERT_TRUE(espagnol.charge());
+    InfoBullesMasquees = false;
+    CommandeCarte = 74;
+    OptInt[169] = 30;
+    OptInt[190] = 1;
+    OptStr[11] = QStringLiteral("1").repeated(13).leftJustified(47, u'0');
+    OptStr[7] = OptStr[11];
+    ModelePostMetro m;
+    m.TypeDessinInitial = m.TypeDessinChoisi = 0;
+    m.CadresAgeEtDivisions(74, 0);
+    ASSERT_TRUE(m.AgeUtilise);
+    m.ActiverCadreAge();
+    FrmPostMetro1 d(m, QStringLiteral("Essai"));
+    d.show();
+    QApplication::processEvents();
+    QCheckBox* noeud = nullptr;
+    for (QCheckBox* k : d.ChkPla) {
+        if (!k->isVisible()) continue;
+        if (k->toolTip() == QStringLiteral("Nodo Lunar Verdadero")) noeud = k;
+        EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()), k->width() - 24) << k->text().toStdString();
+    }
+    ASSERT_NE(noeud, nullptr);
+    EXPECT_TRUE(noeud->text().startsWith(QStringLiteral("Nodo Lunar"))) << noeud->text().toStdString();
+    EXPECT_TRUE(noeud->text().endsWith(u'…')) << noeud->text().toStdString();
+    // Tool tips switched off by the user: none.
+    InfoBullesMasquees = true;
+    {
+        FrmPostMetro1 sans(m, QStringLiteral("Essai"));
+        for (QCheckBox* k : sans.ChkPla) EXPECT_TRUE(k->toolTip().isEmpty()) << k->text().toStdString();
+    }
+    InfoBullesMasquees = false;
+}
+
 // The row's buttons are painted as panel buttons: the face of their palette colour (a gradient
 // about it), not the style's grey, outlined along its edges under the mouse; the data-entry button
 // stands in the data frame's right part.
