@@ -126,6 +126,10 @@ Offres ChoisirPresentations(int16_t c, int16_t typeDessin, int16_t& choix)
     if (AS::EstPhasesLunaires(c)) o.roues = false;
     if (o.natalExterieur) o.natalExterieur = typeDessin == 15 || o.roues;
     if (DansListe(c, {33, 107, 146, 148, 305, 306, 327, 376, 409, 415, 458, 465})) o.roues = false;
+    // The Uranian transits (419) are drawn on their 90-degree dial with their third level imposed:
+    // the triple wheel is the one presentation they offer, so the dial keeps it (else the dialog
+    // would offer no button that draws the chart).
+    if (c == 419) o.roues = true;
     if (!o.natalExterieur && choix == 2) choix = 1;
     return o;
 }
@@ -862,6 +866,9 @@ void ModelePostMetro::Ouvrir()
     TxtAge_Change();
     if (ContexteAide == 0) ContexteAide = CommandePrecedente;
     if (c == 96) ChxFirst_Click(std::clamp<int>(OptInt[146], 0, std::max(0, CadFirst.TagValeur() - 1)));
+    // A new chart window is asked for by this dialog's own box when a presentation closes it, never
+    // left over from an earlier dialog.
+    ::FenetreNeuve = false;
     ChxFirstEnabled();
 }
 

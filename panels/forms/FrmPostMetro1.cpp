@@ -5,6 +5,7 @@
 #include "panels/FaceBouton.h"
 #include "panels/Panneau.h"
 #include "panels/forms/BoutonPanneau.h"
+#include "panels/forms/InstallationPanneaux.h"
 #include "shell/PostMenu.h"
 #include "shell/SequenceDemarrage.h"
 
@@ -412,16 +413,24 @@ void FrmPostMetro1::Rafraichir()
                 enfant->setFont(e);
             }
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            b->setText(c.Caption);
+            QString texte = c.Caption;
             if (b->isCheckable()) b->setChecked(c.Valeur);
             QFont f = b->font();
             f.setUnderline(c.Souligne);
-            // A caption wider than its control is fitted by a smaller font (down to 8 points).
+            // A caption wider than its control is fitted by a smaller font (down to 8 points); one
+            // still too wide (a long point name in Spanish) ends with an ellipsis rather than cut
+            // in the middle of a word, and its tool tip gives it whole.
             if (b->isCheckable()) {
-                f = AjusteeALaPlace(f, font().pointSizeF(), c.Caption, b->width() - 24);
+                const int place = b->width() - 24;
+                f = AjusteeALaPlace(f, font().pointSizeF(), c.Caption, place);
+                if (QFontMetrics(f).horizontalAdvance(c.Caption) > place) {
+                    texte = QFontMetrics(f).elidedText(c.Caption, Qt::ElideRight, place);
+                    if (c.Infobulle.isEmpty() && !InfoBullesMasquees) b->setToolTip(c.Caption);
+                }
             } else if (c.Echelle != 1.0) {
                 f.setPointSizeF(font().pointSizeF() * c.Echelle);
             }
+            b->setText(texte);
             b->setFont(f);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->text() != c.Texte) e->setText(c.Texte);
@@ -439,6 +448,9 @@ void FrmPostMetro1::Rafraichir()
             }
             liste->setCurrentIndex(c.ListIndex);
         }
+        // The chart-file frame of 96 and the transits' point frame show their state as the panels'
+        // dialogs do: during a panel launch the frame stays enabled, its title bold or plain.
+        if (&c == &m.CadCmd || &c == &m.CadPla) Panneaux::SetEtatControle(w, c.Enabled);
         w->setVisible(c.Visible && c.Existe);
     }
     // The text boxes inside their frames.

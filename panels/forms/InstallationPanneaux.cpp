@@ -33,6 +33,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <array>
+
 namespace Panneaux {
 
 namespace {
@@ -115,19 +117,28 @@ void SetEtatControle(QWidget* controle, bool actif)
         controle->setEnabled(actif);
         return;
     }
-    if (auto* cadre = qobject_cast<QGroupBox*>(controle)) {
+    static constexpr std::array kGroupes{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    static constexpr std::array kRoles{QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+    auto* cadre = qobject_cast<QGroupBox*>(controle);
+    if (cadre) {
         QFont f = cadre->font();
         f.setBold(actif);
         cadre->setFont(f);
         cadre->setEnabled(true);
+        // The colour is the frame's caption only: its controls that have no colour of their own
+        // keep the text colour they had from the dialog.
+        QPalette avant = cadre->palette();
+        for (const QPalette::ColorGroup g : kGroupes)
+            for (const QPalette::ColorRole r : kRoles) avant.setColor(g, r, avant.color(g, r));
+        for (QWidget* enfant : cadre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!enfant->testAttribute(Qt::WA_SetPalette)) enfant->setPalette(avant);
     } else {
         controle->setEnabled(actif);
     }
     QPalette p = controle->palette();
     const QColor texte = actif ? QColor(Qt::white) : EnQColorPanneau(Metro::GetCouleurPalette(7));
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(g, r, texte);
+    for (const QPalette::ColorGroup g : kGroupes)
+        for (const QPalette::ColorRole r : kRoles) p.setColor(g, r, texte);
     controle->setPalette(p);
 }
 

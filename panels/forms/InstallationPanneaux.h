@@ -19,7 +19,8 @@ void Installer();
 // with white text, OK in palette 6, Cancel in palette 3, Help in the help category's colour and a
 // fourth button in palette 7; otherwise the buttons' own face, the fourth light yellow. A control
 // changing state in such a dialog: a frame keeps enabled and shows the state by a bold caption,
-// any control takes white text when enabled and palette 7 when not.
+// any control takes white text when enabled and palette 7 when not (a frame's caption only: the
+// controls inside keep their own colours).
 void InstallerApparenceDialogues();
 void SetCouleurBouton(QPushButton* bouton, int16_t role);
 void SetEtatControle(QWidget* controle, bool actif);

@@ -19,7 +19,9 @@
 #include "panels/EtatPanneaux.h"
 #include "panels/forms/FenetresPanneaux.h"
 #include "windows/FrmShowPopUp.h"
+#include "charts/Saisie.h"
 #include "panels/forms/FrmPostMetro1.h"
+#include "shell/EtatDispatch.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/InstallationAide.h"
 #include "options/MemoMenu.h"
@@ -1019,10 +1021,13 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
     bool vu = false;
     QString age, libelleAge, caseAge, cadrePoints;
     int points = 0;
+    bool fenetreNeuve = true, cadreActif = false, cadreGras = true, cadreGrasCoche = false;
     Executer([&](FrmPelwick&) {
         MontrerThemeNatal();
         OptInt[169] = 0;
         OptInt[190] = 0;
+        // A new window asked for by an earlier dialog.
+        FenetreNeuve = true;
         AfficherEcranFonctions();
         FrmMetro1* ecran = EcranFonctionsFenetre();
         ASSERT_NE(ecran, nullptr);
@@ -1044,8 +1049,12 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
                                 for (QLabel* l : d->CadAge->findChildren<QLabel*>()) libelleAge = l->text();
                                 cadrePoints = d->CadPla->title();
                                 for (QCheckBox* k : d->ChkPla) points += k->isVisible() ? 1 : 0;
+                                fenetreNeuve = FenetreNeuve;
+                                cadreActif = d->CadPla->isEnabled();
+                                cadreGras = d->CadPla->font().bold();
                                 // The points are enabled with the movement shown.
                                 d->ChkAge->click();
+                                cadreGrasCoche = d->CadPla->font().bold();
                                 d->TxtAge->setFocus();
                                 d->TxtAge->selectAll();
                                 QTest::keyClicks(d->TxtAge, QStringLiteral("45"));
@@ -1066,6 +1075,40 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
     EXPECT_EQ(libelleAge, QStringLiteral("Durée en jours :"));
     EXPECT_EQ(cadrePoints, QStringLiteral("Planètes") + SeparateurDeuxPoints);
     EXPECT_GE(points, 5);
+    // The dialog starts without the earlier new window; the points frame stays enabled and shows
+    // by its title whether the movement is shown: plain, then bold.
+    EXPECT_FALSE(fenetreNeuve);
+    EXPECT_TRUE(cadreActif);
+    EXPECT_FALSE(cadreGras);
+    EXPECT_TRUE(cadreGrasCoche);
+}
+
+// The Uranian transits' tile (419, drawn on the 90-degree dial with its third level imposed)
+// opens the compact dialog with its triple wheel beside Cancel, and that button draws the chart:
+// the dialog used to offer no button that draws it.
+TEST_F(PanneauxUtilisateur, TheUranianTransitsTileOffersTheTripleWheelWhichDrawsTheChart)
+{
+    QStringList boutons;
+    bool vu = false;
+    Executer([&](FrmPelwick&) {
+        vu = OuvrirDialogueTuile(419, QStringLiteral("Transits uraniens"), [&](FrmPostMetro1* d) {
+            QPushButton* triple = nullptr;
+            for (QPushButton* b : d->CmdMetro)
+                if (b->isVisible()) {
+                    boutons << b->text();
+                    if (b->text() == QStringLiteral("Triple Roue")) triple = b;
+                }
+            if (triple) triple->click();
+        });
+        for (int i = 0; i < 300 && CommandeFenetre != 419; ++i) QTest::qWait(10);
+        EXPECT_EQ(CommandeFenetre, 419);
+    });
+    // The second level's legend that 419 gives ("Thème d'Arc Solaire") is a global the entry keeps
+    // for the dialogs that follow: the next tests start without it.
+    TitreNiveau2.clear();
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(boutons, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
+                                    QStringLiteral("Triple Roue")}));
 }
 
 // The three-level box is kept with the command's parameters: ticked and closed by a presentation

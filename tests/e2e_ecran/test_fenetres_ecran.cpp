@@ -21,6 +21,7 @@
 #include "palette/Disponibilite.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FenetresPanneaux.h"
+#include "panels/forms/FrmPostMetro1.h"
 #include "dialoguesoptions/forms/FrmForces.h"
 #include "e2e/MethodePersonnelle.h"
 #include "techniques/ForcesUtilisateur.h"
@@ -840,5 +841,82 @@ TEST_P(TuilesLangues, TheFunctionScreenWritesEachCaptionWithinItsTile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, TuilesLangues, ::testing::Values("FR", "US", "IT", "SP"));
+
+using DialogueCompactLangues = DialoguesDatesLangues;
+
+// The compact parameters dialog of a transits tile (Shift+Ctrl on the function screen's tile) fits
+// the screen and shows its frames whole in every language: the data frame, the age frame and the points frame stand
+// inside the dialog's visible area without overlapping, their titles read whole, and the panel
+// buttons stand in sight beside them.
+TEST_P(DialogueCompactLangues, TheCompactDialogOfATransitsTileShowsItsFramesWhole)
+{
+    bool vu = false;
+    Executer([&](FrmPelwick& fenetre) {
+        CommandeAcceptee(78);
+        Metro::FrmMetro1* ecran = OuvrirEcranFonctions(fenetre);
+        ASSERT_NE(ecran, nullptr);
+        Metro::BoutonPanneau* tuile = nullptr;
+        const auto chercher = [&] {
+            for (Metro::BoutonPanneau* b : ecran->CmdMetro)
+                if (b->commande == 74 && b->isVisible()) tuile = b;
+        };
+        chercher();
+        if (!tuile) ecran->AjouterCommande(74, Ressources::Texte(3034), 0);
+        chercher();
+        ASSERT_NE(tuile, nullptr);
+        const QRect zone = fenetre.screen()->availableGeometry();
+        Veilleur veilleur({{QStringLiteral("FrmPostMetro1"), [&](QWidget* w) {
+                                vu = true;
+                                QApplication::processEvents();
+                                Photographier(w, 1, QStringLiteral("compact_dialog_transits"),
+                                              QString::fromLatin1(GetParam()));
+                                EXPECT_TRUE(zone.contains(w->frameGeometry()))
+                                    << w->width() << "x" << w->height() << " at " << w->x() << "," << w->y();
+                                auto* defilement = w->findChild<QScrollArea*>();
+                                ASSERT_NE(defilement, nullptr);
+                                const QRect vue = defilement->viewport()->rect();
+                                std::vector<QGroupBox*> cadres;
+                                for (const char* nom : {"CadDonnees", "CadAge", "CadPla"}) {
+                                    auto* g = w->findChild<QGroupBox*>(QLatin1String(nom));
+                                    ASSERT_NE(g, nullptr) << nom;
+                                    EXPECT_TRUE(g->isVisible()) << nom;
+                                    const QRect r(g->mapTo(defilement->viewport(), QPoint(0, 0)), g->size());
+                                    EXPECT_TRUE(vue.contains(r)) << nom << " at " << r.x() << "," << r.y() << " "
+                                                                 << r.width() << "x" << r.height();
+                                    const QFontMetrics fm(g->font());
+                                    EXPECT_LE(fm.horizontalAdvance(g->title()), g->width() - 16)
+                                        << nom << " " << g->title().toStdString();
+                                    cadres.push_back(g);
+                                }
+                                for (size_t i = 0; i < cadres.size(); ++i)
+                                    for (size_t j = i + 1; j < cadres.size(); ++j)
+                                        EXPECT_FALSE(cadres[i]->geometry().intersects(cadres[j]->geometry()))
+                                            << cadres[i]->objectName().toStdString() << " / "
+                                            << cadres[j]->objectName().toStdString();
+                                int boutons = 0;
+                                for (QPushButton* b : static_cast<FrmPostMetro1*>(w)->CmdMetro) {
+                                    if (!b->isVisible()) continue;
+                                    ++boutons;
+                                    const QRect r(b->mapTo(defilement->viewport(), QPoint(0, 0)), b->size());
+                                    EXPECT_TRUE(vue.contains(r)) << b->text().toStdString();
+                                    // The data-entry button stands in the data frame's right part.
+                                    for (QGroupBox* g : cadres)
+                                        if (g->objectName() != QLatin1String("CadDonnees"))
+                                            EXPECT_FALSE(g->geometry().intersects(b->geometry()))
+                                                << b->text().toStdString() << " / "
+                                                << g->objectName().toStdString();
+                                }
+                                // Data entry, Cancel and the presentations of a transits chart.
+                                EXPECT_GE(boutons, 5);
+                                static_cast<QDialog*>(w)->reject();
+                            }}});
+        QTest::mouseClick(tuile, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+                          QPoint(tuile->width() / 2, tuile->height() / 2));
+        for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
+    });
+    EXPECT_TRUE(vu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, DialogueCompactLangues, ::testing::Values("FR", "US", "IT", "SP"));
 
 }  // namespace essai_fenetres_ecran

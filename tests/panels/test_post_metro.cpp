@@ -74,6 +74,8 @@ TEST(PresentationsPostMetro, EachCommandAndDrawingTypeGivesItsButtonsAndDefault)
         {96, 0, 0, {1, 2, 3, 7, 9, 10, 12}, 5, true},
         // 419: three levels only, default 8; without the full page, no single wheel.
         {419, 0, 0, {1, 2, 9, 12}, 8, true},
+        // On its own 90-degree dial (13), where it is drawn, 419 keeps its triple wheel.
+        {419, 13, 0, {1, 2, 9, 12}, 8, true},
         // 604 keeps the previous default, but 2 (natal outside) is not offered and becomes 1.
         {604, 0, 2, {1, 2, 3, 4, 5, 10, 11}, 1, false},
         {604, 0, 0, {1, 2, 3, 4, 5, 10, 11}, 0, false},

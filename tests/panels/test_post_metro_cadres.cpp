@@ -16,13 +16,17 @@
 #include "shell/PostMenu.h"
 #include "shell/SequenceDemarrage.h"
 #include "panels/Couleurs.h"
+#include "panels/EtatPanneaux.h"
 #include "panels/forms/BoutonPanneau.h"
 #include "panels/forms/FrmPostMetro1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <QDir>
 #include <QFile>
@@ -657,6 +661,136 @@ TEST_F(CadresPostMetro, TheDivisionalChartAndTheHarmonicFromTheAgeOnOK)
     JourJulienSlot[0] = s0;
     JourJulienSlot[1] = s1;
     DossierDocuments = documents;
+}
+
+// The share of a frame's title strip drawn in a colour (the title's text pixels among them).
+int PixelsDeCouleur(QWidget* w, const QColor& voulue)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < std::min(image.height(), 24); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - voulue.red()) + std::abs(p.green() - voulue.green()) +
+                    std::abs(p.blue() - voulue.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+// During a panel launch a frame whose state a choice changes stays enabled and shows the state by
+// its title: bold and white when on, plain and in the palette's yellow (217, 184, 0) when off; the
+// controls inside keep their own state and the dialog's white text. The chart file of 96 (its
+// frame follows the source chosen) and the points of the transits (they follow the age box).
+TEST_F(CadresPostMetro, APanelLaunchShowsTheFramesStateByItsTitle)
+{
+    ASSERT_TRUE(m_langue.charge());
+    Metro::LancementParPanneau = true;
+    const QColor jaune(217, 184, 0);
+    Fichiers[18] = QStringLiteral("Famille.gam");
+    CommandeCarte = 96;
+    {
+        ModelePostMetro m;
+        m.ChoixCommande(96, 0);
+        m.ChxFirst_Click(0);
+        FrmPostMetro1 d(m, QStringLiteral("Essai"));
+        d.show();
+        QApplication::processEvents();
+        ASSERT_NE(d.CadCmd, nullptr);
+        ASSERT_NE(d.CmdCmd, nullptr);
+        EXPECT_TRUE(d.CadCmd->title().startsWith(QStringLiteral("famille.gam"))) << d.CadCmd->title().toStdString();
+        EXPECT_TRUE(d.CadCmd->isEnabled());
+        EXPECT_FALSE(d.CadCmd->font().bold());
+        EXPECT_GT(PixelsDeCouleur(d.CadCmd, jaune), 10);
+        EXPECT_FALSE(d.CmdCmd->isEnabled());
+        EXPECT_EQ(d.CmdCmd->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+        // The second source ("du fichier de thèmes ci-dessous...") turns the frame on.
+        auto* fichier = d.findChild<QRadioButton*>(QStringLiteral("ChxFirst1"));
+        ASSERT_NE(fichier, nullptr);
+        fichier->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.CadCmd->isEnabled());
+        EXPECT_TRUE(d.CadCmd->font().bold());
+        EXPECT_EQ(PixelsDeCouleur(d.CadCmd, jaune), 0);
+        EXPECT_TRUE(d.CmdCmd->isEnabled());
+    }
+    CommandeCarte = 74;
+    OptInt[169] = 30;
+    OptInt[190] = 0;
+    OptStr[11] = QStringLiteral("1209").leftJustified(47, u'0');
+    OptStr[7] = QStringLiteral("2000").leftJustified(47, u'0');
+    {
+        ModelePostMetro m;
+        m.TypeDessinInitial = m.TypeDessinChoisi = 0;
+        m.CadresAgeEtDivisions(74, 0);
+        ASSERT_TRUE(m.AgeUtilise);
+        m.ActiverCadreAge();
+        FrmPostMetro1 d(m, QStringLiteral("Essai"));
+        d.show();
+        QApplication::processEvents();
+        ASSERT_NE(d.CadPla, nullptr);
+        ASSERT_FALSE(d.ChkPla.empty());
+        EXPECT_EQ(d.CadPla->title(), QStringLiteral("Planètes") + SeparateurDeuxPoints);
+        EXPECT_TRUE(d.CadPla->isEnabled());
+        EXPECT_FALSE(d.CadPla->font().bold());
+        EXPECT_FALSE(d.ChkPla[0]->isEnabled());
+        EXPECT_EQ(d.ChkPla[0]->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+        // "Afficher le déplacement des planètes" ticked: the points are offered.
+        d.ChkAge->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.CadPla->font().bold());
+        EXPECT_TRUE(d.ChkPla[0]->isEnabled());
+    }
+    // Outside a panel launch a frame is simply disabled.
+    Metro::LancementParPanneau = false;
+    CommandeCarte = 96;
+    {
+        ModelePostMetro m;
+        m.ChoixCommande(96, 0);
+        m.ChxFirst_Click(0);
+        FrmPostMetro1 d(m, QStringLiteral("Essai"));
+        EXPECT_FALSE(d.CadCmd->isEnabled());
+    }
+    Fichiers[18].clear();
+}
+
+// A point's box whose name stays too wide for its column at the smallest size (the Spanish "Nodo
+// Lunar Verdadero", text 1012 of langlib/texts/SP.txt) ends with an ellipsis instead of being cut
+// in a word, and its tool tip names the point whole (none when the user switched tool tips off).
+TEST_F(CadresPostMetro, APointNameTooWideForItsBoxEndsWithAnEllipsisAndItsToolTipGivesItWhole)
+{
+    LangueChargee espagnol(4, QStringLiteral("SP"));
+    ASSERT_TRUE(espagnol.charge());
+    InfoBullesMasquees = false;
+    CommandeCarte = 74;
+    OptInt[169] = 30;
+    OptInt[190] = 1;
+    OptStr[11] = QStringLiteral("1").repeated(13).leftJustified(47, u'0');
+    OptStr[7] = OptStr[11];
+    ModelePostMetro m;
+    m.TypeDessinInitial = m.TypeDessinChoisi = 0;
+    m.CadresAgeEtDivisions(74, 0);
+    ASSERT_TRUE(m.AgeUtilise);
+    m.ActiverCadreAge();
+    FrmPostMetro1 d(m, QStringLiteral("Essai"));
+    d.show();
+    QApplication::processEvents();
+    QCheckBox* noeud = nullptr;
+    for (QCheckBox* k : d.ChkPla) {
+        if (!k->isVisible()) continue;
+        if (k->toolTip() == QStringLiteral("Nodo Lunar Verdadero")) noeud = k;
+        EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()), k->width() - 24) << k->text().toStdString();
+    }
+    ASSERT_NE(noeud, nullptr);
+    EXPECT_TRUE(noeud->text().startsWith(QStringLiteral("Nodo Lunar"))) << noeud->text().toStdString();
+    EXPECT_TRUE(noeud->text().endsWith(u'…')) << noeud->text().toStdString();
+    // Tool tips switched off by the user: none.
+    InfoBullesMasquees = true;
+    {
+        FrmPostMetro1 sans(m, QStringLiteral("Essai"));
+        for (QCheckBox* k : sans.ChkPla) EXPECT_TRUE(k->toolTip().isEmpty()) << k->text().toStdString();
+    }
+    InfoBullesMasquees = false;
 }
 
 // The row's buttons are painted as panel buttons: the face of their palette colour (a gradient
