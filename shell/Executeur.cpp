@@ -49,6 +49,13 @@ bool Formulaire(const QString& nom)
     return ServicesDispatch.AfficherFormulaire ? ServicesDispatch.AfficherFormulaire(nom) : true;
 }
 
+// A command on the shown chart runs only when the palette's rules let it run on that chart now:
+// a key, a menu or a bar button sending a command whose button is disabled does nothing.
+bool Disponible(int16_t c)
+{
+    return !ServicesDispatch.CommandeDisponible || ServicesDispatch.CommandeDisponible(c);
+}
+
 // Chart data entry (249) and the default place (258). A cancelled entry sets the cancel flag:
 // nothing of the command is computed or drawn afterwards.
 void SaisieDonnees()
@@ -259,7 +266,7 @@ void Interpretation()
 // The browse, aspect-pair and label-mode commands of the palette on the shown chart.
 void PaletteSurCarte(int16_t c)
 {
-    if (!AS::AssurerCarteCalculee()) return;
+    if (!Disponible(c) || !AS::AssurerCarteCalculee()) return;
     if (Parmi(c, {251, 39, 102, 119, 597, 622})) {
         DialogueAnnule = false;
         if (c == 597 && !ExecutionInterne && !Formulaire(QStringLiteral("Chx1"))) DialogueAnnule = true;
@@ -327,6 +334,8 @@ void PaletteSurCarte(int16_t c)
     }
     ModeAffichage = 0;
     AS::RedessinerNiveau(famille, surlignage);
+    // The pair the parameters dialog named is no longer the one drawn.
+    LegendeAspects.clear();
     CommandeSecondaire = CommandeCourante;
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, false);
     // With the older palette the pair commands show the aspect table of the pair as well.
@@ -335,14 +344,17 @@ void PaletteSurCarte(int16_t c)
         CommandeSecondaire = 0;
         if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(c);
     }
+    // The palette's browsing buttons tell the new point, aspect and pair, whoever sent the command.
+    if (ServicesDispatch.MajBoutonsNavigation) ServicesDispatch.MajBoutonsNavigation();
     SlotAffiche = SlotsAspects[0];
+    AS::RestaurerPointeurSouris();
 }
 
 // The emblem (436) and the planetary pattern (496) drawn over the chart shown; the redraws of the
 // window draw them again in place of the aspects.
 void FigureSurCarte(int16_t c)
 {
-    if (!AS::AssurerCarteCalculee()) return;
+    if (!Disponible(c) || !AS::AssurerCarteCalculee()) return;
     ModeAffichage = 0;
     if (c == 436) {
         AS::DessinerEmbleme();
@@ -398,7 +410,8 @@ void Executer()
                || (c >= 282 && c <= 290) || Parmi(c, {470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 308, 309, 324})
                || (c >= 480 && c <= 489)) {
         if (c == 36 || c == 266 || c == 348) CommandeSecondaire = c;
-        Autre(c);
+        // The aspect figures and the saved positions act on the shown chart when it lets them.
+        if (!Parmi(c, {634, 191}) || Disponible(c)) Autre(c);
     } else if (c == 433) {
         if (Formulaire(QStringLiteral("AspFigures"))) Autre(c);
     } else if (c == 357) {
@@ -442,10 +455,11 @@ void Executer()
         // and the aspects from house to house have their rows in the table dispatcher: sent from a
         // key, a panel or the command list they show their table like the other tables of a chart
         // rather than doing nothing.
-        const bool calculee = AS::AssurerCarteCalculee();
+        const bool disponible = Disponible(c);
+        const bool calculee = disponible && AS::AssurerCarteCalculee();
         const bool force =
             (c == 56 && Parmi(CommandeFenetre, {306, 327, 146})) || (c == 70 && Parmi(CommandeFenetre, {327, 146}));
-        if (calculee || force) {
+        if (calculee || (disponible && force)) {
             // A run to a listing file keeps its file while a file is still asked for.
             if (ModeAffichage != 3 || DestinationListing != 3) ModeAffichage = 1;
             Montrer();
@@ -453,7 +467,7 @@ void Executer()
         }
     } else if (Parmi(c, {278, 279, 280, 281, 631, 629, 630, 586, 462, 52, 514, 518, 47, 92, 495, 508, 188, 29, 623, 31,
                          30, 91})) {
-        if (AS::AssurerCarteCalculee()) {
+        if (Disponible(c) && AS::AssurerCarteCalculee()) {
             ModeAffichageAspects = 0;
             ModeAffichage = 1;
             Montrer();

@@ -1,0 +1,99 @@
+// The commands that act on the chart already shown, sent by a key of the chart window as a user
+// types it: a key whose palette button is disabled on the shown chart does nothing, and the pair
+// of levels whose aspects the wheel draws is written on the palette whoever chose it.
+#include "ProgrammeEssai.h"
+#include "astro/Aspects.h"
+#include "core/CartesSlots.h"
+#include "core/EtatCarte.h"
+#include "palette/Disponibilite.h"
+#include "palette/forms/FrmRevaruNew.h"
+#include "palette/forms/InstallationPalette.h"
+#include "shell/Clavier.h"
+
+#include <QLabel>
+#include <set>
+#include <tuple>
+
+namespace essai_commandes_carte_affichee {
+
+namespace {
+
+const QString kLigne = QStringLiteral("Essai,1990061512.30,002E2100,48N5200,France,Paris,UT,M.,,,,");
+
+// The pair of levels of the aspects drawn, as the palette writes it between its browsing buttons.
+// The names are those of langlib/texts/FR.txt: 2203 "Natal", 1677 "Carte".
+const QString kNatalNatal = QStringLiteral("Natal-Natal");
+
+using Aspect = std::tuple<int, int, int, int, int>;
+
+// The aspects the last drawing of the wheel drew: points, slots and aspect code.
+std::set<Aspect> AspectsDessines()
+{
+    std::set<Aspect> s;
+    for (int16_t i = 0; i < NbAspects; ++i) {
+        const AspectTrouve& a = ListeAspects[size_t(i)];
+        s.insert({a.Point1, a.Slot1, a.Point2, a.Slot2, a.Code});
+    }
+    return s;
+}
+
+void Taper(char16_t touche)
+{
+    AS::ToucheFrappee(int16_t(touche));
+    QApplication::processEvents();
+}
+
+class CommandesCarteAffichee : public ProgrammeEssai {};
+
+}  // namespace
+
+// On a natal chart the palette offers no pair of the shown chart with itself: "&" (the chart's
+// aspects with themselves, 43) leaves the natal wheel with its own aspects.
+TEST_F(CommandesCarteAffichee, AKeyWhoseButtonIsDisabledLeavesTheShownChartAsItIs)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            ASSERT_EQ(CommandeFenetre, 78);
+            ASSERT_FALSE(GestionRevaru::GetCommandeDisponible(false, 43));
+            const std::set<Aspect> avant = AspectsDessines();
+            ASSERT_GT(avant.size(), 5u);
+            Taper(u'&');
+            EXPECT_EQ(SlotsAspects[0], 0);
+            EXPECT_EQ(SlotsAspects[1], 0);
+            EXPECT_EQ(AspectsDessines(), avant) << "the natal wheel drew other aspects";
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->LibAspTous->text(), kNatalNatal);
+        },
+        [] { ThemeDuDemarrage(kLigne); });
+}
+
+// Over the transits the natal pair's key ("=", 61) draws the natal aspects alone, and the
+// palette's pair label says so at once.
+TEST_F(CommandesCarteAffichee, ThePairChosenByAKeyIsWrittenOnThePalette)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            CommandeAcceptee(74);
+            ASSERT_EQ(CommandeFenetre, 74);
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            ASSERT_TRUE(GestionRevaru::GetCommandeDisponible(false, 61));
+            ASSERT_NE(p->LibAspTous->text(), kNatalNatal) << "the transits begin with another pair";
+            Taper(u'=');
+            EXPECT_EQ(SlotsAspects[0], 0);
+            EXPECT_EQ(SlotsAspects[1], 0);
+            EXPECT_EQ(p->LibAspTous->text(), kNatalNatal);
+            const std::set<Aspect> dessines = AspectsDessines();
+            ASSERT_FALSE(dessines.empty());
+            for (const Aspect& a : dessines) {
+                EXPECT_EQ(std::get<1>(a), 0);
+                EXPECT_EQ(std::get<3>(a), 0);
+            }
+        },
+        [] { ThemeDuDemarrage(kLigne); });
+}
+
+}  // namespace essai_commandes_carte_affichee
