@@ -236,8 +236,5 @@ struct ServicesCommandes {
     // enables its button; a command sent by a key, a menu or a bar button is asked the same.
     // Default: every command may run.
     std::function<bool(int16_t commande)> CommandeDisponible;
-    // Tools palette: the captions and tips of its point and aspect browsing buttons and of the
-    // aspect pair shown, after a browse. Default: nothing.
-    std::function<void()> MajBoutonsNavigation;
 };
 inline ServicesCommandes ServicesDispatch;

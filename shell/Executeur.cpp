@@ -49,8 +49,11 @@ bool Formulaire(const QString& nom)
     return ServicesDispatch.AfficherFormulaire ? ServicesDispatch.AfficherFormulaire(nom) : true;
 }
 
-// A command on the shown chart runs only when the palette's rules let it run on that chart now:
-// a key, a menu or a bar button sending a command whose button is disabled does nothing.
+// The browsing, aspect-pair, label-mode and figure commands act on the shown chart only when the
+// palette's rules let them act on it now: a key, a pop-up menu or a bar button sending one whose
+// palette button is disabled does nothing. (The tables and lists of the shown chart run wherever
+// they are offered: the command list and the panels offer some of them where the palette does
+// not, and they say themselves when they have nothing to show.)
 bool Disponible(int16_t c)
 {
     return !ServicesDispatch.CommandeDisponible || ServicesDispatch.CommandeDisponible(c);
@@ -344,8 +347,6 @@ void PaletteSurCarte(int16_t c)
         CommandeSecondaire = 0;
         if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(c);
     }
-    // The palette's browsing buttons tell the new point, aspect and pair, whoever sent the command.
-    if (ServicesDispatch.MajBoutonsNavigation) ServicesDispatch.MajBoutonsNavigation();
     SlotAffiche = SlotsAspects[0];
     AS::RestaurerPointeurSouris();
 }
@@ -364,6 +365,17 @@ void FigureSurCarte(int16_t c)
         ModeAffichageAspects = 4;
     }
     AS::RestaurerPointeurSouris();
+}
+
+// Under start code 44 the chart state of the shown chart is kept in the temporary folder, and the
+// message names the chart whose positions were kept (a file that cannot be written is told by its
+// writer instead).
+void SauverPositions()
+{
+    SlotCourant = AS::NiveauAspectsCommande(CommandeCarte);
+    EtatCarteModifie = true;
+    if (AS::LireEcrireEtatCarte(QStringLiteral("QorPos.dat"), false))
+        Messages::Afficher(Ressources::Texte(1583), GestionOptions::LibelleCarte(-1, 0, true, SlotCourant));
 }
 
 void Executer()
@@ -406,12 +418,13 @@ void Executer()
         Montrer();
     } else if (c == 436 || c == 496) {
         FigureSurCarte(c);
-    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 126, 191, 634})
+    } else if (c == 191) {
+        if (Disponible(c)) SauverPositions();
+    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 126, 634})
                || (c >= 282 && c <= 290) || Parmi(c, {470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 308, 309, 324})
                || (c >= 480 && c <= 489)) {
         if (c == 36 || c == 266 || c == 348) CommandeSecondaire = c;
-        // The aspect figures and the saved positions act on the shown chart when it lets them.
-        if (!Parmi(c, {634, 191}) || Disponible(c)) Autre(c);
+        Autre(c);
     } else if (c == 433) {
         if (Formulaire(QStringLiteral("AspFigures"))) Autre(c);
     } else if (c == 357) {
@@ -455,11 +468,10 @@ void Executer()
         // and the aspects from house to house have their rows in the table dispatcher: sent from a
         // key, a panel or the command list they show their table like the other tables of a chart
         // rather than doing nothing.
-        const bool disponible = Disponible(c);
-        const bool calculee = disponible && AS::AssurerCarteCalculee();
+        const bool calculee = AS::AssurerCarteCalculee();
         const bool force =
             (c == 56 && Parmi(CommandeFenetre, {306, 327, 146})) || (c == 70 && Parmi(CommandeFenetre, {327, 146}));
-        if (calculee || (disponible && force)) {
+        if (calculee || force) {
             // A run to a listing file keeps its file while a file is still asked for.
             if (ModeAffichage != 3 || DestinationListing != 3) ModeAffichage = 1;
             Montrer();
@@ -467,7 +479,7 @@ void Executer()
         }
     } else if (Parmi(c, {278, 279, 280, 281, 631, 629, 630, 586, 462, 52, 514, 518, 47, 92, 495, 508, 188, 29, 623, 31,
                          30, 91})) {
-        if (Disponible(c) && AS::AssurerCarteCalculee()) {
+        if (AS::AssurerCarteCalculee()) {
             ModeAffichageAspects = 0;
             ModeAffichage = 1;
             Montrer();

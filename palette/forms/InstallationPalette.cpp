@@ -283,13 +283,8 @@ void Installer()
         }
     };
 
-    // The executor asks the rules of the buttons before it runs a command on the shown chart, and
-    // has the browsing buttons tell the point, aspect and pair it reached.
+    // The executor asks the rules of the buttons before it runs a command on the shown chart.
     ServicesDispatch.CommandeDisponible = [](int16_t c) { return GestionRevaru::GetCommandeDisponible(false, c); };
-    ServicesDispatch.MajBoutonsNavigation = [] {
-        if (g_fenetre && PaletteOnglets) g_fenetre->MajBoutonsAspectsPalette();
-        if (g_ancienne && !PaletteOnglets) g_ancienne->MajInfoBullesPalette();
-    };
 
     // The levels the level buttons show, read back from their captions: both buttons on the
     // tabbed palette, the first on the older.
