@@ -5,12 +5,16 @@
 #include "astro/Aspects.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "core/Dossiers.h"
+#include "core/Messages.h"
 #include "palette/Disponibilite.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
 #include "shell/Clavier.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <set>
 #include <tuple>
 
@@ -92,6 +96,40 @@ TEST_F(CommandesCarteAffichee, ThePairChosenByAKeyIsWrittenOnThePalette)
                 EXPECT_EQ(std::get<1>(a), 0);
                 EXPECT_EQ(std::get<3>(a), 0);
             }
+        },
+        [] { ThemeDuDemarrage(kLigne); });
+}
+
+// Under start code 44 the palette's "Sauver" button (191) keeps the positions of the natal chart
+// shown in the temporary folder and says so ("Positions Sauvées", text 1583 of
+// langlib/texts/FR.txt), titled by the chart kept ("Thème Natal", text 1346).
+TEST_F(CommandesCarteAffichee, UnderStartCode44TheSaveButtonKeepsThePositionsAndSaysSo)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            CodeDemarrage = 44;
+            MontrerThemeNatal();
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            p->ConstruirePalette();
+            p->ActiverBoutonsPalette();
+            QPushButton* sauver = nullptr;
+            for (size_t b = 0; b < p->ButO.size(); ++b)
+                if (p->CommandeBouton[b] == 191) sauver = p->ButO[b];
+            ASSERT_NE(sauver, nullptr);
+            EXPECT_EQ(sauver->text(), QStringLiteral("Sauver"));
+            ASSERT_TRUE(sauver->isEnabled());
+            const QString fichier = DossierTemp + QStringLiteral("QorPos.dat");
+            QFile::remove(fichier);
+            Messages::Enregistreur messages;
+            sauver->click();
+            QApplication::processEvents();
+            ASSERT_EQ(messages.textes.size(), 1) << qPrintable(messages.textes.join(u'\n'));
+            EXPECT_EQ(messages.textes[0], QString::fromUtf8("Positions Sauvées"));
+            EXPECT_EQ(messages.titres[0], QString::fromUtf8("Thème Natal"));
+            EXPECT_TRUE(QFileInfo(fichier).isFile());
+            EXPECT_GT(QFileInfo(fichier).size(), 0);
+            CodeDemarrage = 0;
         },
         [] { ThemeDuDemarrage(kLigne); });
 }
