@@ -7,6 +7,7 @@
 
 #include "astro/CalculTheme.h"
 #include "core/Dossiers.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -18,6 +19,7 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/BarreMenus.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
 #include "shell/DispatchInterne.h"
@@ -27,10 +29,12 @@
 #include "shell/NiveauxCarte.h"
 #include "shell/OuvertureBureau.h"
 #include "shell/PostMenu.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -378,6 +382,64 @@ void SauverPositions()
         Messages::Afficher(Ressources::Texte(1583), GestionOptions::LibelleCarte(-1, 0, true, SlotCourant));
 }
 
+// The developer's options tool (126, the "~" key). The start code typed becomes the program's
+// start code, the menus and the palette built again for it; 99, -99 and -2 edit one slot of the
+// integer options, of the second integer options or of the single-precision options, the slot's
+// value shown in the title of the last box. A cancelled box, or a slot outside its array, changes
+// nothing; a number that cannot be read counts as 0.
+bool DemanderValeur(const QString& legende, const QString& libelle, QString& texte)
+{
+    ModeleSaisieTexte m;
+    m.legende = legende;
+    m.libelle = libelle;
+    m.texte = texte;
+    m.aideVisible = false;
+    DialogueAnnule = true;
+    if (ServicesDialogues.AfficherSaisieTexte) ServicesDialogues.AfficherSaisieTexte(m);
+    const bool accepte = !DialogueAnnule;
+    DialogueAnnule = false;
+    if (accepte) texte = m.texte.trimmed();
+    return accepte;
+}
+
+double Valeur(const QString& texte)
+{
+    bool lu = false;
+    const double v = texte.toDouble(&lu);
+    return lu && std::isfinite(v) ? v : 0.0;
+}
+
+int16_t Entier(const QString& texte) { return int16_t(std::clamp(std::round(Valeur(texte)), -32768.0, 32767.0)); }
+
+void OutilMiseAuPoint()
+{
+    const QString titre = Ressources::Texte(3070);
+    QString reponse = QStringLiteral("0");
+    if (!DemanderValeur(titre, Ressources::Texte(1935), reponse)) return;
+    const int16_t code = Entier(reponse);
+    if (code != 99 && code != -99 && code != -2) {
+        CodeDemarrage = code;
+        A2::ConstruireMenus();
+        if (ServicesPalette.ConstruirePalette) ServicesPalette.ConstruirePalette(false);
+        return;
+    }
+    QString numero;
+    if (!DemanderValeur(titre, Ressources::Texte(1936), numero)) return;
+    const int16_t n = Entier(numero);
+    if (n < 0 || n > (code == -2 ? MaxOptSimple : code == 99 ? MaxOptInt : MaxOptInt2)) {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+        return;
+    }
+    const size_t i = size_t(n);
+    QString valeur = code == 99 ? QString::number(OptInt[i])
+                     : code == -99 ? QString::number(OptInt2[i])
+                                   : QString::number(double(OptSimple[i]));
+    if (!DemanderValeur(Ressources::Texte(3071) + u' ' + valeur, Ressources::Texte(1937), valeur)) return;
+    if (code == 99) OptInt[i] = Entier(valeur);
+    else if (code == -99) OptInt2[i] = Entier(valeur);
+    else OptSimple[i] = float(Valeur(valeur));
+}
+
 void Executer()
 {
     const int16_t c = CommandeCourante;
@@ -420,7 +482,9 @@ void Executer()
         FigureSurCarte(c);
     } else if (c == 191) {
         if (Disponible(c)) SauverPositions();
-    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 126, 634})
+    } else if (c == 126) {
+        OutilMiseAuPoint();
+    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 634})
                || (c >= 282 && c <= 290) || Parmi(c, {470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 308, 309, 324})
                || (c >= 480 && c <= 489)) {
         if (c == 36 || c == 266 || c == 348) CommandeSecondaire = c;

@@ -7,6 +7,8 @@
 #include "core/EtatCarte.h"
 #include "core/Dossiers.h"
 #include "core/Messages.h"
+#include "core/forms/DialoguesCommuns.h"
+#include "options/Options.h"
 #include "palette/Disponibilite.h"
 #include "palette/forms/FrmRevaruNew.h"
 #include "palette/forms/InstallationPalette.h"
@@ -14,6 +16,8 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <set>
 #include <tuple>
@@ -48,6 +52,34 @@ void Taper(char16_t touche)
 }
 
 class CommandesCarteAffichee : public ProgrammeEssai {};
+
+// The text boxes a key opens, answered in turn with `reponses` (an empty answer cancels): the
+// caption and the question of each box shown.
+struct Boites {
+    QStringList titres, questions;
+};
+
+Boites TaperEtRepondre(char16_t touche, QStringList reponses)
+{
+    Boites vues;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<FrmSaisieTexte*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        vues.titres << d->windowTitle();
+        vues.questions << d->LibTexte->text();
+        const QString r = reponses.isEmpty() ? QString() : reponses.takeFirst();
+        if (r.isEmpty()) {
+            d->CmdCan->click();
+            return;
+        }
+        d->txtTexte->setText(r);
+        d->CmdOk->click();
+    });
+    t.start(20);
+    Taper(touche);
+    return vues;
+}
 
 }  // namespace
 
@@ -130,6 +162,43 @@ TEST_F(CommandesCarteAffichee, UnderStartCode44TheSaveButtonKeepsThePositionsAnd
             EXPECT_TRUE(QFileInfo(fichier).isFile());
             EXPECT_GT(QFileInfo(fichier).size(), 0);
             CodeDemarrage = 0;
+        },
+        [] { ThemeDuDemarrage(kLigne); });
+}
+
+// The "~" key opens the developer's options tool (langlib/texts/FR.txt: 3070 "MISE AU POINT et
+// TESTS", 1935 "Introduire la valeur (99=Options)", 1936 "N° Option", 3071 "Ancienne valeur :",
+// 1937 "Nouvelle valeur"): 99 edits an integer option, whose old value titles the last box; any
+// other number becomes the start code; a cancelled box changes nothing.
+TEST_F(CommandesCarteAffichee, TheTildeKeyEditsAnOptionOrSetsTheStartCode)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            MontrerThemeNatal();
+            const QString titre = QStringLiteral("MISE AU POINT et TESTS");
+            const int16_t option = OptInt[12];
+            const int32_t code = CodeDemarrage;
+            OptInt[12] = 3;
+            Boites b = TaperEtRepondre(u'~', {QStringLiteral("99"), QStringLiteral("12"), QStringLiteral("7")});
+            EXPECT_EQ(b.titres, (QStringList{titre, titre, QStringLiteral("Ancienne valeur : 3")}));
+            EXPECT_EQ(b.questions, (QStringList{QStringLiteral("Introduire la valeur (99=Options)"),
+                                                QString::fromUtf8("N° Option"), QStringLiteral("Nouvelle valeur")}));
+            EXPECT_EQ(OptInt[12], 7);
+            // Cancelled at the first box: the start code stays.
+            b = TaperEtRepondre(u'~', {QString()});
+            EXPECT_EQ(b.titres.size(), 1);
+            EXPECT_EQ(CodeDemarrage, code);
+            // A start code typed is the program's: under 44 the palette offers its "Sauver" button.
+            b = TaperEtRepondre(u'~', {QStringLiteral("44")});
+            EXPECT_EQ(b.titres, QStringList{titre});
+            EXPECT_EQ(CodeDemarrage, 44);
+            FrmRevaruNew* p = PaletteOutils::Fenetre();
+            ASSERT_NE(p, nullptr);
+            p->ActiverBoutonsPalette();
+            for (size_t i = 0; i < p->ButO.size(); ++i)
+                if (p->CommandeBouton[i] == 191) EXPECT_TRUE(p->ButO[i]->isEnabled());
+            CodeDemarrage = code;
+            OptInt[12] = option;
         },
         [] { ThemeDuDemarrage(kLigne); });
 }
