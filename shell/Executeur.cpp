@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 
@@ -437,7 +438,7 @@ void OutilMiseAuPoint()
     if (!DemanderValeur(Ressources::Texte(3071) + u' ' + valeur, Ressources::Texte(1937), valeur)) return;
     if (code == 99) OptInt[i] = Entier(valeur);
     else if (code == -99) OptInt2[i] = Entier(valeur);
-    else OptSimple[i] = float(Valeur(valeur));
+    else OptSimple[i] = float(std::clamp(Valeur(valeur), -double(FLT_MAX), double(FLT_MAX)));
 }
 
 void Executer()
