@@ -113,10 +113,6 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
         (!DossierProgramme.isEmpty() && docs.startsWith(DossierProgramme, Qt::CaseInsensitive))) {
         DossierDocuments = DossierAppData;
         DossierDocumentsRelatif = QFileInfo(DossierAppData.chopped(1)).fileName() + u'/';
-        // Under the trace switch the folder refused and the one taken are told.
-        if (ModeTrace)
-            Messages::Afficher(QStringLiteral("Test Dossier 'Documents' invalide\r\n") + docs +
-                               QStringLiteral("\r\n-> ") + DossierDocuments);
     } else {
         DossierDocumentsRelatif = QFileInfo(docs.chopped(1)).fileName() + QStringLiteral("/Velmor11/");
         DossierDocuments = docs + QStringLiteral("Velmor11/");
@@ -158,13 +154,6 @@ void InitDossiers(const QString& documents, const QString& donnees, const QStrin
     DossierAtlas = AjouterBackslash(
         RegKeys::LireRegistre(RegKeys::Racine::HKEY_CURRENT_USER, RegKeys::kCleVilles, QStringLiteral("App Path"))
             .trimmed());
-    // Under the trace switch the folders found are listed, one a line: the user's, then the
-    // program's and the system data folder.
-    if (ModeTrace) {
-        Messages::Afficher(QStringLiteral("Dossiers:\r\nMes Documents=") + DossierDocuments +
-                           QStringLiteral("\r\nData=") + DossierAppData + QStringLiteral("\r\nTemp=") + DossierLocal);
-        Messages::Afficher(QStringLiteral("AppPath=") + DossierProgramme + QStringLiteral("\r\nSY_=") + DossierSysteme);
-    }
 }
 
 QString AjouterBackslash(const QString& texte)

@@ -389,49 +389,6 @@ TEST(DossiersUtilisateur, SystemFolderByTheSwitchesCommonAndAtlasFoldersAndTheCu
     QDir::setCurrent(courant);
 }
 
-// Under the trace switch ("STOP" on the command line) the start-up tells the folders it found: a
-// documents folder refused with the folder taken instead, then the user's folders and the
-// program's and system data folders, one a line. Without the switch it says nothing.
-TEST(DossiersUtilisateur, UnderTheTraceSwitchTheFoldersFoundAreTold)
-{
-    QTemporaryDir d;
-    Restaurer<QString> g1(DossierDocuments), g2(DossierAppData), g3(DossierLocal), g4(DossierTemp), g5(DossierCartes),
-        g6(DossierProgramme), g7(DossierSysteme), g8(DossierCommun), g9(DossierDocumentsCourt);
-    Restaurer<bool> trace(ModeTrace);
-    DossierProgramme = d.path() + QStringLiteral("/prog/");
-    const QString donnees = d.path() + QStringLiteral("/data/");
-    const QString local = d.path() + QStringLiteral("/local/");
-    const auto initialiser = [&](const QString& documents) {
-        AS1632::InitDossiers(documents, d.path() + QStringLiteral("/data"), d.path() + QStringLiteral("/local"),
-                             d.path() + QStringLiteral("/tmp"));
-    };
-    {
-        ModeTrace = false;
-        Messages::Enregistreur messages;
-        initialiser(DossierProgramme + QStringLiteral("Docs"));
-        EXPECT_TRUE(messages.textes.isEmpty()) << qPrintable(messages.textes.join(u'\n'));
-    }
-    ModeTrace = true;
-    {
-        Messages::Enregistreur messages;
-        initialiser(d.path() + QStringLiteral("/Documents"));
-        const QString documents = d.path() + QStringLiteral("/Documents/Velmor11/");
-        EXPECT_EQ(messages.textes, (QStringList{QStringLiteral("Dossiers:\r\nMes Documents=") + documents +
-                                                    QStringLiteral("\r\nData=") + donnees +
-                                                    QStringLiteral("\r\nTemp=") + local,
-                                                QStringLiteral("AppPath=") + DossierProgramme +
-                                                    QStringLiteral("\r\nSY_=") + donnees}));
-    }
-    {
-        Messages::Enregistreur messages;
-        initialiser(DossierProgramme + QStringLiteral("Docs"));
-        ASSERT_EQ(messages.textes.size(), 3);
-        EXPECT_EQ(messages.textes[0], QStringLiteral("Test Dossier 'Documents' invalide\r\n") + DossierProgramme +
-                                          QStringLiteral("Docs/\r\n-> ") + donnees);
-        EXPECT_TRUE(messages.textes[1].startsWith(QStringLiteral("Dossiers:\r\nMes Documents=") + donnees));
-    }
-}
-
 TEST_F(FichiersReglagesTest, StartUpInstallsEveryHookAndCopiesTheEmptyChartFile)
 {
     MiseEnForme::services = {};
