@@ -155,7 +155,7 @@ void DeclarerShell()
     DeclarerSeul("ServicesBureau", "OuvrirFichier", ServicesBureau::OuvrirFichier, "nothing, and failure");
     DeclarerSeul("ServicesBureau", "OuvrirDossier", ServicesBureau::OuvrirDossier, "nothing, and failure");
     {
-        Declaration<ServicesCommandes, 43> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
+        Declaration<ServicesCommandes, 44> t("ServicesCommandes", "ServicesDispatch", ServicesDispatch);
         CROCHET(t, AfficherOptions, "the dialog is accepted at once (DialogueAnnule false)");
         CROCHET(t, AfficherFormulaire, "accepted");
         CROCHET(t, AfficherFenetre, "nothing");
@@ -199,6 +199,7 @@ void DeclarerShell()
         CROCHET(t, ReglerDasas, "accepted, the options as they are");
         CROCHET(t, ViderCompteurListe, "nothing");
         CROCHET(t, SlotBoutonNiveau, "-1: the tables keep the levels of the chart");
+        CROCHET(t, CommandeDisponible, "true: every command may run");
     }
     {
         Declaration<EtatFenetres::ServicesEtat, 4> t("EtatFenetres::ServicesEtat", "EtatFenetres::Services",

@@ -232,5 +232,9 @@ struct ServicesCommandes {
     // The slot of the tool palette's level button 0 or 1 (the levels whose aspects the tables
     // describe under start code 160), -1 when the palette in use has no such button. Default: -1.
     std::function<int16_t(int16_t bouton)> SlotBoutonNiveau;
+    // Tools palette: whether a command of the shown chart may run on it now, the answer that
+    // enables its button; a command sent by a key, a menu or a bar button is asked the same.
+    // Default: every command may run.
+    std::function<bool(int16_t commande)> CommandeDisponible;
 };
 inline ServicesCommandes ServicesDispatch;

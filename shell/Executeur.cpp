@@ -7,6 +7,7 @@
 
 #include "astro/CalculTheme.h"
 #include "core/Dossiers.h"
+#include "core/DialoguesCommuns.h"
 #include "core/FC.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
@@ -18,6 +19,7 @@
 #include "options/GestionOptionsNomsNiveaux.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
+#include "shell/BarreMenus.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Clavier.h"
 #include "shell/DispatchInterne.h"
@@ -27,10 +29,13 @@
 #include "shell/NiveauxCarte.h"
 #include "shell/OuvertureBureau.h"
 #include "shell/PostMenu.h"
+#include "shell/SequenceDemarrage.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -47,6 +52,16 @@ void Autre(int16_t c)
 bool Formulaire(const QString& nom)
 {
     return ServicesDispatch.AfficherFormulaire ? ServicesDispatch.AfficherFormulaire(nom) : true;
+}
+
+// The browsing, aspect-pair, label-mode and figure commands act on the shown chart only when the
+// palette's rules let them act on it now: a key, a pop-up menu or a bar button sending one whose
+// palette button is disabled does nothing. (The tables and lists of the shown chart run wherever
+// they are offered: the command list and the panels offer some of them where the palette does
+// not, and they say themselves when they have nothing to show.)
+bool Disponible(int16_t c)
+{
+    return !ServicesDispatch.CommandeDisponible || ServicesDispatch.CommandeDisponible(c);
 }
 
 // Chart data entry (249) and the default place (258). A cancelled entry sets the cancel flag:
@@ -259,7 +274,7 @@ void Interpretation()
 // The browse, aspect-pair and label-mode commands of the palette on the shown chart.
 void PaletteSurCarte(int16_t c)
 {
-    if (!AS::AssurerCarteCalculee()) return;
+    if (!Disponible(c) || !AS::AssurerCarteCalculee()) return;
     if (Parmi(c, {251, 39, 102, 119, 597, 622})) {
         DialogueAnnule = false;
         if (c == 597 && !ExecutionInterne && !Formulaire(QStringLiteral("Chx1"))) DialogueAnnule = true;
@@ -327,6 +342,8 @@ void PaletteSurCarte(int16_t c)
     }
     ModeAffichage = 0;
     AS::RedessinerNiveau(famille, surlignage);
+    // The pair the parameters dialog named is no longer the one drawn.
+    LegendeAspects.clear();
     CommandeSecondaire = CommandeCourante;
     if (ServicesDispatch.SauverChargerSession) ServicesDispatch.SauverChargerSession(false, false);
     // With the older palette the pair commands show the aspect table of the pair as well.
@@ -336,13 +353,14 @@ void PaletteSurCarte(int16_t c)
         if (ServicesDispatch.GenererTableau) ServicesDispatch.GenererTableau(c);
     }
     SlotAffiche = SlotsAspects[0];
+    AS::RestaurerPointeurSouris();
 }
 
 // The emblem (436) and the planetary pattern (496) drawn over the chart shown; the redraws of the
 // window draw them again in place of the aspects.
 void FigureSurCarte(int16_t c)
 {
-    if (!AS::AssurerCarteCalculee()) return;
+    if (!Disponible(c) || !AS::AssurerCarteCalculee()) return;
     ModeAffichage = 0;
     if (c == 436) {
         AS::DessinerEmbleme();
@@ -352,6 +370,75 @@ void FigureSurCarte(int16_t c)
         ModeAffichageAspects = 4;
     }
     AS::RestaurerPointeurSouris();
+}
+
+// Under start code 44 the chart state of the shown chart is kept in the temporary folder, and the
+// message names the chart whose positions were kept (a file that cannot be written is told by its
+// writer instead).
+void SauverPositions()
+{
+    SlotCourant = AS::NiveauAspectsCommande(CommandeCarte);
+    EtatCarteModifie = true;
+    if (AS::LireEcrireEtatCarte(QStringLiteral("QorPos.dat"), false))
+        Messages::Afficher(Ressources::Texte(1583), GestionOptions::LibelleCarte(-1, 0, true, SlotCourant));
+}
+
+// The developer's options tool (126, the "~" key). The start code typed becomes the program's
+// start code, the menus and the palette built again for it; 99, -99 and -2 edit one slot of the
+// integer options, of the second integer options or of the single-precision options, the slot's
+// value shown in the title of the last box. A cancelled box, or a slot outside its array, changes
+// nothing; a number that cannot be read counts as 0.
+bool DemanderValeur(const QString& legende, const QString& libelle, QString& texte)
+{
+    ModeleSaisieTexte m;
+    m.legende = legende;
+    m.libelle = libelle;
+    m.texte = texte;
+    m.aideVisible = false;
+    DialogueAnnule = true;
+    if (ServicesDialogues.AfficherSaisieTexte) ServicesDialogues.AfficherSaisieTexte(m);
+    const bool accepte = !DialogueAnnule;
+    DialogueAnnule = false;
+    if (accepte) texte = m.texte.trimmed();
+    return accepte;
+}
+
+double Valeur(const QString& texte)
+{
+    bool lu = false;
+    const double v = texte.toDouble(&lu);
+    return lu && std::isfinite(v) ? v : 0.0;
+}
+
+int16_t Entier(const QString& texte) { return int16_t(std::clamp(std::round(Valeur(texte)), -32768.0, 32767.0)); }
+
+void OutilMiseAuPoint()
+{
+    const QString titre = Ressources::Texte(3070);
+    QString reponse = QStringLiteral("0");
+    if (!DemanderValeur(titre, Ressources::Texte(1935), reponse)) return;
+    const int16_t code = Entier(reponse);
+    if (code != 99 && code != -99 && code != -2) {
+        CodeDemarrage = code;
+        A2::ConstruireMenus();
+        if (ServicesPalette.ConstruirePalette) ServicesPalette.ConstruirePalette(false);
+        return;
+    }
+    QString numero;
+    if (!DemanderValeur(titre, Ressources::Texte(1936), numero)) return;
+    const int16_t n = Entier(numero);
+    if (n < 0 || n > (code == -2 ? MaxOptSimple : code == 99 ? MaxOptInt : MaxOptInt2)) {
+        if (ServicesDispatch.Bip) ServicesDispatch.Bip();
+        return;
+    }
+    const size_t i = size_t(n);
+    QString valeur = code == 99 ? QString::number(OptInt[i])
+                     : code == -99 ? QString::number(OptInt2[i])
+                                   : QString::number(double(OptSimple[i]));
+    if (!DemanderValeur(Ressources::Texte(3071) + u' ' + valeur, Ressources::Texte(1937), valeur)) return;
+    if (code == 99) OptInt[i] = Entier(valeur);
+    else if (code == -99) OptInt2[i] = Entier(valeur);
+    else OptSimple[i] = float(std::clamp(Valeur(valeur), -double(FLT_MAX), double(FLT_MAX)));
 }
 
 void Executer()
@@ -394,7 +481,11 @@ void Executer()
         Montrer();
     } else if (c == 436 || c == 496) {
         FigureSurCarte(c);
-    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 126, 191, 634})
+    } else if (c == 191) {
+        if (Disponible(c)) SauverPositions();
+    } else if (c == 126) {
+        OutilMiseAuPoint();
+    } else if (Parmi(c, {506, 427, 428, 245, 36, 266, 348, 307, 349, 598, 454, 356, 564, 555, 634})
                || (c >= 282 && c <= 290) || Parmi(c, {470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 308, 309, 324})
                || (c >= 480 && c <= 489)) {
         if (c == 36 || c == 266 || c == 348) CommandeSecondaire = c;

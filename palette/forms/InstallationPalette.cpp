@@ -283,6 +283,9 @@ void Installer()
         }
     };
 
+    // The executor asks the rules of the buttons before it runs a command on the shown chart.
+    ServicesDispatch.CommandeDisponible = [](int16_t c) { return GestionRevaru::GetCommandeDisponible(false, c); };
+
     // The levels the level buttons show, read back from their captions: both buttons on the
     // tabbed palette, the first on the older.
     ServicesDispatch.SlotBoutonNiveau = [](int16_t bouton) -> int16_t {
