@@ -217,6 +217,13 @@ QString NormaliserSaisieDate(const QString& texte)
     return t;
 }
 
+namespace {
+
+// The whole minutes of `minutes`, a value within 5 ms below a whole minute counting as that minute.
+double CoupeAvecTolerance(double minutes) { return Int(minutes + 0.005 / 60.0); }
+
+}  // namespace
+
 QString FormatHeure(bool douzeHeures, int16_t style, double heures)
 {
     QString suffixe;
@@ -258,10 +265,15 @@ QString FormatHeure(bool douzeHeures, int16_t style, double heures)
         const double cs = total - hh * 360000.0 - mm * 6000.0;
         texte = DeuxChiffres(hh) + lh + u' ' + DeuxChiffres(mm) + lm + u' '
               + Vb::Format(cs / 100.0, QStringLiteral("00.00")) + ls;
-    } else if (style == 2) {
-        texte = DeuxChiffres(Int(h)) + lh + u' ' + DeuxChiffres(Int((h - Int(h)) * 60.0));
-    } else if (style == 3) {
-        texte = DeuxChiffres(Int(h)) + lh;
+    } else if (style == 2 || style == 3) {
+        // Styles 2 and 3 cut to the minute and to the hour, with style 0's tolerance: a moment rounded
+        // to the minute (a planetary hour, a rising, a period's start) comes back from the day-number
+        // arithmetic a few microseconds below it, and must not be written a minute early.
+        double m = CoupeAvecTolerance(h * 60.0);
+        if (h < 24.0 && m >= 1440.0) m -= 1440.0;   // a moment a hair before midnight is midnight
+        const double hh = Int(m / 60.0);
+        texte = DeuxChiffres(hh) + lh;
+        if (style == 2) texte += u' ' + DeuxChiffres(m - hh * 60.0);
     } else {
         return QString();
     }
@@ -270,7 +282,9 @@ QString FormatHeure(bool douzeHeures, int16_t style, double heures)
 
 QString FormatHeureMinute(double heures)
 {
-    return DeuxChiffres(Int(heures)) + QStringLiteral(":") + DeuxChiffres(Int((heures - Int(heures)) * 60.0));
+    const double m = CoupeAvecTolerance(heures * 60.0);
+    const double hh = Int(m / 60.0);
+    return DeuxChiffres(hh) + QStringLiteral(":") + DeuxChiffres(m - hh * 60.0);
 }
 
 QString FormatEntierSigne(int16_t valeur, const QString& motif)

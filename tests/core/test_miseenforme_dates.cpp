@@ -115,7 +115,13 @@ TEST(MiseEnFormeDates, TimesOfDay)
                         {-2, h, "14h 30m 45.70s"},
                         {4, h, ""},
                         {1, 23.99999, "00h 00m 00s"},
-                        {0, 23.99999, "23h 59m 59s"}})
+                        {0, 23.99999, "23h 59m 59s"},
+                        // A moment rounded to the minute that the day-number arithmetic gives back a
+                        // hair below it is that minute; a second below it is still cut.
+                        {2, 14.5 - 1e-9, "14h 30"},
+                        {2, 14.5 - 1.0 / 3600, "14h 29"},
+                        {3, 15.0 - 1e-9, "15h"},
+                        {2, 24.0 - 1e-9, "00h 00"}})
         EXPECT_EQ(FormatHeure(false, c.style, c.heures), QString::fromLatin1(c.attendu)) << c.style << " " << c.heures;
 
     // The 12-hour clock only when the system clock shows AM/PM.
@@ -128,6 +134,7 @@ TEST(MiseEnFormeDates, TimesOfDay)
 
     EXPECT_EQ(FormatHeureMinute(14.99999), QStringLiteral("14:59"));
     EXPECT_EQ(FormatHeureMinute(7.5), QStringLiteral("07:30"));
+    EXPECT_EQ(FormatHeureMinute(7.5 - 1e-9), QStringLiteral("07:30"));
 }
 
 // A chart typed at a whole second reads that second again: the compact date of its chart line,
