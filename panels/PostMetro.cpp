@@ -6,6 +6,7 @@
 #include "core/CartesSlots.h"
 #include "drawing/PointsSupplementaires.h"
 #include "charts/DonneesCarte.h"
+#include "charts/Saisie.h"
 #include "core/EtatCarte.h"
 #include "core/LigneCommande.h"
 #include "options/AideDialogues.h"
@@ -798,6 +799,9 @@ QString ModelePostMetro::LegendeRetourPrecedent() const
 void ModelePostMetro::Ouvrir()
 {
     m_visible = true;
+    // The second level is named after this dialog's command: a legend an earlier dialog gave it
+    // (the solar-arc chart of the 90° directions) is not this command's.
+    TitreNiveau2.clear();
     LargeurColonne = 3800;
     AS::SauverChargerSession(0, false);
     DialogueParametresOuvert = true;

@@ -13,6 +13,7 @@
 #include "core/LigneCommande.h"
 #include "core/MiseEnForme.h"
 #include "core/PostMenuGestion.h"
+#include "charts/Saisie.h"
 #include "core/Ressources.h"
 #include "core/VbFormat.h"
 #include "astro/ThemesDerives.h"
@@ -436,6 +437,9 @@ void ModelePostMenu::AfficherTexteInfo(int32_t largeur, const QString& texte)
 void ModelePostMenu::Ouvrir()
 {
     m_visible = true;
+    // The second level is named after this dialog's command: a legend an earlier dialog gave it
+    // (the solar-arc chart of the 90° directions) is not this command's.
+    TitreNiveau2.clear();
     Phase1();
     Phase2();
     Phase3();

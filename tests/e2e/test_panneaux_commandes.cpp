@@ -1102,10 +1102,14 @@ TEST_F(PanneauxUtilisateur, TheUranianTransitsTileOffersTheTripleWheelWhichDraws
         });
         for (int i = 0; i < 300 && CommandeFenetre != 419; ++i) QTest::qWait(10);
         EXPECT_EQ(CommandeFenetre, 419);
+        // The second level's legend that 419 gives ("Thème d'Arc Solaire", text 3620) is its own:
+        // the solar return's dialog opened next names its second chart after the return.
+        QString ligne;
+        EXPECT_TRUE(OuvrirDialogueTuile(83, Ressources::Texte(1122),
+                                        [&](FrmPostMetro1* d) { ligne = d->LibDonnees[1]->text(); }));
+        EXPECT_FALSE(ligne.contains(Ressources::Texte(3620))) << qPrintable(ligne);
+        EXPECT_TRUE(ligne.startsWith(QStringLiteral("Révolution Solaire"))) << qPrintable(ligne);
     });
-    // The second level's legend that 419 gives ("Thème d'Arc Solaire") is a global the entry keeps
-    // for the dialogs that follow: the next tests start without it.
-    TitreNiveau2.clear();
     ASSERT_TRUE(vu);
     EXPECT_EQ(boutons, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
                                     QStringLiteral("Triple Roue")}));
