@@ -50,6 +50,7 @@
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QUrl>
 
 namespace essai_fenetres_textes {
 
@@ -706,6 +707,55 @@ TEST_F(FenetresTextesProgramme, ThePrintedTextCarriesTheLogosOfItsStudyAboveItsT
                 EXPECT_GT(vert.gauche, rouge.gauche);
             }
         }
+        natal->close();
+    });
+}
+
+}  // namespace essai_fenetres_textes
+
+namespace essai_fenetres_textes {
+
+// A passage selected in the text is offered alone in the printer dialog; the dialog opens with it
+// chosen only when the text holds pictures, else with the whole text chosen. Cancelled, nothing is
+// printed and the text stays as it was.
+TEST_F(FenetresTextesProgramme, ThePrintDialogChoosesTheSelectionOnlyInATextWithPictures)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        QTextDocument& document = *natal->TxtLib->document();
+        const auto images = [&document] {
+            int n = 0;
+            for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) n += it.fragment().charFormat().isImageFormat();
+            return n;
+        };
+        ASSERT_EQ(images(), 0) << "the natal text is made without pictures";
+        const auto imprimer = [natal] { natal->CmdPrint->click(); };
+        // Nothing selected: the dialog offers no selection.
+        QTextCursor c(&document);
+        natal->TxtLib->setTextCursor(c);
+        EXPECT_EQ(essai::SelectionOfferte(imprimer), -1);
+        // The first paragraph selected: offered, the whole text chosen.
+        c.movePosition(QTextCursor::Start);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        ASSERT_TRUE(c.hasSelection());
+        natal->TxtLib->setTextCursor(c);
+        EXPECT_EQ(essai::SelectionOfferte(imprimer), 0);
+        EXPECT_TRUE(DialogueAnnule);
+        // A picture at the text's end (a chart drawing a study places): the selection is chosen.
+        QImage rond(40, 40, QImage::Format_RGB32);
+        rond.fill(Qt::blue);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rond")), rond);
+        QTextCursor fin(&document);
+        fin.movePosition(QTextCursor::End);
+        fin.insertImage(QStringLiteral("rond"));
+        ASSERT_EQ(images(), 1);
+        const QString texte = document.toPlainText();
+        natal->TxtLib->setTextCursor(c);
+        EXPECT_EQ(essai::SelectionOfferte(imprimer), 1);
+        EXPECT_EQ(document.toPlainText(), texte);
         natal->close();
     });
 }
