@@ -715,6 +715,31 @@ TEST_F(FenetresTextesProgramme, ThePrintedTextCarriesTheLogosOfItsStudyAboveItsT
 
 namespace essai_fenetres_textes {
 
+// Cancel in a text window, or closing it from its title bar, brings the main window to the front
+// and makes it the active window, the chart windows at hand again.
+TEST_F(FenetresTextesProgramme, CancelAndClosingBringTheMainWindowToTheFront)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        for (bool fermer : {false, true}) {
+            SCOPED_TRACE(fermer ? "closed" : "Cancel");
+            FrmShowTextes* natal = TexteNatal(fenetre);
+            ASSERT_TRUE(natal);
+            natal->activateWindow();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), natal);
+            const QPointer<FrmShowTextes> garde = natal;
+            if (fermer) natal->close();
+            else natal->CmdCan->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(garde.isNull() || !garde->isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), &fenetre);
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (FrmShowTextes* f = FrmShowTextes::Fenetre(1, false)) f->close();
+    });
+}
+
 // A passage selected in the text is offered alone in the printer dialog; the dialog opens with it
 // chosen only when the text holds pictures, else with the whole text chosen. Cancelled, nothing is
 // printed and the text stays as it was.

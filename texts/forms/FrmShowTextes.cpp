@@ -8,6 +8,7 @@
 #include "core/MiseEnForme.h"
 #include "charts/LibellesSaisie.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "core/forms/ZoneMdi.h"
 #include "texts/Abreviations.h"
 #include "texts/Rtf.h"
 #include "options/Options.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include "options/BoucleOptions.h"
 
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -545,6 +547,12 @@ void FrmShowTextes::Annuler()
     hide();
     if (FamilleValide(m_famille)) g_ouvertes[size_t(m_famille)] = false;
     CommandeCourante = 0;
+    // The main window comes to the front, its charts at hand again.
+    if (ZoneMdiPrincipale) {
+        QWidget* principale = ZoneMdiPrincipale->window();
+        principale->raise();
+        principale->activateWindow();
+    }
 }
 
 void FrmShowTextes::reject() { Annuler(); }
