@@ -18,6 +18,7 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "drawing/Titres.h"
 #include "shell/BarreMenus.h"
@@ -737,6 +738,39 @@ TEST_F(FenetresTextesProgramme, CancelAndClosingBringTheMainWindowToTheFront)
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (FrmShowTextes* f = FrmShowTextes::Fenetre(1, false)) f->close();
+    });
+}
+
+// The charts moved while the user was away from a text window: at its activation the yellow mark
+// asks for OK (text 2371), unless the chart window shows the solar-arc chart (407) or the 90°
+// directions with Uranian transits (419).
+TEST_F(FenetresTextesProgramme, TheClickOkMarkStaysAwayOverTheSolarArcAndTheUranianDirections)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        natal->CmdOk->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(natal->CliqSurOk->isHidden());
+        EXPECT_EQ(natal->CliqSurOk->text(), QStringLiteral("<- Cliquez sur Ok pour afficher le texte"));
+        const Restaurer<int16_t> commandeFenetre(CommandeFenetre);
+        struct Cas {
+            int16_t commande;
+            bool marque;
+        };
+        for (const Cas c : {Cas{78, true}, Cas{407, false}, Cas{419, false}}) {
+            SCOPED_TRACE(c.commande);
+            QEvent quitter(QEvent::WindowDeactivate);
+            QApplication::sendEvent(natal, &quitter);
+            natal->CliqSurOk->hide();
+            // A year further on the palette: chart 1 moved.
+            JourJulienSlot[1] += 365.25;
+            CommandeFenetre = c.commande;
+            Activer(*natal);
+            EXPECT_EQ(!natal->CliqSurOk->isHidden(), c.marque);
+        }
+        natal->close();
     });
 }
 

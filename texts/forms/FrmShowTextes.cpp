@@ -12,6 +12,7 @@
 #include "texts/Abreviations.h"
 #include "texts/Rtf.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/LangueTextesDepart.h"
 
 #include <QAction>
@@ -584,6 +585,8 @@ void FrmShowTextes::Activer()
     if (ChoixVisible() && !ModeMiPoints() &&
         (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
         CliqSurOk->show();
+    // Over the solar-arc chart and the 90° directions with Uranian transits the mark stays away.
+    if (AS::DansClasseCommande("texte-sans-rappel-ok", CommandeFenetre)) CliqSurOk->hide();
     emit Activee();
 }
 
