@@ -116,6 +116,7 @@ void FrmShowPopUp::Imprimer()
     // A selection made in the text: the dialog opens with it chosen.
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection.hasSelection());
     if (selection.hasSelection()) imprimante.setPrintRange(QPrinter::Selection);
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
         return;

@@ -769,6 +769,7 @@ void ImprimerEtude(FrmShowTextes& f)
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, &f);
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogue.exec() == QDialog::Accepted) {
         QPainter peintre(&imprimante);
         if (!peintre.isActive()) {
@@ -1312,6 +1313,8 @@ void ImprimerTexte(FrmShowTextes& fenetre)
     // the text holds pictures (a selected passage of a long illustrated text is the likely print).
     const QTextCursor selection = fenetre.TxtLib->textCursor();
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection.hasSelection());
+    // The pages are printed whole: no range of pages is asked (where the system's dialog obeys).
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (selection.hasSelection() && NombreImagesDocument(*fenetre.TxtLib->document()) != 0)
         imprimante.setPrintRange(QPrinter::Selection);
     if (dialogue.exec() != QDialog::Accepted) {
