@@ -1323,6 +1323,8 @@ void ImprimerTexte(FrmShowTextes& fenetre)
     }
     if (selection.hasSelection() && imprimante.printRange() == QPrinter::Selection) {
         ImprimerSelection(imprimante, selection);
+        // Done with the selection: the caller is told no whole text was printed.
+        DialogueAnnule = true;
         CommandeCarte = 0;
         return;
     }

@@ -815,6 +815,20 @@ TEST_F(FenetresTextesProgramme, ThePrintDialogChoosesTheSelectionOnlyInATextWith
         natal->TxtLib->setTextCursor(c);
         EXPECT_EQ(essai::SelectionOfferte(imprimer), 1);
         EXPECT_EQ(document.toPlainText(), texte);
+        // Printed so: the selected paragraph alone, and the print told done to the caller.
+        if (!essai::Pdftotext().isEmpty()) {
+            const QString premier = c.selectedText().simplified();
+            ASSERT_FALSE(premier.isEmpty());
+            const QString pdf = m_maison.filePath(QStringLiteral("selection.pdf"));
+            DialogueAnnule = false;
+            EXPECT_EQ(essai::RepondreImpression(imprimer, pdf, true), 1);
+            EXPECT_TRUE(DialogueAnnule);
+            const QStringList pages = essai::PagesPdf(pdf);
+            ASSERT_EQ(pages.size(), 1);
+            EXPECT_TRUE(pages[0].simplified().contains(premier)) << pages[0].toStdString();
+            EXPECT_FALSE(pages[0].contains(QStringLiteral("Page 1"))) << "no heading over a selection";
+            EXPECT_FALSE(pages[0].simplified().contains(Soleil().simplified().left(40))) << pages[0].toStdString();
+        }
         natal->close();
     });
 }
