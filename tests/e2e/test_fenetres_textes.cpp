@@ -19,6 +19,7 @@
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
 #include "core/Restaurer.h"
+#include "core/forms/FontesApplication.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "drawing/Titres.h"
 #include "shell/BarreMenus.h"
@@ -769,6 +770,38 @@ TEST_F(FenetresTextesProgramme, TheClickOkMarkStaysAwayOverTheSolarArcAndTheUran
             CommandeFenetre = c.commande;
             Activer(*natal);
             EXPECT_EQ(!natal->CliqSurOk->isHidden(), c.marque);
+        }
+        natal->close();
+    });
+}
+
+// Under the translators' start codes (-22 to -18) the activation of a text window fits the captions
+// of its low controls (its buttons) to their width; under the others it leaves them.
+TEST_F(FenetresTextesProgramme, UnderTheTranslatorsStartCodesActivationFitsTheButtonsCaptions)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        static QStringList ajustes;
+        const Restaurer<decltype(GestionFontes::AjusterLegende)> ajuster(GestionFontes::AjusterLegende);
+        ASSERT_TRUE(GestionFontes::AjusterLegende) << "installed at start-up";
+        const auto installe = GestionFontes::AjusterLegende;
+        static decltype(GestionFontes::AjusterLegende) suivant;
+        suivant = installe;
+        GestionFontes::AjusterLegende = [](QWidget* w) {
+            ajustes << w->objectName();
+            suivant(w);
+        };
+        const Restaurer<int32_t> code(CodeDemarrage);
+        for (int32_t c : {0, -20}) {
+            SCOPED_TRACE(c);
+            ajustes.clear();
+            QEvent quitter(QEvent::WindowDeactivate);
+            QApplication::sendEvent(natal, &quitter);
+            CodeDemarrage = c;
+            Activer(*natal);
+            EXPECT_EQ(ajustes.contains(QStringLiteral("CmdOk")), c == -20) << ajustes.join(u' ').toStdString();
         }
         natal->close();
     });

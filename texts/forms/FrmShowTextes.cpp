@@ -8,6 +8,7 @@
 #include "core/MiseEnForme.h"
 #include "charts/LibellesSaisie.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "core/forms/FontesApplication.h"
 #include "core/forms/ZoneMdi.h"
 #include "texts/Abreviations.h"
 #include "texts/Rtf.h"
@@ -587,6 +588,8 @@ void FrmShowTextes::Activer()
         CliqSurOk->show();
     // Over the solar-arc chart and the 90° directions with Uranian transits the mark stays away.
     if (AS::DansClasseCommande("texte-sans-rappel-ok", CommandeFenetre)) CliqSurOk->hide();
+    // Under the translators' start codes the captions are fitted to their controls.
+    GestionFontes::AjusterLibelles(this);
     emit Activee();
 }
 
