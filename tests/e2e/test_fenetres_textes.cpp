@@ -88,6 +88,13 @@ void Activer(QWidget& w)
     QApplication::sendEvent(&w, &e);
 }
 
+// The user leaves the window (the chart window's state it kept is given back).
+void Quitter(QWidget& w)
+{
+    QEvent e(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&w, &e);
+}
+
 // The paragraph of Anne Martin's Sun in Taurus as the shipped French natal module's source holds it.
 QString Soleil()
 {
@@ -762,8 +769,7 @@ TEST_F(FenetresTextesProgramme, TheClickOkMarkStaysAwayOverTheSolarArcAndTheUran
         };
         for (const Cas c : {Cas{78, true}, Cas{407, false}, Cas{419, false}}) {
             SCOPED_TRACE(c.commande);
-            QEvent quitter(QEvent::WindowDeactivate);
-            QApplication::sendEvent(natal, &quitter);
+            Quitter(*natal);
             natal->CliqSurOk->hide();
             // A year further on the palette: chart 1 moved.
             JourJulienSlot[1] += 365.25;
@@ -797,8 +803,7 @@ TEST_F(FenetresTextesProgramme, UnderTheTranslatorsStartCodesActivationFitsTheBu
         for (int32_t c : {0, -20}) {
             SCOPED_TRACE(c);
             ajustes.clear();
-            QEvent quitter(QEvent::WindowDeactivate);
-            QApplication::sendEvent(natal, &quitter);
+            Quitter(*natal);
             CodeDemarrage = c;
             Activer(*natal);
             EXPECT_EQ(ajustes.contains(QStringLiteral("CmdOk")), c == -20) << ajustes.join(u' ').toStdString();
