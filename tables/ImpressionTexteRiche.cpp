@@ -290,11 +290,12 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
         }
         sansEnTete = false;
     };
-    // A page the device refuses (the job cancelled at the printer, a failing printer) ends the
-    // printing at once.
+    // A page the device refuses (the job cancelled at the printer, a failing printer) or a stop
+    // asked ends the printing at once.
     bool echec = !peintre.isActive();
     auto nouvellePage = [&] {
-        if (!premiere && !peripherique.newPage()) echec = true;
+        if (!premiere && demande.continuer && !demande.continuer()) echec = true;
+        if (!premiere && !echec && !peripherique.newPage()) echec = true;
         premiere = false;
         return !echec;
     };

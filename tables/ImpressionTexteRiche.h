@@ -110,6 +110,8 @@ struct Demande {
     // The logos of the headings (the pictures of the interpretation text), in dossierProgramme.
     QString logo1, logo2;
     bool logosRemontes = false;
+    // Asked before each page after the first: false stops the printing there (a stop request).
+    std::function<bool()> continuer;
 };
 
 // Replaces the "<$" tags of a document by their pictures in blocks of their own, for a printable
@@ -117,9 +119,9 @@ struct Demande {
 void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande);
 
 // Prints the document on the device (its painter opened by the caller on the same device);
-// returns the page counter after the last page. A painter that is not active or a page the device
-// refuses (the job cancelled at the printer, a printer failing) stops the printing: DialogueAnnule
-// is set and the result is 0.
+// returns the page counter after the last page. A painter that is not active, a page the device
+// refuses (the job cancelled at the printer, a printer failing) or a stop asked (`continuer`)
+// stops the printing: DialogueAnnule is set and the result is 0.
 int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocument& document, const Demande& demande);
 
 }  // namespace ImpressionTexteRiche

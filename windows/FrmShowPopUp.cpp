@@ -113,7 +113,10 @@ void FrmShowPopUp::Imprimer()
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, this);
     const QTextCursor selection = rtfTexte->textCursor();
+    // A selection made in the text: the dialog opens with it chosen.
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection.hasSelection());
+    if (selection.hasSelection()) imprimante.setPrintRange(QPrinter::Selection);
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
         return;
@@ -123,9 +126,9 @@ void FrmShowPopUp::Imprimer()
         DialogueAnnule = true;
         return;
     }
-    FlagAbandon = false;
+    // Printed under the stop window.
     TextesFenetres::ImprimerDocument(imprimante, *rtfTexte->document(), TitreImpression(),
-                                     ImpressionTexteRiche::Marges{});
+                                     ImpressionTexteRiche::Marges{}, false, true);
 }
 
 FrmShowPopUp* FrmShowPopUp::Courante() { return g_courante.data(); }

@@ -3,11 +3,12 @@
 // itself to it (the rules are shell/PopUpTexte.h). One window at a time: showing a new text
 // closes the one shown. Its OK button is the default and the cancel button (DialogueAnnule
 // false). The print button shows for the texts of the commands that print them (and under the
-// command before 598): the printer dialog, then the selection alone or the whole text on pages
-// headed by the caption or the chart's names and data line (DialogueAnnule true after a cancelled
-// dialog or a printed selection). The help button stays hidden unless a caller shows it; its right
-// button shows the help in the other format; under the command before 598 it is a Cancel button
-// (DialogueAnnule true). The text stands 150 twips inside the box. The window's help context is the
+// command before 598): the printer dialog, opened with the selection chosen when the text has one,
+// then the selection alone or the whole text on pages headed by the caption or the chart's names
+// and data line, under the stop window, whose button ends the print before the next page
+// (DialogueAnnule true after a cancelled dialog, a printed selection or a stopped print). The help button stays hidden
+// unless a caller shows it; its right button shows the help in the other format; under the command before 598 it is a
+// Cancel button (DialogueAnnule true). The text stands 150 twips inside the box. The window's help context is the
 // command current when it opened (3100 for the panels' help page, 575).
 
 #include "shell/PopUpTexte.h"

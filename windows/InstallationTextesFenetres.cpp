@@ -32,6 +32,7 @@
 #include "shell/GeometrieFenetre.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/ActionsMenus.h"
+#include "shell/Attente.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -111,6 +112,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -767,6 +769,7 @@ void ImprimerEtude(FrmShowTextes& f)
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, &f);
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogue.exec() == QDialog::Accepted) {
         QPainter peintre(&imprimante);
         if (!peintre.isActive()) {
@@ -1306,15 +1309,22 @@ void ImprimerTexte(FrmShowTextes& fenetre)
     DialogueAnnule = false;
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, &fenetre);
-    // A selection in the text: the dialog offers to print it alone.
+    // A selection in the text: the dialog offers to print it alone, and opens with it chosen when
+    // the text holds pictures (a selected passage of a long illustrated text is the likely print).
     const QTextCursor selection = fenetre.TxtLib->textCursor();
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, selection.hasSelection());
+    // The pages are printed whole: no range of pages is asked (where the system's dialog obeys).
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (selection.hasSelection() && NombreImagesDocument(*fenetre.TxtLib->document()) != 0)
+        imprimante.setPrintRange(QPrinter::Selection);
     if (dialogue.exec() != QDialog::Accepted) {
         DialogueAnnule = true;
         return;
     }
     if (selection.hasSelection() && imprimante.printRange() == QPrinter::Selection) {
         ImprimerSelection(imprimante, selection);
+        // Done with the selection: the caller is told no whole text was printed.
+        DialogueAnnule = true;
         CommandeCarte = 0;
         return;
     }
@@ -2106,22 +2116,39 @@ bool LogosRemontes(int16_t modeAffichage, int16_t famille)
 }
 
 void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre,
-                      const ImpressionTexteRiche::Marges& marges, bool couverture)
+                      const ImpressionTexteRiche::Marges& marges, bool couverture, bool arret)
 {
     const int16_t mode = ModeAffichage;
     ModeAffichage = 7;
     if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(11);
+    if (arret) {
+        FlagAbandon = false;
+        if (Attente::Services.AfficherArret) Attente::Services.AfficherArret(true);
+    }
     if (ServicesDialogues.AfficherAttente) ServicesDialogues.AfficherAttente(Ressources::Texte(2372), QString(), 0.1);
     ImpressionTexteRiche::Demande demande = DemandeTexte(titre, marges, couverture, mode);
     // Below a logo band the text starts 3000 twips down, as the study's later pages do.
     if (!demande.logo1.isEmpty()) demande.marges.haut = std::max(demande.marges.haut, 3000.0);
+    // Between two pages the stop window is given its click.
+    if (arret)
+        demande.continuer = [] {
+            FC::DoEventsSiLibre();
+            return !FlagAbandon;
+        };
     {
         QPainter peintre(&imprimante);
         if (peintre.isActive())
             ImpressionTexteRiche::Imprimer(peintre, imprimante, document, demande);
         else
             SignalerImprimanteRefusee(imprimante);
+        // Stopped: the printer's job is cancelled; a file that cannot be is not left half written
+        // as if the text had been printed.
+        if (arret && FlagAbandon && !imprimante.abort()) {
+            peintre.end();
+            if (!imprimante.outputFileName().isEmpty()) QFile::remove(imprimante.outputFileName());
+        }
     }
+    if (arret && Attente::Services.AfficherArret) Attente::Services.AfficherArret(false);
     if (ServicesDialogues.FermerAttente) ServicesDialogues.FermerAttente();
     if (FC::services.SetPointeurSouris) FC::services.SetPointeurSouris(0);
     ModeAffichage = mode;
@@ -2134,6 +2161,15 @@ void PageBlancheSurFondNoir(QTextEdit& boite)
     QPalette p = boite.palette();
     p.setColor(QPalette::Base, Qt::white);
     boite.setPalette(p);
+}
+
+int NombreImagesDocument(const QTextDocument& document)
+{
+    int n = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) n += int(it.fragment().length());
+    return n;
 }
 
 void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection)

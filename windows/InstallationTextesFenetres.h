@@ -57,9 +57,11 @@ inline constexpr ImpressionTexteRiche::Marges kMargesTexte{2000, 1600, 1000, 144
 bool LogosRemontes(int16_t modeAffichage, int16_t famille);
 // Prints a text document page after page with its title and the page numbers within `marges`,
 // under the busy window (printing mode meanwhile); a printer that cannot be opened is reported.
-// `couverture`: the first page is a cover page, without heading.
+// `couverture`: the first page is a cover page, without heading. `arret`: the stop window shows
+// meanwhile and its button ends the print before the next page, the printer's job cancelled (a
+// file output removed); DialogueAnnule then tells it.
 void ImprimerDocument(QPrinter& imprimante, QTextDocument& document, const QString& titre,
-                      const ImpressionTexteRiche::Marges& marges, bool couverture = false);
+                      const ImpressionTexteRiche::Marges& marges, bool couverture = false, bool arret = false);
 // The maintenance conversion of the "/123" command line: the module sources of a text family (-1
 // the product's studies) under the program folder written into their distributed forms there
 // (enciphered, scrambled or transcoded lines); "ok" at the end. A family without sources beeps.
@@ -69,6 +71,8 @@ void AjouterMenuMaintenance(QMenuBar& barre, const std::function<int16_t()>& fam
 // A text box on a black window background: the modules' paragraphs, written in dark colours, get a
 // white page; under start code 380 the box keeps the system's colours.
 void PageBlancheSurFondNoir(QTextEdit& boite);
+// The number of pictures a text document holds.
+int NombreImagesDocument(const QTextDocument& document);
 // Prints the selected part of a text as it stands, without title or page numbers.
 void ImprimerSelection(QPrinter& imprimante, const QTextCursor& selection);
 

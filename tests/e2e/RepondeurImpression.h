@@ -37,4 +37,23 @@ inline int RepondreImpression(const std::function<void()>& action, const QString
     return dialogues;
 }
 
+// How the printer dialog that `action` opens offers the selection when it opens: -1 not at all
+// (the choice hidden, disabled or missing), 0 offered, 1 chosen. The dialog is cancelled.
+inline int SelectionOfferte(const std::function<void()>& action)
+{
+    int etat = -2;
+    QTimer repondeur;
+    QObject::connect(&repondeur, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        const auto* choix = d->findChild<QRadioButton*>(QStringLiteral("printSelection"));
+        etat = !choix || !choix->isEnabled() || choix->isHidden() ? -1 : choix->isChecked() ? 1 : 0;
+        d->reject();
+    });
+    repondeur.start(20);
+    action();
+    repondeur.stop();
+    return etat;
+}
+
 }  // namespace essai

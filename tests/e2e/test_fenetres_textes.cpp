@@ -18,6 +18,8 @@
 #include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/LigneCommande.h"
+#include "core/Restaurer.h"
+#include "core/forms/FontesApplication.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "drawing/Titres.h"
 #include "shell/BarreMenus.h"
@@ -50,6 +52,7 @@
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QUrl>
 
 namespace essai_fenetres_textes {
 
@@ -82,6 +85,13 @@ void ClicDroit(FrmShowTextes& f)
 void Activer(QWidget& w)
 {
     QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &e);
+}
+
+// The user leaves the window (the chart window's state it kept is given back).
+void Quitter(QWidget& w)
+{
+    QEvent e(QEvent::WindowDeactivate);
     QApplication::sendEvent(&w, &e);
 }
 
@@ -705,6 +715,157 @@ TEST_F(FenetresTextesProgramme, ThePrintedTextCarriesTheLogosOfItsStudyAboveItsT
                 EXPECT_EQ(vert.haut, rouge.haut);
                 EXPECT_GT(vert.gauche, rouge.gauche);
             }
+        }
+        natal->close();
+    });
+}
+
+}  // namespace essai_fenetres_textes
+
+namespace essai_fenetres_textes {
+
+// Cancel in a text window, or closing it from its title bar, brings the main window to the front
+// and makes it the active window, the chart windows at hand again.
+TEST_F(FenetresTextesProgramme, CancelAndClosingBringTheMainWindowToTheFront)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        for (bool fermer : {false, true}) {
+            SCOPED_TRACE(fermer ? "closed" : "Cancel");
+            FrmShowTextes* natal = TexteNatal(fenetre);
+            ASSERT_TRUE(natal);
+            natal->activateWindow();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), natal);
+            const QPointer<FrmShowTextes> garde = natal;
+            if (fermer) natal->close();
+            else natal->CmdCan->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(garde.isNull() || !garde->isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), &fenetre);
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (FrmShowTextes* f = FrmShowTextes::Fenetre(1, false)) f->close();
+    });
+}
+
+// The charts moved while the user was away from a text window: at its activation the yellow mark
+// asks for OK (text 2371), unless the chart window shows the solar-arc chart (407) or the 90°
+// directions with Uranian transits (419).
+TEST_F(FenetresTextesProgramme, TheClickOkMarkStaysAwayOverTheSolarArcAndTheUranianDirections)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        natal->CmdOk->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(natal->CliqSurOk->isHidden());
+        EXPECT_EQ(natal->CliqSurOk->text(), QStringLiteral("<- Cliquez sur Ok pour afficher le texte"));
+        const Restaurer<int16_t> commandeFenetre(CommandeFenetre);
+        struct Cas {
+            int16_t commande;
+            bool marque;
+        };
+        for (const Cas c : {Cas{78, true}, Cas{407, false}, Cas{419, false}}) {
+            SCOPED_TRACE(c.commande);
+            Quitter(*natal);
+            natal->CliqSurOk->hide();
+            // A year further on the palette: chart 1 moved.
+            JourJulienSlot[1] += 365.25;
+            CommandeFenetre = c.commande;
+            Activer(*natal);
+            EXPECT_EQ(!natal->CliqSurOk->isHidden(), c.marque);
+        }
+        natal->close();
+    });
+}
+
+// Under the translators' start codes (-22 to -18) the activation of a text window fits the captions
+// of its low controls (its buttons) to their width; under the others it leaves them.
+TEST_F(FenetresTextesProgramme, UnderTheTranslatorsStartCodesActivationFitsTheButtonsCaptions)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        static QStringList ajustes;
+        const Restaurer<decltype(GestionFontes::AjusterLegende)> ajuster(GestionFontes::AjusterLegende);
+        ASSERT_TRUE(GestionFontes::AjusterLegende) << "installed at start-up";
+        const auto installe = GestionFontes::AjusterLegende;
+        static decltype(GestionFontes::AjusterLegende) suivant;
+        suivant = installe;
+        GestionFontes::AjusterLegende = [](QWidget* w) {
+            ajustes << w->objectName();
+            suivant(w);
+        };
+        const Restaurer<int32_t> code(CodeDemarrage);
+        for (int32_t c : {0, -20}) {
+            SCOPED_TRACE(c);
+            ajustes.clear();
+            Quitter(*natal);
+            CodeDemarrage = c;
+            Activer(*natal);
+            EXPECT_EQ(ajustes.contains(QStringLiteral("CmdOk")), c == -20) << ajustes.join(u' ').toStdString();
+        }
+        natal->close();
+    });
+}
+
+// A passage selected in the text is offered alone in the printer dialog; the dialog opens with it
+// chosen only when the text holds pictures, else with the whole text chosen. Cancelled, nothing is
+// printed and the text stays as it was.
+TEST_F(FenetresTextesProgramme, ThePrintDialogChoosesTheSelectionOnlyInATextWithPictures)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        QTextDocument& document = *natal->TxtLib->document();
+        const auto images = [&document] {
+            int n = 0;
+            for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) n += it.fragment().charFormat().isImageFormat();
+            return n;
+        };
+        ASSERT_EQ(images(), 0) << "the natal text is made without pictures";
+        const auto imprimer = [natal] { natal->CmdPrint->click(); };
+        // Nothing selected: the dialog offers no selection.
+        QTextCursor c(&document);
+        natal->TxtLib->setTextCursor(c);
+        EXPECT_EQ(essai::SelectionOfferte(imprimer), -1);
+        // The first paragraph selected: offered, the whole text chosen.
+        c.movePosition(QTextCursor::Start);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        ASSERT_TRUE(c.hasSelection());
+        natal->TxtLib->setTextCursor(c);
+        EXPECT_EQ(essai::SelectionOfferte(imprimer), 0);
+        EXPECT_TRUE(DialogueAnnule);
+        // A picture at the text's end (a chart drawing a study places): the selection is chosen.
+        QImage rond(40, 40, QImage::Format_RGB32);
+        rond.fill(Qt::blue);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rond")), rond);
+        QTextCursor fin(&document);
+        fin.movePosition(QTextCursor::End);
+        fin.insertImage(QStringLiteral("rond"));
+        ASSERT_EQ(images(), 1);
+        const QString texte = document.toPlainText();
+        natal->TxtLib->setTextCursor(c);
+        EXPECT_EQ(essai::SelectionOfferte(imprimer), 1);
+        EXPECT_EQ(document.toPlainText(), texte);
+        // Printed so: the selected paragraph alone, and the print told done to the caller.
+        if (!essai::Pdftotext().isEmpty()) {
+            const QString premier = c.selectedText().simplified();
+            ASSERT_FALSE(premier.isEmpty());
+            const QString pdf = m_maison.filePath(QStringLiteral("selection.pdf"));
+            DialogueAnnule = false;
+            EXPECT_EQ(essai::RepondreImpression(imprimer, pdf, true), 1);
+            EXPECT_TRUE(DialogueAnnule);
+            const QStringList pages = essai::PagesPdf(pdf);
+            ASSERT_EQ(pages.size(), 1);
+            EXPECT_TRUE(pages[0].simplified().contains(premier)) << pages[0].toStdString();
+            EXPECT_FALSE(pages[0].contains(QStringLiteral("Page 1"))) << "no heading over a selection";
+            EXPECT_FALSE(pages[0].simplified().contains(Soleil().simplified().left(40))) << pages[0].toStdString();
         }
         natal->close();
     });

@@ -17,6 +17,7 @@
 #include "help/forms/FenetreAide.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
+#include "options/OptionsFichier.h"
 #include "shell/FichiersReglages.h"
 #include "techniques/Uranien.h"
 #include "texts/Abreviations.h"
@@ -485,8 +486,10 @@ TEST_F(PanneauxFamilles, TheChildrensPortraitOffersItsLanguagesUnderStartCode78)
         EXPECT_TRUE(f->CadLangue->isHidden()) << "no language to choose outside start code 78";
         f->CmdCan->click();
 
-        const Restaurer<int32_t> code(CodeDemarrage);
-        CodeDemarrage = 78;
+        // The start code of the session, as the advanced options set it: the options read back when
+        // the user leaves a text window keep it.
+        const Restaurer<int32_t> code(CodeDemarrage), session(OPNEW::CodeDemarrageSession);
+        CodeDemarrage = OPNEW::CodeDemarrageSession = 78;
         f = Lancer(fenetre, 558, 7);
         ASSERT_TRUE(f);
         EXPECT_FALSE(f->CadLangue->isHidden());

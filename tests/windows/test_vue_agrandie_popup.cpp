@@ -307,6 +307,29 @@ TEST_F(PopUpFenetreTest, ThePrintButtonPrintsTheTextUnderItsHeading)
     EXPECT_EQ(dialogues, 4);
 }
 
+// A selection made in the text: the printer dialog opens with it chosen; none, it offers none.
+TEST_F(PopUpFenetreTest, ThePrintDialogOpensWithTheSelectionChosen)
+{
+    InstallationCommandes::InstallerServicesClasses();
+    const Restaurer<int16_t> courante(CommandeCourante), precedente(CommandePrecedente);
+    CommandePrecedente = 0;
+    CommandeCourante = 536;
+    FrmShowPopUp* f = FrmShowPopUp::AfficherPopUpTexte(false, QStringLiteral("Liste du Soleil"),
+                                                      QStringLiteral("Première ligne du texte\nDeuxième ligne"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->CmdImp->isVisibleTo(f));
+    const auto imprimer = [f] { f->CmdImp->click(); };
+    QTextCursor c = f->rtfTexte->textCursor();
+    c.movePosition(QTextCursor::Start);
+    f->rtfTexte->setTextCursor(c);
+    EXPECT_EQ(essai::SelectionOfferte(imprimer), -1);
+    c.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    f->rtfTexte->setTextCursor(c);
+    EXPECT_EQ(essai::SelectionOfferte(imprimer), 1);
+    EXPECT_TRUE(DialogueAnnule);
+    f->close();
+}
+
 TEST_F(PopUpFenetreTest, EscapeAndOkCloseTheWindow)
 {
     for (bool parOk : {true, false}) {

@@ -8,9 +8,12 @@
 #include "core/MiseEnForme.h"
 #include "charts/LibellesSaisie.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "core/forms/FontesApplication.h"
+#include "core/forms/ZoneMdi.h"
 #include "texts/Abreviations.h"
 #include "texts/Rtf.h"
 #include "options/Options.h"
+#include "options/GestionOptionsNomsVoisins.h"
 #include "options/LangueTextesDepart.h"
 
 #include <QAction>
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include "options/BoucleOptions.h"
 
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -545,6 +549,12 @@ void FrmShowTextes::Annuler()
     hide();
     if (FamilleValide(m_famille)) g_ouvertes[size_t(m_famille)] = false;
     CommandeCourante = 0;
+    // The main window comes to the front, its charts at hand again.
+    if (ZoneMdiPrincipale) {
+        QWidget* principale = ZoneMdiPrincipale->window();
+        principale->raise();
+        principale->activateWindow();
+    }
 }
 
 void FrmShowTextes::reject() { Annuler(); }
@@ -576,6 +586,10 @@ void FrmShowTextes::Activer()
     if (ChoixVisible() && !ModeMiPoints() &&
         (JourTheme0Memo != JourJulienSlot[0] || JourTheme1Memo != JourJulienSlot[1]))
         CliqSurOk->show();
+    // Over the solar-arc chart and the 90° directions with Uranian transits the mark stays away.
+    if (AS::DansClasseCommande("texte-sans-rappel-ok", CommandeFenetre)) CliqSurOk->hide();
+    // Under the translators' start codes the captions are fitted to their controls.
+    GestionFontes::AjusterLibelles(this);
     emit Activee();
 }
 

@@ -9,8 +9,8 @@
 // Activation hands the window's family, text command and chart command to the program
 // (FamilleTextes, CommandePrecedente, CommandeCarte); leaving it keeps the chart moments so that
 // the next activation tells whether the charts changed meanwhile (CliqSurOk). Cancel empties and
-// hides the window (the window and its choices stay for the next text of the family); closing it
-// from its title bar cancels and then unloads it.
+// hides the window (the window and its choices stay for the next text of the family) and brings
+// the main window to the front; closing it from its title bar cancels and then unloads it.
 //
 // The window does not make texts itself: its buttons, menus and the right click of the text ask
 // the layer that installed the text windows (the signals below).
@@ -133,7 +133,7 @@ public:
     void SelectionRapide();
     int NbClicsLibQor = 0;
     // Cancel: the language chosen in the Uranian texts' window kept (MemoriserLangueTextes), the
-    // text emptied, the window hidden; the instance stays.
+    // text emptied, the window hidden, the main window brought to the front; the instance stays.
     void Annuler();
     // In the window of Halvek's Uranian texts (family 3) with its language frame shown: the
     // language selected there becomes the language of the texts (LangueTextesChoisie and integer
