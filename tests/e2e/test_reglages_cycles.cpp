@@ -59,21 +59,6 @@ QStringList Legendes(const std::vector<QCheckBox*>& boites)
 
 class ReglagesCycles : public ProgrammeEssai {};
 
-// Where a curve of a graph with the dates across stands on a day (a day number): its drawn line
-// there, as a fraction of the value axis from the top (-1 when the curve is not there).
-double PlaceSurAxe(const GraphicEphemeris::Graphique& g, const GraphicEphemeris::Courbe& c, double jour)
-{
-    const GraphicEphemeris::Trace& t = g.trace;
-    const double x = t.gauche + (jour - g.debut) * t.largeur / (g.fin - g.debut);
-    for (const auto& morceau : c.morceaux)
-        for (size_t k = 1; k < morceau.size(); ++k) {
-            const QPointF a = morceau[k - 1], b = morceau[k];
-            if (a.x() > x || b.x() < x || b.x() == a.x()) continue;
-            return (a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()) - t.haut) / t.hauteur;
-        }
-    return -1;
-}
-
 // Command 492 opens the planetary index window through the options loop; what OK stores.
 TEST_F(ReglagesCycles, ThePlanetaryIndexWindowStoresItsChoicesOnOk)
 {
@@ -189,7 +174,7 @@ TEST_F(ReglagesCycles, ThePlanetaryIndexWindowsCoordinateIsTheOneTheIndexSums)
             const auto& [longitudes, declinaisons] = positions.at(jour);
             double somme = 0;
             for (const double v : declinaison ? declinaisons : longitudes) somme += std::fabs(v);
-            const double place = PlaceSurAxe(*g, g->courbes[0], 8765.5 + jour - 1);
+            const double place = essai::PlaceSurAxe(*g, g->courbes[0], 8765.5 + jour - 1);
             if (declinaison)
                 EXPECT_NEAR((1 - place) * 35, somme / 5, 0.01) << jour << " January";
             else
