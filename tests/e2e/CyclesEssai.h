@@ -54,6 +54,21 @@ inline void OptionsCommunes()
     for (QString& r : OptMiPoints) r = QString(47, u'0');
 }
 
+// Where a curve of a graph with the dates across stands on a day (a day number): its drawn line
+// there, as a fraction of the value axis from the top (-1 when the curve is not there).
+inline double PlaceSurAxe(const GraphicEphemeris::Graphique& g, const GraphicEphemeris::Courbe& c, double jour)
+{
+    const GraphicEphemeris::Trace& t = g.trace;
+    const double x = t.gauche + (jour - g.debut) * t.largeur / (g.fin - g.debut);
+    for (const auto& morceau : c.morceaux)
+        for (size_t k = 1; k < morceau.size(); ++k) {
+            const QPointF a = morceau[k - 1], b = morceau[k];
+            if (a.x() > x || b.x() < x || b.x() == a.x()) continue;
+            return (a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()) - t.haut) / t.hauteur;
+        }
+    return -1;
+}
+
 // A graphic cycles command run from its menu item, its options page accepted as the options stand;
 // no other window comes up and the chart window shows the command.
 inline const GraphicEphemeris::Graphique* LancerCycles(FrmPelwick& fenetre, int16_t commande)

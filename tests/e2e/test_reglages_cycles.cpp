@@ -2,6 +2,7 @@
 // program (start-up, installers, options loop and command layer as main() runs them, offscreen):
 // the planetary index window of command 492, the multiple-search choice of command 296 and the
 // cycle of two planets of command 181. Expected texts: the French string table as shipped.
+#include "CyclesEssai.h"
 #include "ProgrammeEssai.h"
 #include "ReponsesModales.h"
 #include "SaisiesDialogues.h"
@@ -11,6 +12,7 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
+#include "ephemeris/EphemerideGraphique.h"
 #include "options/BoucleOptions.h"
 #include "options/CycleOptions.h"
 #include "options/Options.h"
@@ -25,6 +27,7 @@
 #include "predictive/forms/FrmRechPas.h"
 #include "predictive/forms/FrmRectif.h"
 #include "predictive/forms/MultiDat.h"
+#include "shell/BarreMenus.h"
 #include "shell/Dispatch.h"
 
 #include <QAction>
@@ -38,6 +41,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <cmath>
+#include <map>
+#include <optional>
 
 namespace essai_reglages_cycles {
 
@@ -97,6 +104,83 @@ TEST_F(ReglagesCycles, ThePlanetaryIndexWindowStoresItsChoicesOnOk)
     EXPECT_FALSE(planetes.contains(QStringLiteral("Milieu du Ciel")));
     EXPECT_FALSE(nordSudVu);
     EXPECT_TRUE(nordSudApres);
+}
+
+// The coordinate chosen in the planetary index window is the one the index then sums: under start
+// code 86 the index of a day is the sum of the ticked points' longitudes, or of their distances
+// from the equator, over five. Longitudes are read on the value axis of 360° from the top,
+// declinations folded on it from 0 at the bottom to 35° at the top. Apparent longitudes and
+// declinations of the Sun, the Moon and Mars at 0h UT from
+// tests/ephemeris/data/references_ephemerides.tsv (astronomy-engine 2.1.19).
+TEST_F(ReglagesCycles, ThePlanetaryIndexWindowsCoordinateIsTheOneTheIndexSums)
+{
+    // Per day of January 2024: the longitudes and the declinations of the Sun, the Moon and Mars.
+    std::map<int, std::pair<std::vector<double>, std::vector<double>>> positions;
+    {
+        QFile f(QStringLiteral(VELMOR_SOURCE_DIR "/tests/ephemeris/data/references_ephemerides.tsv"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!f.atEnd()) {
+            const QStringList c = QString::fromLatin1(f.readLine()).trimmed().split(u'\t');
+            ASSERT_GE(c.size(), 23);
+            positions[c[0].right(2).toInt()] = {{c[2].toDouble(), c[3].toDouble(), c[6].toDouble()},
+                                                {c[13].toDouble(), c[14].toDouble(), c[17].toDouble()}};
+        }
+    }
+    ASSERT_EQ(positions.size(), 31u);
+    for (const bool declinaison : {false, true}) {
+        SCOPED_TRACE(declinaison ? "declinations" : "longitudes");
+        QString choix;
+        std::optional<GraphicEphemeris::Graphique> g;
+        Executer([&](FrmPelwick& fenetre) {
+            essai::ChargerNatal();
+            const int32_t code = CodeDemarrage;
+            CodeDemarrage = 86;
+            A2::ConstruireMenus();
+            essai::OptionsCommunes();
+            OptInt[113] = declinaison ? 0 : 1;   // the window opens on the other choice
+            OptInt[175] = 1;
+            OptInt[217] = 0;
+            JourJulienSlot[1] = 8765.5;   // 1 January 2024 0h UT
+            essai::PointsMobiles({0, 1});
+            Reponses r({{QStringLiteral("FrmIndice"), [&](QWidget* w) {
+                             auto* f = static_cast<FrmIndice*>(w);
+                             QRadioButton* b = f->ChxDecAspecta[declinaison ? 1 : 0];
+                             b->click();
+                             choix = b->text();
+                             for (QCheckBox* c : f->ChkPlaTrans)
+                                 if (c->text() == QStringLiteral("Mars")) c->click();
+                             f->CmdOk->click();
+                         }}});
+            QAction* action = nullptr;
+            for (QAction* a : fenetre.findChildren<QAction*>())
+                if (!a->menu() && a->data().toInt() == 492) action = a;
+            if (action) {
+                EXPECT_TRUE(action->isEnabled());
+                action->trigger();
+                for (int i = 0; i < 250 && CommandeCarte != 492; ++i) QTest::qWait(20);
+            }
+            CodeDemarrage = code;
+            A2::ConstruireMenus();
+            ASSERT_NE(action, nullptr);
+            EXPECT_TRUE(r.fini());
+            EXPECT_TRUE(r.autres.isEmpty()) << qPrintable(r.autres.join(u'|'));
+            ASSERT_EQ(CommandeCarte, 492);
+            g = GraphicEphemeris::DernierGraphique();
+        });
+        EXPECT_EQ(choix, declinaison ? QStringLiteral("en Déclinaison") : QStringLiteral("En Longitude"));
+        ASSERT_TRUE(g.has_value());
+        ASSERT_EQ(g->courbes.size(), 1u);
+        for (const int jour : {5, 15, 25}) {
+            const auto& [longitudes, declinaisons] = positions.at(jour);
+            double somme = 0;
+            for (const double v : declinaison ? declinaisons : longitudes) somme += std::fabs(v);
+            const double place = essai::PlaceSurAxe(*g, g->courbes[0], 8765.5 + jour - 1);
+            if (declinaison)
+                EXPECT_NEAR((1 - place) * 35, somme / 5, 0.01) << jour << " January";
+            else
+                EXPECT_NEAR(std::fabs(std::remainder(place * 360 - somme / 5, 360.0)), 0, 0.01) << jour << " January";
+        }
+    }
 }
 
 // Cancel after changes, and a wrong date refused where it is typed and on OK.
