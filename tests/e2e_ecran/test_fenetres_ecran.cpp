@@ -57,6 +57,17 @@ class FenetresEcran : public ProgrammeEssai {
 protected:
     // The visible area of the document area's windows, in the area's coordinates.
     static QRect ZoneVisible(FrmPelwick& fenetre) { return fenetre.zoneMdi()->viewport()->geometry(); }
+    // `pendant` run over the start chart's natal wheel alone in the document area.
+    void SurThemeNatal(const std::function<void(FrmPelwick&)>& pendant)
+    {
+        Executer(
+            [&](FrmPelwick& fenetre) {
+                ViderZone(fenetre);
+                MontrerThemeNatal();
+                pendant(fenetre);
+            },
+            [] { ThemeDuDemarrage(kNaissance); });
+    }
 };
 
 using DialoguesAnnules = FenetresEcran;
@@ -438,20 +449,16 @@ static QStringList FenetresDuMenuFichiers(FrmPelwick& fenetre)
 // by the user leaves it.
 TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
 {
-    Executer(
-        [&](FrmPelwick& fenetre) {
-            ViderZone(fenetre);
-            MontrerThemeNatal();
-            const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
-            ASSERT_EQ(ouvertes.size(), 1);
-            const QString titre = ouvertes.front()->windowTitle();
-            const auto fenetresDuMenu = [&] { return FenetresDuMenuFichiers(fenetre); };
-            EXPECT_EQ(fenetresDuMenu(), QStringList{titre});
-            ouvertes.front()->close();
-            QApplication::processEvents();
-            EXPECT_TRUE(fenetresDuMenu().isEmpty()) << qPrintable(fenetresDuMenu().join(u','));
-        },
-        [] { ThemeDuDemarrage(kNaissance); });
+    SurThemeNatal([&](FrmPelwick& fenetre) {
+        const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
+        ASSERT_EQ(ouvertes.size(), 1);
+        const QString titre = ouvertes.front()->windowTitle();
+        const auto fenetresDuMenu = [&] { return FenetresDuMenuFichiers(fenetre); };
+        EXPECT_EQ(fenetresDuMenu(), QStringList{titre});
+        ouvertes.front()->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(fenetresDuMenu().isEmpty()) << qPrintable(fenetresDuMenu().join(u','));
+    });
 }
 
 // A table read in front of the chart, then a chart command: the chart window comes to the front as
@@ -459,26 +466,22 @@ TEST_F(ContenanceEcran, AClosedChartWindowLeavesTheFilesMenu)
 // (it printed the table hidden behind it).
 TEST_F(ContenanceEcran, AChartCommandAfterATableMakesTheChartWindowTheActiveOne)
 {
-    Executer(
-        [&](FrmPelwick& fenetre) {
-            ViderZone(fenetre);
-            MontrerThemeNatal();
-            Commande(70);
-            QMdiSubWindow* table = fenetre.zoneMdi()->activeSubWindow();
-            ASSERT_NE(table, nullptr);
-            ASSERT_EQ(dynamic_cast<FrmCarte*>(table->widget()), nullptr) << "the strengths table is in front";
-            CommandeAcceptee(85);
-            QApplication::processEvents();
-            QMdiSubWindow* active = fenetre.zoneMdi()->activeSubWindow();
-            ASSERT_NE(active, nullptr);
-            EXPECT_NE(dynamic_cast<FrmCarte*>(active->widget()), nullptr) << qPrintable(active->windowTitle());
-            EXPECT_TRUE(active->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(1349))))
-                << qPrintable(active->windowTitle());
-            // Its activation keeps the synastry in the slots (the natal chart the window showed
-            // before does not come back over it).
-            EXPECT_EQ(CommandeFenetre, 85);
-        },
-        [] { ThemeDuDemarrage(kNaissance); });
+    SurThemeNatal([&](FrmPelwick& fenetre) {
+        Commande(70);
+        QMdiSubWindow* table = fenetre.zoneMdi()->activeSubWindow();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(dynamic_cast<FrmCarte*>(table->widget()), nullptr) << "the strengths table is in front";
+        CommandeAcceptee(85);
+        QApplication::processEvents();
+        QMdiSubWindow* active = fenetre.zoneMdi()->activeSubWindow();
+        ASSERT_NE(active, nullptr);
+        EXPECT_NE(dynamic_cast<FrmCarte*>(active->widget()), nullptr) << qPrintable(active->windowTitle());
+        EXPECT_TRUE(active->windowTitle().startsWith(Ressources::NettoyerLibelle(Ressources::TexteLong(1349))))
+            << qPrintable(active->windowTitle());
+        // Its activation keeps the synastry in the slots (the natal chart the window showed
+        // before does not come back over it).
+        EXPECT_EQ(CommandeFenetre, 85);
+    });
 }
 
 // A window's title may hold an "&" (a synastry's window names both charts "Ana Lyon & Jean Raroza"):
@@ -486,17 +489,12 @@ TEST_F(ContenanceEcran, AChartCommandAfterATableMakesTheChartWindowTheActiveOne)
 // an accelerator mark nor underlines the letter after it.
 TEST_F(ContenanceEcran, TheFilesMenuListsAWindowTitleWithItsAmpersand)
 {
-    Executer(
-        [&](FrmPelwick& fenetre) {
-            ViderZone(fenetre);
-            MontrerThemeNatal();
-            const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
-            ASSERT_EQ(ouvertes.size(), 1);
-            ouvertes.front()->setWindowTitle(QStringLiteral("Synastrie  Ana Lyon & Jean Raroza"));
-            EXPECT_EQ(FenetresDuMenuFichiers(fenetre),
-                      QStringList{QStringLiteral("Synastrie  Ana Lyon && Jean Raroza")});
-        },
-        [] { ThemeDuDemarrage(kNaissance); });
+    SurThemeNatal([&](FrmPelwick& fenetre) {
+        const QList<QMdiSubWindow*> ouvertes = Documents(fenetre);
+        ASSERT_EQ(ouvertes.size(), 1);
+        ouvertes.front()->setWindowTitle(QStringLiteral("Synastrie  Ana Lyon & Jean Raroza"));
+        EXPECT_EQ(FenetresDuMenuFichiers(fenetre), QStringList{QStringLiteral("Synastrie  Ana Lyon && Jean Raroza")});
+    });
 }
 
 // Ctrl+F4 closes the active window of the document area, as its close box does; with no window
