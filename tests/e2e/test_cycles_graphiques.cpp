@@ -185,16 +185,8 @@ std::vector<std::vector<double>> ReferencesCycles(const QString& genre)
 // there read back on the value axis of `etendue` degrees (-1 when the curve is not there).
 double ValeurLue(const GraphicEphemeris::Graphique& g, const GraphicEphemeris::Courbe& c, double jour, double etendue)
 {
-    const GraphicEphemeris::Trace& t = g.trace;
-    const double x = t.gauche + (jour - g.debut) * t.largeur / (g.fin - g.debut);
-    for (const auto& morceau : c.morceaux)
-        for (size_t k = 1; k < morceau.size(); ++k) {
-            const QPointF a = morceau[k - 1], b = morceau[k];
-            if (a.x() > x || b.x() < x || b.x() == a.x()) continue;
-            const double y = a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
-            return (y - t.haut) / t.hauteur * etendue;
-        }
-    return -1;
+    const double place = essai::PlaceSurAxe(g, c, jour);
+    return place == -1 ? -1 : place * etendue;
 }
 
 double Ecart(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
