@@ -678,6 +678,15 @@ int PixelsDeCouleur(QWidget* w, const QColor& voulue)
     return n;
 }
 
+// The transits' model (74) on a wheel with its age and points frames opened, as the dialog shows them.
+static void OuvrirCadreAgeDesTransits(ModelePostMetro& m)
+{
+    m.TypeDessinInitial = m.TypeDessinChoisi = 0;
+    m.CadresAgeEtDivisions(74, 0);
+    ASSERT_TRUE(m.AgeUtilise);
+    m.ActiverCadreAge();
+}
+
 // During a panel launch a frame whose state a choice changes stays enabled and shows the state by
 // its title: bold and white when on, plain and in the palette's yellow (217, 184, 0) when off; the
 // controls inside keep their own state and the dialog's white text. The chart file of 96 (its
@@ -721,10 +730,8 @@ TEST_F(CadresPostMetro, APanelLaunchShowsTheFramesStateByItsTitle)
     OptStr[7] = QStringLiteral("2000").leftJustified(47, u'0');
     {
         ModelePostMetro m;
-        m.TypeDessinInitial = m.TypeDessinChoisi = 0;
-        m.CadresAgeEtDivisions(74, 0);
-        ASSERT_TRUE(m.AgeUtilise);
-        m.ActiverCadreAge();
+        OuvrirCadreAgeDesTransits(m);
+        if (HasFatalFailure()) return;
         FrmPostMetro1 d(m, QStringLiteral("Essai"));
         d.show();
         QApplication::processEvents();
@@ -768,10 +775,8 @@ TEST_F(CadresPostMetro, APointNameTooWideForItsBoxEndsWithAnEllipsisAndItsToolTi
     OptStr[11] = QStringLiteral("1").repeated(13).leftJustified(47, u'0');
     OptStr[7] = OptStr[11];
     ModelePostMetro m;
-    m.TypeDessinInitial = m.TypeDessinChoisi = 0;
-    m.CadresAgeEtDivisions(74, 0);
-    ASSERT_TRUE(m.AgeUtilise);
-    m.ActiverCadreAge();
+    OuvrirCadreAgeDesTransits(m);
+    if (HasFatalFailure()) return;
     FrmPostMetro1 d(m, QStringLiteral("Essai"));
     d.show();
     QApplication::processEvents();
