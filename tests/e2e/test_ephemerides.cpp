@@ -42,6 +42,9 @@ class Ephemerides : public ProgrammeEssai {
 protected:
     struct PagesMensuelles;
     static void ImprimerPagesMensuelles(PagesMensuelles& p, QStringList& vus);
+    // The monthly pages of 2024 printed from the menu over the start chart, then `lire` run on them
+    // and on the windows and messages that came up.
+    void SurPagesMensuelles(const std::function<void(PagesMensuelles&, const QStringList&)>& lire);
     // "User ephemeris" opened from its menu and the year 2024 of page content `contenu` printed to
     // the PDF file `chemin`; the dialog left open, null when it did not open or print.
     static EpGenererEph* ImprimerAnnee2024(int contenu, const QString& chemin)
@@ -185,6 +188,19 @@ void Ephemerides::ImprimerPagesMensuelles(PagesMensuelles& p, QStringList& vus)
     p.droite = LignesMotsPdf(chemin, 0.6, p.bord, 1e9);
 }
 
+void Ephemerides::SurPagesMensuelles(const std::function<void(PagesMensuelles&, const QStringList&)>& lire)
+{
+    Executer(
+        [&](FrmPelwick&) {
+            PagesMensuelles p;
+            QStringList vus;
+            ImprimerPagesMensuelles(p, vus);
+            if (HasFatalFailure()) return;
+            lire(p, vus);
+        },
+        [] { ThemeDuDemarrage(kNaissance); });
+}
+
 // The lines strictly between the first line holding `debut` and the next line holding `fin`.
 std::vector<LignePdf> Entre(const std::vector<LignePdf>& lignes, const QString& debut, const QString& fin)
 {
@@ -245,94 +261,88 @@ double EcartMinutes(double a, double b) { return std::fabs(std::remainder(a - b,
 TEST_F(Ephemerides, TheMonthlyPagesPrintedFromTheMenuGiveTheDaysPositions)
 {
     if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    Executer(
-        [&](FrmPelwick&) {
-            PagesMensuelles p;
-            QStringList vus;
-            ImprimerPagesMensuelles(p, vus);
-            if (HasFatalFailure()) return;
-            EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
-            static const char* const kMois[12] = {"JANVIER", "FÉVRIER", "MARS",      "AVRIL",   "MAI",      "JUIN",
-                                                  "JUILLET", "AOÛT",    "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"};
-            const QString notice = QStringLiteral(
-                "Ephémérides calculées par le logiciel Velmor - reproduction interdite sans autorisation");
-            for (size_t m = 0; m < 12; ++m) {
-                SCOPED_TRACE(m);
-                ASSERT_FALSE(p.entieres[m].empty());
-                EXPECT_EQ(p.entieres[m].front().Texte(), QString::fromUtf8(kMois[m]) + QStringLiteral(" 2024"));
-                EXPECT_EQ(p.entieres[m].back().Texte(), notice);
-            }
-            // The first sheet's title starts at the page's left edge, the second's ends at its right.
-            EXPECT_LT(p.entieres[0].front().mots[0].x + 100, p.entieres[1].front().mots[0].x);
+    SurPagesMensuelles([&](PagesMensuelles& p, const QStringList& vus) {
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        static const char* const kMois[12] = {"JANVIER", "FÉVRIER", "MARS",      "AVRIL",   "MAI",      "JUIN",
+                                              "JUILLET", "AOÛT",    "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"};
+        const QString notice = QStringLiteral(
+            "Ephémérides calculées par le logiciel Velmor - reproduction interdite sans autorisation");
+        for (size_t m = 0; m < 12; ++m) {
+            SCOPED_TRACE(m);
+            ASSERT_FALSE(p.entieres[m].empty());
+            EXPECT_EQ(p.entieres[m].front().Texte(), QString::fromUtf8(kMois[m]) + QStringLiteral(" 2024"));
+            EXPECT_EQ(p.entieres[m].back().Texte(), notice);
+        }
+        // The first sheet's title starts at the page's left edge, the second's ends at its right.
+        EXPECT_LT(p.entieres[0].front().mots[0].x + 100, p.entieres[1].front().mots[0].x);
 
-            const struct {
-                const char* semaine;
-                int jour;
-                double ts;
-                std::array<double, 10> longitudes;   // Sun, Moon, Mercury ... Pluto
-                double lune12h;
-                std::array<double, 10> declinaisons;
-                double noeudMoyen, apogeeMoyen;
-                QString mercure, uranus;   // their sign glyph and motion mark
-            } jours[] = {
-                {"Lu", 1, 6.6767498,
-                 {280.03902, 155.99293, 262.28051, 242.61230, 267.30859, 35.58088, 333.24253, 49.38391, 355.07947,
-                  299.35736},
-                 161.90774,
-                 {-23.05858, 12.62707, -20.15386, -18.76946, -23.96083, 12.26267, -11.84116, 17.28011, -3.08847,
-                  -22.99013},
-                 20.87843, 159.86005, QStringLiteral("Iu"), QStringLiteral("Bu")},
-                {"Me", 31, 8.6480631,
-                 {310.58326, 187.83136, 292.16983, 279.40236, 289.86274, 37.17801, 336.32469, 49.09431, 355.74233,
-                  300.32231},
-                 193.74904,
-                 {-17.58296, -2.29278, -22.54284, -22.41956, -22.78903, 12.92671, -10.69010, 17.21264, -2.81232,
-                  -22.82068},
-                 19.28982, 163.20215, QStringLiteral("J"), QStringLiteral("B")},
-            };
-            const auto longitudes = Entre(p.entieres[0], QStringLiteral("JANVIER 2024"), QStringLiteral("Décli."));
-            const auto lune = Entre(p.gauche[0], QStringLiteral("Décli."), QStringLiteral("Phases"));
-            const auto declinaisons =
-                Entre(p.droite[0], QStringLiteral("Déclinaison pour 0h"), QStringLiteral("Aspectarian"));
-            for (const auto& j : jours) {
-                SCOPED_TRACE(j.jour);
-                const QString semaine = QString::fromLatin1(j.semaine);
-                // Frame 1: the sidereal time, the Sun and the Moon to the second, Mercury to Pluto to
-                // the tenth of a minute; every sign glyph on the month's first and last days.
-                const QStringList l1 = LigneDuJour(longitudes, semaine, j.jour);
-                ASSERT_EQ(l1.size(), 43) << qPrintable(l1.join(u' '));
-                const double ts = l1[2].toDouble() + l1[3].toDouble() / 60 + l1[4].toDouble() / 3600;
-                EXPECT_LE(std::fabs(std::remainder(ts - j.ts, 24.0)) * 3600, 1.0) << qPrintable(l1.join(u' '));
-                EXPECT_LE(EcartMinutes(Longitude(l1, 5, true), j.longitudes[0]), 0.05) << qPrintable(l1[5]);
-                EXPECT_LE(EcartMinutes(Longitude(l1, 9, true), j.longitudes[1]), 0.1) << qPrintable(l1[9]);
-                for (size_t k = 2; k < 10; ++k) {
-                    const qsizetype i = 13 + 3 * static_cast<qsizetype>(k - 2);
-                    // Neptune: the shipped table's own distance to astronomy-engine, 0.2'.
-                    EXPECT_LE(EcartMinutes(Longitude(l1, i, false), j.longitudes[k]), k == 8 ? 0.3 : 0.15)
-                        << k << ' ' << qPrintable(l1.mid(i, 3).join(u' '));
-                }
-                EXPECT_EQ(l1[14], j.mercure);
-                EXPECT_EQ(l1[29], j.uranus);
-                // Frame 2: the Moon at 12h to the second, its declination at 0h to the minute.
-                const QStringList l2 = LigneDuJour(lune, semaine, j.jour);
-                ASSERT_EQ(l2.size(), 9) << qPrintable(l2.join(u' '));
-                EXPECT_LE(EcartMinutes(Longitude(l2, 2, true), j.lune12h), 0.1) << qPrintable(l2.join(u' '));
-                EXPECT_LE(std::fabs(Declinaison(l2, 6) - j.declinaisons[1]) * 60, 0.75) << qPrintable(l2.join(u' '));
-                // Frame 5: the declinations of the Sun and of Mercury to Pluto to the minute, then
-                // the mean node and the mean apogee in whole minutes after Ceres and Chiron.
-                const QStringList l5 = LigneDuJour(declinaisons, semaine, j.jour);
-                ASSERT_EQ(l5.size(), 2 + 27 + 12) << qPrintable(l5.join(u' '));
-                for (size_t k = 0, i = 2; k < 10; ++k) {
-                    if (k == 1) continue;   // the Moon's is in frame 2
-                    EXPECT_LE(std::fabs(Declinaison(l5, static_cast<qsizetype>(i)) - j.declinaisons[k]) * 60, 0.75)
-                        << k << ' ' << qPrintable(l5.mid(static_cast<qsizetype>(i), 3).join(u' '));
-                    i += 3;
-                }
-                EXPECT_LE(EcartMinutes(Longitude(l5, 35, false), j.noeudMoyen), 0.75) << qPrintable(l5.join(u' '));
-                EXPECT_LE(EcartMinutes(Longitude(l5, 38, false), j.apogeeMoyen), 0.75) << qPrintable(l5.join(u' '));
+        const struct {
+            const char* semaine;
+            int jour;
+            double ts;
+            std::array<double, 10> longitudes;   // Sun, Moon, Mercury ... Pluto
+            double lune12h;
+            std::array<double, 10> declinaisons;
+            double noeudMoyen, apogeeMoyen;
+            QString mercure, uranus;   // their sign glyph and motion mark
+        } jours[] = {
+            {"Lu", 1, 6.6767498,
+             {280.03902, 155.99293, 262.28051, 242.61230, 267.30859, 35.58088, 333.24253, 49.38391, 355.07947,
+              299.35736},
+             161.90774,
+             {-23.05858, 12.62707, -20.15386, -18.76946, -23.96083, 12.26267, -11.84116, 17.28011, -3.08847,
+              -22.99013},
+             20.87843, 159.86005, QStringLiteral("Iu"), QStringLiteral("Bu")},
+            {"Me", 31, 8.6480631,
+             {310.58326, 187.83136, 292.16983, 279.40236, 289.86274, 37.17801, 336.32469, 49.09431, 355.74233,
+              300.32231},
+             193.74904,
+             {-17.58296, -2.29278, -22.54284, -22.41956, -22.78903, 12.92671, -10.69010, 17.21264, -2.81232,
+              -22.82068},
+             19.28982, 163.20215, QStringLiteral("J"), QStringLiteral("B")},
+        };
+        const auto longitudes = Entre(p.entieres[0], QStringLiteral("JANVIER 2024"), QStringLiteral("Décli."));
+        const auto lune = Entre(p.gauche[0], QStringLiteral("Décli."), QStringLiteral("Phases"));
+        const auto declinaisons =
+            Entre(p.droite[0], QStringLiteral("Déclinaison pour 0h"), QStringLiteral("Aspectarian"));
+        for (const auto& j : jours) {
+            SCOPED_TRACE(j.jour);
+            const QString semaine = QString::fromLatin1(j.semaine);
+            // Frame 1: the sidereal time, the Sun and the Moon to the second, Mercury to Pluto to
+            // the tenth of a minute; every sign glyph on the month's first and last days.
+            const QStringList l1 = LigneDuJour(longitudes, semaine, j.jour);
+            ASSERT_EQ(l1.size(), 43) << qPrintable(l1.join(u' '));
+            const double ts = l1[2].toDouble() + l1[3].toDouble() / 60 + l1[4].toDouble() / 3600;
+            EXPECT_LE(std::fabs(std::remainder(ts - j.ts, 24.0)) * 3600, 1.0) << qPrintable(l1.join(u' '));
+            EXPECT_LE(EcartMinutes(Longitude(l1, 5, true), j.longitudes[0]), 0.05) << qPrintable(l1[5]);
+            EXPECT_LE(EcartMinutes(Longitude(l1, 9, true), j.longitudes[1]), 0.1) << qPrintable(l1[9]);
+            for (size_t k = 2; k < 10; ++k) {
+                const qsizetype i = 13 + 3 * static_cast<qsizetype>(k - 2);
+                // Neptune: the shipped table's own distance to astronomy-engine, 0.2'.
+                EXPECT_LE(EcartMinutes(Longitude(l1, i, false), j.longitudes[k]), k == 8 ? 0.3 : 0.15)
+                    << k << ' ' << qPrintable(l1.mid(i, 3).join(u' '));
             }
-        },
-        [] { ThemeDuDemarrage(kNaissance); });
+            EXPECT_EQ(l1[14], j.mercure);
+            EXPECT_EQ(l1[29], j.uranus);
+            // Frame 2: the Moon at 12h to the second, its declination at 0h to the minute.
+            const QStringList l2 = LigneDuJour(lune, semaine, j.jour);
+            ASSERT_EQ(l2.size(), 9) << qPrintable(l2.join(u' '));
+            EXPECT_LE(EcartMinutes(Longitude(l2, 2, true), j.lune12h), 0.1) << qPrintable(l2.join(u' '));
+            EXPECT_LE(std::fabs(Declinaison(l2, 6) - j.declinaisons[1]) * 60, 0.75) << qPrintable(l2.join(u' '));
+            // Frame 5: the declinations of the Sun and of Mercury to Pluto to the minute, then
+            // the mean node and the mean apogee in whole minutes after Ceres and Chiron.
+            const QStringList l5 = LigneDuJour(declinaisons, semaine, j.jour);
+            ASSERT_EQ(l5.size(), 2 + 27 + 12) << qPrintable(l5.join(u' '));
+            for (size_t k = 0, i = 2; k < 10; ++k) {
+                if (k == 1) continue;   // the Moon's is in frame 2
+                EXPECT_LE(std::fabs(Declinaison(l5, static_cast<qsizetype>(i)) - j.declinaisons[k]) * 60, 0.75)
+                    << k << ' ' << qPrintable(l5.mid(static_cast<qsizetype>(i), 3).join(u' '));
+                i += 3;
+            }
+            EXPECT_LE(EcartMinutes(Longitude(l5, 35, false), j.noeudMoyen), 0.75) << qPrintable(l5.join(u' '));
+            EXPECT_LE(EcartMinutes(Longitude(l5, 38, false), j.apogeeMoyen), 0.75) << qPrintable(l5.join(u' '));
+        }
+    });
 }
 
 // The frames of January 2024 that do not run day by day, on the same printed sheets:
@@ -349,139 +359,133 @@ TEST_F(Ephemerides, TheMonthlyPagesPrintedFromTheMenuGiveTheDaysPositions)
 TEST_F(Ephemerides, TheMonthlyPagesPrintedFromTheMenuGiveThePhasesHeadingsAndAspectarian)
 {
     if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    Executer(
-        [&](FrmPelwick&) {
-            PagesMensuelles p;
-            QStringList vus;
-            ImprimerPagesMensuelles(p, vus);
-            if (HasFatalFailure()) return;
-            const auto minutes = [](const QString& hm) { return hm.left(2).toInt() * 60 + hm.mid(3, 2).toInt(); };
+    SurPagesMensuelles([&](PagesMensuelles& p, const QStringList&) {
+        const auto minutes = [](const QString& hm) { return hm.left(2).toInt() * 60 + hm.mid(3, 2).toInt(); };
 
-            // Frame 3: the title's glyphs, new moon and last quarter, then full moon and first quarter.
-            const auto phases = Entre(p.gauche[0], QStringLiteral("Phases"), QStringLiteral("Données pour 0h"));
-            ASSERT_GE(phases.size(), 6u);
-            const QString legende = phases[0].Texte();
-            ASSERT_EQ(legende.size(), 7) << qPrintable(legende);
-            const QChar nouvelle = legende[0], dernier = legende[2], pleine = legende[4], premier = legende[6];
-            EXPECT_EQ(phases[1].Texte(), QStringLiteral("Jour h:m Phase Long."));
-            const struct {
-                int jour;
-                const char* heure;
-                QChar glyphe;
-                double longitude;
-            } attendues[] = {{4, "03:30", dernier, 193.2516},
-                             {11, "11:57", nouvelle, 290.7465},
-                             {18, "03:53", premier, 27.5358},
-                             {25, "17:54", pleine, 125.2519}};
-            ASSERT_EQ(phases.size(), 6u) << "four phases";
-            for (size_t k = 0; k < 4; ++k) {
-                QStringList mots;
-                for (const MotPdf& m : phases[k + 2].mots) mots << m.texte;
+        // Frame 3: the title's glyphs, new moon and last quarter, then full moon and first quarter.
+        const auto phases = Entre(p.gauche[0], QStringLiteral("Phases"), QStringLiteral("Données pour 0h"));
+        ASSERT_GE(phases.size(), 6u);
+        const QString legende = phases[0].Texte();
+        ASSERT_EQ(legende.size(), 7) << qPrintable(legende);
+        const QChar nouvelle = legende[0], dernier = legende[2], pleine = legende[4], premier = legende[6];
+        EXPECT_EQ(phases[1].Texte(), QStringLiteral("Jour h:m Phase Long."));
+        const struct {
+            int jour;
+            const char* heure;
+            QChar glyphe;
+            double longitude;
+        } attendues[] = {{4, "03:30", dernier, 193.2516},
+                         {11, "11:57", nouvelle, 290.7465},
+                         {18, "03:53", premier, 27.5358},
+                         {25, "17:54", pleine, 125.2519}};
+        ASSERT_EQ(phases.size(), 6u) << "four phases";
+        for (size_t k = 0; k < 4; ++k) {
+            QStringList mots;
+            for (const MotPdf& m : phases[k + 2].mots) mots << m.texte;
+            SCOPED_TRACE(mots.join(u' ').toStdString());
+            ASSERT_EQ(mots.size(), 6);
+            EXPECT_EQ(mots[0].toInt(), attendues[k].jour);
+            EXPECT_LE(std::abs(minutes(mots[1]) - minutes(QString::fromLatin1(attendues[k].heure))), 1);
+            EXPECT_EQ(mots[2], QString(attendues[k].glyphe));
+            EXPECT_LE(
+                EcartMinutes(30 * (mots[4][0].unicode() - u'A') + mots[3].toDouble() + mots[5].toDouble() / 60,
+                             attendues[k].longitude),
+                1.0);
+        }
+
+        // Frame 4: the headings of the month.
+        const auto entetes = Entre(p.gauche[0], QStringLiteral("Données pour 0h"), QStringLiteral("Velmor"));
+        ASSERT_EQ(entetes.size(), 4u);
+        EXPECT_EQ(entetes[0].Texte(), QStringLiteral("1 JANVIER 2024"));
+        EXPECT_EQ(entetes[1].Texte(), QStringLiteral("Jour Julien = 2460310.5"));
+        static const QRegularExpression deltaT(QStringLiteral("^Delta T = (\\d+) s$"));
+        const auto m = deltaT.match(entetes[2].Texte());
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(entetes[2].Texte());
+        EXPECT_LE(std::fabs(m.captured(1).toDouble() - 69.2), 1.0);
+        EXPECT_EQ(entetes[3].Texte(), QStringLiteral("Ephémérides Tropicales"));
+        ASSERT_EQ(entetes[1].mots.size(), 4u);
+        ASSERT_EQ(entetes[2].mots.size(), 5u);
+        EXPECT_NEAR(entetes[1].mots[0].x, entetes[2].mots[0].x, 0.01) << "the labels at one stop";
+        EXPECT_NEAR(entetes[1].mots[0].x, entetes[3].mots[0].x, 0.01);
+        EXPECT_NEAR(entetes[1].mots[2].x, entetes[2].mots[2].x, 0.01) << "the values at the next";
+        EXPECT_GT(entetes[1].mots[2].x, entetes[1].mots[1].x + 10);
+
+        // The bodies' glyphs as they head the longitudes: the Sun, the Moon, Mercury ...
+        QStringList corps;
+        for (const LignePdf& l : p.entieres[0])
+            if (l.Texte().contains(QStringLiteral("Vraie")))
+                for (const MotPdf& w : l.mots)
+                    if (w.texte != QStringLiteral("Vraie")) corps << w.texte;
+        ASSERT_GE(corps.size(), 10) << qPrintable(corps.join(u' '));
+
+        // Frame 6: the entries of the grid, column by column, each with its day of the month.
+        struct Entree {
+            int jour;
+            int minute;
+            QStringList glyphes;
+        };
+        std::array<std::vector<Entree>, 7> colonnes;
+        static const QRegularExpression jour(QStringLiteral("^\\d{1,2}$")),
+            heure(QStringLiteral("^\\d\\d:\\d\\d$"));
+        for (const LignePdf& l : Entre(p.droite[0], QStringLiteral("h:m"), QStringLiteral("Velmor"))) {
+            std::array<QStringList, 7> cases;
+            for (const MotPdf& w : l.mots) {
+                const int c = static_cast<int>(std::floor((w.x - p.bord) / p.colonne));
+                ASSERT_TRUE(c >= 0 && c < 7) << w.x;
+                cases[static_cast<size_t>(c)] << w.texte;
+            }
+            for (size_t c = 0; c < 7; ++c) {
+                QStringList mots = cases[c];
+                if (mots.isEmpty()) continue;
                 SCOPED_TRACE(mots.join(u' ').toStdString());
-                ASSERT_EQ(mots.size(), 6);
-                EXPECT_EQ(mots[0].toInt(), attendues[k].jour);
-                EXPECT_LE(std::abs(minutes(mots[1]) - minutes(QString::fromLatin1(attendues[k].heure))), 1);
-                EXPECT_EQ(mots[2], QString(attendues[k].glyphe));
-                EXPECT_LE(
-                    EcartMinutes(30 * (mots[4][0].unicode() - u'A') + mots[3].toDouble() + mots[5].toDouble() / 60,
-                                 attendues[k].longitude),
-                    1.0);
-            }
-
-            // Frame 4: the headings of the month.
-            const auto entetes = Entre(p.gauche[0], QStringLiteral("Données pour 0h"), QStringLiteral("Velmor"));
-            ASSERT_EQ(entetes.size(), 4u);
-            EXPECT_EQ(entetes[0].Texte(), QStringLiteral("1 JANVIER 2024"));
-            EXPECT_EQ(entetes[1].Texte(), QStringLiteral("Jour Julien = 2460310.5"));
-            static const QRegularExpression deltaT(QStringLiteral("^Delta T = (\\d+) s$"));
-            const auto m = deltaT.match(entetes[2].Texte());
-            ASSERT_TRUE(m.hasMatch()) << qPrintable(entetes[2].Texte());
-            EXPECT_LE(std::fabs(m.captured(1).toDouble() - 69.2), 1.0);
-            EXPECT_EQ(entetes[3].Texte(), QStringLiteral("Ephémérides Tropicales"));
-            ASSERT_EQ(entetes[1].mots.size(), 4u);
-            ASSERT_EQ(entetes[2].mots.size(), 5u);
-            EXPECT_NEAR(entetes[1].mots[0].x, entetes[2].mots[0].x, 0.01) << "the labels at one stop";
-            EXPECT_NEAR(entetes[1].mots[0].x, entetes[3].mots[0].x, 0.01);
-            EXPECT_NEAR(entetes[1].mots[2].x, entetes[2].mots[2].x, 0.01) << "the values at the next";
-            EXPECT_GT(entetes[1].mots[2].x, entetes[1].mots[1].x + 10);
-
-            // The bodies' glyphs as they head the longitudes: the Sun, the Moon, Mercury ...
-            QStringList corps;
-            for (const LignePdf& l : p.entieres[0])
-                if (l.Texte().contains(QStringLiteral("Vraie")))
-                    for (const MotPdf& w : l.mots)
-                        if (w.texte != QStringLiteral("Vraie")) corps << w.texte;
-            ASSERT_GE(corps.size(), 10) << qPrintable(corps.join(u' '));
-
-            // Frame 6: the entries of the grid, column by column, each with its day of the month.
-            struct Entree {
-                int jour;
-                int minute;
-                QStringList glyphes;
-            };
-            std::array<std::vector<Entree>, 7> colonnes;
-            static const QRegularExpression jour(QStringLiteral("^\\d{1,2}$")),
-                heure(QStringLiteral("^\\d\\d:\\d\\d$"));
-            for (const LignePdf& l : Entre(p.droite[0], QStringLiteral("h:m"), QStringLiteral("Velmor"))) {
-                std::array<QStringList, 7> cases;
-                for (const MotPdf& w : l.mots) {
-                    const int c = static_cast<int>(std::floor((w.x - p.bord) / p.colonne));
-                    ASSERT_TRUE(c >= 0 && c < 7) << w.x;
-                    cases[static_cast<size_t>(c)] << w.texte;
+                auto& colonne = colonnes[c];
+                int j = colonne.empty() ? 0 : colonne.back().jour;
+                if (jour.match(mots[0]).hasMatch()) {
+                    EXPECT_NE(mots[0].toInt(), j) << "a day is written once in a column";
+                    j = mots.takeFirst().toInt();
+                } else {
+                    EXPECT_FALSE(colonne.empty()) << "the first entry of column " << c << " shows its day";
                 }
-                for (size_t c = 0; c < 7; ++c) {
-                    QStringList mots = cases[c];
-                    if (mots.isEmpty()) continue;
-                    SCOPED_TRACE(mots.join(u' ').toStdString());
-                    auto& colonne = colonnes[c];
-                    int j = colonne.empty() ? 0 : colonne.back().jour;
-                    if (jour.match(mots[0]).hasMatch()) {
-                        EXPECT_NE(mots[0].toInt(), j) << "a day is written once in a column";
-                        j = mots.takeFirst().toInt();
-                    } else {
-                        EXPECT_FALSE(colonne.empty()) << "the first entry of column " << c << " shows its day";
-                    }
-                    ASSERT_FALSE(mots.isEmpty());
-                    ASSERT_TRUE(heure.match(mots[0]).hasMatch());
-                    const int minute = minutes(mots.takeFirst());
-                    colonne.push_back({j, minute, mots});
-                }
+                ASSERT_FALSE(mots.isEmpty());
+                ASSERT_TRUE(heure.match(mots[0]).hasMatch());
+                const int minute = minutes(mots.takeFirst());
+                colonne.push_back({j, minute, mots});
             }
-            std::vector<Entree> toutes;
-            for (const auto& colonne : colonnes) toutes.insert(toutes.end(), colonne.begin(), colonne.end());
-            ASSERT_GT(toutes.size(), 200u);
-            for (size_t k = 1; k < toutes.size(); ++k)
-                EXPECT_LE(toutes[k - 1].jour * 1440 + toutes[k - 1].minute, toutes[k].jour * 1440 + toutes[k].minute)
-                    << k;
-            const auto signe = [](int s) { return QString(QChar(u'A' + s)); };
-            // Pluto, slow, crosses into Aquarius at 01:10 UT by astronomy-engine; it moves 0.3" in 20
-            // minutes, less than the two ephemerides differ on it.
-            const struct {
-                int corps, signe, jour;
-                const char* heure;
-                int ecart = 2;   // minutes
-            } entrees[] = {{1, 6, 3, "00:46"},  {1, 7, 5, "12:39"},  {1, 8, 7, "21:08"},  {1, 9, 10, "01:33"},
-                           {1, 10, 12, "03:01"}, {1, 11, 14, "03:28"}, {1, 0, 16, "04:48"}, {1, 1, 18, "08:11"},
-                           {1, 2, 20, "13:57"},  {1, 3, 22, "21:50"}, {1, 4, 25, "07:36"}, {1, 5, 27, "19:11"},
-                           {1, 6, 30, "08:04"},  {0, 10, 20, "14:07"}, {2, 9, 14, "02:48"}, {3, 9, 23, "08:50"},
-                           {4, 9, 4, "14:57"},   {9, 10, 21, "01:10", 30}};
-            for (const auto& e : entrees) {
-                SCOPED_TRACE(std::to_string(e.corps) + " into " + std::to_string(e.signe));
-                const QStringList glyphes{corps[e.corps], signe(e.signe)};
-                const int minute = minutes(QString::fromLatin1(e.heure));
-                const auto trouvee = std::find_if(toutes.begin(), toutes.end(), [&](const Entree& x) {
-                    return x.jour == e.jour && std::abs(x.minute - minute) <= e.ecart && x.glyphes == glyphes;
-                });
-                EXPECT_NE(trouvee, toutes.end());
-            }
-            // Every sign entry of the month is one of those.
-            const auto entreesSignes = std::count_if(toutes.begin(), toutes.end(), [](const Entree& x) {
-                return x.glyphes.size() == 2 && x.glyphes[1].size() == 1 && x.glyphes[1][0] >= u'A' &&
-                       x.glyphes[1][0] <= u'L';
+        }
+        std::vector<Entree> toutes;
+        for (const auto& colonne : colonnes) toutes.insert(toutes.end(), colonne.begin(), colonne.end());
+        ASSERT_GT(toutes.size(), 200u);
+        for (size_t k = 1; k < toutes.size(); ++k)
+            EXPECT_LE(toutes[k - 1].jour * 1440 + toutes[k - 1].minute, toutes[k].jour * 1440 + toutes[k].minute)
+                << k;
+        const auto signe = [](int s) { return QString(QChar(u'A' + s)); };
+        // Pluto, slow, crosses into Aquarius at 01:10 UT by astronomy-engine; it moves 0.3" in 20
+        // minutes, less than the two ephemerides differ on it.
+        const struct {
+            int corps, signe, jour;
+            const char* heure;
+            int ecart = 2;   // minutes
+        } entrees[] = {{1, 6, 3, "00:46"},  {1, 7, 5, "12:39"},  {1, 8, 7, "21:08"},  {1, 9, 10, "01:33"},
+                       {1, 10, 12, "03:01"}, {1, 11, 14, "03:28"}, {1, 0, 16, "04:48"}, {1, 1, 18, "08:11"},
+                       {1, 2, 20, "13:57"},  {1, 3, 22, "21:50"}, {1, 4, 25, "07:36"}, {1, 5, 27, "19:11"},
+                       {1, 6, 30, "08:04"},  {0, 10, 20, "14:07"}, {2, 9, 14, "02:48"}, {3, 9, 23, "08:50"},
+                       {4, 9, 4, "14:57"},   {9, 10, 21, "01:10", 30}};
+        for (const auto& e : entrees) {
+            SCOPED_TRACE(std::to_string(e.corps) + " into " + std::to_string(e.signe));
+            const QStringList glyphes{corps[e.corps], signe(e.signe)};
+            const int minute = minutes(QString::fromLatin1(e.heure));
+            const auto trouvee = std::find_if(toutes.begin(), toutes.end(), [&](const Entree& x) {
+                return x.jour == e.jour && std::abs(x.minute - minute) <= e.ecart && x.glyphes == glyphes;
             });
-            EXPECT_EQ(entreesSignes, static_cast<long>(std::size(entrees)));
-        },
-        [] { ThemeDuDemarrage(kNaissance); });
+            EXPECT_NE(trouvee, toutes.end());
+        }
+        // Every sign entry of the month is one of those.
+        const auto entreesSignes = std::count_if(toutes.begin(), toutes.end(), [](const Entree& x) {
+            return x.glyphes.size() == 2 && x.glyphes[1].size() == 1 && x.glyphes[1][0] >= u'A' &&
+                   x.glyphes[1][0] <= u'L';
+        });
+        EXPECT_EQ(entreesSignes, static_cast<long>(std::size(entrees)));
+    });
 }
 
 }  // namespace
