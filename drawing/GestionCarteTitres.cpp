@@ -409,6 +409,9 @@ void DessinerTitresCarte(const RectangleSimple& cadre)
     if (!GR::EstDiagrammeSeptenaire()) DessinerFondFenetre(cadre);
     if (ModeAffichage == 7) {
         DessinerCadrePage(cadre);
+        // The printed heading is placed on the chart's frame of the page: its title lines above
+        // a graph, its corners around a wheel.
+        CadrePageImprimee = cadre;
         RectangleSimple r = cadre;
         TI::DessinerLegendeCarte(r);
         return;

@@ -6,6 +6,7 @@
 // and its heading named the sphere ("Sphère céleste : ...") or the map it replaced.
 #include "ProgrammeDemarre.h"
 
+#include "core/CatalogueCommandes.h"
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 #include "windows/NatalTxt.h"
@@ -178,6 +179,41 @@ TEST_F(EnTeteTableauNatal, TheTraditionalTableOverTransitsNamesTheNatalChartOnce
         EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), attendue.toStdString());
         FenetresTableau::FermerTout();
         QApplication::processEvents();
+    }
+}
+
+// The period tables that are the natal chart's alone (the Firdaria, the chronocrators, the dasas;
+// not the seven periods, which run from the solar return and name it): opened over the transits
+// drawn from the menus, their heading reads the natal line only, as over the natal chart, never
+// the transits' title and moment ("Thème de Transits : ...") as a second line.
+TEST_F(EnTeteTableauNatal, ThePeriodTablesOverTransitsShowTheNatalLineOnly)
+{
+    DessinerTheme();
+    // The birth data of the chart line, written as langlib/texts/FR.txt words them.
+    const QString natal =
+        QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
+    QStringList commandes;
+    for (int c = 1; c < 700; ++c)
+        if (AS::DansClasseCommande("tableau-periodes-reduit", int16_t(c)) &&
+            AS::DansClasseCommande("titre-sans-ligne-aspects", int16_t(c)))
+            commandes << QString::number(c);
+    ASSERT_FALSE(commandes.isEmpty());
+    for (const bool transits : {false, true}) {
+        if (transits) {
+            Reponse oui(true, m_racine.filePath(QStringLiteral("transits.pdf")));
+            ASSERT_TRUE(Menu(74));
+        }
+        for (const QString& commande : commandes) {
+            SCOPED_TRACE((transits ? "over the transits, " : "over the natal chart, ") + commande.toStdString());
+            {
+                Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
+                ASSERT_TRUE(Menu(commande.toInt()));
+            }
+            ASSERT_NE(FenetresTableau::Fenetre(FenetresTableau::Courante()), nullptr) << "no table window";
+            EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), natal.toStdString());
+            FenetresTableau::FermerTout();
+            QApplication::processEvents();
+        }
     }
 }
 
