@@ -12,6 +12,7 @@
 #include "LecturePdf.h"
 #include "CartesStatistiquesEssai.h"
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include "help/forms/FrmCours.h"
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
+#include "charts/OrdreCartes.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
@@ -1003,6 +1005,75 @@ TEST_F(SelectionStatistiques, ChartsWithoutABirthTimeAreExaminedButNeverPlacedIn
         EXPECT_EQ(f->Num->text(), QStringLiteral("Nb examinés : 24 (12 thème(s) sans heure de naissance)"));
         EXPECT_EQ(f->Sel->text(), Selectionnes(int(stat.size())));
         f->close();
+    });
+}
+
+// While the window of the selected charts is open, the menu commands "next chart" (243) and
+// "previous chart" (213) walk the selected charts too, one chart a step, from the chart the window
+// shows; the window's position follows them and its own buttons go on from there. The ten Suns in
+// Aries of the file are its charts 30 to 39.
+TEST_F(SelectionStatistiques, TheMenusWalkTheSelectedChartsOneByOneWithTheWindow)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        const QStringList vus = Selectionner({essai});
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        CommandeAcceptee(78);
+        struct Pas {
+            int commande;   // 0: the window's "next" button, 1: its "previous" button
+            const char* nom;
+            const char* position;
+        };
+        const std::vector<Pas> pas{{243, "Essai30", "N° 1"}, {243, "Essai31", "N° 2"}, {243, "Essai32", "N° 3"},
+                                   {0, "Essai33", "N° 4"},   {213, "Essai32", "N° 3"}, {1, "Essai31", "N° 2"},
+                                   {213, "Essai30", "N° 1"}, {213, "Essai39", "N° 10"}, {243, "Essai30", "N° 1"}};
+        Veilleur veilleur;
+        for (const Pas& p : pas) {
+            if (p.commande > 1) Commande(int16_t(p.commande));
+            else f->CmdNxt[size_t(p.commande)]->click();
+            QTest::qWait(250);
+            EXPECT_EQ(NomSlot[0].trimmed(), QString::fromLatin1(p.nom)) << p.commande << " -> " << p.nom;
+            EXPECT_EQ(f->Nbr->text(), QString::fromUtf8(p.position)) << p.commande << " -> " << p.nom;
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        f->CmdCan->click();
+        QApplication::processEvents();
+    });
+}
+
+// A single chart selected: "next" and "previous", of the window and of the menus, all show it.
+// Once the window is closed the chart commands read the user's chart file again, not Stat.gam.
+TEST_F(SelectionStatistiques, ASingleSelectedChartIsTheNextAndThePreviousOne)
+{
+    Executer([&](FrmPelwick&) {
+        const QString chemin = DossierCartes + QStringLiteral("Seule.gam");
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartesStatistiques({2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, QStringLiteral("Seule"), false));
+        }
+        const QStringList vus = Selectionner({chemin});
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        ASSERT_EQ(LignesFichier(DossierCartes + QStringLiteral("Stat.gam")).size(), 1);
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        CommandeAcceptee(78);
+        Veilleur veilleur;
+        for (int pas : {0, 1, 243, 213, 0}) {
+            if (pas > 1) Commande(int16_t(pas));
+            else f->CmdNxt[size_t(pas)]->click();
+            QTest::qWait(250);
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Seule2")) << pas;
+            EXPECT_EQ(f->Nbr->text(), QStringLiteral("N° 1")) << pas;
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(SA::CheminFichierCartesCourant().endsWith(QStringLiteral("/Stat.gam")));
+        f->CmdCan->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(SA::CheminFichierCartesCourant().endsWith(QStringLiteral("Stat.gam")))
+            << qPrintable(SA::CheminFichierCartesCourant());
     });
 }
 
