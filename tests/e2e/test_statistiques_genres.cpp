@@ -99,6 +99,20 @@ protected:
         AS::InstallerPresentateur(nullptr);
         return dialogues;
     }
+    // The selection "Entre date Natale et date de Niveau 2" over `cartes` as a user makes it; the
+    // windows met without an answer.
+    static QStringList SelectionnerEntreDates(const QString& cartes)
+    {
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                                auto* f = static_cast<FrmStatSelection*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text() == Ressources::Texte(2281)) b->click();
+                            }}});
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        return veilleur.vus;
+    }
 };
 
 }  // namespace
@@ -506,15 +520,8 @@ TEST_F(GenresStatistiques, TheSelectionBetweenTheNatalDateAndTheDateOfLevel2)
         JourJulienSlot[1] = -13879.500012;
         CalendrierSlot[0] = CalendrierSlot[1] = 0;
         CommandeCourante = 245;
-        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
-                                auto* f = static_cast<FrmStatSelection*>(w);
-                                for (QRadioButton* b : f->CB)
-                                    if (b->text() == Ressources::Texte(2281)) b->click();
-                            }}});
-        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{cartes}; });
-        Commande(245);
-        AS::InstallerPresentateur(nullptr);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const QStringList vus = SelectionnerEntreDates(cartes);
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         QFile script(DossierLocal + QStringLiteral("Select.Stt"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         EXPECT_TRUE(script.readAll().contains("1958010100.0000,1961123123.5959,\"Stat.gam\" 0"));
@@ -564,18 +571,7 @@ TEST_F(GenresStatistiques, TheSelectionBetweenTwoDatesTakesTheChartsOnTheLimits)
             JourJulienSlot[0] = c.slot0;
             JourJulienSlot[1] = c.slot1;
             CalendrierSlot[0] = CalendrierSlot[1] = 0;
-            QStringList vus;
-            {
-                Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
-                                        auto* f = static_cast<FrmStatSelection*>(w);
-                                        for (QRadioButton* b : f->CB)
-                                            if (b->text() == Ressources::Texte(2281)) b->click();
-                                    }}});
-                AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{cartes}; });
-                Commande(245);
-                AS::InstallerPresentateur(nullptr);
-                vus = veilleur.vus;
-            }
+            const QStringList vus = SelectionnerEntreDates(cartes);
             QFile script(DossierLocal + QStringLiteral("Select.Stt"));
             ASSERT_TRUE(script.open(QIODevice::ReadOnly));
             EXPECT_TRUE(script.readAll().contains(c.limites.toLatin1() + "\"Stat.gam\" 0"));

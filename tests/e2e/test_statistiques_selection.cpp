@@ -115,6 +115,14 @@ protected:
         AS::InstallerPresentateur(nullptr);
         return veilleur.vus;
     }
+    // The selection over `fichiers` without any other window met; the window of the selected
+    // charts it leaves open (null when none).
+    static FrmStatThemeSuivant* FenetreSelection(const QStringList& fichiers)
+    {
+        const QStringList vus = Selectionner(fichiers);
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        return FrmStatThemeSuivant::Instance(false);
+    }
     // Command 36 with the files the presenter gives, the kind whose caption starts with `genre`
     // ("Planètes en Signe" unless told) chosen in the kind dialog; the windows met without an answer.
     static QStringList Repartir(const AS::PresentateurDialogue& presentateur, const QString& genre = QString())
@@ -389,9 +397,7 @@ TEST_F(SelectionStatistiques, BrowsingUnderStartCode313AndTheListOfAMissingFile)
 {
     Executer([&](FrmPelwick&) {
         const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
-        const QStringList vus = Selectionner({essai});
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
-        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        FrmStatThemeSuivant* f = FenetreSelection({essai});
         ASSERT_NE(f, nullptr);
         const int32_t code = CodeDemarrage;
         CodeDemarrage = 313;
@@ -1016,9 +1022,7 @@ TEST_F(SelectionStatistiques, TheMenusWalkTheSelectedChartsOneByOneWithTheWindow
 {
     Executer([&](FrmPelwick&) {
         const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
-        const QStringList vus = Selectionner({essai});
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
-        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        FrmStatThemeSuivant* f = FenetreSelection({essai});
         ASSERT_NE(f, nullptr);
         CommandeAcceptee(78);
         struct Pas {
@@ -1054,10 +1058,8 @@ TEST_F(SelectionStatistiques, ASingleSelectedChartIsTheNextAndThePreviousOne)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(FichierCartesStatistiques({2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, QStringLiteral("Seule"), false));
         }
-        const QStringList vus = Selectionner({chemin});
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        FrmStatThemeSuivant* f = FenetreSelection({chemin});
         ASSERT_EQ(LignesFichier(DossierCartes + QStringLiteral("Stat.gam")).size(), 1);
-        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
         ASSERT_NE(f, nullptr);
         CommandeAcceptee(78);
         Veilleur veilleur;
