@@ -1079,4 +1079,41 @@ TEST_F(SelectionStatistiques, ASingleSelectedChartIsTheNextAndThePreviousOne)
     });
 }
 
+// A user's first distribution, before any chart file of many charts: the file dialog opens in the
+// chart folder, no name proposed yet, several files allowed; the folder holds the program's own
+// chart file of the installation, which holds no chart: chosen, it gives the message that no chart
+// was analysed. The next distribution proposes that file again.
+TEST_F(SelectionStatistiques, TheFirstDistributionOffersTheChartFolder)
+{
+    Executer([&](FrmPelwick&) {
+        std::vector<AS::DemandeDialogue> demandes;
+        const AS::PresentateurDialogue presentateur = [&demandes](const AS::DemandeDialogue& d) {
+            demandes.push_back(d);
+            return QStringList{d.enregistrer ? DossierCartes + QStringLiteral("Premier.sta")
+                                             : d.dossier + QStringLiteral("personnel.gam")};
+        };
+        int bips = 0;
+        const auto bip = ServicesDispatch.Bip;
+        ServicesDispatch.Bip = [&bips] { ++bips; };
+        const QStringList vus = Repartir(presentateur);
+        ServicesDispatch.Bip = bip;
+        EXPECT_EQ(QDir(DossierCartes).entryList(QDir::Files), QStringList{QStringLiteral("personnel.gam")});
+        ASSERT_EQ(demandes.size(), 2u);
+        const AS::DemandeDialogue& cartes = demandes[0];
+        EXPECT_FALSE(cartes.enregistrer);
+        EXPECT_TRUE(cartes.plusieurs);
+        EXPECT_EQ(cartes.titre, QStringLiteral("Ouvrir fichier de données (si plusieurs fichiers Ctrl + Clic)"));
+        EXPECT_EQ(QDir(cartes.dossier).absolutePath(), QDir(DossierCartes).absolutePath());
+        EXPECT_TRUE(cartes.nom.isEmpty()) << qPrintable(cartes.nom);
+        EXPECT_TRUE(demandes[1].enregistrer);
+        EXPECT_EQ(demandes[1].titre, QStringLiteral("Sous quel nom voulez-vous sauver le fichier Résultat ?"));
+        EXPECT_EQ(vus, QStringList{QStringLiteral("QMessageBox \"Velmor 11\": Aucun thème analysé !")});
+        EXPECT_EQ(bips, 1);
+        demandes.clear();
+        Repartir(presentateur);
+        ASSERT_FALSE(demandes.empty());
+        EXPECT_EQ(demandes[0].nom, QStringLiteral("personnel.gam"));
+    });
+}
+
 }  // namespace essai_statistiques_selection
