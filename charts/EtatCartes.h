@@ -27,7 +27,8 @@ inline int32_t NombreCartesSansHeure = 0;
 inline std::array<QString, 4> FichierCartesActifSlot;
 // True while a statistics selection is stepped (the file is then Stat.gam of DossierCartes).
 inline bool ModeStatistique = false;
-// Position shown by the statistics stepping window (its owner sets it).
+// Rank in Stat.gam of the selected chart shown: the chart loader leaves there the rank it loaded
+// while ModeStatistique holds, the stepping window shows it and clears it for a new selection.
 inline int32_t PositionStatistique = 0;
 struct CarteSuivanteMemo {
     QString Nom;

@@ -132,6 +132,8 @@ bool ChargerCarteSuivante(bool suivante)
         }
         if (trouvee.isEmpty()) return false;
         RangCarteSuivante = NombreCartesLues;
+        // The selected charts are walked from the chart shown, whichever command moved last.
+        if (ModeStatistique) PositionStatistique = RangCarteSuivante;
         LigneCarteCourante = trouvee;
         bool erreur = false;
         ChargerLigneCarte(false, slot, trouvee, erreur);

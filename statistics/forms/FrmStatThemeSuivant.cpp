@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -85,7 +86,12 @@ FrmStatThemeSuivant::FrmStatThemeSuivant(QWidget* parent) : QWidget(parent, Qt::
         close();
     });
     connect(CmdStatGam, &QPushButton::clicked, this, [this] { ListerStatGam(); });
+    // The menus' next and previous chart commands move the position too: the label follows it.
+    m_suivi = new QTimer(this);
+    m_suivi->setInterval(100);
+    connect(m_suivi, &QTimer::timeout, this, [this] { SuivrePosition(); });
     ModeStatistique = true;
+    PositionStatistique = 0;
 }
 
 FrmStatThemeSuivant::~FrmStatThemeSuivant()
@@ -108,9 +114,22 @@ void FrmStatThemeSuivant::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+void FrmStatThemeSuivant::SuivrePosition()
+{
+    if (PositionStatistique > 0 && Position() != PositionStatistique)
+        Nbr->setText(Texte(1429) + u' ' + QString::number(PositionStatistique));
+}
+
+void FrmStatThemeSuivant::hideEvent(QHideEvent* e)
+{
+    m_suivi->stop();
+    QWidget::hideEvent(e);
+}
+
 void FrmStatThemeSuivant::showEvent(QShowEvent* e)
 {
     ModeStatistique = true;
+    m_suivi->start();
     // Placed once, as it opens: 200 twips from the main window's left edge, a third of the way
     // down the room the main window leaves below it.
     if (QWidget* fenetre = FenetrePrincipale(); !m_place && fenetre) {
@@ -140,6 +159,7 @@ void FrmStatThemeSuivant::MontrerResultat(const QString& source, const GENSTT::R
     Theme->setText(Sel->text().isEmpty() ? GENSTT::LibelleConditionStat : Sel->text());
     Sel->setText(Texte(1809) + QStringLiteral(" : ") + Texte(1429) + u' ' + QString::number(r.selectionnes));
     Nbr->clear();
+    PositionStatistique = 0;
     CmdCan->show();
     CmdNxt[0]->show();
 }
@@ -150,7 +170,7 @@ void FrmStatThemeSuivant::Naviguer(int sens)
     SlotCourant = 0;
     if (CmdNxt[1]->isHidden()) CmdNxt[1]->show();
     ModeStatistique = true;
-    PositionStatistique = Position();
+    // From the chart shown: the position the last step left, by these buttons or by the menus.
     // The chart of the next (or previous) rank of Stat.gam into slot 0, then computed and drawn in
     // the current chart window.
     if (!SA::ChargerCarteSuivante(sens == 0)) return;

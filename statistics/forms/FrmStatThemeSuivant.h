@@ -5,7 +5,8 @@
 // position in Stat.gam while the window is open), list Stat.gam in a table window, or close it.
 //
 // While it is open the chart commands "next chart" and "previous chart" walk Stat.gam by position
-// (charts/EtatCartes.h: ModeStatistique, PositionStatistique); closing it gives them their own
+// (charts/EtatCartes.h: ModeStatistique, PositionStatistique), from the chart last shown, whether
+// its buttons or the menus moved; its position label follows. Closing it gives them their own
 // chart files back.
 
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace GENSTT {
 struct ResultatSelection;
@@ -47,9 +49,12 @@ protected:
     // files back at once, not when the window is deleted later.
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     bool m_place = false;   // placed beside the main window at its first showing
+    QTimer* m_suivi = nullptr;   // while shown: label Nbr follows the position the menus move
+    void SuivrePosition();
     void Naviguer(int sens);
     void ListerStatGam();
 };

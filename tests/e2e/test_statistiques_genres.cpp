@@ -99,6 +99,20 @@ protected:
         AS::InstallerPresentateur(nullptr);
         return dialogues;
     }
+    // The selection "Entre date Natale et date de Niveau 2" over `cartes` as a user makes it; the
+    // windows met without an answer.
+    static QStringList SelectionnerEntreDates(const QString& cartes)
+    {
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
+                                auto* f = static_cast<FrmStatSelection*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text() == Ressources::Texte(2281)) b->click();
+                            }}});
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        return veilleur.vus;
+    }
 };
 
 }  // namespace
@@ -506,15 +520,8 @@ TEST_F(GenresStatistiques, TheSelectionBetweenTheNatalDateAndTheDateOfLevel2)
         JourJulienSlot[1] = -13879.500012;
         CalendrierSlot[0] = CalendrierSlot[1] = 0;
         CommandeCourante = 245;
-        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [](QWidget* w) {
-                                auto* f = static_cast<FrmStatSelection*>(w);
-                                for (QRadioButton* b : f->CB)
-                                    if (b->text() == Ressources::Texte(2281)) b->click();
-                            }}});
-        AS::InstallerPresentateur([&](const AS::DemandeDialogue&) { return QStringList{cartes}; });
-        Commande(245);
-        AS::InstallerPresentateur(nullptr);
-        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const QStringList vus = SelectionnerEntreDates(cartes);
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         QFile script(DossierLocal + QStringLiteral("Select.Stt"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         EXPECT_TRUE(script.readAll().contains("1958010100.0000,1961123123.5959,\"Stat.gam\" 0"));
@@ -534,6 +541,59 @@ TEST_F(GenresStatistiques, TheSelectionBetweenTheNatalDateAndTheDateOfLevel2)
         EXPECT_EQ(f->Sel->text(), Ressources::Texte(1809) + QStringLiteral(" : ") + Ressources::Texte(1429) + u' '
                                       + QString::number(attendu.size()));
         f->close();
+    });
+}
+
+// The same selection with limits on two charts of the file: chart 1 (5 January 1957 12:13 UT) and
+// chart 4 (5 January 1958 12:52 UT) of the charts of tests/e2e/CartesStatistiquesEssai.h. Their day
+// numbers from 1 January 1958 0:00 UT, day -15340.5 (Meeus ch. 7, JD 2436204.5 - 2451545), are
+// -15340.5 - 365 + 4 + 733 / 1440 and -15340.5 + 4 + 772 / 1440. The charts of 1957 fall on the
+// ranks n = 1 (mod 20): 1, 21, 41, 61, 81, 101, all on or after the first limit; of 1958 only
+// chart 4, on the second limit, lies before it. Both limits are in: charts 1, 4, 21, 41, 61, 81,
+// 101. The same limits the other way round select nothing, and the user is told.
+TEST_F(GenresStatistiques, TheSelectionBetweenTwoDatesTakesTheChartsOnTheLimits)
+{
+    const double debut = -15340.5 - 365.0 + 4.0 + 733.0 / 1440.0;
+    const double fin = -15340.5 + 4.0 + 772.0 / 1440.0;
+    struct Cas {
+        double slot0, slot1;
+        QString limites;
+        QStringList noms;
+    };
+    QStringList pris;
+    for (int n : {1, 4, 21, 41, 61, 81, 101}) pris << QStringLiteral("Genre%1*P%1").arg(n);
+    const std::vector<Cas> cas{{debut, fin, QStringLiteral("1957010512.1300,1958010512.5200,"), pris},
+                               {fin, debut, QStringLiteral("1958010512.5200,1957010512.1300,"), {}}};
+    Executer([&](FrmPelwick&) {
+        const QString cartes = EcrireFichier(QStringLiteral("Periode.gam"));
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(qPrintable(c.limites));
+            JourJulienSlot[0] = c.slot0;
+            JourJulienSlot[1] = c.slot1;
+            CalendrierSlot[0] = CalendrierSlot[1] = 0;
+            const QStringList vus = SelectionnerEntreDates(cartes);
+            QFile script(DossierLocal + QStringLiteral("Select.Stt"));
+            ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(script.readAll().contains(c.limites.toLatin1() + "\"Stat.gam\" 0"));
+            QStringList noms;
+            QFile stat(DossierCartes + QStringLiteral("Stat.gam"));
+            if (stat.open(QIODevice::ReadOnly))
+                for (const QByteArray& l : stat.readAll().split('\n'))
+                    if (l.contains(',')) noms << QString::fromLatin1(l.left(l.indexOf(',')));
+            EXPECT_EQ(noms, c.noms);
+            FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+            if (c.noms.isEmpty()) {
+                EXPECT_FALSE(QFile::exists(DossierCartes + QStringLiteral("Stat.gam")));
+                EXPECT_EQ(vus, QStringList{QStringLiteral("QMessageBox \"Velmor 11\": Aucun thème ne correspond aux "
+                                                          "critères sélectionnés")});
+                EXPECT_TRUE(f == nullptr || !f->isVisible());
+            } else {
+                EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+                ASSERT_NE(f, nullptr);
+                EXPECT_EQ(f->Sel->text(), QStringLiteral("Sélectionnés : N° 7"));
+                f->close();
+            }
+        }
     });
 }
 

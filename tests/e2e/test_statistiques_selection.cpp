@@ -12,6 +12,7 @@
 #include "LecturePdf.h"
 #include "CartesStatistiquesEssai.h"
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include "help/forms/FrmCours.h"
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "charts/DialoguesFichiers.h"
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
+#include "charts/OrdreCartes.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
@@ -112,6 +114,14 @@ protected:
         Commande(245);
         AS::InstallerPresentateur(nullptr);
         return veilleur.vus;
+    }
+    // The selection over `fichiers` without any other window met; the window of the selected
+    // charts it leaves open (null when none).
+    static FrmStatThemeSuivant* FenetreSelection(const QStringList& fichiers)
+    {
+        const QStringList vus = Selectionner(fichiers);
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        return FrmStatThemeSuivant::Instance(false);
     }
     // Command 36 with the files the presenter gives, the kind whose caption starts with `genre`
     // ("Planètes en Signe" unless told) chosen in the kind dialog; the windows met without an answer.
@@ -387,9 +397,7 @@ TEST_F(SelectionStatistiques, BrowsingUnderStartCode313AndTheListOfAMissingFile)
 {
     Executer([&](FrmPelwick&) {
         const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
-        const QStringList vus = Selectionner({essai});
-        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
-        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        FrmStatThemeSuivant* f = FenetreSelection({essai});
         ASSERT_NE(f, nullptr);
         const int32_t code = CodeDemarrage;
         CodeDemarrage = 313;
@@ -796,6 +804,315 @@ TEST_F(SelectionStatistiques, ThePublicBirthsInEightHouses)
             EXPECT_EQ(t.Texte(l, 13).replace(u',', u'.'), QStringLiteral("1.00"));
             EXPECT_EQ(t.Texte(l, 15), QStringLiteral("12"));
         }
+    });
+}
+
+// The size of the family the concordances accept, as the user meets it (command 454, title text
+// "Similitudes familiales"): up to 75 charts every finding, aspects too; from 76 to 300 a message
+// and no aspects (each record of Concordances.sta keeps two lines, the lessons no "en Aspect"
+// section); above 300 a message and nothing written. The messages are the program's own texts,
+// with the chart count and the limit of 75 in their places.
+TEST_F(SelectionStatistiques, TheConcordancesSayHowManyChartsTheyCompare)
+{
+    const QString texte76 = QStringLiteral("Le nombres de données 76 dans le(s) fichier sélectionné(s) est supérieur "
+                                           "à 75.\r\nLes similitudes des aspects ne seront pas recherchées.\r\n"
+                                           "Pour les grands fichiers, utilisez les fonctions 'Statistiques'.");
+    QString texte300 = texte76;
+    texte300.replace(QStringLiteral(" 76 "), QStringLiteral(" 300 "));
+    const QString texte301 = QStringLiteral("Cette fonction est limitée aux fichiers de petite taille (75)\r\n"
+                                            "Pour les grands fichiers, utilisez les fonctions 'Statistiques'.");
+    struct Cas {
+        int cartes;
+        QString message;   // empty: none
+        bool ecrit;
+        bool aspects;
+    };
+    const std::vector<Cas> cas{{75, QString(), true, true},
+                               {76, texte76, true, false},
+                               {300, texte300, true, false},
+                               {301, texte301, false, false}};
+    Executer([&](FrmPelwick&) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.cartes);
+            std::array<int, 12> mois{};
+            for (int k = 0; k < c.cartes; ++k) ++mois[size_t(k % 12)];
+            const QString cartes = DossierCartes + QStringLiteral("Famille.gam");
+            {
+                QFile f(cartes);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(FichierCartesStatistiques(mois, QStringLiteral("Famille"), false));
+            }
+            const QStringList sorties{QStringLiteral("Concordances.gam"), QStringLiteral("Concordances.sta"),
+                                      QStringLiteral("ConcordancesIntro.rtf"), QStringLiteral("Concordances.rtf")};
+            for (const QString& s : sorties) QFile::remove(DossierLocal + s);
+            delete FrmCours::Ouvert();
+            QStringList vus;
+            {
+                Veilleur veilleur;
+                AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+                Commande(454);
+                AS::InstallerPresentateur(nullptr);
+                vus = veilleur.vus;
+            }
+            if (c.message.isEmpty()) {
+                EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+            } else {
+                ASSERT_EQ(vus.size(), 1) << qPrintable(vus.join(u'\n'));
+                EXPECT_EQ(vus[0], QStringLiteral("QMessageBox \"Similitudes familiales\": ") + c.message);
+            }
+            for (const QString& s : sorties) EXPECT_EQ(QFile::exists(DossierLocal + s), c.ecrit) << qPrintable(s);
+            EXPECT_EQ(FrmCours::Ouvert() != nullptr, c.ecrit);
+            if (!c.ecrit) continue;
+            QFile sta(DossierLocal + QStringLiteral("Concordances.sta"));
+            ASSERT_TRUE(sta.open(QIODevice::ReadOnly));
+            EXPECT_EQ(sta.readAll().count('\n'), c.cartes * (c.aspects ? 3 : 2));
+            QFile gam(DossierLocal + QStringLiteral("Concordances.gam"));
+            ASSERT_TRUE(gam.open(QIODevice::ReadOnly));
+            const QList<QByteArray> themes = gam.readAll().split('\n');
+            EXPECT_TRUE(themes[qsizetype(c.cartes - 1)].startsWith(QByteArray::number(c.cartes).rightJustified(4, '0')
+                                                                + " Famille"));
+            QFile lecons(DossierLocal + QStringLiteral("Concordances.rtf"));
+            ASSERT_TRUE(lecons.open(QIODevice::ReadOnly));
+            const QByteArray l = lecons.readAll();
+            EXPECT_EQ(l.contains("\r\n\\cf2\\f0\\fs30 Soleil en Aspect\\par \r\n"), c.aspects);
+            EXPECT_TRUE(l.contains("\r\n\\cf2\\f0\\fs30 Soleil en Signe\\par \r\n"));
+            QFile intro(DossierLocal + QStringLiteral("ConcordancesIntro.rtf"));
+            ASSERT_TRUE(intro.open(QIODevice::ReadOnly));
+            const QByteArray i = intro.readAll();
+            EXPECT_TRUE(i.contains("\r\nNb examin\xe9s" + SuffixeLibelle.toLatin1() + ' ' + QByteArray::number(c.cartes)
+                                   + " Th\xe8mes\\par \r\n"))
+                << i.left(500).toStdString();
+            EXPECT_EQ(i.contains(" = Asp. "), c.aspects);
+            delete FrmCours::Ouvert();
+        }
+    });
+}
+
+// A family in two chart files, with the command's own charts file Concordances.gam chosen among
+// them: that file is not read, the running numbers go on from the first file into the second, the
+// introduction names the two files read. The Ascendant, an angle, has its signs and its aspects
+// but no houses; every aspect is listed under both its points, each time with the point of the
+// lesson first, with the same count and the same charts.
+TEST_F(SelectionStatistiques, TheConcordancesOfTwoFilesLeaveTheirOwnChartsFileOut)
+{
+    Executer([&](FrmPelwick&) {
+        const auto ecrire = [](const QString& nom, const std::array<int, 12>& mois, const QString& prefixe) {
+            QFile f(DossierCartes + nom);
+            if (!f.open(QIODevice::WriteOnly)) return QString();
+            f.write(FichierCartesStatistiques(mois, prefixe, false));
+            return DossierCartes + nom;
+        };
+        const QString aines = ecrire(QStringLiteral("Aines.gam"), {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                     QStringLiteral("Aine"));
+        const QString intrus = ecrire(QStringLiteral("Concordances.gam"), {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+                                      QStringLiteral("Intrus"));
+        const QString cadets = ecrire(QStringLiteral("Cadets.gam"), {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                      QStringLiteral("Cadet"));
+        ASSERT_FALSE(aines.isEmpty() || intrus.isEmpty() || cadets.isEmpty());
+        delete FrmCours::Ouvert();
+        Veilleur veilleur;
+        AS::InstallerPresentateur([=](const AS::DemandeDialogue&) { return QStringList{aines, intrus, cadets}; });
+        Commande(454);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        QFile gam(DossierLocal + QStringLiteral("Concordances.gam"));
+        ASSERT_TRUE(gam.open(QIODevice::ReadOnly));
+        const QList<QByteArray> themes = gam.readAll().split('\n');
+        ASSERT_EQ(themes.size(), 6);
+        const std::vector<QByteArray> attendus{"0001 Aine0*P0,", "0002 Aine1*P1,", "0003 Cadet0*P0,",
+                                               "0004 Cadet1*P1,", "0005 Cadet2*P2,"};
+        for (size_t k = 0; k < attendus.size(); ++k)
+            EXPECT_TRUE(themes[qsizetype(k)].startsWith(attendus[k])) << themes[qsizetype(k)].toStdString();
+        QFile intro(DossierLocal + QStringLiteral("ConcordancesIntro.rtf"));
+        ASSERT_TRUE(intro.open(QIODevice::ReadOnly));
+        const QByteArray i = intro.readAll();
+        EXPECT_TRUE(i.contains("\r\nFichiers de th\xe8mes (fichiers .gam) : Aines.gam Cadets.gam\\par \r\n"))
+            << i.left(500).toStdString();
+        EXPECT_FALSE(i.contains("Intrus"));
+        EXPECT_TRUE(i.contains("\\b 3/5 = Soleil / Poissons : ")) << i.toStdString();
+        EXPECT_TRUE(i.contains("\\b 2/5 = Soleil / Capricorne : ")) << i.toStdString();
+
+        QFile lecons(DossierLocal + QStringLiteral("Concordances.rtf"));
+        ASSERT_TRUE(lecons.open(QIODevice::ReadOnly));
+        const QByteArray l = lecons.readAll();
+        ASSERT_TRUE(l.contains("\r\n\\cf2\\f0\\fs30 Ascendant en Signe\\par \r\n")) << l.left(800).toStdString();
+        EXPECT_TRUE(l.contains("\r\n\\cf2\\f0\\fs30 Ascendant en Aspect\\par \r\n"));
+        EXPECT_FALSE(l.contains("Ascendant en Maison"));
+        EXPECT_TRUE(l.contains("\r\n\\cf2\\f0\\fs30 Soleil en Maison\\par \r\n"));
+        // The aspect lines of each lesson: "\b n/5 = Asp. A / B : names"; the same finding read from
+        // B's lesson names B first.
+        const QRegularExpression ligne(QStringLiteral("^\\\\b (\\d+/5) = Asp\\. ([^/]+) / ([^:]+) : (.*)$"));
+        QStringList vus;
+        int aspects = 0;
+        for (const QByteArray& b : l.split('\n')) {
+            const QRegularExpressionMatch m = ligne.match(QString::fromLatin1(b.trimmed()));
+            if (!m.hasMatch()) continue;
+            ++aspects;
+            vus << m.captured(1) + u'|' + m.captured(2) + u'|' + m.captured(3) + u'|' + m.captured(4);
+        }
+        ASSERT_GT(aspects, 0);
+        for (const QString& v : vus) {
+            const QStringList p = v.split(u'|');
+            const QString inverse = p[0] + u'|' + p[2] + u'|' + p[1] + u'|' + p[3];
+            EXPECT_TRUE(vus.contains(inverse)) << qPrintable(v);
+        }
+        delete FrmCours::Ouvert();
+    });
+}
+
+// "Planète en Maison" needs the birth time: of 24 charts on the 5th of each month at noon UT in
+// Paris, every other one marked without a birth time (offset code "NH"), all 24 are examined, the
+// window says that 12 of them have no birth time, and none of those is ever selected. The Sun at
+// noon UT in Paris has just passed the meridian, in the ninth house: the charts with their time
+// are selected.
+TEST_F(SelectionStatistiques, ChartsWithoutABirthTimeAreExaminedButNeverPlacedInAHouse)
+{
+    Executer([&](FrmPelwick&) {
+        const QString cartes = DossierCartes + QStringLiteral("Heures.gam");
+        QStringList sansHeure;
+        {
+            QByteArray contenu;
+            for (int k = 0; k < 24; ++k) {
+                EnregLigneCarte e = EnregCarteParis(QStringLiteral("Heure%1").arg(k), QStringLiteral("P%1").arg(k),
+                                                    DateHeureLigne(1950 + k, k % 12 + 1, 5, 12, (k * 13) % 60));
+                if (k % 2) {
+                    e.MarqueSansHeure = QStringLiteral("NH");
+                    sansHeure << QStringLiteral("Heure%1*P%1").arg(k);
+                }
+                contenu += SA::RecomposerLigneCarte(e).toLatin1() + "\r\n";
+            }
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+        }
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"),
+                            [](QWidget* w) {
+                                auto* f = static_cast<FrmStatSelection*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text() == Ressources::Texte(2299)) b->click();
+                            }},
+                           {QStringLiteral("FrmGenStt"), [](QWidget* w) {
+                                auto* f = static_cast<FrmGenStt*>(w);
+                                for (FrmGenStt::Cadre& k : f->Cadres) {
+                                    if (k.modele.caractere == u'P') k.options[0]->click();
+                                    if (k.modele.caractere == u'M') k.options[8]->click();
+                                }
+                                f->CmdOP[0]->click();
+                            }}});
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue&) { return QStringList{cartes}; });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const QStringList stat = LignesFichier(DossierCartes + QStringLiteral("Stat.gam"));
+        EXPECT_FALSE(stat.isEmpty());
+        for (const QString& l : stat) EXPECT_FALSE(sansHeure.contains(l.section(u',', 0, 0))) << qPrintable(l);
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Num->text(), QStringLiteral("Nb examinés : 24 (12 thème(s) sans heure de naissance)"));
+        EXPECT_EQ(f->Sel->text(), Selectionnes(int(stat.size())));
+        f->close();
+    });
+}
+
+// While the window of the selected charts is open, the menu commands "next chart" (243) and
+// "previous chart" (213) walk the selected charts too, one chart a step, from the chart the window
+// shows; the window's position follows them and its own buttons go on from there. The ten Suns in
+// Aries of the file are its charts 30 to 39.
+TEST_F(SelectionStatistiques, TheMenusWalkTheSelectedChartsOneByOneWithTheWindow)
+{
+    Executer([&](FrmPelwick&) {
+        const QString essai = EcrireCartes(DossierCartes + QStringLiteral("Essai.gam"), QStringLiteral("Essai"));
+        FrmStatThemeSuivant* f = FenetreSelection({essai});
+        ASSERT_NE(f, nullptr);
+        CommandeAcceptee(78);
+        struct Pas {
+            int commande;   // 0: the window's "next" button, 1: its "previous" button
+            const char* nom;
+            const char* position;
+        };
+        const std::vector<Pas> pas{{243, "Essai30", "N° 1"}, {243, "Essai31", "N° 2"}, {243, "Essai32", "N° 3"},
+                                   {0, "Essai33", "N° 4"},   {213, "Essai32", "N° 3"}, {1, "Essai31", "N° 2"},
+                                   {213, "Essai30", "N° 1"}, {213, "Essai39", "N° 10"}, {243, "Essai30", "N° 1"}};
+        Veilleur veilleur;
+        for (const Pas& p : pas) {
+            if (p.commande > 1) Commande(int16_t(p.commande));
+            else f->CmdNxt[size_t(p.commande)]->click();
+            QTest::qWait(250);
+            EXPECT_EQ(NomSlot[0].trimmed(), QString::fromLatin1(p.nom)) << p.commande << " -> " << p.nom;
+            EXPECT_EQ(f->Nbr->text(), QString::fromUtf8(p.position)) << p.commande << " -> " << p.nom;
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        f->CmdCan->click();
+        QApplication::processEvents();
+    });
+}
+
+// A single chart selected: "next" and "previous", of the window and of the menus, all show it.
+// Once the window is closed the chart commands read the user's chart file again, not Stat.gam.
+TEST_F(SelectionStatistiques, ASingleSelectedChartIsTheNextAndThePreviousOne)
+{
+    Executer([&](FrmPelwick&) {
+        const QString chemin = DossierCartes + QStringLiteral("Seule.gam");
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(FichierCartesStatistiques({2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, QStringLiteral("Seule"), false));
+        }
+        FrmStatThemeSuivant* f = FenetreSelection({chemin});
+        ASSERT_EQ(LignesFichier(DossierCartes + QStringLiteral("Stat.gam")).size(), 1);
+        ASSERT_NE(f, nullptr);
+        CommandeAcceptee(78);
+        Veilleur veilleur;
+        for (int pas : {0, 1, 243, 213, 0}) {
+            if (pas > 1) Commande(int16_t(pas));
+            else f->CmdNxt[size_t(pas)]->click();
+            QTest::qWait(250);
+            EXPECT_EQ(NomSlot[0].trimmed(), QStringLiteral("Seule2")) << pas;
+            EXPECT_EQ(f->Nbr->text(), QStringLiteral("N° 1")) << pas;
+        }
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_TRUE(SA::CheminFichierCartesCourant().endsWith(QStringLiteral("/Stat.gam")));
+        f->CmdCan->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(SA::CheminFichierCartesCourant().endsWith(QStringLiteral("Stat.gam")))
+            << qPrintable(SA::CheminFichierCartesCourant());
+    });
+}
+
+// A user's first distribution, before any chart file of many charts: the file dialog opens in the
+// chart folder, no name proposed yet, several files allowed; the folder holds the program's own
+// chart file of the installation, which holds no chart: chosen, it gives the message that no chart
+// was analysed. The next distribution proposes that file again.
+TEST_F(SelectionStatistiques, TheFirstDistributionOffersTheChartFolder)
+{
+    Executer([&](FrmPelwick&) {
+        std::vector<AS::DemandeDialogue> demandes;
+        const AS::PresentateurDialogue presentateur = [&demandes](const AS::DemandeDialogue& d) {
+            demandes.push_back(d);
+            return QStringList{d.enregistrer ? DossierCartes + QStringLiteral("Premier.sta")
+                                             : d.dossier + QStringLiteral("personnel.gam")};
+        };
+        int bips = 0;
+        const auto bip = ServicesDispatch.Bip;
+        ServicesDispatch.Bip = [&bips] { ++bips; };
+        const QStringList vus = Repartir(presentateur);
+        ServicesDispatch.Bip = bip;
+        EXPECT_EQ(QDir(DossierCartes).entryList(QDir::Files), QStringList{QStringLiteral("personnel.gam")});
+        ASSERT_EQ(demandes.size(), 2u);
+        const AS::DemandeDialogue& cartes = demandes[0];
+        EXPECT_FALSE(cartes.enregistrer);
+        EXPECT_TRUE(cartes.plusieurs);
+        EXPECT_EQ(cartes.titre, QStringLiteral("Ouvrir fichier de données (si plusieurs fichiers Ctrl + Clic)"));
+        EXPECT_EQ(QDir(cartes.dossier).absolutePath(), QDir(DossierCartes).absolutePath());
+        EXPECT_TRUE(cartes.nom.isEmpty()) << qPrintable(cartes.nom);
+        EXPECT_TRUE(demandes[1].enregistrer);
+        EXPECT_EQ(demandes[1].titre, QStringLiteral("Sous quel nom voulez-vous sauver le fichier Résultat ?"));
+        EXPECT_EQ(vus, QStringList{QStringLiteral("QMessageBox \"Velmor 11\": Aucun thème analysé !")});
+        EXPECT_EQ(bips, 1);
+        demandes.clear();
+        Repartir(presentateur);
+        ASSERT_FALSE(demandes.empty());
+        EXPECT_EQ(demandes[0].nom, QStringLiteral("personnel.gam"));
     });
 }
 
