@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace essai_post_metro_cadres {
 
 using namespace PostMetro;
@@ -678,13 +680,18 @@ int PixelsDeCouleur(QWidget* w, const QColor& voulue)
     return n;
 }
 
-// The transits' model (74) on a wheel with its age and points frames opened, as the dialog shows them.
-static void OuvrirCadreAgeDesTransits(ModelePostMetro& m)
+// The transits' dialog (74) on a wheel, its age and points frames opened, shown as the user sees it (null
+// when the model offers no age frame).
+static std::unique_ptr<FrmPostMetro1> DialogueAgeDesTransits(ModelePostMetro& m)
 {
     m.TypeDessinInitial = m.TypeDessinChoisi = 0;
     m.CadresAgeEtDivisions(74, 0);
-    ASSERT_TRUE(m.AgeUtilise);
+    if (!m.AgeUtilise) return nullptr;
     m.ActiverCadreAge();
+    auto d = std::make_unique<FrmPostMetro1>(m, QStringLiteral("Essai"));
+    d->show();
+    QApplication::processEvents();
+    return d;
 }
 
 // During a panel launch a frame whose state a choice changes stays enabled and shows the state by
@@ -730,11 +737,9 @@ TEST_F(CadresPostMetro, APanelLaunchShowsTheFramesStateByItsTitle)
     OptStr[7] = QStringLiteral("2000").leftJustified(47, u'0');
     {
         ModelePostMetro m;
-        OuvrirCadreAgeDesTransits(m);
-        if (HasFatalFailure()) return;
-        FrmPostMetro1 d(m, QStringLiteral("Essai"));
-        d.show();
-        QApplication::processEvents();
+        const auto fenetre = DialogueAgeDesTransits(m);
+        ASSERT_NE(fenetre, nullptr);
+        FrmPostMetro1& d = *fenetre;
         ASSERT_NE(d.CadPla, nullptr);
         ASSERT_FALSE(d.ChkPla.empty());
         EXPECT_EQ(d.CadPla->title(), QStringLiteral("Planètes") + SeparateurDeuxPoints);
@@ -775,11 +780,9 @@ TEST_F(CadresPostMetro, APointNameTooWideForItsBoxEndsWithAnEllipsisAndItsToolTi
     OptStr[11] = QStringLiteral("1").repeated(13).leftJustified(47, u'0');
     OptStr[7] = OptStr[11];
     ModelePostMetro m;
-    OuvrirCadreAgeDesTransits(m);
-    if (HasFatalFailure()) return;
-    FrmPostMetro1 d(m, QStringLiteral("Essai"));
-    d.show();
-    QApplication::processEvents();
+    const auto fenetre = DialogueAgeDesTransits(m);
+    ASSERT_NE(fenetre, nullptr);
+    FrmPostMetro1& d = *fenetre;
     QCheckBox* noeud = nullptr;
     for (QCheckBox* k : d.ChkPla) {
         if (!k->isVisible()) continue;
