@@ -182,14 +182,12 @@ QString TexteMoment(double jour, int16_t slot)
 {
     const float decalage = DecalageUTSlot[size_t(slot)];
     const bool connu = decalage != 99 && std::fabs(decalage) <= 24;
-    // Rounded to the minute, so that the date and the time agree. The time is cut to the minute
-    // when written: it is given the middle of its minute, which the day-number arithmetic would
-    // otherwise leave a hair short of the minute and write one minute early.
-    const double minutes = std::round((jour + (connu ? decalage / 24.0 : 0.0)) * 1440.0);
-    const double minuit = std::floor(minutes / 1440.0 - 0.5) + 0.5;
-    const double duJour = minutes - minuit * 1440.0;   // whole minutes: minuit * 1440 is exact
+    // Rounded to the minute, so that the date and the time agree (the time's writer takes a moment a
+    // hair below its minute as that minute).
+    const double local = std::round((jour + (connu ? decalage / 24.0 : 0.0)) * 1440.0) / 1440.0;
+    const double minuit = std::floor(local - 0.5) + 0.5;
     QString t = MiseEnForme::FormatDate(0, 1, CalendrierSlot[size_t(slot)], minuit) + u' '
-                + MiseEnForme::FormatHeure(false, 2, (duJour + 0.5) / 60.0);
+                + MiseEnForme::FormatHeure(false, 2, (local - minuit) * 24.0);
     if (!connu) t += u' ' + Ressources::Texte(1212);
     return t;
 }
