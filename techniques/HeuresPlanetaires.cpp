@@ -1,4 +1,5 @@
 #include "techniques/HeuresPlanetaires.h"
+#include "techniques/Periodes.h"
 
 #include "astro/AspectsVoisins.h"
 #include "astro/AutresCalAstronomie.h"
@@ -180,11 +181,10 @@ void LigneMaitre(int32_t texte, int16_t slot, int16_t maitre)
 // by "T.U." when the offset is unknown.
 QString TexteMoment(double jour, int16_t slot)
 {
-    const float decalage = DecalageUTSlot[size_t(slot)];
-    const bool connu = decalage != 99 && std::fabs(decalage) <= 24;
+    const bool connu = DecalageConnu(slot);
     // Rounded to the minute, so that the date and the time agree (the time's writer takes a moment a
     // hair below its minute as that minute).
-    const double local = std::round((jour + (connu ? decalage / 24.0 : 0.0)) * 1440.0) / 1440.0;
+    const double local = std::round((jour + (connu ? DecalageUTSlot[size_t(slot)] / 24.0 : 0.0)) * 1440.0) / 1440.0;
     const double minuit = std::floor(local - 0.5) + 0.5;
     QString t = MiseEnForme::FormatDate(0, 1, CalendrierSlot[size_t(slot)], minuit) + u' '
                 + MiseEnForme::FormatHeure(false, 2, (local - minuit) * 24.0);

@@ -200,12 +200,17 @@ void TableChronocrates(int16_t commande)
 
 }  // namespace
 
+bool DecalageConnu(int16_t slot)
+{
+    const float decalage = DecalageUTSlot[size_t(slot)];
+    return decalage != 99 && std::fabs(decalage) <= 24;
+}
+
 QString DatePeriode(double jour, int16_t slot)
 {
     if (slot < 0 || slot >= kNombreSlots) slot = 0;
-    const float decalage = DecalageUTSlot[size_t(slot)];
-    const bool connu = decalage != 99 && std::fabs(decalage) <= 24;
-    return MiseEnForme::FormatDate(4, 2, CalendrierSlot[size_t(slot)], connu ? jour + decalage / 24.0 : jour);
+    const double local = DecalageConnu(slot) ? jour + DecalageUTSlot[size_t(slot)] / 24.0 : jour;
+    return MiseEnForme::FormatDate(4, 2, CalendrierSlot[size_t(slot)], local);
 }
 
 QString NomMethodePeriodes(int16_t methode)

@@ -43,6 +43,8 @@ struct Periode {
 // slot's place (its entered offset; UT when the offset is unknown), in the slot's calendar: a
 // birth at 00:30 in Paris, 23:30 UT the day before, opens its first period on the day of birth.
 QString DatePeriode(double jour, int16_t slot);
+// Whether the UT offset entered with the chart of `slot` is known (not 99, and within a day).
+bool DecalageConnu(int16_t slot);
 // The name of a method of the seven periods (the options' method list shows it too); "" for an
 // unknown method.
 QString NomMethodePeriodes(int16_t methode);
