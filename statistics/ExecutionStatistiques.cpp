@@ -3,6 +3,7 @@
 #include "astro/Aspects.h"
 #include "astro/CalculTheme.h"
 #include "charts/DialoguesFichiers.h"
+#include "charts/DonneesCarte.h"
 #include "charts/EcritureCartes.h"
 #include "charts/EtatCartes.h"
 #include "charts/FichiersCartes.h"
@@ -747,6 +748,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     SlotCourant = 0;
     DialogueAnnule = false;
     ModeVerificationStat = 0;
+    // Slot 0 reads every chart of the files: the user's chart as it stands now comes back at the
+    // end (the saved entry line may be older, or missing for the chart of the start).
+    const DonneesCarte carteUtilisateur = S0A::GetDonneesCarte(0);
     // The point selection is the options' own again when the command ends, whatever happens; so
     // is the mode. (The verification modes give slot 0 its own moment back after each chart.)
     struct Garde {
@@ -987,16 +991,17 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
     tableAngles.Vider();
     // Slot 0 held every chart read: the user's charts come back (the stepped run gave slot 0 its
     // own moment back already).
-    if (mode != 1) RendreCartesSaisie();
+    if (mode != 1) RendreCartesSaisie(&carteUtilisateur);
     SC2::VariablesScript.assign(SC2::VariablesScript.size(), 0.0f);
     FlagAbandon = false;
     NombreCartesLues = 0;
 }
 
-void RendreCartesSaisie()
+void RendreCartesSaisie(const DonneesCarte* carte0)
 {
     int16_t ligneSauvee = 1;
     A2::SetFichierCartesActif(0, ligneSauvee);
+    if (carte0) S0A::SetDonneesCarte(0, *carte0);
     int16_t maintenant = 2;
     A2::SetFichierCartesActif(1, maintenant);
     if (ServicesPalette.AfficherDonneesPalette) {

@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+struct DonneesCarte;
+
 namespace GENSTT {
 
 // The script without its computing header ("# CAL" or "# CA2" and their parameter line): the run
@@ -102,9 +104,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition = {},
                           const std::function<int16_t()>& choisirVerification = {},
                           const std::function<bool(int16_t)>& appliquerEcole = {});
 // The chart entry slots given back once a statistics command has read its charts through slot 0:
-// slot 0 its own chart line again, slot 1 the present moment at the usual place; the tools
-// palette shows both again.
-void RendreCartesSaisie();
+// slot 0 its own chart line again (or, given, the chart it held before the run), slot 1 the
+// present moment at the usual place; the tools palette shows both again.
+void RendreCartesSaisie(const DonneesCarte* carte0 = nullptr);
 // The strengths file of kind 22: the documents folder, the name of the dominant-planet method, ".Txt".
 QString CheminFichierForces();
 
