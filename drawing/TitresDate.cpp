@@ -130,6 +130,10 @@ QString GetLigneDateCommande(int16_t commande, bool mondiale, int16_t modeLieu)
     case 149: case 150: return GetTexteAPartirDu(4, CalendrierSlot[2], MomentLunaison);
     case 81: case 383: case 492: case 603: return GetTexteAPartirDu(4, CalendrierSlot[1], JourJulienSlot[1]);
     case 36: case 266:
+        // The span from slot 0's moment to slot 1's is the run's only in the stepped verification
+        // (slot 0 walked to slot 1's moment); a run over chart files counts charts of every date,
+        // and slot 0 then holds the last chart read.
+        if (MethodeStatistique != 1) return {};
         if (commande == 266) {
             const QString avance =
                 ServicesDesTitres.TexteAvanceTemps ? ServicesDesTitres.TexteAvanceTemps() : QString();

@@ -760,6 +760,9 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         // The chart titles name the verification mode and the selection of the run.
         Restaurer<int16_t> methodeTitres{MethodeStatistique};
         Restaurer<QString> selectionTitres{LibelleSelectionStatistique};
+        // The table's heading is the run's own (its span of dates, its title), not that of the
+        // table or chart window shown before (a solar return lent it its date and place).
+        Restaurer<int16_t> commandeTableau{CommandeTableau};
         ~Garde()
         {
             if (options) options->Remettre();
@@ -771,6 +774,7 @@ void CalculerStatistiques(const std::function<bool()>& choisirRepartition,
         }
     } garde;
 
+    CommandeTableau = choisirVerification ? int16_t(266) : int16_t(36);
     if (choisirVerification) {
         ModeVerificationStat = choisirVerification();
         // OK with no mode chosen is a Cancel.

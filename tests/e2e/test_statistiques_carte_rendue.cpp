@@ -1,4 +1,5 @@
-// A distribution over a chart file, run from the chart on screen: what it leaves of that chart.
+// A distribution over a chart file, run from the chart on screen: what it leaves of that chart, and
+// the heading of its table, which names no date of the charts on screen.
 
 #include "ProgrammeEssai.h"
 #include "CartesStatistiquesEssai.h"
@@ -10,7 +11,10 @@
 #include "tables/forms/FenetresTableau.h"
 #include "tables/forms/FrmDonne.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -30,6 +34,15 @@ protected:
                      f->CmdOP[0]->click();
                  }}};
     }
+    // The chart file of the runs: two charts a month; its path.
+    static QString EcrireCartes()
+    {
+        const QString cartes = DossierCartes + QStringLiteral("Observe.gam");
+        QFile f(cartes);
+        constexpr std::array<int, 12> kParMois{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+        if (f.open(QIODevice::WriteOnly)) f.write(FichierCartesStatistiques(kParMois, QStringLiteral("Essai"), true));
+        return cartes;
+    }
 };
 
 }  // namespace
@@ -42,13 +55,7 @@ TEST_F(StatistiquesCarteRendue, TheDistributionGivesTheChartOnScreenBackWhenItEn
     Executer([&](FrmPelwick&) {
         MontrerThemeNatal();
         const DonneesCarte avant = S0A::GetDonneesCarte(0);
-        const QString cartes = DossierCartes + QStringLiteral("Observe.gam");
-        {
-            QFile f(cartes);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            constexpr std::array<int, 12> kParMois{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-            f.write(FichierCartesStatistiques(kParMois, QStringLiteral("Essai"), true));
-        }
+        const QString cartes = EcrireCartes();
         Veilleur veilleur(Reponses());
         AS::InstallerPresentateur([cartes](const AS::DemandeDialogue& d) {
             return QStringList{d.enregistrer ? DossierCartes + QStringLiteral("Observe.sta") : cartes};
@@ -64,6 +71,36 @@ TEST_F(StatistiquesCarteRendue, TheDistributionGivesTheChartOnScreenBackWhenItEn
         EXPECT_EQ(apres.Ville, avant.Ville);
         EXPECT_EQ(apres.Longitude, avant.Longitude);
         EXPECT_EQ(apres.Latitude, avant.Latitude);
+    });
+}
+
+// Run from the Special menu while a solar return is on screen, the table shows the kind counted
+// and no date line: it lent the solar return's moment and place ("Lunedì 11.Mag.2026 14h 01m 28s
+// T.U. ... Torino"), then, once the table's own command named the line, the span from the file's
+// last chart to the return ("12.Mag.1975 ... 11.Mag.2026"), neither of them the file's.
+TEST_F(StatistiquesCarteRendue, TheDistributionsTableAfterASolarReturnNamesNoChartsDate)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        MontrerThemeNatal();
+        CommandeAcceptee(83);
+        const QString cartes = EcrireCartes();
+        Veilleur veilleur(Reponses());
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue& d) {
+            return QStringList{d.enregistrer ? DossierCartes + QStringLiteral("Observe.sta") : cartes};
+        });
+        QAction* action = ActionCommande(fenetre.menuBar(), 36);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(table, nullptr);
+        QStringList montres;
+        for (const QLabel* l : table->LibData)
+            if (l && l->isVisibleTo(table) && !l->text().isEmpty()) montres << l->text();
+        EXPECT_EQ(montres, QStringList{Ressources::Texte(2311)}) << qPrintable(montres.join(u'|'));
     });
 }
 
