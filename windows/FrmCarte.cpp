@@ -1,4 +1,5 @@
 #include "windows/FrmCarte.h"
+#include "windows/LibelleNiveau.h"
 
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
@@ -116,7 +117,7 @@ FrmCarte::FrmCarte(int16_t slot, QWidget* parent) : QWidget(parent), m_tag(slot)
     setFont(police);
     for (int i = 0; i < 3; ++i) {
         Pic[size_t(i)] = new ImageNiveau(this, i, this);
-        LabelData[size_t(i)] = new QLabel(this);
+        LabelData[size_t(i)] = new LibelleNiveau(this);
         LabelData[size_t(i)]->setAlignment(Qt::AlignCenter);
         LabelData[size_t(i)]->hide();
     }
