@@ -114,7 +114,6 @@ inline EnTeteTableau EnTeteTableauCourant;
 // stepping tool ("word1 word2"), a batch run of chart files and its chart counter.
 inline int16_t CommandeTableau = 254;   // 254 while a chart window is active
 inline int16_t CommandeOrigineFenetre = 0;
-inline std::array<int16_t, 3> CommandesImages{};
 inline int16_t TypeDispositionPrecedente = 0;
 inline QString EtatPasTemps;
 inline bool ParcoursEnCours = false;

@@ -555,9 +555,10 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
     if (CommandeCarte == 407) texte = DescriptionTechnique(SlotCourant, 407);
     else if (CommandeCarte == 419) texte = GetNomsTitre();
     else {
-        const int16_t c = ((ModeAffichage == -1 || Impression()) && (TypeDisposition == 2 || TypeDisposition == 3) &&
-                           NiveauCourant >= 0 && NiveauCourant <= 2)
-                              ? CommandesImages[size_t(NiveauCourant)]
+        // Each picture of two or three side by side names its own chart, on the screen as on
+        // paper: with the window's command the first chart of a synastry read "2nd chart".
+        const int16_t c = ((TypeDisposition == 2 || TypeDisposition == 3) && NiveauCourant >= 0 && NiveauCourant <= 2)
+                              ? CommandesPictures[size_t(NiveauCourant)]
                               : CommandeCarteFenetre;
         bool voulue = true;
         texte = GetDescriptionTechnique(SlotCourant, c, 0, voulue, false);
