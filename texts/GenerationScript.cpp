@@ -155,6 +155,18 @@ bool DecrireCommandeInterpretation(int16_t commande, CommandeInterpretation& c)
     return false;
 }
 
+int16_t GenreDocumentInterpretation(int16_t commande, const QString& script)
+{
+    switch (commande) {
+    case 330: return 2;
+    case 35: case 331: case 332: case 375: return 1;
+    case 311: case 312:
+        // The script's own name, not the folders above it.
+        return QFileInfo(script).fileName().toUpper().contains(QLatin1String("_RS")) ? 1 : 0;
+    default: return 0;
+    }
+}
+
 QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue, bool& inconnu)
 {
     inconnu = false;
@@ -599,11 +611,7 @@ void GenererInterpretation()
         return;
     }
     bool entete = true;
-    int16_t genre = c.commande == 330 ? 2 : (c.commande == 331 || c.commande == 332 || c.commande == 375 ||
-                                                         ((c.commande == 311 || c.commande == 312) &&
-                                                          script.contains(QLatin1String("_RS"))))
-                                                            ? 1
-                                                            : 0;
+    int16_t genre = GenreDocumentInterpretation(c.commande, script);
     int16_t code = 14;
     bool ecrit = false;
     const int16_t paragraphes = DocumentTexte.Dimensionne() ? DocumentTexte.NbClefs[0] : 0;
