@@ -507,12 +507,16 @@ void GenererInterpretation()
         return;
     }
     TitresParagraphes = OptInt[14] != 0;
-    // The check of the templates: the keys go to a table of three columns.
+    // The check of the templates: the keys go to a table of three columns, opened when the run
+    // starts (the transits text asks its search's options first).
     MiseAuPoint = sortie == 1;
-    if (MiseAuPoint) {
+    const auto ouvrirVerification = [&titre] {
+        if (!MiseAuPoint) return;
         GestionGrille::InitColonnesTableau(3, 1, 0);
         GestionGrille::OuvrirTableau(titre);
-    }
+    };
+    if (c.commande != 35) ouvrirVerification();
+    bool optionsAnnulees = false;
     const int16_t langue = LangueTextes;
     if (LangueCourante == 2 && OptInt[180] != 0) LangueTextes = OptInt[180];
     else if (LangueTextes == 0) LangueTextes = LangueCourante;
@@ -543,8 +547,9 @@ void GenererInterpretation()
             GestionOptions::AfficherOptions(263, titre);
             if (DialogueAnnule) {
                 TT::BasculerOptionsTexte(genre, false);
-                FlagAbandon = true;
+                optionsAnnulees = true;
             } else {
+                ouvrirVerification();
                 FichierScriptTransits = script;
                 if (GestionShowTextes::ServicesCreation.ExecuterTransitsTexte)
                     GestionShowTextes::ServicesCreation.ExecuterTransitsTexte();
@@ -578,6 +583,18 @@ void GenererInterpretation()
             }
             if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(false);
         }
+    }
+    if (optionsAnnulees) {
+        // The search's options cancelled: nothing was run, no text is written or shown.
+        MiseAuPoint = false;
+        LangueTextes = langue;
+        GestionShowTextes::InitAbreviations(LangueCourante);
+        FamilleTextes = famille;
+        DialogueAnnule = true;
+        ClefsVersDocument = false;
+        TitresParagraphes = false;
+        TitreCarteEnAttente = false;
+        return;
     }
     const bool arrete = FlagAbandon;
     // The module of the last key is the document's; a script that wrote no key leaves the natal one.

@@ -378,6 +378,49 @@ TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
     });
 }
 
+// The transit script chosen, then the date search's options cancelled: nothing is run, no text is
+// shown, and the options switched for the run are given back.
+TEST_F(TexteTransitsProgramme, CancellingTheSearchOptionsOfTheTransitScriptShowsNoText)
+{
+    Executer([](FrmPelwick&) {
+        const QString chemin = DossierScripts + QStringLiteral("TrDatPla.int");
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Transits de la periode\r\n[File]\r\nTRDAT\r\n");
+        }
+        CarteAnne();
+        MontrerThemeNatal();
+        JourJulienSlot[1] = 2461314.5 - 2451545.0;
+        CalendrierSlot[1] = 0;
+        const QString drapeaux = OptStr[30], points = OptStr[12];
+        const FrmShowTextes* avant = FrmShowTextes::Derniere();
+        bool annule = false;
+        std::map<QString, Veilleur::Reponse> reponses;
+        reponses[QStringLiteral("frmOpt5")] = [&annule](QWidget* w) {
+            annule = true;
+            static_cast<frmOpt5*>(w)->CmdOP[1]->click();
+        };
+        reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
+        reponses[QStringLiteral("NatalTxt")] = [](QWidget* w) {
+            auto* d = static_cast<NatalTxt*>(w);
+            for (int i = 0; i < d->NombreScripts(); ++i)
+                if (d->ChxInt(i)->text().startsWith(QStringLiteral("Transits de la periode"))) d->ChxInt(i)->click();
+            d->CmdOP[0]->click();
+        };
+        Veilleur veilleur(reponses);
+        Commande(35);
+        ASSERT_TRUE(annule) << veilleur.vus.join(u'\n').toStdString();
+        const FrmShowTextes* t = FrmShowTextes::Derniere();
+        EXPECT_TRUE(t == avant && (!t || !t->isVisible()))
+            << (t ? t->TxtLib->toPlainText().toStdString() : std::string());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(OptStr[30], drapeaux);
+        EXPECT_EQ(OptStr[12], points);
+    });
+}
+
 // The transits text's "Orbes fixes" menu: its first item switches the fixed orbs of the period's
 // search on (option 185 at 2) and greys the orb coefficient's frame, which then no longer counts;
 // a second click switches them off. Its second item opens the fixed orbs of the text's planets:
