@@ -480,6 +480,9 @@ void GenererInterpretation()
         TitreCarteEnAttente = titreCarteEnglobant;
     };
     ClefsVersDocument = !liste;
+    // The keys-only display ticked for a text of the modules is that text's: the paragraphs of a
+    // script's interpretation are read whole.
+    AfficherClefsTextes = false;
     // The output the user asked for in the output dialog: 7 the printer, 3 a file.
     const int16_t sortie = ModeAffichage;
     const QString fichierDemande = sortie == 3 && ServicesInterpretation.FichierTexteDemande
