@@ -567,6 +567,23 @@ TEST_F(CommandesScript, TheHouseListingWritesTheAspectsOfEachPointOfTheHouse)
     ASP::ServicesVoisinsAspects = services;
 }
 
+// An aspect between two charts, with the charts' marks: the level-2 Sun at 18° Pisces (348°) trines
+// the natal Moon (15° Cancer) within 3°; the natal Sun is left out. The first chart field names the
+// level-2 chart (its points marked "^"), the second the natal chart ("°"); layout 0 puts the outer
+// point first, then the inner one and the angle.
+TEST_F(CommandesScript, AnAspectBetweenTwoChartsIsKeyedWithTheMarksOfTheirCharts)
+{
+    OrbesEssai();
+    const auto services = ASP::ServicesVoisinsAspects;
+    ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
+    ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    LongitudePoint[0][0] = kSansValeur;
+    Placer(2, 0, 348);
+    Lancer("# AS\u00B0\n1,0,0,,0,PLASIG,,0,0\n00,01,\n");
+    EXPECT_EQ(Clefs(), QStringList{QStringLiteral("SOL^LUN\u00B0120")});
+    ASP::ServicesVoisinsAspects = services;
+}
+
 // The aspect listing over the display order of the aspects looks for those whose orb is set only.
 TEST_F(CommandesScript, TheAspectListingLeavesOutTheAspectsWithoutAnOrb)
 {
