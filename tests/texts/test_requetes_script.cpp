@@ -190,6 +190,14 @@ TEST_F(RequetesScript, QueryTableValuesSideEffectsAndErrors)
 
 TEST_F(RequetesScript, ErrorTitlesAndCancelStopsTheReading)
 {
+    // An aspect code the aspect table lacks is named as such (the French library's wording).
+    {
+        Messages::Enregistreur boites;
+        SC2::EvaluerRequete(QString::fromUtf8("@aA07SOL\xC2\xB0LUN\xC2\xB0:"));
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Code d'aspect inconnu dans la requ\u00EAte")});
+        EXPECT_EQ(boites.titres, QStringList{QString::fromUtf8("3:@aA07SOL\xC2\xB0LUN\xC2\xB0:")});
+    }
+    FlagAbandon = false;
     Messages::Enregistreur boites(Messages::Reponse::Annuler);
     EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@xZZZ\u00B0SOL\u00B0:")), 0);
     ASSERT_EQ(boites.titres.size(), 1);   // Cancel ends the reading before the next error
