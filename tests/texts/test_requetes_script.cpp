@@ -203,6 +203,15 @@ TEST_F(RequetesScript, ErrorTitlesAndCancelStopsTheReading)
     ASSERT_EQ(boites.titres.size(), 1);   // Cancel ends the reading before the next error
     EXPECT_EQ(boites.titres[0], QStringLiteral("ZZZ:@xZZZ\u00B0SOL\u00B0:"));
     EXPECT_TRUE(FlagAbandon);
+    // A character after "@" that starts no term.
+    FlagAbandon = false;
+    {
+        Messages::Enregistreur boites;
+        SC2::EvaluerRequete(QStringLiteral("@K01:"));
+        EXPECT_EQ(boites.textes.value(0),
+                  QStringLiteral("Type de terme inconnu apr\u00E8s \u00AB @ \u00BB dans la requ\u00EAte"));
+        EXPECT_EQ(boites.titres.value(0), QStringLiteral("2:@K01:"));
+    }
     FlagAbandon = false;
     Messages::Enregistreur ok;
     SC2::EvaluerRequete(QStringLiteral("@A=01;@B=01:"));
