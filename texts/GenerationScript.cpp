@@ -526,6 +526,18 @@ void GenererInterpretation()
     GestionShowTextes::InitAbreviations(LangueTextes);
     const int16_t famille = FamilleTextes;
     FamilleTextes = 2;
+    // The end of a standard text's run, however it ends: the language, the family and the key
+    // route given back, the stop reported.
+    const auto finTexte = [&](bool annule) {
+        MiseAuPoint = false;
+        LangueTextes = langue;
+        GestionShowTextes::InitAbreviations(LangueCourante);
+        FamilleTextes = famille;
+        DialogueAnnule = annule;
+        ClefsVersDocument = false;
+        TitresParagraphes = false;
+        TitreCarteEnAttente = false;
+    };
     if (!liste) GestionRTF::InitDocument();
     {
         const Restaurer<int16_t> courante(CommandeCourante);
@@ -589,14 +601,7 @@ void GenererInterpretation()
     }
     if (optionsAnnulees) {
         // The search's options cancelled: nothing was run, no text is written or shown.
-        MiseAuPoint = false;
-        LangueTextes = langue;
-        GestionShowTextes::InitAbreviations(LangueCourante);
-        FamilleTextes = famille;
-        DialogueAnnule = true;
-        ClefsVersDocument = false;
-        TitresParagraphes = false;
-        TitreCarteEnAttente = false;
+        finTexte(true);
         return;
     }
     const bool arrete = FlagAbandon;
@@ -608,15 +613,8 @@ void GenererInterpretation()
     if (MiseAuPoint) {
         GestionGrille::TerminerTableau();
         GestionRTF::EffacerDocument();
-        MiseAuPoint = false;
         ModeAffichage = 0;
-        LangueTextes = langue;
-        GestionShowTextes::InitAbreviations(LangueCourante);
-        FamilleTextes = famille;
-        DialogueAnnule = arrete;
-        ClefsVersDocument = false;
-        TitresParagraphes = false;
-        TitreCarteEnAttente = false;
+        finTexte(arrete);
         return;
     }
     if (liste) {
@@ -651,13 +649,7 @@ void GenererInterpretation()
     }
     if (!rtf.isEmpty() && sortie == 7 && ServicesInterpretation.ImprimerTexteAffiche)
         ServicesInterpretation.ImprimerTexteAffiche();
-    LangueTextes = langue;
-    GestionShowTextes::InitAbreviations(LangueCourante);
-    FamilleTextes = famille;
-    DialogueAnnule = arrete;
-    ClefsVersDocument = false;
-    TitresParagraphes = false;
-    TitreCarteEnAttente = false;
+    finTexte(arrete);
 }
 
 }  // namespace SC

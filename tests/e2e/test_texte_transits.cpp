@@ -67,6 +67,15 @@ void RepondreSaisie(const QStringList& date)
 
 using essai::ActionMenu;
 
+// The natal text dialog answered as the user does: the script "Transits de la periode" ticked, OK.
+void ChoisirTransitsDeLaPeriode(QWidget* w)
+{
+    auto* d = static_cast<NatalTxt*>(w);
+    for (int i = 0; i < d->NombreScripts(); ++i)
+        if (d->ChxInt(i)->text().startsWith(QStringLiteral("Transits de la periode"))) d->ChxInt(i)->click();
+    d->CmdOP[0]->click();
+}
+
 }  // namespace
 
 TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWithItsDates)
@@ -338,12 +347,7 @@ TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
         const QString drapeaux = OptStr[30], points = OptStr[12];
         std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
         reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
-        reponses[QStringLiteral("NatalTxt")] = [](QWidget* w) {
-            auto* d = static_cast<NatalTxt*>(w);
-            for (int i = 0; i < d->NombreScripts(); ++i)
-                if (d->ChxInt(i)->text().startsWith(QStringLiteral("Transits de la periode"))) d->ChxInt(i)->click();
-            d->CmdOP[0]->click();
-        };
+        reponses[QStringLiteral("NatalTxt")] = ChoisirTransitsDeLaPeriode;
         Veilleur veilleur(reponses);
         Commande(35);
         FrmShowTextes* t = FrmShowTextes::Derniere();
@@ -403,12 +407,7 @@ TEST_F(TexteTransitsProgramme, CancellingTheSearchOptionsOfTheTransitScriptShows
             static_cast<frmOpt5*>(w)->CmdOP[1]->click();
         };
         reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
-        reponses[QStringLiteral("NatalTxt")] = [](QWidget* w) {
-            auto* d = static_cast<NatalTxt*>(w);
-            for (int i = 0; i < d->NombreScripts(); ++i)
-                if (d->ChxInt(i)->text().startsWith(QStringLiteral("Transits de la periode"))) d->ChxInt(i)->click();
-            d->CmdOP[0]->click();
-        };
+        reponses[QStringLiteral("NatalTxt")] = ChoisirTransitsDeLaPeriode;
         Veilleur veilleur(reponses);
         Commande(35);
         ASSERT_TRUE(annule) << veilleur.vus.join(u'\n').toStdString();

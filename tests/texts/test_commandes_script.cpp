@@ -135,6 +135,21 @@ private:
     ServicesInterpretationType m_services;
 };
 
+// The aspect finder's keys routed to the script's aspect listing, as in an interpretation text, for
+// the life of the object.
+class ClefsAspectsListees {
+public:
+    ClefsAspectsListees() : m_services(ASP::ServicesVoisinsAspects)
+    {
+        ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
+        ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    }
+    ~ClefsAspectsListees() { ASP::ServicesVoisinsAspects = m_services; }
+
+private:
+    ASP::ServicesAspects m_services;
+};
+
 struct CasClefs {
     const char* nom;
     const char* script;
@@ -545,9 +560,7 @@ TEST_F(CommandesScript, AspectKeysOfTheListedPoints)
 TEST_F(CommandesScript, TheHouseListingWritesTheAspectsOfEachPointOfTheHouse)
 {
     OrbesEssai();
-    const auto services = ASP::ServicesVoisinsAspects;
-    ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
-    ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    const ClefsAspectsListees listees;
     const char* const entete = "# P12\n0,0,SIG PLASIG,,\nMAI PLASIG,,0,0\n0,0,4,,1,PLASIG,,0,0\n";
     {
         Messages::Enregistreur boites;
@@ -564,7 +577,6 @@ TEST_F(CommandesScript, TheHouseListingWritesTheAspectsOfEachPointOfTheHouse)
     EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Numéro Maison spécifiée incorrect")});
     EXPECT_EQ(boites.titres, QStringList{QStringLiteral("12,01,04,")});
     EXPECT_EQ(Clefs(), (QStringList{"LUN CAN", "LUN M04", "MAR BAL", "MAR M07"}));
-    ASP::ServicesVoisinsAspects = services;
 }
 
 // An aspect between two charts, with the charts' marks: the level-2 Sun at 18° Pisces (348°) trines
@@ -574,22 +586,17 @@ TEST_F(CommandesScript, TheHouseListingWritesTheAspectsOfEachPointOfTheHouse)
 TEST_F(CommandesScript, AnAspectBetweenTwoChartsIsKeyedWithTheMarksOfTheirCharts)
 {
     OrbesEssai();
-    const auto services = ASP::ServicesVoisinsAspects;
-    ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
-    ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    const ClefsAspectsListees listees;
     LongitudePoint[0][0] = kSansValeur;
     Placer(2, 0, 348);
     Lancer("# AS\u00B0\n1,0,0,,0,PLASIG,,0,0\n00,01,\n");
     EXPECT_EQ(Clefs(), QStringList{QStringLiteral("SOL^LUN\u00B0120")});
-    ASP::ServicesVoisinsAspects = services;
 }
 
 // The aspect listing over the display order of the aspects looks for those whose orb is set only.
 TEST_F(CommandesScript, TheAspectListingLeavesOutTheAspectsWithoutAnOrb)
 {
-    const auto services = ASP::ServicesVoisinsAspects;
-    ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
-    ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    const ClefsAspectsListees listees;
     OrbesEssai();
     for (size_t e = 18; e <= 66; ++e) OptInt2[e] = 0;
     Lancer("# ASP\n0,0,0,,-1,PLASIG,,0,0\n00,02,04,\n");
@@ -599,7 +606,6 @@ TEST_F(CommandesScript, TheAspectListingLeavesOutTheAspectsWithoutAnOrb)
     GestionRTF::InitDocument();
     Lancer("# ASP\n0,0,0,,-1,PLASIG,,0,0\n00,02,04,\n");
     EXPECT_EQ(Clefs(), (QStringList{"MAR SOL 180", "MAR MER 180"}));
-    ASP::ServicesVoisinsAspects = services;
 }
 
 // The heading an interpretation's text is written under: the comparison's for 330, a forecast's for
