@@ -155,6 +155,18 @@ bool DecrireCommandeInterpretation(int16_t commande, CommandeInterpretation& c)
     return false;
 }
 
+int16_t GenreDocumentInterpretation(int16_t commande, const QString& script)
+{
+    switch (commande) {
+    case 330: return 2;
+    case 35: case 331: case 332: case 375: return 1;
+    case 311: case 312:
+        // The script's own name, not the folders above it.
+        return QFileInfo(script).fileName().toUpper().contains(QLatin1String("_RS")) ? 1 : 0;
+    default: return 0;
+    }
+}
+
 QString ModuleDeFichier(const QString& fichier, const QString& L, int16_t langue, bool& inconnu)
 {
     inconnu = false;
@@ -468,6 +480,9 @@ void GenererInterpretation()
         TitreCarteEnAttente = titreCarteEnglobant;
     };
     ClefsVersDocument = !liste;
+    // The keys-only display ticked for a text of the modules is that text's: the paragraphs of a
+    // script's interpretation are read whole.
+    AfficherClefsTextes = false;
     // The output the user asked for in the output dialog: 7 the printer, 3 a file.
     const int16_t sortie = ModeAffichage;
     const QString fichierDemande = sortie == 3 && ServicesInterpretation.FichierTexteDemande
@@ -495,18 +510,34 @@ void GenererInterpretation()
         return;
     }
     TitresParagraphes = OptInt[14] != 0;
-    // The check of the templates: the keys go to a table of three columns.
+    // The check of the templates: the keys go to a table of three columns, opened when the run
+    // starts (the transits text asks its search's options first).
     MiseAuPoint = sortie == 1;
-    if (MiseAuPoint) {
+    const auto ouvrirVerification = [&titre] {
+        if (!MiseAuPoint) return;
         GestionGrille::InitColonnesTableau(3, 1, 0);
         GestionGrille::OuvrirTableau(titre);
-    }
+    };
+    if (c.commande != 35) ouvrirVerification();
+    bool optionsAnnulees = false;
     const int16_t langue = LangueTextes;
     if (LangueCourante == 2 && OptInt[180] != 0) LangueTextes = OptInt[180];
     else if (LangueTextes == 0) LangueTextes = LangueCourante;
     GestionShowTextes::InitAbreviations(LangueTextes);
     const int16_t famille = FamilleTextes;
     FamilleTextes = 2;
+    // The end of a standard text's run, however it ends: the language, the family and the key
+    // route given back, the stop reported.
+    const auto finTexte = [&](bool annule) {
+        MiseAuPoint = false;
+        LangueTextes = langue;
+        GestionShowTextes::InitAbreviations(LangueCourante);
+        FamilleTextes = famille;
+        DialogueAnnule = annule;
+        ClefsVersDocument = false;
+        TitresParagraphes = false;
+        TitreCarteEnAttente = false;
+    };
     if (!liste) GestionRTF::InitDocument();
     {
         const Restaurer<int16_t> courante(CommandeCourante);
@@ -531,8 +562,9 @@ void GenererInterpretation()
             GestionOptions::AfficherOptions(263, titre);
             if (DialogueAnnule) {
                 TT::BasculerOptionsTexte(genre, false);
-                FlagAbandon = true;
+                optionsAnnulees = true;
             } else {
+                ouvrirVerification();
                 FichierScriptTransits = script;
                 if (GestionShowTextes::ServicesCreation.ExecuterTransitsTexte)
                     GestionShowTextes::ServicesCreation.ExecuterTransitsTexte();
@@ -567,6 +599,11 @@ void GenererInterpretation()
             if (liste && ServicesInterpretation.ListeTexteForces) ServicesInterpretation.ListeTexteForces(false);
         }
     }
+    if (optionsAnnulees) {
+        // The search's options cancelled: nothing was run, no text is written or shown.
+        finTexte(true);
+        return;
+    }
     const bool arrete = FlagAbandon;
     // The module of the last key is the document's; a script that wrote no key leaves the natal one.
     if (FichierTexteCourant.isEmpty()) {
@@ -576,15 +613,8 @@ void GenererInterpretation()
     if (MiseAuPoint) {
         GestionGrille::TerminerTableau();
         GestionRTF::EffacerDocument();
-        MiseAuPoint = false;
         ModeAffichage = 0;
-        LangueTextes = langue;
-        GestionShowTextes::InitAbreviations(LangueCourante);
-        FamilleTextes = famille;
-        DialogueAnnule = arrete;
-        ClefsVersDocument = false;
-        TitresParagraphes = false;
-        TitreCarteEnAttente = false;
+        finTexte(arrete);
         return;
     }
     if (liste) {
@@ -599,11 +629,7 @@ void GenererInterpretation()
         return;
     }
     bool entete = true;
-    int16_t genre = c.commande == 330 ? 2 : (c.commande == 331 || c.commande == 332 || c.commande == 375 ||
-                                                         ((c.commande == 311 || c.commande == 312) &&
-                                                          script.contains(QLatin1String("_RS"))))
-                                                            ? 1
-                                                            : 0;
+    int16_t genre = GenreDocumentInterpretation(c.commande, script);
     int16_t code = 14;
     bool ecrit = false;
     const int16_t paragraphes = DocumentTexte.Dimensionne() ? DocumentTexte.NbClefs[0] : 0;
@@ -623,13 +649,7 @@ void GenererInterpretation()
     }
     if (!rtf.isEmpty() && sortie == 7 && ServicesInterpretation.ImprimerTexteAffiche)
         ServicesInterpretation.ImprimerTexteAffiche();
-    LangueTextes = langue;
-    GestionShowTextes::InitAbreviations(LangueCourante);
-    FamilleTextes = famille;
-    DialogueAnnule = arrete;
-    ClefsVersDocument = false;
-    TitresParagraphes = false;
-    TitreCarteEnAttente = false;
+    finTexte(arrete);
 }
 
 }  // namespace SC

@@ -47,6 +47,11 @@ struct CommandeInterpretation {
 };
 // False for a command that is not a script-based interpretation.
 bool DecrireCommandeInterpretation(int16_t commande, CommandeInterpretation& c);
+// The kind of document an interpretation's text is written as, which chooses its heading: 2 the
+// comparison (330); 1 a forecast (the transit dates 35, the transit chart 331, the solar return
+// 332, the progressions 375, and the planetary frames 311 and degree texts 312 of a script whose
+// file name holds "_RS", in any case); 0 the natal chart otherwise.
+int16_t GenreDocumentInterpretation(int16_t commande, const QString& script);
 
 // The base name of the text module that holds the keys written for a file name (upper-cased,
 // "TRDAT..." read as "TRDAT", a known name followed by the start of a moving point's code in the

@@ -9,6 +9,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "options/GestionOptionsNoms.h"
 #include "texts/Abreviations.h"
 #include "texts/LectureClef.h"
 #include "texts/ModulesTexte.h"
@@ -205,6 +206,17 @@ QString EcrireMotsClefs(const QString& module, const QString& index, const QStri
     return sortie + paragraphe(QStringLiteral("MOT FINAL"));
 }
 
+namespace {
+
+// The full name of the author of the dominants method 18, as the method's name gives it.
+QString AuteurMethodeVintor()
+{
+    bool suffixe = false;
+    return GestionOptions::NomMethodeDominante(18, suffixe, 0);
+}
+
+}  // namespace
+
 QString FichierRtfModule(int16_t genre, int16_t& commande)
 {
     if (LangueTextes == 0)
@@ -245,7 +257,7 @@ QString FichierRtfModule(int16_t genre, int16_t& commande)
         legende = QString::fromUtf8(l.fixe);
     else if (genre == 15)
         legende = Ressources::Texte(5406) + u' ' +
-                  QString(Ressources::Texte(4137)).replace(QStringLiteral("|1"), QStringLiteral("Vintor"));
+                  QString(Ressources::Texte(4137)).replace(QStringLiteral("|1"), AuteurMethodeVintor());
     else if (genre == 23)
         legende = QString(Ressources::Texte(4294)).replace(QStringLiteral("|1"), entre(4088));
     else if (genre == 25)

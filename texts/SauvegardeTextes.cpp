@@ -41,6 +41,16 @@ struct PointeurOccupe {
 
 bool TacheVivante(qint64 tache) { return tache > 0 && ::kill(pid_t(tache), 0) == 0; }
 
+// Whether a word processor holds the file: it refuses to be opened for writing, or the lock file
+// the office suites keep beside a document they have open (".~lock." + its name + "#") stands there.
+bool FichierTenu(const QString& chemin)
+{
+    QFile essai(chemin);
+    if (!essai.open(QIODevice::ReadWrite) && essai.error() == QFileDevice::OpenError) return true;
+    const QFileInfo f(chemin);
+    return QFileInfo::exists(f.absolutePath() + QStringLiteral("/.~lock.") + f.fileName() + u'#');
+}
+
 QString LigneNiveau(int16_t niveauSaisie, int16_t precision, int16_t styleJour, bool coordonnees, bool lieu)
 {
     const auto& s = GestionShowTextes::ServicesEntete;
@@ -80,13 +90,10 @@ QString SauverTexteRtf(const QString& rtf, const QString& nom, const QString& pr
     const QString chemin = dossier + nom + QStringLiteral(".RTF");
     // The file of an earlier save still held by the word processor that save started: the user
     // closes it there first.
-    if (TacheTraitementTexte != 0 && QFileInfo::exists(chemin)) {
-        QFile essai(chemin);
-        if (!essai.open(QIODevice::ReadWrite) && essai.error() == QFileDevice::OpenError &&
-            TacheVivante(TacheTraitementTexte)) {
-            Messages::Afficher(Ressources::Texte(3576));
-            return {};
-        }
+    if (TacheTraitementTexte != 0 && QFileInfo::exists(chemin) && TacheVivante(TacheTraitementTexte) &&
+        FichierTenu(chemin)) {
+        Messages::Afficher(Ressources::Texte(3576));
+        return {};
     }
     const PointeurOccupe occupe;
     QSaveFile fichier(chemin);

@@ -19,9 +19,10 @@ inline qint64 TacheTraitementTexte = 0;
 
 // Writes the RTF text (Windows-1252, followed by a line end) to DossierDocuments +
 // "Velmor_MyRTF/" + nom + ".RTF" through a temporary file, and starts `programme` on it when one is
-// given. Returns the path written, "" when nothing was written: a file left locked by the word
-// processor started earlier shows text 3576; any other failure shows its reason. The folder is
-// made when missing.
+// given. Returns the path written, "" when nothing was written: a file that the word processor
+// started earlier still holds (while it runs, the file refuses writing or the office suites' lock
+// file stands beside it) shows text 3576; any other failure shows its reason. The folder is made
+// when missing.
 QString SauverTexteRtf(const QString& rtf, const QString& nom, const QString& programme);
 
 // The file name of a document made for a chart: the chart's whole name ("Client NY"), without the

@@ -160,6 +160,41 @@ TEST_F(InterpretationScripts, TheNatalScriptChosenInTheDialogWritesTheTextOfTheC
     EXPECT_FALSE(listes.join(u'|').contains(QStringLiteral("Transits"))) << "a script of another kind";
 }
 
+// The keys-only check ("Vérification du Canevas") ticked in the natal text's window belongs to that
+// text: the natal interpretation a script writes afterwards shows its paragraphs, not their keys.
+TEST_F(InterpretationScripts, TheKeysOnlyCheckOfTheNatalTextStaysOutOfTheScriptsText)
+{
+    Executer([&](FrmPelwick&) {
+        Ecrire(DossierScripts + QStringLiteral("NatalEssai.int"), kScriptNatal);
+        CarteAnne();
+        CommandeCourante = 421;
+        QString libelle = Ressources::Texte(1158);
+        AS::DispatcherCommande(libelle);
+        QApplication::processEvents();
+        FrmShowTextes* natal = FrmShowTextes::Derniere();
+        ASSERT_TRUE(natal);
+        ASSERT_GE(natal->QorChk.size(), 29u);
+        ASSERT_EQ(natal->QorChk[28]->text().toStdString(), "V\u00e9rification du Canevas");
+        natal->QorChk[28]->setChecked(true);
+        natal->CmdOk->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(FrmShowTextes::Derniere()->TxtLib->toPlainText().contains(QStringLiteral("SOL TAU")));
+        Veilleur veilleur({
+            {QStringLiteral("FilePrnt"), [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); }},
+            {QStringLiteral("NatalTxt"), ChoisirScript(QStringLiteral("Portrait natal VELMOR"))},
+        });
+        Commande(329);
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t && t != natal) << veilleur.vus.join(u'\n').toStdString();
+        const QString texte = essai::TexteAffiche(t->TxtLib->toPlainText());
+        ASSERT_FALSE(Soleil("{P0} {S2}").isEmpty());
+        EXPECT_TRUE(texte.contains(Soleil("{P0} {S2}"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("clef absente"))) << texte.toStdString();
+        t->close();
+        natal->close();
+    });
+}
+
 TEST_F(InterpretationScripts, CancelInTheNatalTextDialogShowsNoText)
 {
     Executer([&](FrmPelwick&) {

@@ -67,6 +67,15 @@ void RepondreSaisie(const QStringList& date)
 
 using essai::ActionMenu;
 
+// The natal text dialog answered as the user does: the script "Transits de la periode" ticked, OK.
+void ChoisirTransitsDeLaPeriode(QWidget* w)
+{
+    auto* d = static_cast<NatalTxt*>(w);
+    for (int i = 0; i < d->NombreScripts(); ++i)
+        if (d->ChxInt(i)->text().startsWith(QStringLiteral("Transits de la periode"))) d->ChxInt(i)->click();
+    d->CmdOP[0]->click();
+}
+
 }  // namespace
 
 TEST_F(TexteTransitsProgramme, TheTransitsTextShowsTheParagraphOfEachTransitWithItsDates)
@@ -338,12 +347,7 @@ TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
         const QString drapeaux = OptStr[30], points = OptStr[12];
         std::map<QString, Veilleur::Reponse> reponses = OkReglagesRecherche();
         reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
-        reponses[QStringLiteral("NatalTxt")] = [](QWidget* w) {
-            auto* d = static_cast<NatalTxt*>(w);
-            for (int i = 0; i < d->NombreScripts(); ++i)
-                if (d->ChxInt(i)->text().startsWith(QStringLiteral("Transits de la periode"))) d->ChxInt(i)->click();
-            d->CmdOP[0]->click();
-        };
+        reponses[QStringLiteral("NatalTxt")] = ChoisirTransitsDeLaPeriode;
         Veilleur veilleur(reponses);
         Commande(35);
         FrmShowTextes* t = FrmShowTextes::Derniere();
@@ -375,6 +379,44 @@ TEST_F(TexteTransitsProgramme, TheTransitScriptWritesTheParagraphsOfItsTextFile)
         // left open there for the next listing sent to a file.
         EXPECT_FALSE(PO::FichierListeOuvert());
         t->close();
+    });
+}
+
+// The transit script chosen, then the date search's options cancelled: nothing is run, no text is
+// shown, and the options switched for the run are given back.
+TEST_F(TexteTransitsProgramme, CancellingTheSearchOptionsOfTheTransitScriptShowsNoText)
+{
+    Executer([](FrmPelwick&) {
+        const QString chemin = DossierScripts + QStringLiteral("TrDatPla.int");
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Transits de la periode\r\n[File]\r\nTRDAT\r\n");
+        }
+        CarteAnne();
+        MontrerThemeNatal();
+        JourJulienSlot[1] = 2461314.5 - 2451545.0;
+        CalendrierSlot[1] = 0;
+        const QString drapeaux = OptStr[30], points = OptStr[12];
+        const FrmShowTextes* avant = FrmShowTextes::Derniere();
+        bool annule = false;
+        std::map<QString, Veilleur::Reponse> reponses;
+        reponses[QStringLiteral("frmOpt5")] = [&annule](QWidget* w) {
+            annule = true;
+            static_cast<frmOpt5*>(w)->CmdOP[1]->click();
+        };
+        reponses[QStringLiteral("FilePrnt")] = [](QWidget* w) { static_cast<FilePrnt*>(w)->CmdOk->click(); };
+        reponses[QStringLiteral("NatalTxt")] = ChoisirTransitsDeLaPeriode;
+        Veilleur veilleur(reponses);
+        Commande(35);
+        ASSERT_TRUE(annule) << veilleur.vus.join(u'\n').toStdString();
+        const FrmShowTextes* t = FrmShowTextes::Derniere();
+        EXPECT_TRUE(t == avant && (!t || !t->isVisible()))
+            << (t ? t->TxtLib->toPlainText().toStdString() : std::string());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(OptStr[30], drapeaux);
+        EXPECT_EQ(OptStr[12], points);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "options/Options.h"
 #include "texts/Abreviations.h"
 #include "texts/EtatScript.h"
+#include "texts/LecteurScript.h"
 #include "texts/RequetesScript.h"
 
 #include <cmath>
@@ -41,7 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FlagAbandon = false;
         SC2::SautScript = 0;
         SC2::EvaluerRequete(ligne);
+        // The same line as a text line guarded by queries, on the screen and cut for the printer.
+        for (int16_t mode : {int16_t(14), int16_t(2)}) {
+            ModeAffichage = mode;
+            FlagAbandon = false;
+            SC2::SautScript = 0;
+            SC::ImprimerLigneConditionnelle(ligne, 1);
+        }
     }
+    ModeAffichage = 0;
+    SC2::EtatTexteConditionnel = 0;
     SC2::NombreFinal(texte);
     CommandeCourante = 254;
     return 0;

@@ -135,6 +135,21 @@ private:
     ServicesInterpretationType m_services;
 };
 
+// The aspect finder's keys routed to the script's aspect listing, as in an interpretation text, for
+// the life of the object.
+class ClefsAspectsListees {
+public:
+    ClefsAspectsListees() : m_services(ASP::ServicesVoisinsAspects)
+    {
+        ASP::ServicesVoisinsAspects.LibelleAspectListe = &SC::LibelleAspectListe;
+        ASP::ServicesVoisinsAspects.EstTexteNonDate = [](int16_t) { return true; };
+    }
+    ~ClefsAspectsListees() { ASP::ServicesVoisinsAspects = m_services; }
+
+private:
+    ASP::ServicesAspects m_services;
+};
+
 struct CasClefs {
     const char* nom;
     const char* script;
@@ -535,6 +550,84 @@ TEST_F(CommandesScript, AspectKeysOfTheListedPoints)
     Lancer("# AS\u00B0\n0,0,0,,1,PLASIG,,2,0\n00,04,\n");
     EXPECT_EQ(Clefs(), (QStringList{QStringLiteral("SOL\u00B0MAR\u00B0180")}));
     ASP::ServicesVoisinsAspects = services;
+}
+
+// The positions of one house with the aspects of each of its points to every listed point. In house
+// 1 stand the Sun (15° Aries) and Mercury (20° Aries); the Moon (15° Cancer) squares the Sun exactly
+// and Mercury at 5°, Mars (15° Libra) opposes the Sun exactly and Mercury at 5°. Pair mode 4: the
+// point of the higher index comes first; a conjunction is written once, for the pair whose listed
+// point has the lower index. Selection 1 designates an aspect by its angle.
+TEST_F(CommandesScript, TheHouseListingWritesTheAspectsOfEachPointOfTheHouse)
+{
+    OrbesEssai();
+    const ClefsAspectsListees listees;
+    const char* const entete = "# P12\n0,0,SIG PLASIG,,\nMAI PLASIG,,0,0\n0,0,4,,1,PLASIG,,0,0\n";
+    {
+        Messages::Enregistreur boites;
+        Lancer((QByteArray(entete) + "24,00,01,02,04,\n").constData());
+        EXPECT_EQ(Clefs(), (QStringList{"SOL BEL", "SOL M01", "LUN SOL 090", "MER SOL 000", "MAR SOL 180",
+                                        "MER BEL", "MER M01", "MER LUN 090", "MAR MER 180"}));
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    }
+    // A house item that names no cusp: the user is told, with the line as the box's title, and the
+    // points of every house are listed.
+    GestionRTF::InitDocument();
+    Messages::Enregistreur boites;
+    Lancer("# P12\n0,0,SIG PLASIG,,\nMAI PLASIG,,0,0\n0,0,0,,1,,,0,0\n12,01,04,\n");
+    EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Numéro Maison spécifiée incorrect")});
+    EXPECT_EQ(boites.titres, QStringList{QStringLiteral("12,01,04,")});
+    EXPECT_EQ(Clefs(), (QStringList{"LUN CAN", "LUN M04", "MAR BAL", "MAR M07"}));
+}
+
+// An aspect between two charts, with the charts' marks: the level-2 Sun at 18° Pisces (348°) trines
+// the natal Moon (15° Cancer) within 3°; the natal Sun is left out. The first chart field names the
+// level-2 chart (its points marked "^"), the second the natal chart ("°"); layout 0 puts the outer
+// point first, then the inner one and the angle.
+TEST_F(CommandesScript, AnAspectBetweenTwoChartsIsKeyedWithTheMarksOfTheirCharts)
+{
+    OrbesEssai();
+    const ClefsAspectsListees listees;
+    LongitudePoint[0][0] = kSansValeur;
+    Placer(2, 0, 348);
+    Lancer("# AS\u00B0\n1,0,0,,0,PLASIG,,0,0\n00,01,\n");
+    EXPECT_EQ(Clefs(), QStringList{QStringLiteral("SOL^LUN\u00B0120")});
+}
+
+// The aspect listing over the display order of the aspects looks for those whose orb is set only.
+TEST_F(CommandesScript, TheAspectListingLeavesOutTheAspectsWithoutAnOrb)
+{
+    const ClefsAspectsListees listees;
+    OrbesEssai();
+    for (size_t e = 18; e <= 66; ++e) OptInt2[e] = 0;
+    Lancer("# ASP\n0,0,0,,-1,PLASIG,,0,0\n00,02,04,\n");
+    EXPECT_TRUE(Clefs().isEmpty()) << Clefs().join(u'|').toStdString();
+    // The opposition's orb alone: only the oppositions, named by their angle.
+    OptInt2[17 + 7] = 80;
+    GestionRTF::InitDocument();
+    Lancer("# ASP\n0,0,0,,-1,PLASIG,,0,0\n00,02,04,\n");
+    EXPECT_EQ(Clefs(), (QStringList{"MAR SOL 180", "MAR MER 180"}));
+}
+
+// The heading an interpretation's text is written under: the comparison's for 330, a forecast's for
+// the transit dates (35), the transit chart, the solar return and the progressions, and for the
+// planetary frames and degree texts whose script's name marks them for the return ("_RS"); the
+// natal chart's otherwise. A folder named so does not count.
+TEST(GenreDocumentInterpretation, EachInterpretationIsWrittenUnderTheHeadingOfItsKind)
+{
+    const struct {
+        int16_t commande;
+        const char* script;
+        int16_t genre;
+    } cas[] = {
+        {329, "/d/Natal1.int", 0},        {328, "/d/Forces1.int", 0},    {330, "/d/Comp1.int", 2},
+        {35, "/d/TrDatPla.int", 1},       {331, "/d/Trans1.int", 1},     {332, "/d/RS1.int", 1},
+        {375, "/d/Prog1.int", 1},         {312, "/d/Mono1.int", 0},      {312, "/d/Mono_RS.int", 1},
+        {311, "/d/Encadr_rs.int", 1},     {311, "/d/Encadr1.int", 0},    {312, "/Mes_RS/Mono1.int", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.commande) + " " + c.script);
+        EXPECT_EQ(SC::GenreDocumentInterpretation(c.commande, QString::fromLatin1(c.script)), c.genre);
+    }
 }
 
 // With paragraph titles the caption of an aspect key names the aspect: the text file's paragraph

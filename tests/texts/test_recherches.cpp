@@ -94,6 +94,10 @@ TEST_F(Recherches, ModuleListShowsThePresentModules)
               QStringLiteral("Interpr\u00e9tation de la R\u00e9volution Solaire (Mon interpr\u00e9tation)"));
     EXPECT_EQ(commande, 83);
     EXPECT_EQ(FichierTexteCourant, DossierProgramme + QStringLiteral("RS1FR.tyy"));
+    // The dominants module of the Vintor method is captioned with its author's full name (the
+    // dominants methods' table: method 18, Bertrand Vintor).
+    EXPECT_EQ(GestionTextes::FichierRtfModule(15, commande),
+              QStringLiteral("Interpr\u00e9tation Dominantes Suivant Bertrand Vintor"));
     GestionGrille::Memoire() = TableauMemoire{};
     GestionTextes::ListerModulesTexte();
     const TableauMemoire& t = GestionGrille::Memoire();

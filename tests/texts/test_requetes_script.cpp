@@ -9,6 +9,8 @@
 #include "core/CartesSlots.h"
 #include "core/Messages.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
+#include "techniques/ReglesTraditionnelles.h"
 #include "texts/Abreviations.h"
 #include "texts/EtatScript.h"
 #include "texts/RequetesScript.h"
@@ -188,11 +190,28 @@ TEST_F(RequetesScript, QueryTableValuesSideEffectsAndErrors)
 
 TEST_F(RequetesScript, ErrorTitlesAndCancelStopsTheReading)
 {
+    // An aspect code the aspect table lacks is named as such (the French library's wording).
+    {
+        Messages::Enregistreur boites;
+        SC2::EvaluerRequete(QString::fromUtf8("@aA07SOL\xC2\xB0LUN\xC2\xB0:"));
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Code d'aspect inconnu dans la requ\u00EAte")});
+        EXPECT_EQ(boites.titres, QStringList{QString::fromUtf8("3:@aA07SOL\xC2\xB0LUN\xC2\xB0:")});
+    }
+    FlagAbandon = false;
     Messages::Enregistreur boites(Messages::Reponse::Annuler);
     EXPECT_EQ(SC2::EvaluerRequete(QStringLiteral("@xZZZ\u00B0SOL\u00B0:")), 0);
     ASSERT_EQ(boites.titres.size(), 1);   // Cancel ends the reading before the next error
     EXPECT_EQ(boites.titres[0], QStringLiteral("ZZZ:@xZZZ\u00B0SOL\u00B0:"));
     EXPECT_TRUE(FlagAbandon);
+    // A character after "@" that starts no term.
+    FlagAbandon = false;
+    {
+        Messages::Enregistreur boites;
+        SC2::EvaluerRequete(QStringLiteral("@K01:"));
+        EXPECT_EQ(boites.textes.value(0),
+                  QStringLiteral("Type de terme inconnu apr\u00E8s \u00AB @ \u00BB dans la requ\u00EAte"));
+        EXPECT_EQ(boites.titres.value(0), QStringLiteral("2:@K01:"));
+    }
     FlagAbandon = false;
     Messages::Enregistreur ok;
     SC2::EvaluerRequete(QStringLiteral("@A=01;@B=01:"));
@@ -286,6 +305,47 @@ TEST_F(RequetesScript, ChartTermsSignsHousesMotionAndPasses)
         EXPECT_EQ(SC2::EvaluerRequete(q), c.attendu);
         EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
     }
+}
+
+// A sign code written in capitals stands for the sign's rulers, the first one and, failing it, the
+// second: on equal houses from 0° Aries Mars (15° Libra) stands in house 7; Mars rules Aries, and
+// Scorpio second after Pluto, which has no position here (the default rulers' table). The aspect
+// code "ANG" looks for a conjunction with the Ascendant, the Midheaven, the Descendant and the
+// Imum Coeli in turn.
+TEST_F(RequetesScript, ACapitalSignStandsForItsRulersAndTheAnglesAreTriedInTurn)
+{
+    const Restaurer<decltype(CuspesSlot)> cuspes(CuspesSlot);
+    const Restaurer<QString> premiers(OptStr[27]), seconds(OptStr[28]);
+    const Restaurer<int16_t> systeme(SystemeMaisonsSlot[0]);
+    I8::ReparerTablesMaitrises();
+    SystemeMaisonsSlot[0] = 0;
+    for (int m = 0; m < 12; ++m) CuspesSlot[0][size_t(m)] = m * 30 * kDeg;
+    struct Cas {
+        const char* requete;
+        int16_t attendu;
+    };
+    const Cas maisons[] = {
+        {"@xBEL\xC2\xB0M07\xC2\xB0:", -1}, {"@xBEL\xC2\xB0M01\xC2\xB0:", 0},
+        {"@xSCO\xC2\xB0M07\xC2\xB0:", -1}, {"@xSCO\xC2\xB0M04\xC2\xB0:", 0},
+    };
+    for (const Cas& c : maisons) {
+        const QString q = QString::fromUtf8(c.requete);
+        SCOPED_TRACE(q.toStdString());
+        Messages::Enregistreur boites;
+        EXPECT_EQ(SC2::EvaluerRequete(q), c.attendu);
+        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
+    }
+    // The angles: the Sun at 15° Aries, the Ascendant (20), the Midheaven (19), the Descendant
+    // (22) and the Imum Coeli (21) placed one by one within the conjunction's orb of 8°.
+    const QString angles = QString::fromUtf8("@aANGSOL\xC2\xB0SOL\xC2\xB0:");
+    for (int angle : {20, 19, 22, 21}) {
+        SCOPED_TRACE(angle);
+        for (int a : {19, 20, 21, 22}) Placer(0, a, 200 + 20 * (a - 19));
+        Placer(0, angle, 10);
+        EXPECT_EQ(SC2::EvaluerRequete(angles), -1);
+    }
+    for (int a : {19, 20, 21, 22}) Placer(0, a, 200 + 20 * (a - 19));
+    EXPECT_EQ(SC2::EvaluerRequete(angles), 0);
 }
 
 // The filters of a found aspect in column Y: row 8 keeps it by the sign of the distance from the

@@ -7,6 +7,9 @@
 #include "core/Messages.h"
 #include "texts/SauvegardeTextes.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 namespace essai_sauvegarde {
 
 namespace {
@@ -54,6 +57,42 @@ TEST_F(SauvegardeTexte, TheWordProcessorGivenIsStartedOnTheFile)
     EXPECT_FALSE(chemin.isEmpty());
     EXPECT_NE(GestionTextes::TacheTraitementTexte, 0);
     EXPECT_TRUE(messages.textes.isEmpty());
+    GestionTextes::TacheTraitementTexte = 0;
+}
+
+// Saving again while the word processor that the first save started still shows the file: the
+// office suite's lock file stands beside it; the user is told to close it first and the file is
+// left as it was. Once that program has ended, the save goes through.
+TEST_F(SauvegardeTexte, AFileTheWordProcessorStillHoldsIsNotSavedOver)
+{
+    GestionTextes::TacheTraitementTexte = 0;
+    const QString chemin = GestionTextes::SauverTexteRtf(QStringLiteral("{\\rtf1 a}"), QStringLiteral("Martin Anne"),
+                                                         QString());
+    ASSERT_FALSE(chemin.isEmpty());
+    Ecrire(DossierDocuments + QStringLiteral("Velmor_MyRTF/.~lock.Martin Anne.RTF#"), QStringLiteral("x"));
+    // This test's own process stands for the word processor still running.
+    GestionTextes::TacheTraitementTexte = QCoreApplication::applicationPid();
+    {
+        Messages::Enregistreur messages;
+        EXPECT_EQ(GestionTextes::SauverTexteRtf(QStringLiteral("{\\rtf1 b}"), QStringLiteral("Martin Anne"),
+                                                QString()),
+                  QString());
+        EXPECT_EQ(messages.textes, QStringList{QStringLiteral("Le fichier est d\u00e9j\u00e0 ouvert dans un traitement "
+                                                              "de texte. Quittez d'abord celui-ci.")});
+        EXPECT_EQ(Lire(chemin), QByteArray("{\\rtf1 a}\r\n"));
+    }
+    // A program that has ended holds nothing.
+    QProcess fini;
+    fini.start(QStringLiteral("/bin/true"), {});
+    ASSERT_TRUE(fini.waitForStarted());
+    const qint64 tache = fini.processId();
+    ASSERT_TRUE(fini.waitForFinished());
+    GestionTextes::TacheTraitementTexte = tache;
+    Messages::Enregistreur messages;
+    EXPECT_EQ(GestionTextes::SauverTexteRtf(QStringLiteral("{\\rtf1 b}"), QStringLiteral("Martin Anne"), QString()),
+              chemin);
+    EXPECT_TRUE(messages.textes.isEmpty());
+    EXPECT_EQ(Lire(chemin), QByteArray("{\\rtf1 b}\r\n"));
     GestionTextes::TacheTraitementTexte = 0;
 }
 
