@@ -116,11 +116,12 @@ TEST_F(VisionneuseEphemerides, TheMonthlyPageOnTheScreenIsRuledToTheWindowsMeasu
         ASSERT_NE(defilement, nullptr);
         QScrollBar* barre = defilement->verticalScrollBar();
         ASSERT_GT(barre->maximum(), 0);
+        // The keys typed over the page (its scrolled area) reach the window.
         QKeyEvent fin(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-        QApplication::sendEvent(v, &fin);
+        QApplication::sendEvent(defilement, &fin);
         EXPECT_EQ(barre->value(), barre->maximum());
         QKeyEvent debut(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
-        QApplication::sendEvent(v, &debut);
+        QApplication::sendEvent(defilement, &debut);
         EXPECT_EQ(barre->value(), barre->minimum());
         parcours::Photographier(v, 2, QStringLiteral("monthly_page_viewer"), v->windowTitle());
         d->close();
