@@ -1,17 +1,19 @@
 // A table of houses as the user prints it from its dialog and reads it on the sheet: every row's
 // sidereal time and cusps against values computed here, apart from the program, from ERFA's mean
 // obliquity (IAU 1980) and the textbook definitions of the cusps; the words at the foot of the
-// page.
+// page; the page on show printed from the viewer.
 
 #include "EnvironnementEphemerides.h"
 #include "common/LignesPdf.h"
 #include "common/PagesPdf.h"
 #include "core/Ressources.h"
 #include "ephemeris/forms/EpGenererEph.h"
+#include "ephemeris/forms/EpPageEph.h"
 
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QCheckBox>
@@ -159,6 +161,29 @@ BlocAttendu BlocPlacidus(const Sphere& sphere, int premierMc, int lignes, bool m
     return bloc;
 }
 
+// The rows of block b (0 left, 1 right: either side of the middle of the A4 sheet, 595 points
+// wide) of the first sheet of a PDF file of `feuilles` sheets, against `attendu`.
+void ComparerBloc(const QString& chemin, size_t feuilles, int b, const BlocAttendu& attendu)
+{
+    SCOPED_TRACE(b == 0 ? "left block" : "right block");
+    const QRegularExpression ligne(QStringLiteral("^\\d+ \\d\\d \\d\\d "));
+    const auto pages = LignesMotsPdf(chemin, 1, b == 0 ? -1e9 : 297.5, b == 0 ? 297.5 : 1e9);
+    ASSERT_EQ(pages.size(), feuilles);
+    QStringList lues;
+    bool tete = false;
+    for (const LignePdf& l : pages[0]) {
+        if (l.Texte() == attendu.signes) tete = true;
+        if (ligne.match(l.Texte()).hasMatch()) lues << l.Texte();
+    }
+    EXPECT_TRUE(tete) << qPrintable(attendu.signes);
+    ASSERT_EQ(static_cast<size_t>(lues.size()), attendu.lignes.size());
+    for (size_t n = 0; n < attendu.lignes.size(); ++n) {
+        const QString& lue = lues[static_cast<qsizetype>(n)];
+        EXPECT_TRUE(attendu.lignes[n].match(lue).hasMatch())
+            << "row " << n + 1 << ": " << qPrintable(lue) << " for " << qPrintable(attendu.lignes[n].pattern());
+    }
+}
+
 // "Table of houses" for Placidus at London (51°32' N) in 2024, printed from its dialog: three A4
 // sheets of two blocks of 60 rows; on the first, MC 0° to 59° on the left and 60° to 119° on the
 // right, each row as the values computed here (the cusps to the nearest degree: 8.66° for cusp 11
@@ -186,28 +211,7 @@ TEST_F(TableMaisonsImprimee, APlacidusTablePrintedFromItsDialogReadsTheCuspsOfIt
             ASSERT_TRUE(d.GenererSur(pdf));
         }
         ASSERT_EQ(PagesPdf(chemin), 3);
-        // The two blocks of the first sheet, either side of its middle (A4 is 595 points wide).
-        const QRegularExpression ligne(QStringLiteral("^\\d+ \\d\\d \\d\\d "));
-        for (int b = 0; b < 2; ++b) {
-            SCOPED_TRACE(b == 0 ? "left block" : "right block");
-            const auto pages = LignesMotsPdf(chemin, 1, b == 0 ? -1e9 : 297.5, b == 0 ? 297.5 : 1e9);
-            ASSERT_EQ(pages.size(), 3u);
-            const BlocAttendu attendu = BlocPlacidus(sphere, 60 * b, 60, minutes);
-            QStringList lues;
-            bool tete = false;
-            for (const LignePdf& l : pages[0]) {
-                if (l.Texte() == attendu.signes) tete = true;
-                if (ligne.match(l.Texte()).hasMatch()) lues << l.Texte();
-            }
-            EXPECT_TRUE(tete) << qPrintable(attendu.signes);
-            ASSERT_EQ(lues.size(), 60);
-            for (size_t n = 0; n < 60; ++n) {
-                const QString& lue = lues[static_cast<qsizetype>(n)];
-                EXPECT_TRUE(attendu.lignes[n].match(lue).hasMatch())
-                    << "MC " << 60 * b + n << ": " << qPrintable(lue) << " for "
-                    << qPrintable(attendu.lignes[n].pattern());
-            }
-        }
+        for (int b = 0; b < 2; ++b) ComparerBloc(chemin, 3, b, BlocPlacidus(sphere, 60 * b, 60, minutes));
         QStringList pied;
         const auto feuilles = LignesMotsPdf(chemin, 1);
         ASSERT_FALSE(feuilles.empty());
@@ -216,6 +220,36 @@ TEST_F(TableMaisonsImprimee, APlacidusTablePrintedFromItsDialogReadsTheCuspsOfIt
         EXPECT_EQ(pied.last().toStdString(),
                   (QStringLiteral("tropical Système Maisons : Placidus, ") + Ressources::Texte(5328)).toStdString());
     }
+}
+
+// The page on show printed from the viewer: page 2 of the screen's six, MC 60° to 89° on the left
+// and 90° to 119° on the right, 30 rows a block as on the screen, alone on its sheet; the viewer
+// still shows page 2.
+TEST_F(TableMaisonsImprimee, ThePageOnShowPrintedFromTheViewerIsThatPageAlone)
+{
+    if (ProgrammePdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const Sphere sphere{(51 + 32 / 60.0) * kDeg, eraObl80(2460492.5, 0)};
+    EpGenererEph d(550);
+    d.TxtLat->setText(QStringLiteral("51.32"));
+    d.TxtAnnee[1]->setText(QStringLiteral("2024"));
+    d.ChxSys[0]->click();   // Placidus
+    ASSERT_TRUE(d.GenererEcran());
+    EpPageEph* v = d.Visionneuse();
+    ASSERT_NE(v, nullptr);
+    v->CmdNext->click();
+    ASSERT_EQ(v->Page(), 2);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter pdf(chemin);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        ASSERT_TRUE(v->ImprimerSur(pdf));
+    }
+    ASSERT_EQ(PagesPdf(chemin), 1);
+    for (int b = 0; b < 2; ++b) ComparerBloc(chemin, 1, b, BlocPlacidus(sphere, 60 + 30 * b, 30, false));
+    EXPECT_EQ(v->Page(), 2);
+    v->close();
 }
 #endif
 
