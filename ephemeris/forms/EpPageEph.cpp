@@ -133,11 +133,12 @@ bool EpPageEph::PageDefilee() const { return m_ephemerides && ChoixPageEph == 0;
 
 QSize EpPageEph::TaillePage() const
 {
-    // The page is 165 units across and 250 down.
+    // The page is 165 units across and 250 down, whatever the picture's size. The monthly page on
+    // the screen is 1.4 times as high as it is wide, a little less than on paper.
     const QSize vue = m_defilement->maximumViewportSize();
     if (PageDefilee()) {
         const int largeur = std::max(200, vue.width() - m_defilement->verticalScrollBar()->sizeHint().width());
-        return {largeur, largeur * 250 / 165};
+        return {largeur, largeur * 14 / 10};
     }
     // A table page or a page of a table of houses takes the whole window, its units wider than
     // high: the sixteen columns of the longitudes, or the two blocks of cusps, get the room of the

@@ -87,9 +87,10 @@ TEST_F(VisionneuseEphemerides, ATableOfHousesIsShownInAWindowAsWideAsTheScreenIs
 }
 
 // "User ephemeris", the monthly page of January 2024 on the screen: the page is as wide as the
-// window and half as high again, scrolled in it; its outline is 2.5 pen units wide, a unit being a
-// 600th of the window's height (652 + 4 pixels of frame here: 2.73, drawn 3 pixels wide), where a
-// 600th of the page's own height (1804 pixels) made it 8 pixels. The End key goes to the end of
+// window and 1.4 times as high (it was as high as on paper, 250/165 of its width), scrolled in it;
+// its outline is 2.5 pen units wide, a unit being a 600th of the window's height (652 + 4 pixels
+// of frame here: 2.73, drawn 3 pixels wide), where a 600th of the page's own height (1804 pixels)
+// made it 8 pixels. The End key goes to the end of
 // the page, the Home key back to its top.
 TEST_F(VisionneuseEphemerides, TheMonthlyPageOnTheScreenIsRuledToTheWindowsMeasure)
 {
@@ -109,6 +110,7 @@ TEST_F(VisionneuseEphemerides, TheMonthlyPageOnTheScreenIsRuledToTheWindowsMeasu
         EXPECT_TRUE(v->CmdHome->isVisible());
         const QImage& page = v->Image();
         ASSERT_GT(page.height(), v->height());
+        EXPECT_NEAR(page.height(), 1.4 * page.width(), 1) << page.width() << " x " << page.height();
         const int attendu = static_cast<int>(std::nearbyint(2.5 * v->frameGeometry().height() / 600));
         EXPECT_EQ(PremierTrait(page, page.height() / 2), attendu) << "window " << v->frameGeometry().height() << " px";
 
