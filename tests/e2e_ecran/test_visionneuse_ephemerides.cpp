@@ -35,6 +35,14 @@ protected:
         QApplication::processEvents();
         return EpGenererEph::Instance();
     }
+    // The dialog's "Écran" button clicked: the viewer it shows, null when none is on show.
+    static EpPageEph* Ecran(EpGenererEph& d)
+    {
+        d.CmdOk[1]->click();
+        QApplication::processEvents();
+        EpPageEph* v = d.Visionneuse();
+        return v && v->isVisible() ? v : nullptr;
+    }
     // The width of the first dark run from the left edge of the picture along its row y: the
     // left side of the page's outline.
     static int PremierTrait(const QImage& image, int y)
@@ -60,11 +68,8 @@ TEST_F(VisionneuseEphemerides, ATableOfHousesIsShownInAWindowAsWideAsTheScreenIs
         ASSERT_NE(d, nullptr);
         d->TxtLat->setText(QStringLiteral("51.32"));
         d->ChxSys[0]->click();
-        d->CmdOk[1]->click();
-        QApplication::processEvents();
-        EpPageEph* v = d->Visionneuse();
+        EpPageEph* v = Ecran(*d);
         ASSERT_NE(v, nullptr);
-        ASSERT_TRUE(v->isVisible());
         EXPECT_EQ(v->windowTitle().toStdString(), "VELMOR Tables des Maisons");
         EXPECT_EQ(v->size(), QSize(768, 691));
         // Centred within the few pixels of the window's frame.
@@ -99,11 +104,8 @@ TEST_F(VisionneuseEphemerides, TheMonthlyPageOnTheScreenIsRuledToTheWindowsMeasu
         ASSERT_NE(d, nullptr);
         d->TxtAnnee[0]->setText(QStringLiteral("2024"));
         d->ChxLaOuDe[0]->click();
-        d->CmdOk[1]->click();
-        QApplication::processEvents();
-        EpPageEph* v = d->Visionneuse();
+        EpPageEph* v = Ecran(*d);
         ASSERT_NE(v, nullptr);
-        ASSERT_TRUE(v->isVisible());
         EXPECT_EQ(v->Mois(), 1);
         EXPECT_EQ(v->CmdHome->text().toStdString(), "&Début Page");
         EXPECT_EQ(v->CmdEnd->text().toStdString(), "&Fin Page");
