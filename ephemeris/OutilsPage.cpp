@@ -41,6 +41,9 @@ double UniteTrait(const SurfaceDessin& s)
 {
     if (const auto* imprimante = dynamic_cast<const SurfaceImprimante*>(&s))
         return UniteTraitQualite(imprimante->PrintQuality());
+    // In the page viewer the lines take the window's measure, not the page's: the monthly page is
+    // taller than its window.
+    if (HauteurFenetrePage > 0) return HauteurFenetrePage / 600;
     return 250 * std::fabs(s.PixelsParUniteY()) / 600;
 }
 

@@ -19,9 +19,12 @@ void Ecrire(SurfaceDessin& s, double x, double y, const QString& t);
 void Centrer(SurfaceDessin& s, double a, double b, double y, const QString& t);
 // Prints ending at x.
 void EcrireADroite(SurfaceDessin& s, double x, double y, const QString& t);
-// The pen width unit of a page: on the printer by its print quality, on the screen the page's
-// height in pixels / 600. Lines are drawn 1.5 times as wide, frame outlines and the main column
-// rules 2.5 times.
+// The height in pixels of the window that shows the page on the screen (the page viewer sets it
+// while it draws), 0 when none.
+inline double HauteurFenetrePage = 0;
+// The pen width unit of a page: on the printer by its print quality, on the screen a 600th of the
+// height of the window showing it (of the page's own height in pixels when no window shows it).
+// Lines are drawn 1.5 times as wide, frame outlines and the main column rules 2.5 times.
 double UniteTrait(const SurfaceDessin& s);
 // The pen unit of a printer's print quality: the quality codes -1 to -4 give 1 to 4, a quality of
 // 150 dots per inch or more the dots per inch / 150, anything else (0, below 150 dpi, other codes) 4.

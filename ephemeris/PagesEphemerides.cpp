@@ -518,6 +518,9 @@ QString PreparerTable(const QString& texteLatitude, int16_t systeme, int annee, 
     const double jour = GestionDate::JourJ2000(calendrier, 1, 7, static_cast<float>(annee));
     table.obliquite = Nutation::GetObliquiteMoyenne(jour);
     table.systeme = systeme;
+    // The captions of the dialog's house-system frame and of the system's button.
+    table.titre =
+        Ressources::Texte(4742) + SeparateurDeuxPoints + u' ' + GestionOptions::NomSystemeMaisons(systeme, false);
     FixerLatitudeMaxTable(systeme, table.obliquite);
     const auto l = ReglagesEph::LireLatitude(texteLatitude, 90);
     if (!l.valide) return Ressources::Texte(1551);
@@ -621,6 +624,11 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
             if (code == 7) v += 180;
             return v;
         };
+        // A column's value as its cells write it: a simple column to the nearest whole degree, a
+        // double one to the nearest minute; the sign is that of the value so rounded.
+        const auto formater = [&](const LigneTable& ligne, int code) {
+            return EpObjAff::FormaterAngle(true, valeur(ligne, code), doubleColonne(code) ? 60 : 1);
+        };
         const auto ligneDuDegre = [&](int mc, double& ramc) {
             ramc = AscensionDroiteLongitude(mc * kDeg, table.obliquite);
             return CalculerCuspidesTable(table.systeme, table.polaire, table.latitude, ramc, table.obliquite);
@@ -652,7 +660,7 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
             Centrer(s, xL, xC, y, temps.section(u' ', 1));
             Police(s, kSymboles, TaillePoints(s, 10));
             for (size_t k = 0; k < colonnes.size(); ++k) {
-                signes[k] = EpObjAff::FormaterAngle(true, valeur(premiere, colonnes[k]), 60).signe;
+                signes[k] = formater(premiere, colonnes[k]).signe;
                 Centrer(s, gaucheColonne(k), gaucheColonne(k + 1), y, QString(QChar(65 + signes[k])));
             }
             Police(s, kTexte, taille);
@@ -689,7 +697,7 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
             }
             for (size_t k = 0; k < colonnes.size(); ++k) {
                 const int c = colonnes[k];
-                const auto a = EpObjAff::FormaterAngle(true, valeur(ligne, c), 60);
+                const auto a = formater(ligne, c);
                 const double x = gaucheColonne(k);
                 const bool change = a.signe != signes[k];
                 const QString glyphe(QChar(65 + a.signe));
@@ -750,7 +758,7 @@ bool DessinerPageTableMaisons(SurfaceDessin& s, const Table& table, int page)
     y += 2 * e;
     const QString note = grise ? Ressources::Texte(table.polaire ? 4735 : 4734) : Ressources::Texte(4706);
     Ecrire(s, gauche0, y, note);
-    EpObjAff::EcrireADroite(s, droiteBloc1, y, titre + QStringLiteral(",  ") + Ressources::Texte(5328));
+    EpObjAff::EcrireADroite(s, droiteBloc1, y, table.titre + QStringLiteral(",  ") + Ressources::Texte(5328));
     Plume(s, 1);
     return grise;
 }

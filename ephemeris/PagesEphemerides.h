@@ -86,10 +86,14 @@ struct Table {
     bool polaire = false;       // polar MC on the half-meridian above the horizon
     bool minutes = false;       // minutes in every column
     int nombrePages = 6;        // 6 on the screen (2 x 30 rows a page), 3 on paper (2 x 60)
+    // The dialog's house-system frame and the system chosen ("Système Maisons : Placidus"), which
+    // the foot of every page names before the notice line.
+    QString titre;
 };
 
-// Reads the dialog's latitude text for a system and a year: "" and the table, or the message
-// the dialog shows (text 1551 for a text that is no latitude, text 4750 beyond the system's limit).
+// Reads the dialog's latitude text for a system and a year: "" and the table (its title too), or the
+// message the dialog shows (text 1551 for a text that is no latitude, text 4750 beyond the system's
+// limit).
 QString PreparerTable(const QString& texteLatitude, int16_t systeme, int annee, Table& table);
 
 // The first MC degree of a page's block (page 1.., block 0 left, 1 right).

@@ -4,9 +4,12 @@
 #include "core/SortieTableau.h"
 #include "ephemeris/EtatEphemerides.h"
 #include "ephemeris/PositionsJour.h"
+#include "ephemeris/TableMaisons.h"
 #include "options/GestionOptionsNoms.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 namespace EpGenEphUser {
 
@@ -61,3 +64,33 @@ int EcrireTableauPositions(const QDate& debut, const QDate& fin)
 }
 
 }  // namespace EpGenEphUser
+
+namespace EpGenTable {
+
+int EcrireTableMaisons(const Table& table)
+{
+    constexpr double kDeg = M_PI / 180;
+    std::vector<int16_t> codes(1 + 1 + 13 + 1, 2);
+    GestionGrille::DefinirColonnes(codes);
+    GestionGrille::OuvrirTableau(Ressources::Texte(4727) + u' ' +
+                                 GestionOptions::NomSystemeMaisons(table.systeme, true));
+    GestionGrille::AjouterCelluleTexte(GestionOptions::AbreviationPoint(19));
+    GestionGrille::AjouterCelluleTexte(Ressources::Texte(1660));
+    for (int c = 1; c <= 12; ++c) GestionGrille::AjouterCelluleTexte(QString::number(c));
+    GestionGrille::AjouterCelluleTexte(GestionOptions::AbreviationPoint(20));
+    GestionGrille::AjouterCelluleTexte(QStringLiteral("MC < 0"), true);
+    for (int mc = 0; mc < 360; ++mc) {
+        const double ramc = AscensionDroiteLongitude(mc * kDeg, table.obliquite);
+        const LigneTable ligne =
+            CalculerCuspidesTable(table.systeme, table.polaire, table.latitude, ramc, table.obliquite);
+        GestionGrille::AjouterCelluleTexte(QString::number(mc));
+        GestionGrille::AjouterCelluleTexte(QString::number(ramc / kDeg / 15, 'f', 6));
+        for (size_t c = 0; c < 13; ++c)
+            GestionGrille::AjouterCelluleTexte(QString::number(ligne.cuspides[c] / kDeg, 'f', 5));
+        GestionGrille::AjouterCelluleTexte(ligne.mcSousHorizon ? QStringLiteral("1") : QStringLiteral("0"), true);
+    }
+    GestionGrille::TerminerTableau();
+    return 360;
+}
+
+}  // namespace EpGenTable

@@ -442,6 +442,7 @@ bool EpGenererEph::GenererEcran()
         m_visionneuse->MontrerMois(AnneePageEph, 1);
     } else {
         table.nombrePages = 6;
+        m_visionneuse->DimensionnerPourTable();
         m_visionneuse->MontrerTable(table, 1);
     }
     m_visionneuse->show();

@@ -4,6 +4,7 @@
 #include "core/Ressources.h"
 #include "core/Restaurer.h"
 #include "ephemeris/EtatEphemerides.h"
+#include "ephemeris/OutilsPage.h"
 #include "ephemeris/PositionsJour.h"
 #include "ephemeris/ReglagesEphemerides.h"
 #include "platform/SurfaceImage.h"
@@ -54,13 +55,33 @@ EpPageEph::EpPageEph(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(CmdEnd, &QPushButton::clicked, this, [this] {
         m_defilement->verticalScrollBar()->setValue(m_defilement->verticalScrollBar()->maximum());
     });
-    // The window within the screen's free area (the title bar and the task bar left out), centred.
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize taille(zone.width() * 9 / 10, zone.height() * 17 / 20);
-    resize(taille);
-    move(zone.left() + (zone.width() - taille.width()) / 2, zone.top() + (zone.height() - taille.height()) / 3);
+    // The window within the screen's free area (the title bar and the task bar left out), centred
+    // across it, a third of the height left over above it.
+    const QRect zone = ZoneEcran();
+    Placer(QSize(zone.width() * 9 / 10, zone.height() * 17 / 20), 3);
     m_surface = std::make_unique<SurfaceImage>(TaillePage(), 96.0);
+}
+
+QRect EpPageEph::ZoneEcran() const
+{
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void EpPageEph::Placer(QSize taille, int partAuDessus)
+{
+    const QRect zone = ZoneEcran();
+    taille = taille.boundedTo(zone.size());
+    resize(taille);
+    move(zone.left() + (zone.width() - taille.width()) / 2,
+         zone.top() + (zone.height() - taille.height()) / partAuDessus);
+}
+
+void EpPageEph::DimensionnerPourTable()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect zone = ZoneEcran();
+    Placer(QSize(zone.height(), zone.height() * 9 / 10), 2);
 }
 
 EpPageEph::~EpPageEph() = default;
@@ -92,6 +113,8 @@ void EpPageEph::Redessiner()
     m_enDessin = true;
     if (const QSize taille = TaillePage(); taille != m_surface->Image().size())
         m_surface = std::make_unique<SurfaceImage>(taille, 96.0);
+    const Restaurer<double> hauteurFenetre(EpObjAff::HauteurFenetrePage);
+    EpObjAff::HauteurFenetrePage = frameGeometry().height();
     if (m_ephemerides) {
         DemiPageEph = 0;
         EpGenEphUser::CalculerMoisDe(m_annee, m_mois);
@@ -110,11 +133,12 @@ bool EpPageEph::PageDefilee() const { return m_ephemerides && ChoixPageEph == 0;
 
 QSize EpPageEph::TaillePage() const
 {
-    // The page is 165 units across and 250 down.
+    // The page is 165 units across and 250 down, whatever the picture's size. The monthly page on
+    // the screen is 1.4 times as high as it is wide, a little less than on paper.
     const QSize vue = m_defilement->maximumViewportSize();
     if (PageDefilee()) {
         const int largeur = std::max(200, vue.width() - m_defilement->verticalScrollBar()->sizeHint().width());
-        return {largeur, largeur * 250 / 165};
+        return {largeur, largeur * 14 / 10};
     }
     // A table page or a page of a table of houses takes the whole window, its units wider than
     // high: the sixteen columns of the longitudes, or the two blocks of cusps, get the room of the

@@ -4,9 +4,11 @@
 // printing of the page on show and Home/End scrolling. The months stop at the ends of the ephemeris
 // files' years; the pages of a table of houses wrap. Opened by the dialog EpGenererEph.
 //
-// The window fits the screen's free area. The monthly page with its aspectarian is drawn as wide as
-// the window and scrolled downwards ("Début Page" and "Fin Page" go to its top and its end); a
-// table page or a page of a table of houses is drawn whole within the window.
+// The window fits the screen's free area; for a table of houses it is about square (as wide as the
+// screen is high). The monthly page with its aspectarian is drawn as wide as the window and
+// scrolled downwards ("Début Page" and "Fin Page" go to its top and its end); a table page or a
+// page of a table of houses is drawn whole within the window. On the screen the lines of a page
+// take the window's measure (OutilsPage's pen unit).
 
 #include "ephemeris/PagesEphemerides.h"
 
@@ -28,6 +30,9 @@ public:
     void MontrerMois(int annee, int mois);
     // Shows a page of a table of houses.
     void MontrerTable(const EpGenTable::Table& table, int page);
+    // A table of houses on the screen: the window, unless maximised or minimised, as wide as the
+    // screen is high and nine tenths as high, centred on the screen.
+    void DimensionnerPourTable();
 
     void Suivant();
     void Precedent();
@@ -57,6 +62,11 @@ private:
     // The picture's size for the window's present size.
     QSize TaillePage() const;
     void Imprimer();
+    // The screen's free area (the title bar and the task bar left out).
+    QRect ZoneEcran() const;
+    // The window `taille` large (within the free area), centred across it, 1/partAuDessus of the
+    // height left over above it.
+    void Placer(QSize taille, int partAuDessus);
 
     std::unique_ptr<SurfaceImage> m_surface;
     QScrollArea* m_defilement = nullptr;

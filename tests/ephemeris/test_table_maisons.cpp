@@ -3,6 +3,7 @@
 #include "ephemeris/TableMaisons.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace essai_table_maisons {
@@ -43,6 +44,78 @@ TEST(TableMaisons, QuadrantSystemsMatchIndependentValues)
         EXPECT_NEAR(Ecart(Deg(r.cuspides[4]), c.c5), 0, 0.01);
         EXPECT_NEAR(Ecart(Deg(r.cuspides[5]), c.c6), 0, 0.01);
         EXPECT_FALSE(r.mcSousHorizon);
+    }
+}
+
+// The other systems of the table against their definitions, computed here for the same RAMC,
+// latitude and obliquity: the meridian systems take the ecliptic points whose right ascension is
+// the RAMC plus 30° a house (15° less for the MC in the middle of house 10); Morinus the ecliptic
+// points of those equator points by circles through the ecliptic poles, tan λ = tan A cos ε;
+// Topocentric's cusp n is the Ascendant of a horizon whose pole has a tangent n/3 of the
+// latitude's, at the RAMC moved 30° a house; the Hindu unequal houses begin halfway between two
+// Porphyry cusps (the Ascendant-IC and IC-Descendant arcs trisected).
+TEST(TableMaisons, OtherSystemsMatchTheirDefinitions)
+{
+    const double ramc = Deg(kRamc), eps = kObliquite, phi = kLatitude * kDeg;
+    const auto norm = [](double d) { return d - 360 * std::floor(d / 360); };
+    // The rising ecliptic point for a RAMC and a pole (Meeus, Astronomical Algorithms, ch. 14).
+    const auto ascendant = [&](double r, double pole) {
+        return norm(
+            std::atan2(-std::cos(r * kDeg), std::sin(eps) * std::tan(pole) + std::cos(eps) * std::sin(r * kDeg)) /
+                kDeg +
+            180);
+    };
+    const auto parAscension = [&](double a) {
+        return norm(std::atan2(std::sin(a * kDeg), std::cos(a * kDeg) * std::cos(eps)) / kDeg);
+    };
+    const double asc = ascendant(ramc, phi), mc = parAscension(ramc);
+    std::array<double, 12> porphyre{};
+    const double est = norm(asc - mc), ouest = 180 - est;
+    for (int n = 0; n < 3; ++n) {
+        porphyre[static_cast<size_t>(9 + n)] = norm(mc + n * est / 3);
+        porphyre[static_cast<size_t>(n)] = norm(asc + n * ouest / 3);
+    }
+    for (int n = 3; n < 9; ++n)
+        porphyre[static_cast<size_t>(n)] = norm(porphyre[static_cast<size_t>(n + 6) % 12] + 180);
+    struct Cas {
+        int16_t systeme;
+        std::function<double(int)> cuspide;   // cusp n (1 to 12), degrees
+    };
+    const Cas cas[] = {
+        {16, [&](int n) { return parAscension(ramc + 30 * (n - 10)); }},
+        {15, [&](int n) { return parAscension(ramc + 30 * (n - 10) - 15); }},
+        {17,
+         [&](int n) {
+             const double a = (ramc + 30 * (n - 10)) * kDeg;
+             return norm(std::atan2(std::sin(a) * std::cos(eps), std::cos(a)) / kDeg);
+         }},
+        {10,
+         [&](int n) {
+             // Houses 11, 12, 1, 2, 3 from the RAMC moved -60° to 60°, the MC and the IC on the
+             // meridian; the others opposite.
+             const int k = (n + 2) % 12 - 3;   // 10 -> -3, 11 -> -2 ... 3 -> 2, 4 -> 3, 5 -> 4 ...
+             if (k == -3 || k == 3) return norm(mc + (k + 3) * 30);
+             if (k > 3) return std::nan("");
+             const double pole = std::atan((3 - std::abs(k)) / 3.0 * std::tan(phi));
+             return ascendant(ramc + 30 * k, pole);
+         }},
+        {6,
+         [&](int n) {
+             const double avant = porphyre[static_cast<size_t>((n + 10) % 12)],
+                          apres = porphyre[static_cast<size_t>(n - 1)];
+             return norm(avant + norm(apres - avant) / 2);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.systeme);
+        const auto r = EpGenTable::CalculerCuspidesTable(c.systeme, false, kLatitude, kRamc, kObliquite);
+        EXPECT_NEAR(Ecart(Deg(r.cuspides[12]), asc), 0, 1e-6);
+        EXPECT_NEAR(Ecart(Deg(r.cuspides[13]) + 180, mc), 0, 1e-6);
+        for (int n = 1; n <= 12; ++n) {
+            double attendu = c.cuspide(n);
+            if (std::isnan(attendu)) attendu = norm(c.cuspide((n + 5) % 12 + 1) + 180);
+            EXPECT_NEAR(Ecart(Deg(r.cuspides[static_cast<size_t>(n - 1)]), attendu), 0, 1e-6) << "cusp " << n;
+        }
     }
 }
 

@@ -26,6 +26,11 @@
 // before --to (date, sidereal time at 0h, the seventeen longitudes, the declinations of the Sun to
 // Pluto), whatever the chart.
 //
+// Command 550 writes the table of houses of the latitude of the chart's place for the year of --date
+// (of the chart without it) in the charts' house system (--option 1=N) and polar MC (--option
+// 189=1): for each MC degree, the sidereal time in hours, cusps 1 to 12 and the Ascendant in
+// degrees, and 1 where the MC is below the horizon.
+//
 // The techniques whose windows draw their values get a table written by this tool: the local
 // space chart and the azimuth map (465, 55: azimuth and altitude of each point), the angelic
 // periods (305, for the moment of --date), the biorhythms (554, one row a day from --from to the
@@ -61,6 +66,9 @@
 #include "core/Messages.h"
 #include "core/Ressources.h"
 #include "core/SortieTableau.h"
+#include "core/GestionDate.h"
+#include "ephemeris/ReglagesEphemerides.h"
+#include "ephemeris/TableMaisons.h"
 #include "ephemeris/TableauPositions.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/GestionOptionsNomsVoisins.h"
@@ -470,6 +478,31 @@ int main(int argc, char** argv)
         GestionGrille::InstallerDestination(nullptr);
         sortie.flush();
         return tsv.lignesEcrites() > 1 ? 0 : Erreur(QStringLiteral("command 549 wrote no day"), 1);
+    }
+    // The table of houses (550) at the latitude of the chart's place, for the year of --date or of
+    // the chart, in the charts' house system (integer option 1) with their polar MC (option 189).
+    if (a.commande == 550) {
+        const int16_t systeme = OptInt[1];
+        if (std::find(EpGenTable::kSystemesTable.begin(), EpGenTable::kSystemesTable.end(), systeme) ==
+            EpGenTable::kSystemesTable.end())
+            return Erreur(QStringLiteral("the tables of houses have no house system %1 (--option 1=N)").arg(systeme),
+                          2);
+        GestionDate::GetDat0(0, -1, JourJulienSlot[0]);
+        const int annee = a.moment.isValid() ? a.moment.date().year() : static_cast<int>(AnneeDat);
+        EpGenTable::Table table;
+        EpGenTable::PreparerTable(QStringLiteral("0"), systeme, annee, table);
+        const QString refus =
+            ReglagesEph::MessageLatitude(LatitudeLieuSlot[0], LatitudeMaxTable, TexteLatitudeMaxTable);
+        if (!refus.isEmpty()) return Erreur(refus, 1);
+        table.latitude = LatitudeLieuSlot[0];
+        table.polaire = OptInt[189] == 1;
+        QTextStream sortie(stdout);
+        DestinationTsv tsv(sortie);
+        GestionGrille::InstallerDestination(&tsv);
+        EpGenTable::EcrireTableMaisons(table);
+        GestionGrille::InstallerDestination(nullptr);
+        sortie.flush();
+        return 0;
     }
     // The astro-geographic map (299): the lines of its points every 5 degrees of latitude, then
     // its paran table (546).
