@@ -6,8 +6,10 @@
 #include "atlas/PaysEte.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "options/CycleOptions.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
@@ -30,6 +32,7 @@
 #include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
+#include "texts/Abreviations.h"
 #include "common/ProcessusSeul.h"
 #include "e2e/MaisonEssai.h"
 
@@ -263,6 +266,71 @@ TEST_F(DemarrageProgramme, UnknownOrCapitalisedModeKeepsTheWelcomeDrawing)
     EXPECT_NEAR(CadreAccueil.Gauche, s->ScaleLeft() + s->ScaleWidth() * 0.05, 1.0);
     EXPECT_NEAR(CadreAccueil.Haut, s->ScaleTop() + s->ScaleHeight() * 0.05, 1.0);
     EXPECT_GT(Encre(), 0.0);
+}
+
+// A file settings file that a crash left filled with zeros (its size kept, its bytes lost) is no
+// list of settings: the start keeps it aside, tells the user and starts as on a first run, with a
+// sound new file, instead of reading NUL bytes as folders and start mode.
+TEST_F(DemarrageProgramme, ADamagedFileSettingsFileIsKeptAsideAndTheStartTakesTheDefaults)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    PreparerRunPrecedent(QStringLiteral("nat"));
+    const QString chemin = DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat");
+    const QByteArray zeros(QFileInfo(chemin).size(), '\0');
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(zeros), zeros.size());
+    }
+    Fichiers.fill(QString());
+    FenetreDemarrage f;
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    EXPECT_TRUE(m_messages->textes.contains(
+        QStringLiteral("Le fichier Fichiers.dat est endommagé\u00A0: il est recréé avec ses valeurs par défaut.\n") +
+        chemin))
+        << m_messages->textes.join(u'|').toStdString();
+    // The damaged bytes are kept as they were.
+    QFile ancien(chemin + QStringLiteral(".old"));
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), zeros);
+    // The new file: one line a slot, the first run's start mode and chart folder.
+    QFile neuf(chemin);
+    ASSERT_TRUE(neuf.open(QIODevice::ReadOnly));
+    const QByteArray octets = neuf.readAll();
+    EXPECT_FALSE(octets.contains('\0'));
+    EXPECT_EQ(octets.count("\r\n"), kNombreFichiers);
+    EXPECT_EQ(Fichiers[43], QStringLiteral("sphere"));
+    EXPECT_EQ(Fichiers[10], DossierCartes);
+    EXPECT_EQ(CommandeDepart, 490);
+}
+
+// A user who swapped Mercury and Venus (OptInt(213) = 1) gets the three-letter keys of the points
+// of the options read, not those made before them: the start leaves the keys to be made when first
+// asked, and the texts looked up by key for point 2 are then Venus's, as its glyph and name are.
+TEST_F(DemarrageProgramme, WithMercuryAndVenusSwappedThePointKeysFollowTheOptionsRead)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    QFile usine(OPNEW::CheminOptionsOrigine());
+    ASSERT_TRUE(usine.open(QIODevice::ReadOnly));
+    QList<QByteArray> lignes = usine.readAll().split('\n');
+    // OptInt(213): groups 1 to 8 of the file hold 745 lines, then OptInt(120) onwards.
+    ASSERT_GT(lignes.size(), 838);
+    lignes[838] = "1\r";
+    // The user's file and its second copy, as an earlier run left them.
+    for (const QString& options : {DossierDocuments + QStringLiteral("Velmor_Options/Options.dat"),
+                                   OPNEW::CheminCopieOptions()}) {
+        QDir().mkpath(QFileInfo(options).path());
+        QFile f(options);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lignes.join('\n'));
+    }
+    FenetreDemarrage fenetre;
+    ASSERT_TRUE(Demarrage::Demarrer(fenetre));
+    ASSERT_EQ(OptInt[213], 1);
+    ASSERT_TRUE(OptionsVoisins::services.InitAbreviationsSiVides);
+    OptionsVoisins::services.InitAbreviationsSiVides();
+    EXPECT_EQ(TableAbreviations[2], QStringLiteral("VEN"));
+    EXPECT_EQ(TableAbreviations[3], QStringLiteral("MER"));
 }
 
 TEST_F(DemarrageProgramme, QuitEmptiesAndRemovesThePrivateTemporaryFolder)
