@@ -273,6 +273,15 @@ TEST_F(FichiersReglagesTest, TempDo0RoundTripKeepsNotesAndFiles)
     EXPECT_EQ(LignesCartesCourantes[0], "x");
     EXPECT_EQ(FichiersCartesCourants[0], "a@@b");
     EXPECT_EQ(LignesCartesCourantes[3], "");  // kept from the write above
+    // A chart file in a folder whose name holds a line break stays in its entry: the entries
+    // after it are not shifted.
+    FichiersCartesCourants[1] = DossierCartes + QStringLiteral("deux\nlignes/Amis.gam");
+    LignesCartesCourantes[2] = QStringLiteral("B,1,2,3,4,5,6");
+    ASSERT_TRUE(A2::LireEcrireTempDo0(false, QStringLiteral("Temp.Do0")));
+    EXPECT_EQ(Lire(DossierAppData + QStringLiteral("Temp.Do0")).count('\n'), 4);
+    ASSERT_TRUE(A2::LireEcrireTempDo0(true, QStringLiteral("Temp.Do0")));
+    EXPECT_EQ(FichiersCartesCourants[1], DossierCartes + QStringLiteral("deux\r\nlignes/Amis.gam"));
+    EXPECT_EQ(LignesCartesCourantes[2], "B,1,2,3,4,5,6");
 }
 
 TEST_F(FichiersReglagesTest, SwapPutsTheSlotsInOrderAndResetTakesTheDefaultPlace)
