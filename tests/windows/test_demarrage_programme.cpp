@@ -25,6 +25,7 @@
 #include "platform/SurfaceImage.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
+#include "shell/Demarrage.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/PremierDemarrage.h"
@@ -302,6 +303,33 @@ TEST_F(DemarrageProgramme, ADamagedFileSettingsFileIsKeptAsideAndTheStartTakesTh
     EXPECT_EQ(Fichiers[43], QStringLiteral("sphere"));
     EXPECT_EQ(Fichiers[10], DossierCartes);
     EXPECT_EQ(CommandeDepart, 490);
+}
+
+// An installation that lost its factory options (Options.Bak) on a first start: no options can be
+// read at all. The user is asked to install the program again and told where the options files
+// are managed, in those words, and the start goes on to the welcome of its window.
+TEST_F(DemarrageProgramme, WithoutTheFactoryOptionsTheStartSaysWhereTheOptionsFilesAreManaged)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    // The program folder as installed, less its factory options.
+    QTemporaryDir programme;
+    ASSERT_TRUE(programme.isValid());
+    const QDir installe(DossierProgramme);
+    for (const QString& nom : installe.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        if (nom.compare(QStringLiteral("Options.Bak"), Qt::CaseInsensitive) != 0)
+            ASSERT_TRUE(QFile::link(installe.filePath(nom), programme.filePath(nom))) << nom.toStdString();
+    DossierProgramme = programme.path() + u'/';
+    FenetreDemarrage f;
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    // Texts 1561, then 1558 with the hint of the Options menu (texts 1584, 1172, 3002 and 2264).
+    EXPECT_TRUE(m_messages->textes.contains(QStringLiteral("Refaire l'installation du programme")))
+        << m_messages->textes.join(u'|').toStdString();
+    EXPECT_TRUE(m_messages->textes.contains(
+        QStringLiteral("Votre fichier d'options usuelles est absent ?\r\n\r\n"
+                       "Dans le Menu 'Options', sélectionner 'Gestion des Fichiers d'Options'.")))
+        << m_messages->textes.join(u'|').toStdString();
+    EXPECT_FALSE(Demarrage::OptionsChargees());
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.Bak")));
 }
 
 // A user who swapped Mercury and Venus (OptInt(213) = 1) gets the three-letter keys of the points
