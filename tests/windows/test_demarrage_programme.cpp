@@ -110,8 +110,13 @@ TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders
     ASSERT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
     FenetreDemarrage f;
     ASSERT_TRUE(Demarrage::Demarrer(f));
+    // A new user is asked nothing and told nothing.
+    EXPECT_TRUE(m_messages->textes.isEmpty()) << m_messages->textes.join(u'|').toStdString();
     for (const QString& d : VERSION::DossiersUtilisateur())
         EXPECT_TRUE(QFileInfo(DossierDocuments + d).isDir()) << d.toStdString();
+    // The options folder holds the user's options and file settings, nothing else.
+    EXPECT_EQ(QDir(DossierDocuments + QStringLiteral("Velmor_Options")).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Fichiers.dat"), QStringLiteral("Options.dat")}));
     EXPECT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat")));
     ASSERT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
     // The defaults of the start lines, read back from the written file.
