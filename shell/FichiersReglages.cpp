@@ -168,8 +168,9 @@ void Reparer()
         Fichiers[17] = DossierOptions();
         Fichiers[16].clear();
     }
+    // The factory options ship as Options.Bak: found whatever the case of its name.
     if (!QFileInfo::exists(Fichiers[17] + QStringLiteral("Options.dat")))
-        GestFichiers::CopierSiAbsent(DossierProgramme + QStringLiteral("Options.bak"),
+        GestFichiers::CopierSiAbsent(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Options.bak")),
                                      Fichiers[17] + QStringLiteral("Options.dat"));
     if (Fichiers[82].isEmpty()) Fichiers[82] = QStringLiteral("1");
 }
