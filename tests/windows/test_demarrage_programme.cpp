@@ -310,6 +310,36 @@ TEST_F(DemarrageProgramme, ADamagedFileSettingsFileIsKeptAsideAndTheStartTakesTh
     EXPECT_EQ(CommandeDepart, 490);
 }
 
+// Start mode "nat" with a Temp.Do0 whose lines hold no chart (the user never entered one, or the
+// file was damaged): the natal slot takes the present moment at the usual place, as without
+// Temp.Do0, instead of an empty date and place (24 November -4713 at 0° E 0° N).
+class DemarrageSansCarte : public DemarrageProgramme, public ::testing::WithParamInterface<QByteArray> {};
+
+TEST_P(DemarrageSansCarte, TheNatalChartStartsAtThePresentMomentAtTheUsualPlace)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    PreparerRunPrecedent(QStringLiteral("nat"));
+    QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(GetParam());
+    f.close();
+    FenetreDemarrage fenetre;
+    ASSERT_TRUE(Demarrage::Demarrer(fenetre));
+    EXPECT_EQ(CommandeDepart, 78);
+    // The present instant as days from J2000.0 (2000-01-01 12:00 UT), from the system clock.
+    const QDateTime j2000(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC);
+    const double maintenant = j2000.msecsTo(QDateTime::currentDateTimeUtc()) / 86400000.0;
+    EXPECT_NEAR(JourJulienSlot[0], maintenant, 1.0);
+    EXPECT_FLOAT_EQ(LongitudeLieuSlot[0], OptSimple[1]);
+    EXPECT_FLOAT_EQ(LatitudeLieuSlot[0], OptSimple[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(TempDo0, DemarrageSansCarte,
+                         ::testing::Values(QByteArray("@@\r\n@@\r\n@@\r\n@@\r\n"), QByteArray(600, '\0')),
+                         [](const ::testing::TestParamInfo<QByteArray>& info) {
+                             return std::string(info.param.startsWith("@@") ? "LignesVides" : "Zeros");
+                         });
+
 // An installation that lost its factory options (Options.Bak) on a first start: no options can be
 // read at all. The user is asked to install the program again and told where the options files
 // are managed, in those words, and the start goes on to the welcome of its window.
