@@ -243,9 +243,11 @@ bool LireEcrireTempDo0(bool lecture, const QString& nom)
         return true;
     }
     QStringList lignes;
+    // The chart file's path is read back with the line (a line break in it is read as one): a
+    // break in either part is written as one, so that it cannot end the entry early.
     for (int n = 0; n < 4; ++n)
-        lignes << ConvertirSautsLigne(true, LignesCartesCourantes[n]) + QStringLiteral("@@") +
-                      FichiersCartesCourants[n];
+        lignes << ConvertirSautsLigne(true,
+                                      LignesCartesCourantes[n] + QStringLiteral("@@") + FichiersCartesCourants[n]);
     QString erreur;
     if (!GestFichiers::EcrireFichierSur(chemin, GestFichiers::LignesEnOctets(lignes), &erreur)) {
         Messages::Afficher(erreur, chemin);

@@ -168,8 +168,9 @@ void Reparer()
         Fichiers[17] = DossierOptions();
         Fichiers[16].clear();
     }
+    // The factory options ship as Options.Bak: found whatever the case of its name.
     if (!QFileInfo::exists(Fichiers[17] + QStringLiteral("Options.dat")))
-        GestFichiers::CopierSiAbsent(DossierProgramme + QStringLiteral("Options.bak"),
+        GestFichiers::CopierSiAbsent(Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Options.bak")),
                                      Fichiers[17] + QStringLiteral("Options.dat"));
     if (Fichiers[82].isEmpty()) Fichiers[82] = QStringLiteral("1");
 }
@@ -209,6 +210,27 @@ void ReprendreOptionsVersionPrecedente(const QString& dossierOptions)
     OPNEW::LireEcrireFichierOptions(0, Dossiers::TerminerParBarre(Fichiers[17]) + QStringLiteral("Options.dat"), true);
 }
 
+// A file of settings never holds a NUL byte: one that does was damaged on the disk (a crash often
+// leaves a file of the right size filled with zeros), and its lines are not settings.
+bool FichierEndommage(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) && GestFichiers::EstBinaire(f.readAll());
+}
+
+// The damaged file is kept beside the new one as Fichiers.dat.old (the first one kept stays), so
+// that nothing the user had is lost; the user is told that the settings were made again.
+void GarderFichierEndommage(const QString& chemin)
+{
+    GestFichiers::CopierSiAbsent(chemin, chemin + QStringLiteral(".old"));
+}
+
+void SignalerFichierEndommage(const QString& chemin)
+{
+    const QString nom = QFileInfo(chemin).fileName();
+    Messages::Afficher(Ressources::TexteParametres(8249, {QStringLiteral("|1"), nom}) + u'\n' + chemin, nom);
+}
+
 }  // namespace
 
 namespace A2 {
@@ -224,18 +246,23 @@ bool LireEcrireFichiers(bool ecrire)
         if (p > 0) DossierSauvegardeDefaut = d.left(p + 1) + QStringLiteral("Velmor11_copy");
     }
     const QString chemin = DossierOptions() + QStringLiteral("Fichiers.dat");
-    if (!QFileInfo::exists(chemin)) {
+    const bool premier = !QFileInfo::exists(chemin);
+    // A damaged file is read as none: it is kept aside and a new one made with the defaults.
+    const bool endommage = !premier && !ecrire && FichierEndommage(chemin);
+    if (premier || endommage) {
         if (!QFileInfo(DossierOptions()).isDir()) return !ecrire;
         // The first run's defaults. The first write of that run keeps what the user chose since
         // the start (the start-up's read set the defaults already): it fills only the slots still
-        // empty, and does not take the earlier version's chart file and options again.
-        const auto defaut = [ecrire](int n, const QString& valeur) {
-            if (!ecrire || Fichiers[n].isEmpty()) Fichiers[n] = valeur;
+        // empty, and does not take the earlier version's chart file and options again; nor does
+        // the new file that replaces a damaged one.
+        const bool garder = ecrire || endommage;
+        const auto defaut = [garder](int n, const QString& valeur) {
+            if (!garder || Fichiers[n].isEmpty()) Fichiers[n] = valeur;
         };
         defaut(10, DossierCartes);
         defaut(0, NomFichierCartesDefaut());
         // An earlier version of the program, newest first, gives its last chart file.
-        const QString versionOptions = ecrire ? QString() : ReprendreVersionPrecedente();
+        const QString versionOptions = garder ? QString() : ReprendreVersionPrecedente();
         for (int n : {13, 14, 19, 6, 7, 11}) defaut(n, DossierCartes);
         for (int n : {1, 2, 18}) defaut(n, NomFichierCartesDefaut());
         defaut(9, DossierScripts);
@@ -248,7 +275,14 @@ bool LireEcrireFichiers(bool ecrire)
         if (Fichiers[43].isEmpty()) Fichiers[43] = QStringLiteral("sphere");
         // Its options too, validated and completed, as the options file of this version.
         if (!versionOptions.isEmpty()) ReprendreOptionsVersionPrecedente(versionOptions);
-        if (!ecrire) return true;
+        if (!garder) return true;
+        if (endommage) {
+            GarderFichierEndommage(chemin);
+            // A new file that cannot be written has been reported as such; the damaged one stays.
+            const bool ecrit = LireEcrireFichiers(true);
+            if (ecrit) SignalerFichierEndommage(chemin);
+            return ecrit;
+        }
     }
     bool ok = true;
     if (ecrire) {

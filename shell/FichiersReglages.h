@@ -21,7 +21,9 @@ namespace A2 {
 
 // Reads (false) or writes (true) Fichiers.dat, then repairs the slots. False when the file
 // could not be written (the old file is kept and the user told) or, when reading, could not be
-// read; the first run without a file sets the defaults and reads as true.
+// read; the first run without a file sets the defaults and reads as true. A damaged file (one
+// holding NUL bytes) is kept as Fichiers.dat.old and replaced by a new one with the first run's
+// defaults for the slots still empty, and the user is told.
 bool LireEcrireFichiers(bool ecrire);
 // The default chart file name: text 7942 + ".gam".
 QString NomFichierCartesDefaut();

@@ -215,12 +215,13 @@ int InstallerFichiersListe()
             retenues.emplace_back(s, c);
         }
         if (ModeTrace) Messages::Afficher(QStringLiteral("I1a"));
-        const double total = static_cast<double>(retenues.size()) + 1;
+        const size_t total = retenues.size() + 1;
         for (size_t j = 0; j < retenues.size(); ++j) {
-            const double part = static_cast<double>(j + 1) / total;
+            const double part = static_cast<double>(j + 1) / static_cast<double>(total);
+            // The whole percent of the files done, counted in whole numbers (29 of 50 is 58 %).
+            const auto pourcent = static_cast<qulonglong>((j + 1) * 100 / total);
             if (ServicesInstall.Progression)
-                ServicesInstall.Progression(Ressources::Texte(3218) +
-                                                QStringLiteral(" (%1%)").arg(static_cast<int>(part * 100)),
+                ServicesInstall.Progression(Ressources::Texte(3218) + QStringLiteral(" (%1%)").arg(pourcent),
                                             QFileInfo(retenues[j].second).fileName(), part);
             if (GestFichiers::CopierSiAbsent(retenues[j].first, retenues[j].second) &&
                 retenues[j].second.contains(QStringLiteral(".gam"), Qt::CaseInsensitive))

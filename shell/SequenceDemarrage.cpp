@@ -8,6 +8,7 @@
 #include "atlas/ZvTemps.h"
 #include "charts/DonneesCarte.h"
 #include "charts/GestFichiers.h"
+#include "charts/LigneCarte.h"
 #include "charts/SauvegardeDonnees.h"
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
@@ -146,6 +147,13 @@ void InitDemarrage(const FenetreDemarrage& fenetre)
 void ChargerCartesDepart()
 {
     TypesDepart t = TypesCartesDepart(Fichiers[41], Fichiers[42], TempDo0Lu, CodeDemarrage);
+    // A saved line that holds no chart (no chart was entered in that slot, or the file was
+    // damaged) is read as none: the slot takes the present moment, as without Temp.Do0, rather
+    // than an empty date and place (the first day of the day count, at 0° E 0° N).
+    const auto sansCarte = [](size_t ligne) { return !SA::LigneCarteComplete(LignesCartesCourantes[ligne]); };
+    if (t.k0 == 1 && sansCarte(0)) t.k0 = 5;
+    if (t.k1 == 1 && sansCarte(1)) t.k1 = 5;
+    if (t.k3 == 1 && sansCarte(2)) t.k3 = 5;
     A2::SetFichierCartesActif(0, t.k0);
     A2::SetFichierCartesActif(1, t.k1);
     A2::SetFichierCartesActif(3, t.k3);

@@ -103,6 +103,21 @@ TEST_F(FichiersReglagesTest, FirstRunGivesTheDefaultsAndWritesNothingUntilAsked)
     EXPECT_EQ(Fichiers[204], "068,085,082,078,079,080,081,101,116,");
 }
 
+// The user's Options.dat gone (deleted while the program runs): the next save of the file settings
+// puts the factory options in its place. The program folder ships them as Options.Bak, and the
+// folders of Linux tell the case of a name.
+TEST_F(FichiersReglagesTest, AMissingOptionsFileIsPutBackFromTheShippedFactoryOptions)
+{
+    const QString usine = DossierProgramme + QStringLiteral("Options.Bak");
+    ASSERT_TRUE(QFileInfo(usine).isFile());
+    const QString options = DossierDocuments + QStringLiteral("Velmor_Options/Options.dat");
+    ASSERT_FALSE(QFileInfo::exists(options));
+    ASSERT_TRUE(A2::LireEcrireFichiers(true));
+    EXPECT_EQ(Lire(options), Lire(usine));
+    EXPECT_EQ(Fichiers[16], QString());
+    EXPECT_EQ(Fichiers[17], DossierDocuments + QStringLiteral("Velmor_Options/"));
+}
+
 // The first file written in the first run keeps what the user chose since the start: a chart file
 // chosen for the panels' one-file commands and the folder of the file runs are not put back to the
 // defaults on their way to the file, and an earlier version's options do not come back over the
@@ -117,7 +132,15 @@ TEST_F(FichiersReglagesTest, FirstWriteOfTheFirstRunKeepsTheChoicesMadeSinceTheS
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\"amis.gam\"\r\n");
     }
-    QFile::copy(DossierProgramme + QStringLiteral("Options.Bak"), v95 + "Velmor_Options/Options.dat");
+    // The earlier version's options: the factory ones with Campanus houses (OptInt(1) = 3).
+    {
+        QList<QByteArray> lignes = Lire(DossierProgramme + QStringLiteral("Options.Bak")).split('\n');
+        ASSERT_GT(lignes.size(), 1);
+        lignes[1] = "3\r";
+        QFile f(v95 + "Velmor_Options/Options.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lignes.join('\n'));
+    }
     QFile(DossierCartes + QStringLiteral("amis.gam")).open(QIODevice::WriteOnly);
     QFile(DossierCartes + QStringLiteral("personnel.gam")).open(QIODevice::WriteOnly);
     ASSERT_TRUE(A2::LireEcrireFichiers(false));
@@ -136,7 +159,9 @@ TEST_F(FichiersReglagesTest, FirstWriteOfTheFirstRunKeepsTheChoicesMadeSinceTheS
     EXPECT_EQ(Fichiers[7], eleves);
     EXPECT_EQ(Fichiers[0], "amis.gam");
     EXPECT_EQ(Fichiers[1], "personnel.gam");   // an empty slot still takes its default
-    EXPECT_FALSE(QFileInfo::exists(options));
+    // The missing options file is put back from the factory options, not from the earlier
+    // version's.
+    EXPECT_EQ(Lire(options), Lire(DossierProgramme + QStringLiteral("Options.Bak")));
 }
 
 TEST_F(FichiersReglagesTest, FirstRunTakesOverTheNewestEarlierVersion)
@@ -273,6 +298,15 @@ TEST_F(FichiersReglagesTest, TempDo0RoundTripKeepsNotesAndFiles)
     EXPECT_EQ(LignesCartesCourantes[0], "x");
     EXPECT_EQ(FichiersCartesCourants[0], "a@@b");
     EXPECT_EQ(LignesCartesCourantes[3], "");  // kept from the write above
+    // A chart file in a folder whose name holds a line break stays in its entry: the entries
+    // after it are not shifted.
+    FichiersCartesCourants[1] = DossierCartes + QStringLiteral("deux\nlignes/Amis.gam");
+    LignesCartesCourantes[2] = QStringLiteral("B,1,2,3,4,5,6");
+    ASSERT_TRUE(A2::LireEcrireTempDo0(false, QStringLiteral("Temp.Do0")));
+    EXPECT_EQ(Lire(DossierAppData + QStringLiteral("Temp.Do0")).count('\n'), 4);
+    ASSERT_TRUE(A2::LireEcrireTempDo0(true, QStringLiteral("Temp.Do0")));
+    EXPECT_EQ(FichiersCartesCourants[1], DossierCartes + QStringLiteral("deux\r\nlignes/Amis.gam"));
+    EXPECT_EQ(LignesCartesCourantes[2], "B,1,2,3,4,5,6");
 }
 
 TEST_F(FichiersReglagesTest, SwapPutsTheSlotsInOrderAndResetTakesTheDefaultPlace)

@@ -202,6 +202,33 @@ TEST_F(PremierDemarrageTest, InstallationListCopiesIntoOurFoldersOnly)
     CodeLangueTexte = QStringLiteral("XX");
 }
 
+// The busy window's caption counts the files done in whole percent of the files kept plus one:
+// with 49 files the 29th shows 29 x 100 / 50 = 58 %, the 50th would be the end (integer division;
+// a fraction taken to a percent in floating point gives 57.99... and showed 57 %).
+TEST_F(PremierDemarrageTest, TheInstallationCaptionCountsWholePercents)
+{
+    CodeLangueTexte = QStringLiteral("FR");
+    QByteArray liste;
+    for (int n = 1; n <= 49; ++n) {
+        const QByteArray nom = "Fichier" + QByteArray::number(n) + ".txt";
+        Ecrire(DossierProgramme + QString::fromLatin1(nom), nom);
+        liste += nom + ',' + nom + "\r\n";
+    }
+    Ecrire(DossierProgramme + QStringLiteral("ListFilFR.Lst"), liste);
+    QStringList legendes, fichiers;
+    CDNewReg::ServicesInstall.Progression = [&](const QString& legende, const QString& fichier, double) {
+        legendes << legende;
+        fichiers << fichier;
+    };
+    CDNewReg::InstallerFichiersListe();
+    ASSERT_EQ(legendes.size(), 49);
+    EXPECT_EQ(legendes[0], QStringLiteral("Installation des fichiers (2%)"));
+    EXPECT_EQ(legendes[28], QStringLiteral("Installation des fichiers (58%)"));
+    EXPECT_EQ(fichiers[28], QStringLiteral("Fichier29.txt"));
+    EXPECT_EQ(legendes[48], QStringLiteral("Installation des fichiers (98%)"));
+    CodeLangueTexte = QStringLiteral("XX");
+}
+
 // The trace switch shows the installation's checkpoints in their order: the folders, the list
 // read, the list installed, the end; without a list only the first two and the end.
 TEST_F(PremierDemarrageTest, TraceSwitchShowsTheInstallationCheckpoints)

@@ -6,8 +6,10 @@
 #include "atlas/PaysEte.h"
 #include "core/CartesSlots.h"
 #include "core/EtatCarte.h"
+#include "options/CycleOptions.h"
 #include "options/MemoMenu.h"
 #include "options/Options.h"
+#include "options/OptionsVoisins.h"
 #include "core/Commandes.h"
 #include "core/DialoguesCommuns.h"
 #include "core/Dossiers.h"
@@ -23,6 +25,7 @@
 #include "platform/SurfaceImage.h"
 #include "shell/ClassesCommandes.h"
 #include "shell/Dispatch.h"
+#include "shell/Demarrage.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/PremierDemarrage.h"
@@ -30,6 +33,7 @@
 #include "shell/BarresLaterales.h"
 #include "shell/MenusPopup.h"
 #include "shell/SequenceDemarrage.h"
+#include "texts/Abreviations.h"
 #include "common/ProcessusSeul.h"
 #include "e2e/MaisonEssai.h"
 
@@ -106,8 +110,13 @@ TEST_F(DemarrageProgramme, FirstStartWritesTheFileSettingsAndMakesTheUserFolders
     ASSERT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
     FenetreDemarrage f;
     ASSERT_TRUE(Demarrage::Demarrer(f));
+    // A new user is asked nothing and told nothing.
+    EXPECT_TRUE(m_messages->textes.isEmpty()) << m_messages->textes.join(u'|').toStdString();
     for (const QString& d : VERSION::DossiersUtilisateur())
         EXPECT_TRUE(QFileInfo(DossierDocuments + d).isDir()) << d.toStdString();
+    // The options folder holds the user's options and file settings, nothing else.
+    EXPECT_EQ(QDir(DossierDocuments + QStringLiteral("Velmor_Options")).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Fichiers.dat"), QStringLiteral("Options.dat")}));
     EXPECT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.dat")));
     ASSERT_TRUE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat")));
     // The defaults of the start lines, read back from the written file.
@@ -263,6 +272,128 @@ TEST_F(DemarrageProgramme, UnknownOrCapitalisedModeKeepsTheWelcomeDrawing)
     EXPECT_NEAR(CadreAccueil.Gauche, s->ScaleLeft() + s->ScaleWidth() * 0.05, 1.0);
     EXPECT_NEAR(CadreAccueil.Haut, s->ScaleTop() + s->ScaleHeight() * 0.05, 1.0);
     EXPECT_GT(Encre(), 0.0);
+}
+
+// A file settings file that a crash left filled with zeros (its size kept, its bytes lost) is no
+// list of settings: the start keeps it aside, tells the user and starts as on a first run, with a
+// sound new file, instead of reading NUL bytes as folders and start mode.
+TEST_F(DemarrageProgramme, ADamagedFileSettingsFileIsKeptAsideAndTheStartTakesTheDefaults)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    PreparerRunPrecedent(QStringLiteral("nat"));
+    const QString chemin = DossierDocuments + QStringLiteral("Velmor_Options/Fichiers.dat");
+    const QByteArray zeros(QFileInfo(chemin).size(), '\0');
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(zeros), zeros.size());
+    }
+    Fichiers.fill(QString());
+    FenetreDemarrage f;
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    EXPECT_TRUE(m_messages->textes.contains(
+        QStringLiteral("Le fichier Fichiers.dat est endommagé\u00A0: il est recréé avec ses valeurs par défaut.\n") +
+        chemin))
+        << m_messages->textes.join(u'|').toStdString();
+    // The damaged bytes are kept as they were.
+    QFile ancien(chemin + QStringLiteral(".old"));
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), zeros);
+    // The new file: one line a slot, the first run's start mode and chart folder.
+    QFile neuf(chemin);
+    ASSERT_TRUE(neuf.open(QIODevice::ReadOnly));
+    const QByteArray octets = neuf.readAll();
+    EXPECT_FALSE(octets.contains('\0'));
+    EXPECT_EQ(octets.count("\r\n"), kNombreFichiers);
+    EXPECT_EQ(Fichiers[43], QStringLiteral("sphere"));
+    EXPECT_EQ(Fichiers[10], DossierCartes);
+    EXPECT_EQ(CommandeDepart, 490);
+}
+
+// Start mode "nat" with a Temp.Do0 whose lines hold no chart (the user never entered one, or the
+// file was damaged): the natal slot takes the present moment at the usual place, as without
+// Temp.Do0, instead of an empty date and place (24 November -4713 at 0° E 0° N).
+class DemarrageSansCarte : public DemarrageProgramme, public ::testing::WithParamInterface<QByteArray> {};
+
+TEST_P(DemarrageSansCarte, TheNatalChartStartsAtThePresentMomentAtTheUsualPlace)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    PreparerRunPrecedent(QStringLiteral("nat"));
+    QFile f(DossierAppData + QStringLiteral("Temp.Do0"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(GetParam());
+    f.close();
+    FenetreDemarrage fenetre;
+    ASSERT_TRUE(Demarrage::Demarrer(fenetre));
+    EXPECT_EQ(CommandeDepart, 78);
+    // The present instant as days from J2000.0 (2000-01-01 12:00 UT), from the system clock.
+    const QDateTime j2000(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC);
+    const double maintenant = j2000.msecsTo(QDateTime::currentDateTimeUtc()) / 86400000.0;
+    EXPECT_NEAR(JourJulienSlot[0], maintenant, 1.0);
+    EXPECT_FLOAT_EQ(LongitudeLieuSlot[0], OptSimple[1]);
+    EXPECT_FLOAT_EQ(LatitudeLieuSlot[0], OptSimple[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(TempDo0, DemarrageSansCarte,
+                         ::testing::Values(QByteArray("@@\r\n@@\r\n@@\r\n@@\r\n"), QByteArray(600, '\0')),
+                         [](const ::testing::TestParamInfo<QByteArray>& info) {
+                             return std::string(info.param.startsWith("@@") ? "LignesVides" : "Zeros");
+                         });
+
+// An installation that lost its factory options (Options.Bak) on a first start: no options can be
+// read at all. The user is asked to install the program again and told where the options files
+// are managed, in those words, and the start goes on to the welcome of its window.
+TEST_F(DemarrageProgramme, WithoutTheFactoryOptionsTheStartSaysWhereTheOptionsFilesAreManaged)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    // The program folder as installed, less its factory options.
+    QTemporaryDir programme;
+    ASSERT_TRUE(programme.isValid());
+    const QDir installe(DossierProgramme);
+    for (const QString& nom : installe.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        if (nom.compare(QStringLiteral("Options.Bak"), Qt::CaseInsensitive) != 0)
+            ASSERT_TRUE(QFile::link(installe.filePath(nom), programme.filePath(nom))) << nom.toStdString();
+    DossierProgramme = programme.path() + u'/';
+    FenetreDemarrage f;
+    ASSERT_TRUE(Demarrage::Demarrer(f));
+    // Texts 1561, then 1558 with the hint of the Options menu (texts 1584, 1172, 3002 and 2264).
+    EXPECT_TRUE(m_messages->textes.contains(QStringLiteral("Refaire l'installation du programme")))
+        << m_messages->textes.join(u'|').toStdString();
+    EXPECT_TRUE(m_messages->textes.contains(
+        QStringLiteral("Votre fichier d'options usuelles est absent ?\r\n\r\n"
+                       "Dans le Menu 'Options', sélectionner 'Gestion des Fichiers d'Options'.")))
+        << m_messages->textes.join(u'|').toStdString();
+    EXPECT_FALSE(Demarrage::OptionsChargees());
+    EXPECT_FALSE(QFile::exists(DossierDocuments + QStringLiteral("Velmor_Options/Options.Bak")));
+}
+
+// A user who swapped Mercury and Venus (OptInt(213) = 1) gets the three-letter keys of the points
+// of the options read, not those made before them: the start leaves the keys to be made when first
+// asked, and the texts looked up by key for point 2 are then Venus's, as its glyph and name are.
+TEST_F(DemarrageProgramme, WithMercuryAndVenusSwappedThePointKeysFollowTheOptionsRead)
+{
+    if (!DansUnProcessusAPart(kSeul)) return;
+    QFile usine(OPNEW::CheminOptionsOrigine());
+    ASSERT_TRUE(usine.open(QIODevice::ReadOnly));
+    QList<QByteArray> lignes = usine.readAll().split('\n');
+    // OptInt(213): groups 1 to 8 of the file hold 745 lines, then OptInt(120) onwards.
+    ASSERT_GT(lignes.size(), 838);
+    lignes[838] = "1\r";
+    // The user's file and its second copy, as an earlier run left them.
+    for (const QString& options : {DossierDocuments + QStringLiteral("Velmor_Options/Options.dat"),
+                                   OPNEW::CheminCopieOptions()}) {
+        QDir().mkpath(QFileInfo(options).path());
+        QFile f(options);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lignes.join('\n'));
+    }
+    FenetreDemarrage fenetre;
+    ASSERT_TRUE(Demarrage::Demarrer(fenetre));
+    ASSERT_EQ(OptInt[213], 1);
+    ASSERT_TRUE(OptionsVoisins::services.InitAbreviationsSiVides);
+    OptionsVoisins::services.InitAbreviationsSiVides();
+    EXPECT_EQ(TableAbreviations[2], QStringLiteral("VEN"));
+    EXPECT_EQ(TableAbreviations[3], QStringLiteral("MER"));
 }
 
 TEST_F(DemarrageProgramme, QuitEmptiesAndRemovesThePrivateTemporaryFolder)
