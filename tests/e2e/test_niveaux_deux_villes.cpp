@@ -189,14 +189,16 @@ TEST_P(NiveauxDeuxVilles, TheLocalSpaceChartGivesThePlanetsTheAzimuthsOfTheNatal
         const QList<PrimitiveDessin> p = essai::FigureEnregistree(465);
         const double ratio = RapportVertical[0];
         // astronomy-engine: azimuths from the north through the east at Lyon (Pluto's, 344.517,
-        // stands too near a half degree to say its rounding).
+        // stands too near a half degree to say its rounding). The IC, due north, reads "0".
         struct Reference {
             int16_t point;
             double azimut;
         };
         for (const Reference& r : {Reference{0, 84.151}, Reference{1, 37.927}, Reference{2, 85.903},
                                    Reference{3, 59.186}, Reference{4, 37.258}, Reference{5, 69.368},
-                                   Reference{6, 39.630}, Reference{7, 305.421}, Reference{8, 268.698}}) {
+                                   Reference{6, 39.630}, Reference{7, 305.421}, Reference{8, 268.698},
+                                   // The MC due south and the IC due north, on the meridian.
+                                   Reference{19, 180}, Reference{21, 0}}) {
             SCOPED_TRACE(r.point);
             const int32_t couleur = GestionCouleurs::CouleurPoint(r.point);
             // The text the user reads, in the point's colour.
