@@ -1,7 +1,8 @@
 // The tables and the local space chart of charts born in two towns, on the user's road: Claire's
 // chart (Lyon) shown as the natal chart, Ettore's (Rome) in the second level, a two-level wheel asked
-// from its menu item, then the positions table of the window; and the local space chart of Claire's
-// chart from the menu bar, in French and in English.
+// from its menu item, then the positions table of the window; the positions table of Claire's chart
+// under the lunation-line option; and the local space chart of Claire's chart from the menu bar; in
+// French and in English.
 //
 // Charts: Claire Lyonnais, Lyon 004E51 45N45, 12 June 1978 08:45 (UT+2); Ettore Romain, Rome 012E29
 // 41N54, 3 November 1985 21:10 (UT+1).
@@ -18,6 +19,7 @@
 #include "core/CartesSlots.h"
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
+#include "core/Restaurer.h"
 #include "drawing/GestionCouleurs.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/Demarrage.h"
@@ -49,6 +51,8 @@ struct Langue {
     const char* dateLyon, *dateRome;   // the date and hour of each data line
     const char* titre;                 // the local space chart's title
     const char* jourLyon;              // Claire's birth day in its caption
+    const char* lunaison;              // the lunation line of the positions table
+    const char* natal;                 // the heading of the natal chart's block
 };
 
 using NiveauxDeuxVilles = ProgrammeEnLangue<Langue>;
@@ -231,13 +235,37 @@ TEST_P(NiveauxDeuxVilles, TheLocalSpaceChartGivesThePlanetsTheAzimuthsOfTheNatal
     });
 }
 
+// The positions table of Claire's chart under the option of the lunation line: the day of the
+// lunation at her birth above the table. The Moon 152.0977 stands 71.144 degrees ahead of the Sun
+// 80.9537 (astronomy-engine): 71.144 / 360 x 29.53059 = 5.84 days, the sixth day.
+TEST_P(NiveauxDeuxVilles, ThePositionsTableOpensOnTheDayOfTheLunationWhenTheOptionAsksForIt)
+{
+    ExecuterDansLaLangue([](FrmPelwick&) {
+        const Langue& l = GetParam();
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        MontrerThemeNatal();
+        const Restaurer<int16_t> option(OptInt[67]);
+        OptInt[67] = 2;
+        Commande(56);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 3).toStdString());
+        EXPECT_EQ(g->texte(0, 0), QString::fromUtf8(l.lunaison));
+        // The table proper on the next row: its headings, then the Sun.
+        EXPECT_EQ(g->texte(1, 1), QString::fromUtf8(l.natal));
+        EXPECT_EQ(Ligne(*g, QString::fromUtf8(l.soleil)), 2);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Langues, NiveauxDeuxVilles,
                          ::testing::Values(Langue{"FR", "1er Th\u00e8me", "2me Th\u00e8me", "Sol", "Maison I",
                                                   "12.Jun.1978 08h 45", "03.Nov.1985 21h 10",
-                                                  "Th\u00e8me d'Espace Local", "Lundi 12.Jun.1978"},
+                                                  "Th\u00e8me d'Espace Local", "Lundi 12.Jun.1978",
+                                                  "Num\u00e9ro du jour dans la lunaison : 6", "Th\u00e8me Natal"},
                                            Langue{"US", "1st Chart", "2nd Chart", "Sun", "House I",
                                                   "Jun.12.1978 08h 45", "Nov.03.1985 21h 10", "Local Space Chart",
-                                                  "Monday Jun.12.1978"}),
+                                                  "Monday Jun.12.1978", "Day number in the lunation: 6",
+                                                  "Natal Chart"}),
                          [](const auto& i) { return std::string(i.param.code); });
 
 }  // namespace essai_niveaux_deux_villes
