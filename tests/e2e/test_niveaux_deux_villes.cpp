@@ -1,8 +1,8 @@
 // The tables and the local space chart of charts born in two towns, on the user's road: Claire's
 // chart (Lyon) shown as the natal chart, Ettore's (Rome) in the second level, a two-level wheel asked
 // from its menu item, then the positions table of the window; the positions table of Claire's chart
-// under the lunation-line option; and the local space chart of Claire's chart from the menu bar; in
-// French and in English.
+// under the lunation-line option; the asteroids row of her chart's background menu; and the local
+// space chart of Claire's chart from the menu bar; in French and in English.
 //
 // Charts: Claire Lyonnais, Lyon 004E51 45N45, 12 June 1978 08:45 (UT+2); Ettore Romain, Rome 012E29
 // 41N54, 3 November 1985 21:10 (UT+1).
@@ -20,7 +20,11 @@
 #include "core/Commandes.h"
 #include "core/EtatCarte.h"
 #include "core/Restaurer.h"
+#include "drawing/FichierListePoints.h"
 #include "drawing/GestionCouleurs.h"
+#include "options/GestionOptionsNomsVoisins.h"
+#include "shell/EtatFenetres.h"
+#include "shell/MenusPopup.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/Demarrage.h"
 #include "tables/ModeleGrille.h"
@@ -254,6 +258,40 @@ TEST_P(NiveauxDeuxVilles, ThePositionsTableOpensOnTheDayOfTheLunationWhenTheOpti
         // The table proper on the next row: its headings, then the Sun.
         EXPECT_EQ(g->texte(1, 1), QString::fromUtf8(l.natal));
         EXPECT_EQ(Ligne(*g, QString::fromUtf8(l.soleil)), 2);
+    });
+}
+
+// The asteroids row of the chart's background menu with a free entry in the user's asteroid list:
+// the list has one entry a named asteroid, no blank one, and each keeps its index in the user's
+// list (its body code 220 + that index), so that the entries after the free one are not moved up.
+TEST_P(NiveauxDeuxVilles, TheAsteroidsRowSkipsAFreeEntryOfTheUsersListAndKeepsEachIndex)
+{
+    ExecuterDansLaLangue([](FrmPelwick&) {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        MontrerThemeNatal();
+        const Restaurer<std::array<QString, 121>> asteroides(NomsAsteroides);
+        std::vector<int> nommes;
+        for (int i = 0; i < 121; ++i)
+            if (!NomsAsteroides[size_t(i)].trimmed().isEmpty() && NomsAsteroides[size_t(i)] != u"@")
+                nommes.push_back(i);
+        ASSERT_GE(nommes.size(), 3u);
+        // The second named asteroid freed.
+        const QString libere = NomsAsteroides[size_t(nommes[1])].trimmed();
+        NomsAsteroides[size_t(nommes[1])].clear();
+        nommes.erase(nommes.begin() + 1);
+        ASSERT_TRUE(ServicesMenusPopup.AfficherListe);
+        EXPECT_TRUE(ServicesMenusPopup.AfficherListe(true, 7));
+        const std::vector<FichierListePoints::PointListe> liste = FichierListePoints::LireRecords(
+            FichierListePoints::NomFichierListe(false, 1, FenetreCarteCourante, ModeAffichage == -1));
+        ASSERT_EQ(liste.size(), nommes.size());
+        for (size_t k = 0; k < liste.size(); ++k) {
+            SCOPED_TRACE(k);
+            const int i = nommes[k];
+            EXPECT_EQ(liste[k].Codes[1], i);
+            EXPECT_EQ(int(liste[k].Valeur3), 220 + i);
+            EXPECT_EQ(FichierListePoints::NomLisible(liste[k]), NomsAsteroides[size_t(i)].trimmed());
+            EXPECT_NE(FichierListePoints::NomLisible(liste[k]), libere);
+        }
     });
 }
 
