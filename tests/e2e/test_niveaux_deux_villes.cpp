@@ -1,8 +1,9 @@
 // The tables and the local space chart of charts born in two towns, on the user's road: Claire's
 // chart (Lyon) shown as the natal chart, Ettore's (Rome) in the second level, a two-level wheel asked
 // from its menu item, then the positions table of the window; the positions table of Claire's chart
-// under the lunation-line option; the asteroids row of her chart's background menu; and the local
-// space chart of Claire's chart from the menu bar; in French and in English.
+// under the lunation-line option; the asteroids row of her chart's background menu and a point by
+// definition in her chart; and the local space chart of Claire's chart from the menu bar; in French
+// and in English.
 //
 // Charts: Claire Lyonnais, Lyon 004E51 45N45, 12 June 1978 08:45 (UT+2); Ettore Romain, Rome 012E29
 // 41N54, 3 November 1985 21:10 (UT+1).
@@ -24,6 +25,8 @@
 #include "drawing/GestionCouleurs.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/EtatFenetres.h"
+#include "tables/ListesAstronomiques.h"
+#include "techniques/Uranien.h"
 #include "shell/MenusPopup.h"
 #include "platform/SurfaceEnregistreuse.h"
 #include "shell/Demarrage.h"
@@ -292,6 +295,48 @@ TEST_P(NiveauxDeuxVilles, TheAsteroidsRowSkipsAFreeEntryOfTheUsersListAndKeepsEa
             EXPECT_EQ(FichierListePoints::NomLisible(liste[k]), NomsAsteroides[size_t(i)].trimmed());
             EXPECT_NE(FichierListePoints::NomLisible(liste[k]), libere);
         }
+    });
+}
+
+// A point given by a definition text in Claire's chart: the label is the text before the comma,
+// which must stand after the third character; a full list takes no more points but the text is
+// still a definition. Cupido's elements as the hypothetical planets use them.
+TEST_P(NiveauxDeuxVilles, APointByDefinitionNeedsItsCommaAfterTheThirdCharacter)
+{
+    ExecuterDansLaLangue([](FrmPelwick&) {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        MontrerThemeNatal();
+        const QString elements = Uranian::TexteElements(39);
+        ASSERT_FALSE(elements.isEmpty());
+        GestionListe::ListePoints liste;
+        liste.Effacer();
+        liste.Ouvrir();
+        // The comma as third character: nothing.
+        EXPECT_FALSE(GestionListe::AjouterPointDefini(liste, 0, -3, 39, QStringLiteral("Cu,") + elements, 0));
+        EXPECT_EQ(liste.Nombre(), 0);
+        // As fourth: the point, named by the three characters before it, in Cupido's place.
+        GestionListe::ListePoints planetes;
+        GestionListe::AjouterPointsSupplementaires(planetes, 0);
+        ASSERT_GE(planetes.Nombre(), 1);
+        const GestionListe::PointListe cupido = planetes.Records().front();
+        EXPECT_TRUE(GestionListe::AjouterPointDefini(liste, 0, -3, 39, QStringLiteral("Cup,") + elements, 0));
+        ASSERT_EQ(liste.Nombre(), 1);
+        const GestionListe::PointListe r = liste.Lire(1);
+        EXPECT_EQ(FichierListePoints::NomLisible(r), QStringLiteral("Cup"));
+        EXPECT_EQ(r.TypePoint, -3);
+        EXPECT_EQ(r.Codes[0], 39 + 48);
+        EXPECT_EQ(r.Valeur1, cupido.Valeur1);
+        // A list of 385 entries is full.
+        GestionListe::ListePoints::Ajout a;
+        a.libelle.Texte = QStringLiteral("x");
+        for (int32_t n = liste.Nombre(); n < GestionListe::kDernierAjoutListe + 1; ++n) {
+            a.valeur1 = n * 1e-3;
+            ASSERT_TRUE(liste.Ajouter(a));
+        }
+        EXPECT_TRUE(GestionListe::AjouterPointDefini(liste, 0, -3, 39, QStringLiteral("Cup,") + elements, 0));
+        EXPECT_EQ(liste.Nombre(), GestionListe::kDernierAjoutListe + 1);
+        liste.Fermer();
+        liste.Effacer();
     });
 }
 
