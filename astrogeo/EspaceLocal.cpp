@@ -37,7 +37,10 @@ namespace AZI {
 
 QString TexteAzimut(double azimutSud)
 {
-    const double nord = FC::NormaliserDeuxPi(azimutSud - M_PI) * 180 / M_PI;
+    double nord = FC::NormaliserDeuxPi(azimutSud - M_PI) * 180 / M_PI;
+    // A point on the meridian north of the place (the IC) comes out of the conversions a hair
+    // below the whole turn: it is due north, 0.
+    if (nord > 360 - 1e-6) nord = 0;
     // Whole degrees, halves to even under the default rounding: 359.6 reads "360".
     return QString::number(int(std::nearbyint(nord)));
 }

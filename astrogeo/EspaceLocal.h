@@ -11,7 +11,8 @@
 namespace AZI {
 
 // The azimuth text of the chart: an azimuth counted from the south through the west (radians)
-// written from the north through the east in whole degrees, 0 to 359 (359.6 is "0").
+// written from the north through the east in whole degrees, halves to even (359.6 is "360"; a
+// point due north, the IC, is "0").
 QString TexteAzimut(double azimutSud);
 
 // The places of the glyphs around a circle: each angle (radians) moved as little as possible so

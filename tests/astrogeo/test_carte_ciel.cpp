@@ -338,6 +338,7 @@ TEST(EspaceLocal, TheAzimuthIsWrittenFromTheNorthThroughTheEastInWholeDegrees)
         {180.4, "0"},      // 0.4
         {179.4, "359"},
         {-178.7, "1"},     // 1.3
+        {180 - 1e-10, "0"},   // due north as the conversions give it, a hair short of the turn
     };
     for (const Cas& c : cas)
         EXPECT_EQ(AZI::TexteAzimut(c.azimutSudDegres * kRad), QLatin1String(c.attendu)) << c.azimutSudDegres;
