@@ -4,6 +4,8 @@
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/FenetreTexteActive.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "core/MiseEnForme.h"
 #include "charts/LibellesSaisie.h"
@@ -30,6 +32,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -46,6 +49,8 @@ namespace {
 std::array<QPointer<FrmShowTextes>, FrmShowTextes::kFamilles> g_fenetres;
 std::array<bool, FrmShowTextes::kFamilles> g_ouvertes{};
 QPointer<FrmShowTextes> g_derniere;
+// The text being made was asked by a right press of OK under start code 366.
+bool g_clefsEnTableau = false;
 
 bool FamilleValide(int16_t f) { return f >= 0 && f < FrmShowTextes::kFamilles; }
 
@@ -71,6 +76,8 @@ void FrmShowTextes::Decharger(int16_t famille)
 }
 
 FrmShowTextes* FrmShowTextes::Derniere() { return g_derniere; }
+
+bool FrmShowTextes::ClefsEnTableau() { return g_clefsEnTableau && CodeDemarrage == 366; }
 
 bool FrmShowTextes::Ouverte(int16_t famille) { return FamilleValide(famille) && g_ouvertes[size_t(famille)]; }
 
@@ -109,6 +116,8 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
         if (ChoixVisible()) emit Generer();
         else Annuler();
     });
+    // The right button on OK: the keys of the text in a table (start code 366, see eventFilter).
+    CmdOk->installEventFilter(this);
     // "&Quitter": text 3499 carries its own mnemonic mark.
     const QString quitter = Ressources::Texte(3499);
     CmdCan = new QPushButton(quitter.startsWith(u'&') ? quitter : u'&' + quitter, this);
@@ -365,6 +374,11 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
     m_liste = liste;
     LibQor->setText(legende);
     LibQor->setVisible(!legende.isEmpty());
+    // The caption ticks or clears the points (SelectionRapide): its tip says so in the families
+    // whose panels list points or parts to take or leave together.
+    const bool bascule = m_famille == 1 || m_famille == 2 || m_famille == 3 || m_famille == 5 || m_famille == 6 ||
+                         m_famille == 9;
+    LibQor->setToolTip(bascule ? Ressources::Texte(4504) : QString());
     CliqSurOk->hide();
     int rang = colonne->indexOf(LibQor) + 1;
     for (const ChoixTextes::Case& c : liste.cases) {
@@ -472,6 +486,14 @@ bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
 {
     if (objet == LibQor && e->type() == QEvent::MouseButtonPress) {
         SelectionRapide();
+        return true;
+    }
+    if (objet == CmdOk && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton && CodeDemarrage == 366 && ChoixVisible() &&
+        CmdOk->isEnabled()) {
+        const Restaurer<bool> clefs(g_clefsEnTableau);
+        g_clefsEnTableau = true;
+        emit Generer();
         return true;
     }
     // A text that may not leave the window (its export button hidden): the text box takes no key,

@@ -148,6 +148,10 @@ public:
     int32_t ContexteAide() const;
     // Gives the window its help context for the text command it now serves.
     void MajContexteAide();
+    // Under start code 366 a press of OK with the right button lists the keys of the text in a table
+    // window instead of writing it (the table's pop-up menu then writes the text from them): true
+    // while the text asked so is made. The makers of the windows' texts ask it of their generation.
+    static bool ClefsEnTableau();
     // What activation does (run by the window system when the window becomes active).
     void Activer();
     void Desactiver();
