@@ -1,7 +1,9 @@
 // The choice panel of the text windows as the user meets it, the program started in French or in
 // Spanish: over the boxes of the natal texts (the program's and the user's) the caption of the
 // technique tells, when the mouse rests on it, that a click on it ticks or clears the points; over
-// the author portrait's groups, where a click on the caption does nothing, it tells nothing.
+// the author portrait's groups, where a click on the caption does nothing, it tells nothing. Each
+// window opens over most of the screen, its panel's boxes read whole without a side scroll and its
+// buttons stand inside it.
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "TextesMenu.h"
@@ -10,7 +12,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include <vector>
@@ -56,6 +60,43 @@ TEST_P(PanneauChoixTextes, TheCaptionOverThePointsTellsThatAClickTicksOrClearsTh
             EXPECT_FALSE(t->LibQor->text().isEmpty());
             EXPECT_EQ(t->LibQor->toolTip().toStdString(), c.bascule ? GetParam().bascule : "");
             Photographier(*t, QStringLiteral("texte%1_%2").arg(c.commande).arg(QLatin1String(GetParam().code)));
+            t->close();
+            QApplication::processEvents();
+        }
+    });
+}
+
+// The windows of the program's natal text, the user's, the author portrait, the karmic study and the
+// children's portrait: 0.95 of the screen's width and 0.9 of its height, centred; the panel's
+// column as wide as its widest box (no side scroll bar); OK and Cancel whole inside the window.
+TEST_P(PanneauChoixTextes, EachWindowOpensOverTheScreenWithItsBoxesAndButtonsWhole)
+{
+    ExecuterDansLaLangue([](FrmPelwick& fenetre) {
+        EssaiCartes::CarteAnne();
+        struct Cas {
+            int commande, famille;
+        };
+        for (const Cas& c : {Cas{421, 1}, Cas{441, 2}, Cas{323, 0}, Cas{468, 6}, Cas{558, 7}}) {
+            SCOPED_TRACE(c.commande);
+            FrmShowTextes* t = essai::OuvrirTextesMenu(fenetre, c.commande, c.famille);
+            ASSERT_TRUE(t);
+            ASSERT_TRUE(t->ChoixVisible());
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            const QRect ecran = t->screen()->availableGeometry();
+            EXPECT_NEAR(t->width(), 0.95 * ecran.width(), 2);
+            EXPECT_NEAR(t->height(), 0.9 * ecran.height(), 2);
+            EXPECT_TRUE(ecran.contains(t->frameGeometry())) << "the window on the screen";
+            auto* colonne = t->findChild<QScrollArea*>(QStringLiteral("DefilementChoix"));
+            ASSERT_TRUE(colonne);
+            EXPECT_FALSE(colonne->horizontalScrollBar()->isVisible()) << "no side scroll in the panel";
+            for (const QCheckBox* b : t->QorChk)
+                if (!b->isHidden())
+                    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            for (const QPushButton* b : {t->CmdOk, t->CmdCan}) {
+                const QRect r(b->mapTo(t, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(t->rect().contains(r)) << b->text().toStdString();
+            }
+            Photographier(*t, QStringLiteral("fenetre%1_%2").arg(c.commande).arg(QLatin1String(GetParam().code)));
             t->close();
             QApplication::processEvents();
         }

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -53,6 +54,9 @@ QPointer<FrmShowTextes> g_derniere;
 bool g_clefsEnTableau = false;
 
 bool FamilleValide(int16_t f) { return f >= 0 && f < FrmShowTextes::kFamilles; }
+
+// The least width of the choice column (pixels).
+constexpr int kLargeurColonne = 236;
 
 }  // namespace
 
@@ -190,6 +194,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     // The panel of the program's own texts and of the user's is captioned with whose texts they are.
     CadVelmor = new QGroupBox;
     CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
+    CadVelmor->installEventFilter(this);
     DefinirLegendeCadre(QString());
     auto* colonne = new QVBoxLayout(CadVelmor);
     // The language frame at the top of the panel, filled by DefinirLangues; then the caption of
@@ -229,7 +234,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     defilement->setObjectName(QStringLiteral("DefilementChoix"));
     defilement->setWidget(CadVelmor);
     defilement->setWidgetResizable(true);
-    defilement->setFixedWidth(236);
+    defilement->setFixedWidth(kLargeurColonne);
     defilement->hide();
     LibCopyright = new QLabel(this);
     LibCopyright->setObjectName(QStringLiteral("LibCopyright"));
@@ -237,7 +242,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     LibCopyright2->setObjectName(QStringLiteral("LibCopyright2"));
     for (QLabel* c : {LibCopyright, LibCopyright2}) {
         c->setWordWrap(true);
-        c->setFixedWidth(236);
+        c->setFixedWidth(kLargeurColonne);
         c->hide();
     }
     // The dominant-method frame (text 1043) over the panel, for the dominants text.
@@ -246,7 +251,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     CmbForces = new QComboBox(forces);
     CmbForces->setObjectName(QStringLiteral("CmbForces"));
     (new QVBoxLayout(forces))->addWidget(CmbForces);
-    forces->setFixedWidth(236);
+    forces->setFixedWidth(kLargeurColonne);
     forces->hide();
     CadForces = forces;
     connect(CmbForces, &QComboBox::activated, this, [this](int i) {
@@ -417,9 +422,29 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
         }
         QorChk.push_back(boite);
     }
+    // The window's place on the screen the first time (the midpoint report's is placed by its
+    // mode).
+    if (!m_placee && !ModeMiPoints()) {
+        m_placee = true;
+        if (const QScreen* ecran = screen()) setGeometry(GeometrieTexte(ecran->availableGeometry()));
+    }
     if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->show();
-    // Room for the panel beside the text (the midpoint report's window is placed by its mode).
-    if (width() < 800 && !ModeMiPoints()) resize(800, std::max(height(), 560));
+    AjusterColonne();
+}
+
+void FrmShowTextes::AjusterColonne()
+{
+    auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"));
+    if (!d) return;
+    // The column as wide as its widest box, so that every caption reads whole without a side
+    // scroll (at least 3540 twips, at most 0.4 of the window).
+    const int cadre = 2 * d->frameWidth() + d->verticalScrollBar()->sizeHint().width();
+    const int voulue = std::clamp(CadVelmor->minimumSizeHint().width() + cadre, kLargeurColonne,
+                                  std::max(kLargeurColonne, width() * 2 / 5));
+    if (d->width() == voulue) return;
+    for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(LibCopyright),
+                       static_cast<QWidget*>(LibCopyright2), CadForces})
+        if (w) w->setFixedWidth(voulue);
 }
 
 void FrmShowTextes::RenommerLuneNoire()
@@ -484,6 +509,8 @@ void FrmShowTextes::SelectionRapide()
 
 bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
 {
+    // Boxes and frames added to the panel after it was laid out widen the column too.
+    if (objet == CadVelmor && e->type() == QEvent::LayoutRequest) AjusterColonne();
     if (objet == LibQor && e->type() == QEvent::MouseButtonPress) {
         SelectionRapide();
         return true;
@@ -509,6 +536,12 @@ void FrmShowTextes::MemoriserLangueTextes()
         LangueTextesDepart::Choisir(langue);
         LangueTextesChoisie = langue;
     }
+}
+
+QRect FrmShowTextes::GeometrieTexte(const QRect& ecran)
+{
+    const int l = int(std::lround(0.95 * ecran.width())), h = int(std::lround(0.9 * ecran.height()));
+    return QRect(ecran.left() + (ecran.width() - l) / 2, ecran.top() + (ecran.height() - h) / 2, l, h);
 }
 
 QRect FrmShowTextes::GeometrieMiPoints(const QRect& ecran)
