@@ -3,10 +3,12 @@
 // technique tells, when the mouse rests on it, that a click on it ticks or clears the points; over
 // the author portrait's groups, where a click on the caption does nothing, it tells nothing. Each
 // window opens over most of the screen, its panel's boxes read whole without a side scroll and its
-// buttons stand inside it.
+// buttons stand inside it; so does the window of the text-module product.
 #include "CarteAnne.h"
 #include "ProgrammeEssai.h"
 #include "TextesMenu.h"
+#include "shell/BarreMenus.h"
+#include "texts/forms/FrmOrvane.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,6 +102,34 @@ TEST_P(PanneauChoixTextes, EachWindowOpensOverTheScreenWithItsBoxesAndButtonsWho
             t->close();
             QApplication::processEvents();
         }
+    });
+}
+
+// The product's window from its menu item: 0.95 of the screen's width and 0.9 of its height, centred,
+// its eighteen choices, OK and Quit whole inside it.
+TEST_P(PanneauChoixTextes, TheProductWindowOpensOverTheScreenWithItsChoicesWhole)
+{
+    ExecuterDansLaLangue([](FrmPelwick&) {
+        EssaiCartes::CarteAnne();
+        FrmOrvane::Decharger();
+        A2::CliquerProduitTextes();
+        QApplication::processEvents();
+        FrmOrvane* f = FrmOrvane::Fenetre(false);
+        ASSERT_TRUE(f);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const QRect ecran = f->screen()->availableGeometry();
+        EXPECT_NEAR(f->width(), 0.95 * ecran.width(), 2);
+        EXPECT_NEAR(f->height(), 0.9 * ecran.height(), 2);
+        EXPECT_TRUE(ecran.contains(f->frameGeometry())) << "the window on the screen";
+        std::vector<QWidget*> vus(f->QorChk.begin(), f->QorChk.end());
+        vus.push_back(f->CmdOk);
+        vus.push_back(f->CmdCan);
+        for (const QWidget* w : vus) {
+            const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(f->rect().contains(r)) << w->objectName().toStdString();
+        }
+        Photographier(*f, QStringLiteral("produit_") + QLatin1String(GetParam().code));
+        FrmOrvane::Decharger();
     });
 }
 
