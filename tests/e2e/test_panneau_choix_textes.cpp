@@ -78,7 +78,8 @@ TEST_P(PanneauChoixTextes, EachWindowOpensOverTheScreenWithItsBoxesAndButtonsWho
         struct Cas {
             int commande, famille;
         };
-        for (const Cas& c : {Cas{421, 1}, Cas{441, 2}, Cas{323, 0}, Cas{468, 6}, Cas{558, 7}}) {
+        for (const Cas& c :
+             {Cas{421, 1}, Cas{441, 2}, Cas{323, 0}, Cas{468, 6}, Cas{558, 7}, Cas{437, 4}, Cas{463, 3}}) {
             SCOPED_TRACE(c.commande);
             FrmShowTextes* t = essai::OuvrirTextesMenu(fenetre, c.commande, c.famille);
             ASSERT_TRUE(t);
@@ -90,7 +91,8 @@ TEST_P(PanneauChoixTextes, EachWindowOpensOverTheScreenWithItsBoxesAndButtonsWho
             EXPECT_TRUE(ecran.contains(t->frameGeometry())) << "the window on the screen";
             auto* colonne = t->findChild<QScrollArea*>(QStringLiteral("DefilementChoix"));
             ASSERT_TRUE(colonne);
-            EXPECT_FALSE(colonne->horizontalScrollBar()->isVisible()) << "no side scroll in the panel";
+            EXPECT_FALSE(colonne->horizontalScrollBar()->isVisible())
+                << "no side scroll in the panel: " << t->CadVelmor->minimumSizeHint().width() << " wide";
             for (const QCheckBox* b : t->QorChk)
                 if (!b->isHidden())
                     EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();

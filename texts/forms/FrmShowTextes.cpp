@@ -437,10 +437,10 @@ void FrmShowTextes::AjusterColonne()
     auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"));
     if (!d) return;
     // The column as wide as its widest box, so that every caption reads whole without a side
-    // scroll (at least 3540 twips, at most 0.4 of the window).
+    // scroll (at least 3540 twips, at most half the window).
     const int cadre = 2 * d->frameWidth() + d->verticalScrollBar()->sizeHint().width();
     const int voulue = std::clamp(CadVelmor->minimumSizeHint().width() + cadre, kLargeurColonne,
-                                  std::max(kLargeurColonne, width() * 2 / 5));
+                                  std::max(kLargeurColonne, width() / 2));
     if (d->width() == voulue) return;
     for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(LibCopyright),
                        static_cast<QWidget*>(LibCopyright2), CadForces})
