@@ -195,17 +195,7 @@ TEST_F(EtudeKarmiqueProgramme, ThePrintedStudyOpensWithItsCoverPage)
         EXPECT_TRUE(f->QorChk[15]->isChecked()) << "the cover page asked the first time";
         montre = f->TxtLib->toPlainText();
         EXPECT_FALSE(montre.contains(QStringLiteral("Page de garde"))) << montre.toStdString();
-        QTimer repondeur;
-        QObject::connect(&repondeur, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            if (qobject_cast<QPrintDialog*>(d))
-                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
-            d->accept();
-        });
-        repondeur.start(20);
-        f->CmdPrint->click();
-        repondeur.stop();
+        essai::ImprimerVersPdf(f->CmdPrint, pdf);
         EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window keeps the study it showed";
         f->close();
     });
@@ -242,17 +232,7 @@ TEST_F(EtudeKarmiqueProgramme, UnderStartCode240TheWholeStudyIsPrintedFromItsBut
         EXPECT_FALSE(imprimer->isHidden());
         EXPECT_EQ(imprimer->text().toStdString(), "Imprimer toute l'\u00e9tude");
         const QString montre = f->TxtLib->toPlainText();
-        QTimer repondeur;
-        QObject::connect(&repondeur, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            if (qobject_cast<QPrintDialog*>(d))
-                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
-            d->accept();
-        });
-        repondeur.start(20);
-        imprimer->click();
-        repondeur.stop();
+        essai::ImprimerVersPdf(imprimer, pdf);
         EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window keeps the study it showed";
         f->close();
     });
