@@ -75,6 +75,19 @@ void EcrireModule()
         "}\r\n")));
 }
 
+// The study printed to a PDF file, read back: the cover page alone on the first page, the study
+// after it.
+void VerifierEtudeImprimee(const QString& pdf)
+{
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_GE(pages.size(), 2) << "the cover page on a page of its own";
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin")))
+        << pages.first().toStdString();
+    EXPECT_FALSE(pages.first().contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau")))
+        << pages.join(u'\n').toStdString();
+}
+
 }  // namespace
 
 class EtudeKarmiqueProgramme : public ProgrammeEssai {
@@ -199,13 +212,7 @@ TEST_F(EtudeKarmiqueProgramme, ThePrintedStudyOpensWithItsCoverPage)
         EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window keeps the study it showed";
         f->close();
     });
-    const QStringList pages = essai::PagesPdf(pdf);
-    ASSERT_GE(pages.size(), 2) << "the cover page on a page of its own";
-    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin")))
-        << pages.first().toStdString();
-    EXPECT_FALSE(pages.first().contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.first().toStdString();
-    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau")))
-        << pages.join(u'\n').toStdString();
+    VerifierEtudeImprimee(pdf);
 }
 
 // Under start code 240 the study's window offers "Imprimer toute l'étude" under its panel: the
@@ -236,12 +243,7 @@ TEST_F(EtudeKarmiqueProgramme, UnderStartCode240TheWholeStudyIsPrintedFromItsBut
         EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window keeps the study it showed";
         f->close();
     });
-    const QStringList pages = essai::PagesPdf(pdf);
-    ASSERT_GE(pages.size(), 2) << "the cover page on a page of its own";
-    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin")))
-        << pages.first().toStdString();
-    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau")))
-        << pages.join(u'\n').toStdString();
+    VerifierEtudeImprimee(pdf);
 }
 
 }  // namespace essai_etude_karmique
