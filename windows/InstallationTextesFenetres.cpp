@@ -459,7 +459,7 @@ void TextePortrait()
         }
     const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + ChoixTextes::LibelleGroupeTlm(groupe);
     GestionRTF::InitDocument();
-    GestionShowTextes::CreerTexte(false, false, 14, titre);
+    GestionShowTextes::CreerTexte(FrmShowTextes::ClefsEnTableau(), false, 14, titre);
     CommandeCarte = carte;
     // The return's moment for the caption of its box: the Sun back at its natal longitude (the
     // natal chart is computed by now).
@@ -512,6 +512,8 @@ QString TitreEtude(int16_t commande, int etude)
 
 int16_t TexteEtude(int16_t commande, int16_t code, bool panneau);
 void ImprimerEtude(FrmShowTextes& f);
+int16_t TexteKarmique(int16_t code = 14);
+void EnregistrerChoixKarmique(FrmShowTextes& f);
 
 // The buttons of the chosen study: OK only for a study that may be shown (the complete natal
 // study, the forecasts of one day or of whole months and the professional couple study are only
@@ -682,7 +684,8 @@ int16_t TexteEtude(int16_t commande, int16_t code, bool panneau)
     OptInt[183] = ligne.startsWith(u'1') ? 1 : 0;
     const QString titre = TitreEtude(commande, EtudeChoisie(commande, ligne));
     GestionRTF::InitDocument();
-    const int16_t page = GestionShowTextes::CreerTexte(false, false, code, titre);
+    const int16_t page =
+        GestionShowTextes::CreerTexte(code == 14 && FrmShowTextes::ClefsEnTableau(), false, code, titre);
     ApresTexte();
     if (panneau) MontrerChoixEtude(commande, titre);
     return page;
@@ -764,7 +767,10 @@ void ImprimerEtude(FrmShowTextes& f)
 {
     const QString avant = GestionRTF::DocumentVersRtf(*f.TxtLib->document());
     const QString titreAvant = f.windowTitle();
-    EnregistrerChoixEtude(f);
+    // The study window (family 4), or the karmic study's under start code 240 (family 6).
+    const bool karmique = f.Famille() == 6;
+    if (karmique) EnregistrerChoixKarmique(f);
+    else EnregistrerChoixEtude(f);
     DialogueAnnule = false;
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, &f);
@@ -778,7 +784,7 @@ void ImprimerEtude(FrmShowTextes& f)
             // Printed in rich-text page printing, block by block as the study is made.
             ModeAffichage = 15;
             travailEtude = {&imprimante, &peintre, false};
-            const int16_t pages = TexteEtude(f.CommandeTexte, 15, false);
+            const int16_t pages = karmique ? TexteKarmique(15) : TexteEtude(f.CommandeTexte, 15, false);
             // The text after the last page break (the closing lines the window shows) is not
             // printed; a study without any break is printed whole, as one block.
             QFile fin(GestionShowTextes::CheminTexteGenere());
@@ -786,7 +792,7 @@ void ImprimerEtude(FrmShowTextes& f)
             if (pages == 0 && !DialogueAnnule && fin.open(QIODevice::ReadOnly))
                 DocumentBloc(Cp1252::Decoder(fin.readAll()), reste);
             if (!reste.toPlainText().trimmed().isEmpty())
-                ImprimerBlocEtude(reste, GestionShowTextes::EnTeteBloc(pages, 4, f.windowTitle()));
+                ImprimerBlocEtude(reste, GestionShowTextes::EnTeteBloc(pages, f.Famille(), f.windowTitle()));
             travailEtude = {};
         }
     } else {
@@ -801,8 +807,6 @@ void ImprimerEtude(FrmShowTextes& f)
 }
 
 // ---- The karmic author study (468, family 6) -------------------------------------------------
-
-void TexteKarmique();
 
 // Chart 1 (the start of the study's forecast) within the native's life: a moment before the birth,
 // less than a tenth of a year after it or more than 130 years after it becomes the present moment,
@@ -888,23 +892,42 @@ void MontrerChoixKarmique(const QString& titre)
     f->setProperty("familleTexte", 6);
     f->setProperty("titreTexte", titre);
     DureesKarmiques(*f);
+    // Under start code 240 the whole study is printed from the window, part after part on pages
+    // of their own as the module breaks them (text 8901).
+    auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+    auto* colonne = qobject_cast<QVBoxLayout*>(f->CadVelmor->layout());
+    if (!imprimer && CodeDemarrage == 240 && colonne) {
+        imprimer = new QPushButton(Ressources::Texte(8901), f->CadVelmor);
+        imprimer->setObjectName(QStringLiteral("CmdPrintZvz"));
+        colonne->addWidget(imprimer);
+        QObject::connect(imprimer, &QPushButton::clicked, f, [f] { ImprimerEtude(*f); });
+    }
+    if (imprimer) imprimer->setVisible(CodeDemarrage == 240);
     if (!f->property("generer").toBool()) {
         QObject::connect(f, &FrmShowTextes::Generer, f, [f] {
-            CommandePrecedente = 468;
-            FamilleTextes = 6;
-            GestionShowTextes::ChoisirModuleParFamille(6);
-            QString& l = Fichiers[size_t(LigneChoixModule)];
-            l = ChoixTextes::LigneDesCases(f->Choix(), l);
-            GarderOptionsFenetreCarte();
+            EnregistrerChoixKarmique(*f);
             TexteKarmique();
         });
         f->setProperty("generer", true);
     }
 }
 
+// What OK records of the karmic study's panel: its boxes into the family's choice line (the
+// durations are kept as they are typed).
+void EnregistrerChoixKarmique(FrmShowTextes& f)
+{
+    CommandePrecedente = 468;
+    FamilleTextes = 6;
+    GestionShowTextes::ChoisirModuleParFamille(6);
+    QString& l = Fichiers[size_t(LigneChoixModule)];
+    l = ChoixTextes::LigneDesCases(f.Choix(), l);
+    GarderOptionsFenetreCarte();
+}
+
 // The karmic author study of the natal chart with its forecast from chart 1's moment, from the
-// module PldTxt, in the family's window under the chart's name.
-void TexteKarmique()
+// module PldTxt, in the family's window under the chart's name (code 14), or made for the printer
+// part by part on the job of the whole study's print (15); returns the last page printed.
+int16_t TexteKarmique(int16_t code)
 {
     CommandePrecedente = 468;
     FamilleTextes = 6;
@@ -917,9 +940,11 @@ void TexteKarmique()
     const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::Texte(8875) + u' ' +
                           A2::CreditAuteurChiffre();
     GestionRTF::InitDocument();
-    GestionShowTextes::CreerTexte(false, false, 14, titre);
+    const int16_t page =
+        GestionShowTextes::CreerTexte(code == 14 && FrmShowTextes::ClefsEnTableau(), false, code, titre);
     ApresTexte();
-    MontrerChoixKarmique(titre);
+    if (code == 14) MontrerChoixKarmique(titre);
+    return page;
 }
 
 // ---- The Uranian texts (463 Halvek's module, family 3; 449 the user's, family 5), the children's
@@ -1049,7 +1074,7 @@ void TexteEnfant(bool depuisMenu)
     const QString titre = TI::GetNomCompletCarte(0) + QStringLiteral(" - ") +
                           Ressources::TexteParametres(8940, {QStringLiteral("|1"), A2::CreditAuteurChiffre()});
     GestionRTF::InitDocument();
-    GestionShowTextes::CreerTexte(false, false, 14, titre);
+    GestionShowTextes::CreerTexte(FrmShowTextes::ClefsEnTableau(), false, 14, titre);
     FrmShowTextes* f = FrmShowTextes::Fenetre(7, false);
     if (f && f->isVisible()) MontrerPanneau(*f, 558, titre);
 }
@@ -1738,8 +1763,6 @@ void MontrerPanneau(FrmShowTextes& f, int16_t commande, const QString& titre)
     f.CmdPlus1R->hide();
     f.CadForces->hide();
     MenusFenetreTexte(f);
-    // Clicking the caption ticks or clears the points (the quick selections of the window).
-    f.LibQor->setToolTip(famille == 7 ? QString() : Ressources::Texte(4504));
     if (famille == 3 || famille == 5) {
         PanneauUranien(f, commande);
     } else if (famille == 7) {

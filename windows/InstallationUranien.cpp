@@ -259,7 +259,7 @@ void TexteMiPointsNatal(int16_t commande)
                      : Ressources::TexteParametres(4294, {QStringLiteral("|1"), TI::GetNomCompletCarte(0)}) +
                            (auteur ? MiseEnForme::EntreParentheses(Ressources::Texte(4046)) : QString());
     GestionRTF::InitDocument();
-    GestionShowTextes::CreerTexte(false, false, 14, titre);
+    GestionShowTextes::CreerTexte(FrmShowTextes::ClefsEnTableau(), false, 14, titre);
 }
 
 // The pointer of the current level at an angle, and the chart window drawn again.

@@ -29,7 +29,9 @@ public:
     }
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // An offscreen platform given with its screens ("offscreen:configfile=...", to look at the
+        // windows on a screen of a chosen size) is kept.
+        if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:")) qputenv("QT_QPA_PLATFORM", "offscreen");
         m_argv[0] = m_nom.data();
         m_app = new Application(m_argc, m_argv);
         if (m_fontesSymboles) ChargerFontesSymboles();

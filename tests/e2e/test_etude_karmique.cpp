@@ -75,6 +75,19 @@ void EcrireModule()
         "}\r\n")));
 }
 
+// The study printed to a PDF file, read back: the cover page alone on the first page, the study
+// after it.
+void VerifierEtudeImprimee(const QString& pdf)
+{
+    const QStringList pages = essai::PagesPdf(pdf);
+    ASSERT_GE(pages.size(), 2) << "the cover page on a page of its own";
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin")))
+        << pages.first().toStdString();
+    EXPECT_FALSE(pages.first().contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.first().toStdString();
+    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau")))
+        << pages.join(u'\n').toStdString();
+}
+
 }  // namespace
 
 class EtudeKarmiqueProgramme : public ProgrammeEssai {
@@ -195,27 +208,42 @@ TEST_F(EtudeKarmiqueProgramme, ThePrintedStudyOpensWithItsCoverPage)
         EXPECT_TRUE(f->QorChk[15]->isChecked()) << "the cover page asked the first time";
         montre = f->TxtLib->toPlainText();
         EXPECT_FALSE(montre.contains(QStringLiteral("Page de garde"))) << montre.toStdString();
-        QTimer repondeur;
-        QObject::connect(&repondeur, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            if (qobject_cast<QPrintDialog*>(d))
-                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
-            d->accept();
-        });
-        repondeur.start(20);
-        f->CmdPrint->click();
-        repondeur.stop();
+        essai::ImprimerVersPdf(f->CmdPrint, pdf);
         EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window keeps the study it showed";
         f->close();
     });
-    const QStringList pages = essai::PagesPdf(pdf);
-    ASSERT_GE(pages.size(), 2) << "the cover page on a page of its own";
-    EXPECT_TRUE(pages.first().contains(QStringLiteral("Page de garde de l'\u00e9tude de Anne Martin")))
-        << pages.first().toStdString();
-    EXPECT_FALSE(pages.first().contains(QStringLiteral("Le Noeud Nord en Verseau"))) << pages.first().toStdString();
-    EXPECT_TRUE(pages.join(u' ').contains(QStringLiteral("Le Noeud Nord en Verseau")))
-        << pages.join(u'\n').toStdString();
+    VerifierEtudeImprimee(pdf);
+}
+
+// Under start code 240 the study's window offers "Imprimer toute l'étude" under its panel: the
+// whole study is made for the printer part by part, its cover page first on a page of its own, and
+// printed; the window keeps the study it showed. Under another start code the button is not there.
+TEST_F(EtudeKarmiqueProgramme, UnderStartCode240TheWholeStudyIsPrintedFromItsButton)
+{
+    if (essai::Pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = m_maison.filePath(QStringLiteral("karmique240.pdf"));
+    Executer([&](FrmPelwick& fenetre) {
+        EcrireModule();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        FrmShowTextes* f = OuvrirEtude(fenetre);
+        ASSERT_TRUE(f);
+        const auto* sans = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+        EXPECT_TRUE(!sans || sans->isHidden()) << "no whole-study print outside start code 240";
+        f->close();
+        QApplication::processEvents();
+        CodeDemarrage = 240;
+        f = OuvrirEtude(fenetre);
+        ASSERT_TRUE(f);
+        auto* imprimer = f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"));
+        ASSERT_TRUE(imprimer);
+        EXPECT_FALSE(imprimer->isHidden());
+        EXPECT_EQ(imprimer->text().toStdString(), "Imprimer toute l'\u00e9tude");
+        const QString montre = f->TxtLib->toPlainText();
+        essai::ImprimerVersPdf(imprimer, pdf);
+        EXPECT_EQ(f->TxtLib->toPlainText(), montre) << "the window keeps the study it showed";
+        f->close();
+    });
+    VerifierEtudeImprimee(pdf);
 }
 
 }  // namespace essai_etude_karmique

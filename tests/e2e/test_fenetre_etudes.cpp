@@ -312,17 +312,7 @@ TEST_F(FenetreEtudes, TheCompleteStudyShownSavedAndPrintedCarriesNoPictureMarker
 
         // The complete study, printed whole.
         Bouton(f, 1)->click();
-        QTimer repondeur;
-        QObject::connect(&repondeur, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            if (qobject_cast<QPrintDialog*>(d))
-                if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
-            d->accept();
-        });
-        repondeur.start(20);
-        f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz"))->click();
-        repondeur.stop();
+        essai::ImprimerVersPdf(f->findChild<QPushButton*>(QStringLiteral("CmdPrintZvz")), pdf);
         f->close();
     });
     const QString imprime = essai::PagesPdf(pdf).join(u' ');

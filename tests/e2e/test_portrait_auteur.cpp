@@ -20,6 +20,11 @@
 #include "drawing/MenusOptionsCarte.h"
 #include "windows/FrmShowPopUp.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "core/LigneCommande.h"
+#include "shell/MenusPopup.h"
+#include "tables/GrilleTableau.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 
 #include <QAction>
 #include <QFile>
@@ -134,6 +139,60 @@ TEST_F(PortraitAuteur, TheMenuItemWritesTheNatalPortraitAndTheBoxesChooseOneGrou
     });
 }
 
+
+// Under start code 366 the right button on OK lists the keys of the portrait in a table window
+// instead of writing it, the text shown staying as it was; the table's pop-up item then writes the
+// portrait from the keys. Under any other start code the right button does nothing. The portrait's
+// dominants open with the key "INT DOMIN1" and its sections are parted by "SEP<CR>"
+// (datagen/modules/sources/TlmTxt.FR.txt).
+TEST_F(PortraitAuteur, UnderStartCode366TheRightButtonOnOkListsThePortraitsKeysInATable)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        FrmShowTextes* f = OuvrirPortrait(fenetre);
+        ASSERT_TRUE(f);
+        const QString texte = f->TxtLib->toPlainText();
+        ASSERT_TRUE(texte.contains(QStringLiteral("Portrait de Anne Martin"))) << texte.toStdString();
+        const Restaurer<int32_t> code(CodeDemarrage);
+        struct Cas {
+            int32_t code;
+            bool tableau;
+        };
+        for (const Cas& c : {Cas{0, false}, Cas{366, true}}) {
+            SCOPED_TRACE(c.code);
+            CodeDemarrage = c.code;
+            const FrmDonne* avant = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            QTest::mousePress(f->CmdOk, Qt::RightButton);
+            QTest::mouseRelease(f->CmdOk, Qt::RightButton);
+            QApplication::processEvents();
+            EXPECT_EQ(f->TxtLib->toPlainText(), texte) << "the text shown stays";
+            FrmDonne* t = FenetresTableau::Fenetre(FenetresTableau::Courante());
+            if (!c.tableau) {
+                EXPECT_EQ(t, avant) << "no table";
+                continue;
+            }
+            ASSERT_TRUE(t);
+            ASSERT_NE(t, avant);
+            const GrilleTableau& g = t->Modele().grille();
+            ASSERT_GE(g.lignes.size(), 2u);
+            EXPECT_EQ(g.texte(0, 0).toStdString(), "Titre");
+            EXPECT_EQ(g.texte(0, 1).toStdString(), "Balise");
+            QStringList clefs;
+            for (size_t r = 1; r < g.lignes.size(); ++r) clefs << g.texte(r, 1);
+            EXPECT_TRUE(clefs.contains(QStringLiteral("INT DOMIN1"))) << clefs.join(u'|').toStdString();
+            EXPECT_TRUE(clefs.contains(QStringLiteral("SEP<CR>"))) << clefs.join(u'|').toStdString();
+            // Written from the table: the portrait again, in its window.
+            f->TxtLib->clear();
+            ASSERT_TRUE(ServicesMenusPopup.ActionGrille);
+            ServicesMenusPopup.ActionGrille(5);
+            QApplication::processEvents();
+            EXPECT_TRUE(f->TxtLib->toPlainText().contains(QStringLiteral("Portrait de Anne Martin")))
+                << f->TxtLib->toPlainText().toStdString();
+        }
+        f->close();
+    });
+}
 
 // The header of the portrait's solar-return text names the return's year as the portrait's
 // window shows it, and a year of slot 2 when no portrait window is open.

@@ -4,6 +4,7 @@
 #include "core/Ressources.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "options/BoucleOptions.h"
+#include "texts/forms/FrmShowTextes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -140,6 +142,8 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
         hide();
         emit Quitter();
     });
+    // 0.95 of the screen's width and 0.9 of its height, centred, as the text windows.
+    if (const QScreen* ecran = screen()) setGeometry(FrmShowTextes::GeometrieTexte(ecran->availableGeometry()));
     m_chargement = false;
 }
 

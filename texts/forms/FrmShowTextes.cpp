@@ -4,6 +4,8 @@
 #include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/FenetreTexteActive.h"
+#include "core/LigneCommande.h"
+#include "core/Restaurer.h"
 #include "core/Ressources.h"
 #include "core/MiseEnForme.h"
 #include "charts/LibellesSaisie.h"
@@ -30,10 +32,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,8 +50,13 @@ namespace {
 std::array<QPointer<FrmShowTextes>, FrmShowTextes::kFamilles> g_fenetres;
 std::array<bool, FrmShowTextes::kFamilles> g_ouvertes{};
 QPointer<FrmShowTextes> g_derniere;
+// The text being made was asked by a right press of OK under start code 366.
+bool g_clefsEnTableau = false;
 
 bool FamilleValide(int16_t f) { return f >= 0 && f < FrmShowTextes::kFamilles; }
+
+// The least width of the choice column (pixels).
+constexpr int kLargeurColonne = 236;
 
 }  // namespace
 
@@ -71,6 +80,8 @@ void FrmShowTextes::Decharger(int16_t famille)
 }
 
 FrmShowTextes* FrmShowTextes::Derniere() { return g_derniere; }
+
+bool FrmShowTextes::ClefsEnTableau() { return g_clefsEnTableau && CodeDemarrage == 366; }
 
 bool FrmShowTextes::Ouverte(int16_t famille) { return FamilleValide(famille) && g_ouvertes[size_t(famille)]; }
 
@@ -109,6 +120,8 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
         if (ChoixVisible()) emit Generer();
         else Annuler();
     });
+    // The right button on OK: the keys of the text in a table (start code 366, see eventFilter).
+    CmdOk->installEventFilter(this);
     // "&Quitter": text 3499 carries its own mnemonic mark.
     const QString quitter = Ressources::Texte(3499);
     CmdCan = new QPushButton(quitter.startsWith(u'&') ? quitter : u'&' + quitter, this);
@@ -181,6 +194,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     // The panel of the program's own texts and of the user's is captioned with whose texts they are.
     CadVelmor = new QGroupBox;
     CadVelmor->setObjectName(QStringLiteral("CadVelmor"));
+    CadVelmor->installEventFilter(this);
     DefinirLegendeCadre(QString());
     auto* colonne = new QVBoxLayout(CadVelmor);
     // The language frame at the top of the panel, filled by DefinirLangues; then the caption of
@@ -220,7 +234,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     defilement->setObjectName(QStringLiteral("DefilementChoix"));
     defilement->setWidget(CadVelmor);
     defilement->setWidgetResizable(true);
-    defilement->setFixedWidth(236);
+    defilement->setFixedWidth(kLargeurColonne);
     defilement->hide();
     LibCopyright = new QLabel(this);
     LibCopyright->setObjectName(QStringLiteral("LibCopyright"));
@@ -228,7 +242,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     LibCopyright2->setObjectName(QStringLiteral("LibCopyright2"));
     for (QLabel* c : {LibCopyright, LibCopyright2}) {
         c->setWordWrap(true);
-        c->setFixedWidth(236);
+        c->setFixedWidth(kLargeurColonne);
         c->hide();
     }
     // The dominant-method frame (text 1043) over the panel, for the dominants text.
@@ -237,7 +251,7 @@ FrmShowTextes::FrmShowTextes(int16_t famille, QWidget* parent) : QDialog(parent)
     CmbForces = new QComboBox(forces);
     CmbForces->setObjectName(QStringLiteral("CmbForces"));
     (new QVBoxLayout(forces))->addWidget(CmbForces);
-    forces->setFixedWidth(236);
+    forces->setFixedWidth(kLargeurColonne);
     forces->hide();
     CadForces = forces;
     connect(CmbForces, &QComboBox::activated, this, [this](int i) {
@@ -365,6 +379,11 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
     m_liste = liste;
     LibQor->setText(legende);
     LibQor->setVisible(!legende.isEmpty());
+    // The caption ticks or clears the points (SelectionRapide): its tip says so in the families
+    // whose panels list points or parts to take or leave together.
+    const bool bascule = m_famille == 1 || m_famille == 2 || m_famille == 3 || m_famille == 5 || m_famille == 6 ||
+                         m_famille == 9;
+    LibQor->setToolTip(bascule ? Ressources::Texte(4504) : QString());
     CliqSurOk->hide();
     int rang = colonne->indexOf(LibQor) + 1;
     for (const ChoixTextes::Case& c : liste.cases) {
@@ -403,9 +422,29 @@ void FrmShowTextes::DefinirChoix(const QString& legende, const ChoixTextes::List
         }
         QorChk.push_back(boite);
     }
+    // The window's place on the screen the first time (the midpoint report's is placed by its
+    // mode).
+    if (!m_placee && !ModeMiPoints()) {
+        m_placee = true;
+        if (const QScreen* ecran = screen()) setGeometry(GeometrieTexte(ecran->availableGeometry()));
+    }
     if (auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"))) d->show();
-    // Room for the panel beside the text (the midpoint report's window is placed by its mode).
-    if (width() < 800 && !ModeMiPoints()) resize(800, std::max(height(), 560));
+    AjusterColonne();
+}
+
+void FrmShowTextes::AjusterColonne()
+{
+    auto* d = findChild<QScrollArea*>(QStringLiteral("DefilementChoix"));
+    if (!d) return;
+    // The column as wide as its widest box, so that every caption reads whole without a side
+    // scroll (at least 3540 twips, at most half the window).
+    const int cadre = 2 * d->frameWidth() + d->verticalScrollBar()->sizeHint().width();
+    const int voulue = std::clamp(CadVelmor->minimumSizeHint().width() + cadre, kLargeurColonne,
+                                  std::max(kLargeurColonne, width() / 2));
+    if (d->width() == voulue) return;
+    for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(LibCopyright),
+                       static_cast<QWidget*>(LibCopyright2), CadForces})
+        if (w) w->setFixedWidth(voulue);
 }
 
 void FrmShowTextes::RenommerLuneNoire()
@@ -470,8 +509,18 @@ void FrmShowTextes::SelectionRapide()
 
 bool FrmShowTextes::eventFilter(QObject* objet, QEvent* e)
 {
+    // Boxes and frames added to the panel after it was laid out widen the column too.
+    if (objet == CadVelmor && e->type() == QEvent::LayoutRequest) AjusterColonne();
     if (objet == LibQor && e->type() == QEvent::MouseButtonPress) {
         SelectionRapide();
+        return true;
+    }
+    if (objet == CmdOk && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton && CodeDemarrage == 366 && ChoixVisible() &&
+        CmdOk->isEnabled()) {
+        const Restaurer<bool> clefs(g_clefsEnTableau);
+        g_clefsEnTableau = true;
+        emit Generer();
         return true;
     }
     // A text that may not leave the window (its export button hidden): the text box takes no key,
@@ -487,6 +536,12 @@ void FrmShowTextes::MemoriserLangueTextes()
         LangueTextesDepart::Choisir(langue);
         LangueTextesChoisie = langue;
     }
+}
+
+QRect FrmShowTextes::GeometrieTexte(const QRect& ecran)
+{
+    const int l = int(std::lround(0.95 * ecran.width())), h = int(std::lround(0.9 * ecran.height()));
+    return QRect(ecran.left() + (ecran.width() - l) / 2, ecran.top() + (ecran.height() - h) / 2, l, h);
 }
 
 QRect FrmShowTextes::GeometrieMiPoints(const QRect& ecran)

@@ -60,6 +60,9 @@ public:
     void DisposerModeMiPoints();
     // The place of the midpoint report's window on a screen.
     static QRect GeometrieMiPoints(const QRect& ecran);
+    // The place of a text window on a screen: 0.95 of its width and 0.9 of its height, centred.
+    // A window takes it when its first panel is laid out; the user's size stays after that.
+    static QRect GeometrieTexte(const QRect& ecran);
 
     // What the window serves, written when a text is made: the text command (the tag of TxtLib),
     // the chart command at that time (the tag of TxtDuree) and the text's title (the tag of CmdOk).
@@ -91,8 +94,8 @@ public:
     std::vector<QCheckBox*> QorChk;   // by position in the list
     // The credits under the choice panel: whose texts the window shows and that they may not be
     // reproduced; the second line, in the karmic family, that its interpretation cannot be changed.
-    QLabel* LibCopyright;
-    QLabel* LibCopyright2;
+    QLabel* LibCopyright = nullptr;
+    QLabel* LibCopyright2 = nullptr;
 
     // The made text under its title: the output buttons are enabled and CliqSurOk hidden.
     void MontrerTexte(const QString& titre, const QString& rtf);
@@ -148,6 +151,10 @@ public:
     int32_t ContexteAide() const;
     // Gives the window its help context for the text command it now serves.
     void MajContexteAide();
+    // Under start code 366 a press of OK with the right button lists the keys of the text in a table
+    // window instead of writing it (the table's pop-up menu then writes the text from them): true
+    // while the text asked so is made. The makers of the windows' texts ask it of their generation.
+    static bool ClefsEnTableau();
     // What activation does (run by the window system when the window becomes active).
     void Activer();
     void Desactiver();
@@ -176,8 +183,11 @@ protected:
     void reject() override;
 
 private:
+    // The choice column's width follows its widest box.
+    void AjusterColonne();
     int16_t m_famille;
     bool m_modeMiPoints = false;   // laid out for the midpoint report
+    bool m_placee = false;         // given its place on the screen (GeometrieTexte)
     ChoixTextes::Liste m_liste;
     std::vector<QHBoxLayout*> m_rangees;   // the rows of two boxes
     std::vector<QLabel*> m_titres;         // the headings above boxes
