@@ -67,6 +67,22 @@ using namespace Metro;
 
 class PanneauxUtilisateur : public ProgrammeEssai {
 protected:
+    // The program's clock reads `moment` while the object lives (the chart of the start, the
+    // transits, the returns of the year and the horary charts are cast for it); the clock the
+    // test found is put back after.
+    class MomentFixe {
+    public:
+        explicit MomentFixe(const QDateTime& moment) : m_avant(servicesEntree.InstantPresent)
+        {
+            servicesEntree.InstantPresent = [moment] { return moment; };
+        }
+        ~MomentFixe() { servicesEntree.InstantPresent = m_avant; }
+        MomentFixe(const MomentFixe&) = delete;
+        MomentFixe& operator=(const MomentFixe&) = delete;
+
+    private:
+        std::function<QDateTime()> m_avant;
+    };
     static BoutonPanneau* Tuile(const std::vector<BoutonPanneau*>& boutons, int16_t commande)
     {
         for (BoutonPanneau* b : boutons)
@@ -501,75 +517,86 @@ TEST_F(PanneauxUtilisateur, ABarShowsOnlyTheButtonsWhollyInsideTheMainWindow)
 // Transits shown side by side on two pictures ("Juxtaposées sur 2 fenêtres", text 2351): the bar's
 // "two levels" button (129) gathers both charts into one wheel of two rings on one picture, and a
 // later redisplay keeps that wheel instead of going back to the two pictures.
+// The chart of the start and the transits are the sky of the moment: the test runs at fixed
+// moments, two of them with a planet's glyph on the vertical through the wheel's centre (its zone's
+// x is 0).
 TEST_F(PanneauxUtilisateur, TheBarsTwoLevelButtonGathersSideBySidePicturesIntoOneWheel)
 {
-    Executer([&](FrmPelwick&) {
-        DechargerEcranFonctions();
-        MontrerThemeNatal();
-        {
-            QTimer ok;
-            QObject::connect(&ok, &QTimer::timeout, [] {
-                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!d || !d->isVisible()) return;
-                if (auto* p = qobject_cast<FrmPostMenu*>(d))
-                    if (auto* b = qobject_cast<QAbstractButton*>(p->Widget(&p->Modele().ChxAff[3]))) b->click();
-                d->accept();
-            });
-            ok.start(20);
-            Commande(74);
-        }
-        FrmCarte* carte = GestionCarte::FenetreCourante();
-        ASSERT_NE(carte, nullptr);
-        ASSERT_EQ(TypeDisposition, 2);
-        carte->resize(900, 650);
-        QApplication::processEvents();
-        ASSERT_TRUE(carte->Pic[1]->isVisible()) << "the transits on their own picture";
-        // A click on the transits' picture makes it the current level, and the palette's indicator
-        // names that chart by its caption line (its house system first).
-        {
-            FrmRevaruNew* palette = PaletteOutils::Fenetre();
-            ASSERT_NE(palette, nullptr);
-            palette->LibIndic->setText(QStringLiteral("->"));
-            HeureDernierClicBouton -= 1.5;
-            const QPointF ici(5, 5);
-            QMouseEvent appui(QEvent::MouseButtonPress, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(carte->Pic[1], &appui);
-            QMouseEvent relache(QEvent::MouseButtonRelease, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
-                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(carte->Pic[1], &relache);
-            EXPECT_EQ(NiveauCourant, 1);
-            EXPECT_TRUE(palette->LibIndic->text().startsWith(Ressources::Texte(1469) + u' '))
-                << qPrintable(palette->LibIndic->text());
-            EXPECT_EQ(palette->LibIndic->toolTip(), palette->LibIndic->text());
-            NiveauCourant = 0;
-        }
-        BoutonPanneau* deux = BoutonBarreCarte(129);
-        ASSERT_NE(deux, nullptr);
-        Visual::ZonesClic = {};
-        Cliquer(deux);
-        QApplication::processEvents();
-        EXPECT_EQ(CommandeBoutonClique, 129);
-        const auto montrer = [&](const char* quand) {
-            SCOPED_TRACE(quand);
-            EXPECT_EQ(TypeDisposition, 1);
-            EXPECT_EQ(NombreImagesFenetre, 1);
-            EXPECT_EQ(NombreAnneaux, 2);
-            EXPECT_TRUE(carte->Pic[0]->isVisible());
-            EXPECT_FALSE(carte->Pic[1]->isVisible());
-            EXPECT_FALSE(carte->Pic[2]->isVisible());
-            EXPECT_GT(carte->Pic[0]->width(), carte->width() * 9 / 10) << "one picture across the window";
-            // Every planet of both rings can be pointed at: the natal ring and the transits' ring.
-            EXPECT_EQ(PlanetesPointables(0), 10) << "the natal ring";
-            EXPECT_EQ(std::max({PlanetesPointables(1), PlanetesPointables(2), PlanetesPointables(3)}), 10)
-                << "the transits' ring";
-        };
-        montrer("after the button");
-        Visual::ZonesClic = {};
-        AS::ExecuterCommandeClavier(127, false);
-        QApplication::processEvents();
-        montrer("after a redisplay");
-    });
+    for (const QDateTime& moment : {QDateTime(QDate(2026, 12, 19), QTime(9, 0), Qt::UTC),
+                                    // Mars of the chart of the start on that vertical.
+                                    QDateTime(QDate(2026, 12, 10), QTime(5, 20), Qt::UTC),
+                                    // Mars of the transits' ring on that vertical.
+                                    QDateTime(QDate(2026, 12, 10), QTime(6, 40), Qt::UTC)}) {
+        SCOPED_TRACE(moment.toString(Qt::ISODate).toStdString());
+        const MomentFixe horloge(moment);
+        Executer([&](FrmPelwick&) {
+            DechargerEcranFonctions();
+            MontrerThemeNatal();
+            {
+                QTimer ok;
+                QObject::connect(&ok, &QTimer::timeout, [] {
+                    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (!d || !d->isVisible()) return;
+                    if (auto* p = qobject_cast<FrmPostMenu*>(d))
+                        if (auto* b = qobject_cast<QAbstractButton*>(p->Widget(&p->Modele().ChxAff[3]))) b->click();
+                    d->accept();
+                });
+                ok.start(20);
+                Commande(74);
+            }
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            ASSERT_EQ(TypeDisposition, 2);
+            carte->resize(900, 650);
+            QApplication::processEvents();
+            ASSERT_TRUE(carte->Pic[1]->isVisible()) << "the transits on their own picture";
+            // A click on the transits' picture makes it the current level, and the palette's indicator
+            // names that chart by its caption line (its house system first).
+            {
+                FrmRevaruNew* palette = PaletteOutils::Fenetre();
+                ASSERT_NE(palette, nullptr);
+                palette->LibIndic->setText(QStringLiteral("->"));
+                HeureDernierClicBouton -= 1.5;
+                const QPointF ici(5, 5);
+                QMouseEvent appui(QEvent::MouseButtonPress, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(carte->Pic[1], &appui);
+                QMouseEvent relache(QEvent::MouseButtonRelease, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(carte->Pic[1], &relache);
+                EXPECT_EQ(NiveauCourant, 1);
+                EXPECT_TRUE(palette->LibIndic->text().startsWith(Ressources::Texte(1469) + u' '))
+                    << qPrintable(palette->LibIndic->text());
+                EXPECT_EQ(palette->LibIndic->toolTip(), palette->LibIndic->text());
+                NiveauCourant = 0;
+            }
+            BoutonPanneau* deux = BoutonBarreCarte(129);
+            ASSERT_NE(deux, nullptr);
+            Visual::ZonesClic = {};
+            Cliquer(deux);
+            QApplication::processEvents();
+            EXPECT_EQ(CommandeBoutonClique, 129);
+            const auto montrer = [&](const char* quand) {
+                SCOPED_TRACE(quand);
+                EXPECT_EQ(TypeDisposition, 1);
+                EXPECT_EQ(NombreImagesFenetre, 1);
+                EXPECT_EQ(NombreAnneaux, 2);
+                EXPECT_TRUE(carte->Pic[0]->isVisible());
+                EXPECT_FALSE(carte->Pic[1]->isVisible());
+                EXPECT_FALSE(carte->Pic[2]->isVisible());
+                EXPECT_GT(carte->Pic[0]->width(), carte->width() * 9 / 10) << "one picture across the window";
+                // Every planet of both rings can be pointed at: the natal ring and the transits' ring.
+                EXPECT_EQ(PlanetesPointables(0), 10) << "the natal ring";
+                EXPECT_EQ(std::max({PlanetesPointables(1), PlanetesPointables(2), PlanetesPointables(3)}), 10)
+                    << "the transits' ring";
+            };
+            montrer("after the button");
+            Visual::ZonesClic = {};
+            AS::ExecuterCommandeClavier(127, false);
+            QApplication::processEvents();
+            montrer("after a redisplay");
+        });
+    }
 }
 
 // While an interpretation text window is the active window, no chart bar comes up over the chart:
@@ -1281,6 +1308,9 @@ TEST_F(PanneauxUtilisateur, AHoraryTileShowsThePresentMomentBoxUnderItsLine)
 // written smaller when it is wider than its line; no line is written below 8 points.
 TEST_F(PanneauxUtilisateur, TheDataLinesOfTheCompactDialogReadWholeUpToThePlace)
 {
+    // The chart of the start is the moment's, cast at the usual place: a Wednesday ("Mercredi",
+    // the longest name of a day with "Vendredi"), its time with seconds.
+    const MomentFixe horloge(QDateTime(QDate(2027, 9, 22), QTime(13, 33, 33), Qt::UTC));
     bool vu = false;
     QStringList lignes, coupees;
     Executer([&](FrmPelwick&) {
