@@ -386,6 +386,7 @@ FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources)
     Pic1->setFocusPolicy(Qt::StrongFocus);
     Pic1->setMouseTracking(true);
     Pic1->installEventFilter(this);
+    setMouseTracking(true);
     ImgClose->setParent(Pic1);
     FichierBoutons fichier(NomFichierBoutons(DossierDocuments, true, 0), Grille::Ecran());
     m_modele = std::make_unique<EcranFonctions>(std::move(fichier), std::move(sources));
@@ -394,6 +395,12 @@ FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources)
 }
 
 FrmMetro1::~FrmMetro1() = default;
+
+void FrmMetro1::mouseMoveEvent(QMouseEvent* e)
+{
+    ImgClose->hide();
+    e->accept();
+}
 
 
 void FrmMetro1::resizeEvent(QResizeEvent* e)
@@ -617,8 +624,9 @@ bool FrmMetro1::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     case QEvent::MouseMove:
+        // Taken here: the window's own mouse move (outside the background) removes the cross.
         if (PopUpAideAffiche) FermerPopUpAide();
-        return false;
+        return true;
     case QEvent::KeyPress: PasserTouche(static_cast<QKeyEvent*>(e)); return true;
     default: return false;
     }

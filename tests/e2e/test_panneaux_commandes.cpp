@@ -237,6 +237,37 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
     EXPECT_TRUE(dialogueVu);
 }
 
+// The close cross of the tile under the mouse stays while the mouse goes on over the background,
+// and goes once the mouse passes over the window outside the background (the strip below it).
+TEST_F(PanneauxUtilisateur, TheCloseCrossGoesWhenTheMouseLeavesTheBackground)
+{
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ecran->resize(1024, 720);
+        QApplication::processEvents();
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        const auto bouger = [](QWidget* w, QPoint ici) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(ici), QPointF(w->mapToGlobal(ici)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        bouger(natal, QPoint(natal->width() / 2, natal->height() / 2));
+        ASSERT_TRUE(ecran->ImgClose->isVisible());
+        ASSERT_EQ(ecran->ImgClose->parentWidget(), natal);
+        // The background's last row of pixels holds no tile.
+        ASSERT_EQ(ecran->Pic1->childAt(QPoint(natal->x(), ecran->Pic1->height() - 1)), nullptr);
+        bouger(ecran->Pic1, QPoint(natal->x(), ecran->Pic1->height() - 1));
+        EXPECT_TRUE(ecran->ImgClose->isVisible()) << "over the background";
+        const int bas = ecran->Pic1->geometry().bottom() + 1;
+        ASSERT_LT(bas, ecran->height()) << "a strip of the window below the background";
+        bouger(ecran, QPoint(natal->x(), bas));
+        EXPECT_FALSE(ecran->ImgClose->isVisible()) << "over the window below the background";
+    });
+}
+
 TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
 {
     QPoint place;
