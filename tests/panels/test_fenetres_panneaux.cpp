@@ -6,6 +6,7 @@
 #include "core/MenusContextuels.h"
 #include "core/RegKeys.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "panels/Couleurs.h"
 #include "panels/FaceBouton.h"
 #include "panels/OptionsPanneau.h"
@@ -122,6 +123,8 @@ TEST_F(OptionsPanneauEssai, TheBarsDialogHidesTheClickFrameAndCancelWritesNothin
     EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
 }
 
+// Escape is the Cancel button: nothing written, the dialog counted as cancelled; every closing
+// leaves no options dialog to follow (254).
 TEST_F(OptionsPanneauEssai, TheCloseBoxKeepsTheChoicesAsOkDoesAndEscapeCancels)
 {
     {
@@ -129,9 +132,13 @@ TEST_F(OptionsPanneauEssai, TheCloseBoxKeepsTheChoicesAsOkDoesAndEscapeCancels)
         d.show();
         d.ChxAddMenu[1]->setChecked(true);
         d.ChxClick[0]->setChecked(true);
+        DialogueAnnule = false;
+        CommandeOptions = 265;
         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&d, &echap);
         EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(CommandeOptions, 254);
         EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Add")).trimmed().isEmpty());
         EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
     }
@@ -139,8 +146,11 @@ TEST_F(OptionsPanneauEssai, TheCloseBoxKeepsTheChoicesAsOkDoesAndEscapeCancels)
     d.show();
     d.ChxAddMenu[1]->setChecked(true);
     d.ChxClick[0]->setChecked(true);
+    DialogueAnnule = true;
+    CommandeOptions = 265;
     EXPECT_TRUE(d.close());
     EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(CommandeOptions, 254);
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Add")), QStringLiteral("No"));
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Click")), QStringLiteral("1"));
 }
