@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace essai_fenetres_panneaux {
@@ -302,6 +303,36 @@ TEST(SousClasseur, OnlyTheListedEventsReachTheObjectWhichMayPassThemOn)
     roue();
     EXPECT_EQ(w.roues, 1);
     EXPECT_FALSE(r.info.Accroche());
+}
+
+// A record hooked again on another widget leaves the first one to itself; a widget that goes
+// while hooked takes its filter with it, and the record can still be unhooked and used again.
+TEST(SousClasseur, AHookedRecordMovesToAnotherWidgetAndOutlivesItsWidget)
+{
+    Temoin premier;
+    Roulette r;
+    const auto roue = [](QWidget& w) {
+        QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    mSubClasser::Subclasser(r.info, &r, &premier, {QEvent::Wheel});
+    {
+        auto second = std::make_unique<Temoin>();
+        mSubClasser::Subclasser(r.info, &r, second.get(), {QEvent::Wheel});
+        roue(premier);
+        roue(*second);
+        EXPECT_EQ(premier.roues, 1) << "the first widget unhooked";
+        EXPECT_EQ(second->roues, 0) << "the object took the second widget's wheel";
+        EXPECT_EQ(r.vus, (std::vector<QEvent::Type>{QEvent::Wheel}));
+    }
+    EXPECT_TRUE(r.info.Fenetre.isNull());
+    mSubClasser::ArreterSubclasser(r.info);
+    EXPECT_FALSE(r.info.Accroche());
+    mSubClasser::Subclasser(r.info, &r, &premier, {QEvent::Wheel});
+    roue(premier);
+    EXPECT_EQ(premier.roues, 1);
+    mSubClasser::ArreterSubclasser(r.info);
 }
 
 // The bar's zoom button: in a layout of two or three pictures the chart of the second picture is
