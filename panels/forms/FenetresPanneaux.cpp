@@ -81,7 +81,7 @@ int16_t Modifieurs(Qt::KeyboardModifiers m)
 
 void PasserTouche(QKeyEvent* e)
 {
-    int16_t code = int16_t(e->key() & 0x7FFF);
+    int16_t code = AS::CodeTouche(e->key(), e->modifiers() & Qt::KeypadModifier);
     AS::ToucheEnfoncee(code, Modifieurs(e->modifiers()));
     if (code != 254 && !e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
 }

@@ -268,6 +268,37 @@ TEST_F(PanneauxUtilisateur, TheCloseCrossGoesWhenTheMouseLeavesTheBackground)
     });
 }
 
+// The keys of the chart window and of the function screen reach what they stand for: the left
+// arrow shows the function screen, the right arrow brings up the chart's bar, F2 opens the chart
+// data entry (the File menu's shortcut), whatever codes the window system gives those keys.
+TEST_F(PanneauxUtilisateur, TheArrowsAndF2OfTheWindowsReachTheirCommands)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        carte->resize(900, 650);
+        QApplication::processEvents();
+        ASSERT_EQ(EcranFonctionsFenetre(), nullptr);
+        QTest::keyClick(carte->Pic[0], Qt::Key_Left);
+        QApplication::processEvents();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr) << "the left arrow";
+        EXPECT_TRUE(ecran->isVisible());
+        FermerBarreCarte();
+        ASSERT_TRUE(BarreCourante() == nullptr || !BarreCourante()->isVisible());
+        QTest::keyClick(carte->Pic[0], Qt::Key_Right);
+        QApplication::processEvents();
+        ASSERT_NE(BarreCourante(), nullptr) << "the right arrow";
+        EXPECT_TRUE(BarreCourante()->isVisible());
+        Veilleur veilleur;
+        QTest::keyClick(ecran->Pic1, Qt::Key_F2);
+        for (int i = 0; i < 300 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
+        EXPECT_EQ(veilleur.vus, QStringList{QStringLiteral("FrmSaisieSimpl \"Saisie des Données\"")}) << "F2";
+    });
+}
+
 TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
 {
     QPoint place;
