@@ -558,7 +558,9 @@ void FrmMetro1::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::Keyb
     } else {
         CommandeCourante = b->commande;
         if (b->commande == 575) {
+            // The window's own help becomes the screen's page: F1 there opens it from now on.
             SujetAide = 83;
+            setProperty("HelpContextID", 83);
             AfficherAideEcran();
         } else {
             FermerPopUpAide();

@@ -22,6 +22,7 @@
 #include "charts/Saisie.h"
 #include "panels/forms/FrmPostMetro1.h"
 #include "shell/EtatDispatch.h"
+#include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/InstallationAide.h"
 #include "options/MemoMenu.h"
@@ -296,6 +297,37 @@ TEST_F(PanneauxUtilisateur, TheArrowsAndF2OfTheWindowsReachTheirCommands)
         QTest::keyClick(ecran->Pic1, Qt::Key_F2);
         for (int i = 0; i < 300 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
         EXPECT_EQ(veilleur.vus, QStringList{QStringLiteral("FrmSaisieSimpl \"Saisie des Données\"")}) << "F2";
+    });
+}
+
+// F1 on the function screen opens the page of the command under way until the screen's help
+// button is clicked; from then on it opens the screen's own page (83).
+TEST_F(PanneauxUtilisateur, AfterItsHelpButtonF1OnTheFunctionScreenOpensTheScreensPage)
+{
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* aide = Tuile(ecran->CmdMetro, 575);
+        ASSERT_NE(aide, nullptr);
+        const auto pageF1 = [&] {
+            ecran->activateWindow();
+            QTest::keyClick(ecran->Pic1, Qt::Key_F1);
+            FenetreAide* f1 = FenetreAide::Ouverte();
+            if (!f1 || !f1->isVisible()) return QString();
+            const QString page = QFileInfo(f1->Navigateur()->source().toLocalFile()).fileName();
+            f1->close();
+            return page;
+        };
+        const auto page = [](int32_t sujet) {
+            return AIDEWIN::Sujets().PageOuDefaut(AIDEWIN::SujetDemande(sujet, false), false) + QStringLiteral(".htm");
+        };
+        EXPECT_EQ(pageF1().toStdString(), page(CommandeCourante).toStdString());
+        Cliquer(aide);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<FrmShowPopUp*>(w); p && p->isVisible()) p->close();
+        ASSERT_NE(page(83), page(575));
+        EXPECT_EQ(pageF1().toStdString(), page(83).toStdString());
     });
 }
 
