@@ -622,7 +622,7 @@ bool FrmMetro1::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::LeftButton) Defiler(m_xEnfonce, static_cast<int>(m->globalPosition().x()));
+        Defiler(m_xEnfonce, static_cast<int>(m->globalPosition().x()));
         return true;
     }
     case QEvent::MouseMove:

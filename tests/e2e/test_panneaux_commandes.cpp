@@ -331,6 +331,50 @@ TEST_F(PanneauxUtilisateur, AfterItsHelpButtonF1OnTheFunctionScreenOpensTheScree
     });
 }
 
+// A drag on the background of the function screen, with the left or the middle button, moves the
+// columns sideways by twice the drag; the left edge of the background goes no further right than
+// 2600 twips, and a long drag to the left stops once the last column of tiles stands at the
+// window's left edge.
+TEST_F(PanneauxUtilisateur, ADragOnTheBackgroundScrollsTheColumnsWithinTheirLimits)
+{
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        const auto glisser = [&](int dx, Qt::MouseButton bouton) {
+            const QPoint depart = ecran->Pic1->mapToGlobal(QPoint(ecran->Pic1->width() / 2, 2));
+            const QPoint fin = depart + QPoint(dx, 0);
+            QMouseEvent appui(QEvent::MouseButtonPress, QPointF(ecran->Pic1->mapFromGlobal(depart)), QPointF(depart),
+                              bouton, bouton, Qt::NoModifier);
+            QApplication::sendEvent(ecran->Pic1, &appui);
+            QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(ecran->Pic1->mapFromGlobal(fin)), QPointF(fin),
+                                bouton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(ecran->Pic1, &relache);
+            QApplication::processEvents();
+        };
+        const auto dansFenetre = [&](QWidget* w) { return w->mapTo(ecran, QPoint(0, 0)).x(); };
+        ASSERT_EQ(ecran->Pic1->x(), 0);
+        const int avant = dansFenetre(natal);
+        glisser(-40, Qt::LeftButton);
+        EXPECT_EQ(ecran->Pic1->x(), -80);
+        EXPECT_EQ(dansFenetre(natal), avant - 80) << "the tiles move with the background";
+        glisser(30, Qt::MiddleButton);
+        EXPECT_EQ(ecran->Pic1->x(), -20) << "the middle button";
+        glisser(2000, Qt::LeftButton);
+        EXPECT_EQ(ecran->Pic1->x(), EnPixels(2600));
+        // The tile of the last column in use.
+        BoutonPanneau* derniere = nullptr;
+        for (BoutonPanneau* b : ecran->CmdMetro)
+            if (b->isVisible() && (!derniere || b->x() > derniere->x())) derniere = b;
+        ASSERT_NE(derniere, nullptr);
+        ASSERT_GT(derniere->x(), ecran->width() / 2);
+        glisser(-20000, Qt::LeftButton);
+        EXPECT_EQ(dansFenetre(derniere), 0) << "the last column at the window's left edge";
+    });
+}
+
 TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
 {
     QPoint place;
