@@ -158,6 +158,35 @@ int16_t CommandeDeTouche(int16_t code, bool& superposee)
     return kAucuneCommande;
 }
 
+int16_t CodeTouche(int touche, bool pave)
+{
+    if (touche >= Qt::Key_0 && touche <= Qt::Key_9) return int16_t(pave ? 96 + touche - Qt::Key_0 : touche);
+    if (touche >= Qt::Key_A && touche <= Qt::Key_Z) return int16_t(touche);
+    if (touche >= Qt::Key_F1 && touche <= Qt::Key_F24) return int16_t(kToucheF1 + touche - Qt::Key_F1);
+    switch (touche) {
+    case Qt::Key_Greater: return 62;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    default: return 0;
+    }
+}
+
 void ToucheEnfoncee(int16_t& k, int16_t modifieurs)
 {
     ToucheMaj = (modifieurs & 1) != 0;

@@ -60,6 +60,12 @@ namespace AS {
 // The command of a typed character (Windows-1252 code), 254 for none; `superposee` true for the
 // keys that show the command superposed on two levels.
 int16_t CommandeDeTouche(int16_t code, bool& superposee);
+// The key code ToucheEnfoncee reads for a key of the windows (a Qt::Key, `pave` for a key of the
+// numeric keypad): the letters and the main keyboard's digits keep their codes, F1 to F24 are 112
+// to 135, the arrows 37 to 40 (left, up, right, down), Page Up and Down, End and Home 33 to 36,
+// Insert and Delete 45 and 46, the keypad's digits 96 to 105; ">" keeps its 62; the other
+// characters (whose Qt codes would be taken for the arrows: "%" is 37) and keys give 0.
+int16_t CodeTouche(int touche, bool pave);
 // KeyDown: `codeTouche` the key code (set to 254 when the key was used), `modifieurs` Shift 1,
 // Ctrl 2, Alt 4.
 void ToucheEnfoncee(int16_t& codeTouche, int16_t modifieurs);

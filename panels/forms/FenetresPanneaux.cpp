@@ -81,7 +81,7 @@ int16_t Modifieurs(Qt::KeyboardModifiers m)
 
 void PasserTouche(QKeyEvent* e)
 {
-    int16_t code = int16_t(e->key() & 0x7FFF);
+    int16_t code = AS::CodeTouche(e->key(), e->modifiers() & Qt::KeypadModifier);
     AS::ToucheEnfoncee(code, Modifieurs(e->modifiers()));
     if (code != 254 && !e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
 }
@@ -386,6 +386,7 @@ FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources)
     Pic1->setFocusPolicy(Qt::StrongFocus);
     Pic1->setMouseTracking(true);
     Pic1->installEventFilter(this);
+    setMouseTracking(true);
     ImgClose->setParent(Pic1);
     FichierBoutons fichier(NomFichierBoutons(DossierDocuments, true, 0), Grille::Ecran());
     m_modele = std::make_unique<EcranFonctions>(std::move(fichier), std::move(sources));
@@ -394,6 +395,12 @@ FrmMetro1::FrmMetro1(QWidget* parent, SourcesPanneau sources)
 }
 
 FrmMetro1::~FrmMetro1() = default;
+
+void FrmMetro1::mouseMoveEvent(QMouseEvent* e)
+{
+    ImgClose->hide();
+    e->accept();
+}
 
 
 void FrmMetro1::resizeEvent(QResizeEvent* e)
@@ -551,7 +558,9 @@ void FrmMetro1::CliquerBouton(BoutonPanneau* b, Qt::MouseButton bouton, Qt::Keyb
     } else {
         CommandeCourante = b->commande;
         if (b->commande == 575) {
+            // The window's own help becomes the screen's page: F1 there opens it from now on.
             SujetAide = 83;
+            setProperty("HelpContextID", 83);
             AfficherAideEcran();
         } else {
             FermerPopUpAide();
@@ -613,12 +622,13 @@ bool FrmMetro1::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::LeftButton) Defiler(m_xEnfonce, static_cast<int>(m->globalPosition().x()));
+        Defiler(m_xEnfonce, static_cast<int>(m->globalPosition().x()));
         return true;
     }
     case QEvent::MouseMove:
+        // Taken here: the window's own mouse move (outside the background) removes the cross.
         if (PopUpAideAffiche) FermerPopUpAide();
-        return false;
+        return true;
     case QEvent::KeyPress: PasserTouche(static_cast<QKeyEvent*>(e)); return true;
     default: return false;
     }

@@ -91,6 +91,9 @@ protected:
     QWidget* Conteneur() override { return Pic1; }
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The mouse over the window outside the background and its tiles (the strip below the
+    // background, the room left of a background scrolled right): the close cross goes.
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     // The tiles are seen whole: a window whose right edge cuts a column ends before it (its left

@@ -4,6 +4,7 @@
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "options/Options.h"
 #include "shell/EtatDispatch.h"
 
 #include <QCloseEvent>
@@ -49,10 +50,7 @@ FrmOptMetro::FrmOptMetro(bool ecran, QWidget* parent) : QDialog(parent), m_ecran
     Elargir();
     CmdOP[0]->setDefault(true);
     connect(CmdOP[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(CmdOP[1], &QPushButton::clicked, this, [this] {
-        DialogueAnnule = true;
-        QDialog::reject();
-    });
+    connect(CmdOP[1], &QPushButton::clicked, this, &QDialog::reject);
     // Help: the dialog's page, the right button the other help format.
     BrancherAideDialogue(CmdOP[2], [] { return int32_t(4300); });
     const Metro::OptionsPanneau o = Metro::LireOptionsPanneau(ecran);
@@ -86,7 +84,15 @@ void FrmOptMetro::accept()
 {
     Metro::EcrireOptionsPanneau(m_ecran, Choix());
     DialogueAnnule = false;
+    CommandeOptions = 254;
     QDialog::accept();
+}
+
+void FrmOptMetro::reject()
+{
+    DialogueAnnule = true;
+    CommandeOptions = 254;
+    QDialog::reject();
 }
 
 void FrmOptMetro::closeEvent(QCloseEvent* e)

@@ -1,7 +1,7 @@
 #pragma once
 // The panel options dialog: whether a button is added for each command run, and (function screen
 // only) what a plain click on a button does. Reads and writes panels/OptionsPanneau.h; Cancel
-// and Escape write nothing, OK and the close box write the choices.
+// and Escape write nothing and set DialogueAnnule, OK and the close box write the choices.
 
 #include "panels/OptionsPanneau.h"
 
@@ -25,7 +25,10 @@ public:
 
     // The record of the controls.
     Metro::OptionsPanneau Choix() const;
+    // OK: the choices written. Both closings end the options dialogs' sequence (none follows).
     void accept() override;
+    // Cancel and Escape: nothing written, the dialog counted as cancelled.
+    void reject() override;
 
 protected:
     // The window's close box keeps the choices, as OK does (Escape and Cancel write nothing).

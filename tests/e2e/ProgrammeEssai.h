@@ -199,12 +199,15 @@ protected:
     // The natal chart of the start shown, its parameters accepted as they stand.
     static void MontrerThemeNatal() { CommandeAcceptee(78); }
     // How many of the ten planets of ring (slot) s the last drawing left a click zone for: those
-    // the user can point at.
+    // the user can point at. A zone is empty only when both its coordinates are 0, as the mouse's
+    // search reads it: a glyph on the vertical through the wheel's centre has an x of 0.
     static int PlanetesPointables(int s)
     {
         int n = 0;
-        for (int p = 0; p <= 9; ++p)
-            if (Visual::ZonesClic.pointsX[size_t(p - Visual::kPremierPointZone)][size_t(s)][0] != 0) ++n;
+        for (int p = 0; p <= 9; ++p) {
+            const size_t i = size_t(p - Visual::kPremierPointZone);
+            if (Visual::ZonesClic.pointsX[i][size_t(s)][0] != 0 || Visual::ZonesClic.pointsY[i][size_t(s)][0] != 0) ++n;
+        }
         return n;
     }
 

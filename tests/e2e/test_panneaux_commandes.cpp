@@ -22,6 +22,7 @@
 #include "charts/Saisie.h"
 #include "panels/forms/FrmPostMetro1.h"
 #include "shell/EtatDispatch.h"
+#include "help/SujetsAide.h"
 #include "help/forms/FenetreAide.h"
 #include "help/forms/InstallationAide.h"
 #include "options/MemoMenu.h"
@@ -67,6 +68,22 @@ using namespace Metro;
 
 class PanneauxUtilisateur : public ProgrammeEssai {
 protected:
+    // The program's clock reads `moment` while the object lives (the chart of the start, the
+    // transits, the returns of the year and the horary charts are cast for it); the clock the
+    // test found is put back after.
+    class MomentFixe {
+    public:
+        explicit MomentFixe(const QDateTime& moment) : m_avant(servicesEntree.InstantPresent)
+        {
+            servicesEntree.InstantPresent = [moment] { return moment; };
+        }
+        ~MomentFixe() { servicesEntree.InstantPresent = m_avant; }
+        MomentFixe(const MomentFixe&) = delete;
+        MomentFixe& operator=(const MomentFixe&) = delete;
+
+    private:
+        std::function<QDateTime()> m_avant;
+    };
     static BoutonPanneau* Tuile(const std::vector<BoutonPanneau*>& boutons, int16_t commande)
     {
         for (BoutonPanneau* b : boutons)
@@ -219,6 +236,143 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
         EXPECT_EQ(nouvelle->tag.trimmed(), action->text().remove(u'&'));
     });
     EXPECT_TRUE(dialogueVu);
+}
+
+// The close cross of the tile under the mouse stays while the mouse goes on over the background,
+// and goes once the mouse passes over the window outside the background (the strip below it).
+TEST_F(PanneauxUtilisateur, TheCloseCrossGoesWhenTheMouseLeavesTheBackground)
+{
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        ecran->resize(1024, 720);
+        QApplication::processEvents();
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        const auto bouger = [](QWidget* w, QPoint ici) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(ici), QPointF(w->mapToGlobal(ici)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        bouger(natal, QPoint(natal->width() / 2, natal->height() / 2));
+        ASSERT_TRUE(ecran->ImgClose->isVisible());
+        ASSERT_EQ(ecran->ImgClose->parentWidget(), natal);
+        // The background's last row of pixels holds no tile.
+        ASSERT_EQ(ecran->Pic1->childAt(QPoint(natal->x(), ecran->Pic1->height() - 1)), nullptr);
+        bouger(ecran->Pic1, QPoint(natal->x(), ecran->Pic1->height() - 1));
+        EXPECT_TRUE(ecran->ImgClose->isVisible()) << "over the background";
+        const int bas = ecran->Pic1->geometry().bottom() + 1;
+        ASSERT_LT(bas, ecran->height()) << "a strip of the window below the background";
+        bouger(ecran, QPoint(natal->x(), bas));
+        EXPECT_FALSE(ecran->ImgClose->isVisible()) << "over the window below the background";
+    });
+}
+
+// The keys of the chart window and of the function screen reach what they stand for: the left
+// arrow shows the function screen, the right arrow brings up the chart's bar, F2 opens the chart
+// data entry (the File menu's shortcut), whatever codes the window system gives those keys.
+TEST_F(PanneauxUtilisateur, TheArrowsAndF2OfTheWindowsReachTheirCommands)
+{
+    Executer([&](FrmPelwick&) {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        carte->resize(900, 650);
+        QApplication::processEvents();
+        ASSERT_EQ(EcranFonctionsFenetre(), nullptr);
+        QTest::keyClick(carte->Pic[0], Qt::Key_Left);
+        QApplication::processEvents();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr) << "the left arrow";
+        EXPECT_TRUE(ecran->isVisible());
+        FermerBarreCarte();
+        ASSERT_TRUE(BarreCourante() == nullptr || !BarreCourante()->isVisible());
+        QTest::keyClick(carte->Pic[0], Qt::Key_Right);
+        QApplication::processEvents();
+        ASSERT_NE(BarreCourante(), nullptr) << "the right arrow";
+        EXPECT_TRUE(BarreCourante()->isVisible());
+        Veilleur veilleur;
+        QTest::keyClick(ecran->Pic1, Qt::Key_F2);
+        for (int i = 0; i < 300 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
+        EXPECT_EQ(veilleur.vus, QStringList{QStringLiteral("FrmSaisieSimpl \"Saisie des Données\"")}) << "F2";
+    });
+}
+
+// F1 on the function screen opens the page of the command under way until the screen's help
+// button is clicked; from then on it opens the screen's own page (83).
+TEST_F(PanneauxUtilisateur, AfterItsHelpButtonF1OnTheFunctionScreenOpensTheScreensPage)
+{
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* aide = Tuile(ecran->CmdMetro, 575);
+        ASSERT_NE(aide, nullptr);
+        const auto pageF1 = [&] {
+            ecran->activateWindow();
+            QTest::keyClick(ecran->Pic1, Qt::Key_F1);
+            FenetreAide* f1 = FenetreAide::Ouverte();
+            if (!f1 || !f1->isVisible()) return QString();
+            const QString page = QFileInfo(f1->Navigateur()->source().toLocalFile()).fileName();
+            f1->close();
+            return page;
+        };
+        const auto page = [](int32_t sujet) {
+            return AIDEWIN::Sujets().PageOuDefaut(AIDEWIN::SujetDemande(sujet, false), false) + QStringLiteral(".htm");
+        };
+        EXPECT_EQ(pageF1().toStdString(), page(CommandeCourante).toStdString());
+        Cliquer(aide);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<FrmShowPopUp*>(w); p && p->isVisible()) p->close();
+        ASSERT_NE(page(83), page(575));
+        EXPECT_EQ(pageF1().toStdString(), page(83).toStdString());
+    });
+}
+
+// A drag on the background of the function screen, with the left or the middle button, moves the
+// columns sideways by twice the drag; the left edge of the background goes no further right than
+// 2600 twips, and a long drag to the left stops once the last column of tiles stands at the
+// window's left edge.
+TEST_F(PanneauxUtilisateur, ADragOnTheBackgroundScrollsTheColumnsWithinTheirLimits)
+{
+    Executer([&](FrmPelwick&) {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        ASSERT_NE(ecran, nullptr);
+        BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
+        ASSERT_NE(natal, nullptr);
+        const auto glisser = [&](int dx, Qt::MouseButton bouton) {
+            const QPoint depart = ecran->Pic1->mapToGlobal(QPoint(ecran->Pic1->width() / 2, 2));
+            const QPoint fin = depart + QPoint(dx, 0);
+            QMouseEvent appui(QEvent::MouseButtonPress, QPointF(ecran->Pic1->mapFromGlobal(depart)), QPointF(depart),
+                              bouton, bouton, Qt::NoModifier);
+            QApplication::sendEvent(ecran->Pic1, &appui);
+            QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(ecran->Pic1->mapFromGlobal(fin)), QPointF(fin),
+                                bouton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(ecran->Pic1, &relache);
+            QApplication::processEvents();
+        };
+        const auto dansFenetre = [&](QWidget* w) { return w->mapTo(ecran, QPoint(0, 0)).x(); };
+        ASSERT_EQ(ecran->Pic1->x(), 0);
+        const int avant = dansFenetre(natal);
+        glisser(-40, Qt::LeftButton);
+        EXPECT_EQ(ecran->Pic1->x(), -80);
+        EXPECT_EQ(dansFenetre(natal), avant - 80) << "the tiles move with the background";
+        glisser(30, Qt::MiddleButton);
+        EXPECT_EQ(ecran->Pic1->x(), -20) << "the middle button";
+        glisser(2000, Qt::LeftButton);
+        EXPECT_EQ(ecran->Pic1->x(), EnPixels(2600));
+        // The tile of the last column in use.
+        BoutonPanneau* derniere = nullptr;
+        for (BoutonPanneau* b : ecran->CmdMetro)
+            if (b->isVisible() && (!derniere || b->x() > derniere->x())) derniere = b;
+        ASSERT_NE(derniere, nullptr);
+        ASSERT_GT(derniere->x(), ecran->width() / 2);
+        glisser(-20000, Qt::LeftButton);
+        EXPECT_EQ(dansFenetre(derniere), 0) << "the last column at the window's left edge";
+    });
 }
 
 TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
@@ -501,75 +655,86 @@ TEST_F(PanneauxUtilisateur, ABarShowsOnlyTheButtonsWhollyInsideTheMainWindow)
 // Transits shown side by side on two pictures ("Juxtaposées sur 2 fenêtres", text 2351): the bar's
 // "two levels" button (129) gathers both charts into one wheel of two rings on one picture, and a
 // later redisplay keeps that wheel instead of going back to the two pictures.
+// The chart of the start and the transits are the sky of the moment: the test runs at fixed
+// moments, two of them with a planet's glyph on the vertical through the wheel's centre (its zone's
+// x is 0).
 TEST_F(PanneauxUtilisateur, TheBarsTwoLevelButtonGathersSideBySidePicturesIntoOneWheel)
 {
-    Executer([&](FrmPelwick&) {
-        DechargerEcranFonctions();
-        MontrerThemeNatal();
-        {
-            QTimer ok;
-            QObject::connect(&ok, &QTimer::timeout, [] {
-                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!d || !d->isVisible()) return;
-                if (auto* p = qobject_cast<FrmPostMenu*>(d))
-                    if (auto* b = qobject_cast<QAbstractButton*>(p->Widget(&p->Modele().ChxAff[3]))) b->click();
-                d->accept();
-            });
-            ok.start(20);
-            Commande(74);
-        }
-        FrmCarte* carte = GestionCarte::FenetreCourante();
-        ASSERT_NE(carte, nullptr);
-        ASSERT_EQ(TypeDisposition, 2);
-        carte->resize(900, 650);
-        QApplication::processEvents();
-        ASSERT_TRUE(carte->Pic[1]->isVisible()) << "the transits on their own picture";
-        // A click on the transits' picture makes it the current level, and the palette's indicator
-        // names that chart by its caption line (its house system first).
-        {
-            FrmRevaruNew* palette = PaletteOutils::Fenetre();
-            ASSERT_NE(palette, nullptr);
-            palette->LibIndic->setText(QStringLiteral("->"));
-            HeureDernierClicBouton -= 1.5;
-            const QPointF ici(5, 5);
-            QMouseEvent appui(QEvent::MouseButtonPress, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(carte->Pic[1], &appui);
-            QMouseEvent relache(QEvent::MouseButtonRelease, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
-                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(carte->Pic[1], &relache);
-            EXPECT_EQ(NiveauCourant, 1);
-            EXPECT_TRUE(palette->LibIndic->text().startsWith(Ressources::Texte(1469) + u' '))
-                << qPrintable(palette->LibIndic->text());
-            EXPECT_EQ(palette->LibIndic->toolTip(), palette->LibIndic->text());
-            NiveauCourant = 0;
-        }
-        BoutonPanneau* deux = BoutonBarreCarte(129);
-        ASSERT_NE(deux, nullptr);
-        Visual::ZonesClic = {};
-        Cliquer(deux);
-        QApplication::processEvents();
-        EXPECT_EQ(CommandeBoutonClique, 129);
-        const auto montrer = [&](const char* quand) {
-            SCOPED_TRACE(quand);
-            EXPECT_EQ(TypeDisposition, 1);
-            EXPECT_EQ(NombreImagesFenetre, 1);
-            EXPECT_EQ(NombreAnneaux, 2);
-            EXPECT_TRUE(carte->Pic[0]->isVisible());
-            EXPECT_FALSE(carte->Pic[1]->isVisible());
-            EXPECT_FALSE(carte->Pic[2]->isVisible());
-            EXPECT_GT(carte->Pic[0]->width(), carte->width() * 9 / 10) << "one picture across the window";
-            // Every planet of both rings can be pointed at: the natal ring and the transits' ring.
-            EXPECT_EQ(PlanetesPointables(0), 10) << "the natal ring";
-            EXPECT_EQ(std::max({PlanetesPointables(1), PlanetesPointables(2), PlanetesPointables(3)}), 10)
-                << "the transits' ring";
-        };
-        montrer("after the button");
-        Visual::ZonesClic = {};
-        AS::ExecuterCommandeClavier(127, false);
-        QApplication::processEvents();
-        montrer("after a redisplay");
-    });
+    for (const QDateTime& moment : {QDateTime(QDate(2026, 12, 19), QTime(9, 0), Qt::UTC),
+                                    // Mars of the chart of the start on that vertical.
+                                    QDateTime(QDate(2026, 12, 10), QTime(5, 20), Qt::UTC),
+                                    // Mars of the transits' ring on that vertical.
+                                    QDateTime(QDate(2026, 12, 10), QTime(6, 40), Qt::UTC)}) {
+        SCOPED_TRACE(moment.toString(Qt::ISODate).toStdString());
+        const MomentFixe horloge(moment);
+        Executer([&](FrmPelwick&) {
+            DechargerEcranFonctions();
+            MontrerThemeNatal();
+            {
+                QTimer ok;
+                QObject::connect(&ok, &QTimer::timeout, [] {
+                    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (!d || !d->isVisible()) return;
+                    if (auto* p = qobject_cast<FrmPostMenu*>(d))
+                        if (auto* b = qobject_cast<QAbstractButton*>(p->Widget(&p->Modele().ChxAff[3]))) b->click();
+                    d->accept();
+                });
+                ok.start(20);
+                Commande(74);
+            }
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            ASSERT_EQ(TypeDisposition, 2);
+            carte->resize(900, 650);
+            QApplication::processEvents();
+            ASSERT_TRUE(carte->Pic[1]->isVisible()) << "the transits on their own picture";
+            // A click on the transits' picture makes it the current level, and the palette's indicator
+            // names that chart by its caption line (its house system first).
+            {
+                FrmRevaruNew* palette = PaletteOutils::Fenetre();
+                ASSERT_NE(palette, nullptr);
+                palette->LibIndic->setText(QStringLiteral("->"));
+                HeureDernierClicBouton -= 1.5;
+                const QPointF ici(5, 5);
+                QMouseEvent appui(QEvent::MouseButtonPress, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(carte->Pic[1], &appui);
+                QMouseEvent relache(QEvent::MouseButtonRelease, ici, QPointF(carte->Pic[1]->mapToGlobal(QPoint(5, 5))),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(carte->Pic[1], &relache);
+                EXPECT_EQ(NiveauCourant, 1);
+                EXPECT_TRUE(palette->LibIndic->text().startsWith(Ressources::Texte(1469) + u' '))
+                    << qPrintable(palette->LibIndic->text());
+                EXPECT_EQ(palette->LibIndic->toolTip(), palette->LibIndic->text());
+                NiveauCourant = 0;
+            }
+            BoutonPanneau* deux = BoutonBarreCarte(129);
+            ASSERT_NE(deux, nullptr);
+            Visual::ZonesClic = {};
+            Cliquer(deux);
+            QApplication::processEvents();
+            EXPECT_EQ(CommandeBoutonClique, 129);
+            const auto montrer = [&](const char* quand) {
+                SCOPED_TRACE(quand);
+                EXPECT_EQ(TypeDisposition, 1);
+                EXPECT_EQ(NombreImagesFenetre, 1);
+                EXPECT_EQ(NombreAnneaux, 2);
+                EXPECT_TRUE(carte->Pic[0]->isVisible());
+                EXPECT_FALSE(carte->Pic[1]->isVisible());
+                EXPECT_FALSE(carte->Pic[2]->isVisible());
+                EXPECT_GT(carte->Pic[0]->width(), carte->width() * 9 / 10) << "one picture across the window";
+                // Every planet of both rings can be pointed at: the natal ring and the transits' ring.
+                EXPECT_EQ(PlanetesPointables(0), 10) << "the natal ring";
+                EXPECT_EQ(std::max({PlanetesPointables(1), PlanetesPointables(2), PlanetesPointables(3)}), 10)
+                    << "the transits' ring";
+            };
+            montrer("after the button");
+            Visual::ZonesClic = {};
+            AS::ExecuterCommandeClavier(127, false);
+            QApplication::processEvents();
+            montrer("after a redisplay");
+        });
+    }
 }
 
 // While an interpretation text window is the active window, no chart bar comes up over the chart:
@@ -1281,6 +1446,9 @@ TEST_F(PanneauxUtilisateur, AHoraryTileShowsThePresentMomentBoxUnderItsLine)
 // written smaller when it is wider than its line; no line is written below 8 points.
 TEST_F(PanneauxUtilisateur, TheDataLinesOfTheCompactDialogReadWholeUpToThePlace)
 {
+    // The chart of the start is the moment's, cast at the usual place: a Wednesday ("Mercredi",
+    // the longest name of a day with "Vendredi"), its time with seconds.
+    const MomentFixe horloge(QDateTime(QDate(2027, 9, 22), QTime(13, 33, 33), Qt::UTC));
     bool vu = false;
     QStringList lignes, coupees;
     Executer([&](FrmPelwick&) {

@@ -6,6 +6,7 @@
 #include "core/MenusContextuels.h"
 #include "core/RegKeys.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/Options.h"
 #include "panels/Couleurs.h"
 #include "panels/FaceBouton.h"
 #include "panels/OptionsPanneau.h"
@@ -26,6 +27,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace essai_fenetres_panneaux {
@@ -122,6 +124,8 @@ TEST_F(OptionsPanneauEssai, TheBarsDialogHidesTheClickFrameAndCancelWritesNothin
     EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
 }
 
+// Escape is the Cancel button: nothing written, the dialog counted as cancelled; every closing
+// leaves no options dialog to follow (254).
 TEST_F(OptionsPanneauEssai, TheCloseBoxKeepsTheChoicesAsOkDoesAndEscapeCancels)
 {
     {
@@ -129,9 +133,13 @@ TEST_F(OptionsPanneauEssai, TheCloseBoxKeepsTheChoicesAsOkDoesAndEscapeCancels)
         d.show();
         d.ChxAddMenu[1]->setChecked(true);
         d.ChxClick[0]->setChecked(true);
+        DialogueAnnule = false;
+        CommandeOptions = 265;
         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&d, &echap);
         EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(DialogueAnnule);
+        EXPECT_EQ(CommandeOptions, 254);
         EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Add")).trimmed().isEmpty());
         EXPECT_TRUE(RegKeys::LireOption(QStringLiteral("Metr1Click")).trimmed().isEmpty());
     }
@@ -139,8 +147,11 @@ TEST_F(OptionsPanneauEssai, TheCloseBoxKeepsTheChoicesAsOkDoesAndEscapeCancels)
     d.show();
     d.ChxAddMenu[1]->setChecked(true);
     d.ChxClick[0]->setChecked(true);
+    DialogueAnnule = true;
+    CommandeOptions = 265;
     EXPECT_TRUE(d.close());
     EXPECT_FALSE(DialogueAnnule);
+    EXPECT_EQ(CommandeOptions, 254);
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Add")), QStringLiteral("No"));
     EXPECT_EQ(RegKeys::LireOption(QStringLiteral("Metr1Click")), QStringLiteral("1"));
 }
@@ -292,6 +303,36 @@ TEST(SousClasseur, OnlyTheListedEventsReachTheObjectWhichMayPassThemOn)
     roue();
     EXPECT_EQ(w.roues, 1);
     EXPECT_FALSE(r.info.Accroche());
+}
+
+// A record hooked again on another widget leaves the first one to itself; a widget that goes
+// while hooked takes its filter with it, and the record can still be unhooked and used again.
+TEST(SousClasseur, AHookedRecordMovesToAnotherWidgetAndOutlivesItsWidget)
+{
+    Temoin premier;
+    Roulette r;
+    const auto roue = [](QWidget& w) {
+        QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    mSubClasser::Subclasser(r.info, &r, &premier, {QEvent::Wheel});
+    {
+        auto second = std::make_unique<Temoin>();
+        mSubClasser::Subclasser(r.info, &r, second.get(), {QEvent::Wheel});
+        roue(premier);
+        roue(*second);
+        EXPECT_EQ(premier.roues, 1) << "the first widget unhooked";
+        EXPECT_EQ(second->roues, 0) << "the object took the second widget's wheel";
+        EXPECT_EQ(r.vus, (std::vector<QEvent::Type>{QEvent::Wheel}));
+    }
+    EXPECT_TRUE(r.info.Fenetre.isNull());
+    mSubClasser::ArreterSubclasser(r.info);
+    EXPECT_FALSE(r.info.Accroche());
+    mSubClasser::Subclasser(r.info, &r, &premier, {QEvent::Wheel});
+    roue(premier);
+    EXPECT_EQ(premier.roues, 1);
+    mSubClasser::ArreterSubclasser(r.info);
 }
 
 // The bar's zoom button: in a layout of two or three pictures the chart of the second picture is

@@ -111,6 +111,49 @@ TEST_F(ClavierTest, PWhileCommand337OpensItsHelp)
     EXPECT_TRUE(lances.empty());
 }
 
+// The windows hand on the key codes of the Windows virtual-key table (Microsoft's "Virtual-Key
+// Codes" page: VK_LEFT 0x25, VK_RIGHT 0x27, VK_PRIOR 0x21, VK_DELETE 0x2E, VK_F1 0x70, VK_F2
+// 0x71, VK_F10 0x79, VK_NUMPAD0 0x60, "0" 0x30, "C" 0x43), whatever the window system's own codes;
+// a character whose own code falls among those keys' codes ("%" 0x25, "'" 0x27) is none of them.
+TEST(CodesTouches, TheWindowsKeysGiveTheirVirtualKeyCodes)
+{
+    const struct {
+        int touche;
+        bool pave;
+        int16_t code;
+    } cas[] = {{Qt::Key_Left, false, 0x25},     {Qt::Key_Up, false, 0x26},      {Qt::Key_Right, false, 0x27},
+               {Qt::Key_Down, false, 0x28},     {Qt::Key_PageUp, false, 0x21},  {Qt::Key_Home, false, 0x24},
+               {Qt::Key_Delete, false, 0x2E},   {Qt::Key_F1, false, 0x70},      {Qt::Key_F2, false, 0x71},
+               {Qt::Key_F10, false, 0x79},      {Qt::Key_0, false, 0x30},       {Qt::Key_9, false, 0x39},
+               {Qt::Key_0, true, 0x60},         {Qt::Key_9, true, 0x69},        {Qt::Key_C, false, 0x43},
+               {Qt::Key_Percent, false, 0},     {Qt::Key_Apostrophe, false, 0}, {Qt::Key_Ampersand, false, 0},
+               {Qt::Key_Greater, false, 62}};
+    for (const auto& c : cas) EXPECT_EQ(AS::CodeTouche(c.touche, c.pave), c.code) << std::hex << c.touche;
+}
+
+// F2 alone is the chart data entry (249); Shift with F1 to F10 loads an option set, Ctrl with F1 is
+// not Ctrl with "0" (the next chart).
+TEST_F(ClavierTest, TheFunctionKeysAreNotTheDigits)
+{
+    std::vector<int16_t> tableaux;
+    Clavier::Services.AfficherTableau = [&] { tableaux.push_back(CommandeCourante); };
+    std::vector<int16_t> listes;
+    Clavier::Services.AfficherListe = [&](int16_t genre) { listes.push_back(genre); };
+    QString libelle = QStringLiteral("?");
+    Clavier::Services.DispatcherCommande = [&](const QString& l) { libelle = l; };
+    int16_t k = AS::CodeTouche(Qt::Key_F1, false);
+    AS::ToucheEnfoncee(k, 2);
+    EXPECT_TRUE(tableaux.empty()) << tableaux.front();
+    k = AS::CodeTouche(Qt::Key_F3, false);
+    AS::ToucheEnfoncee(k, 1);
+    EXPECT_EQ(listes, std::vector<int16_t>{36});
+    k = AS::CodeTouche(Qt::Key_F2, false);
+    AS::ToucheEnfoncee(k, 0);
+    EXPECT_EQ(CommandeCourante, 249);
+    EXPECT_EQ(GroupeMenu, 9);
+    EXPECT_TRUE(libelle.isEmpty());
+}
+
 TEST_F(ClavierTest, ModifierKeysBrowseAndStep)
 {
     std::vector<int16_t> tableaux;
