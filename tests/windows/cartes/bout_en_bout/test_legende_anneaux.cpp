@@ -38,6 +38,21 @@ TEST_F(LegendeTroisAnneaux, TheLabelOfTheThreeRingsListsTheMomentOfEachRing)
     EXPECT_FALSE(libelle.contains(QStringLiteral("&&"))) << qPrintable(libelle);
 }
 
+// The window's caption names the technique as the Directions menu does, its "&" between the two
+// kinds of directions kept: it read "Directions 90°  transits Uraniens" with two blanks.
+TEST_F(LegendeTroisAnneaux, TheCaptionOfTheThreeRingsKeepsTheAmpersandOfItsTechnique)
+{
+    DessinerTheme();
+    {
+        Repondeur oui(m_racine.filePath(QStringLiteral("anneaux.pdf")));
+        ASSERT_TRUE(Menu(419));
+    }
+    ASSERT_NE(Fenetre0(), nullptr);
+    // Text 4086 of langlib/texts/FR.txt ("&&" standing for the character), then two blanks and the
+    // name of the chart line.
+    EXPECT_EQ(Fenetre0()->windowTitle().toStdString(), "Directions 90° & transits Uraniens  Jean Raroza");
+}
+
 }  // namespace
 
 }  // namespace essai_legende_anneaux
