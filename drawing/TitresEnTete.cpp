@@ -327,9 +327,9 @@ void AfficherTitreCarte(int16_t commande)
     if (CommandePrecedente == 296 || CommandePrecedente == 303) CommandeCarte = CommandePrecedente;
     bool date = true;
     QString titre = GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, date, false);
-    // A three-ring window's third chart joins the title, except for a table of the natal chart alone.
+    // A three-ring window's third chart joins the title, except for a table that does not read it.
     const bool troisiemeAnneau = (TypeDisposition == 5 || TypeDisposition == 8) &&
-                                 !AS::DansClasseCommande("titre-natal-seul-sur-niveaux", commande);
+                                 !AS::DansClasseCommande("titre-sans-troisieme-anneau", commande);
     if (troisiemeAnneau) {
         CommandeCarte = CommandesNiveaux[3];
         bool d3 = true;

@@ -249,6 +249,24 @@ TEST_F(EnTeteTableauNatal, TheNatalTablesOverThreeRingsShowTheNatalLineOnly)
         FenetresTableau::FermerTout();
         QApplication::processEvents();
     }
+    // The seven periods, which run from the solar return and name it, and the traditional astrology
+    // table: neither names the transits of the third ring.
+    for (const int commande : {304, 364}) {
+        SCOPED_TRACE(commande);
+        {
+            Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
+            ASSERT_TRUE(Menu(commande));
+        }
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr) << "no table window";
+        const QString lignes = EnTeteTableaux::Lignes().join(u'|');
+        EXPECT_TRUE(lignes.startsWith(natal)) << qPrintable(lignes);
+        EXPECT_FALSE(lignes.contains(transits)) << qPrintable(lignes);
+        EXPECT_FALSE(f->Modele().grille().enTete.titre.contains(transits))
+            << qPrintable(f->Modele().grille().enTete.titre);
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
 }
 
 // The karmic data table and the list of interpretation files, from the Interpretation menu over the
