@@ -322,7 +322,7 @@ void DessinerSymbole(int16_t code, float x, float y, float taille, float rayon, 
                     p = 47;
                 item = ServicesDuDessin.RemapIndexPoint ? ServicesDuDessin.RemapIndexPoint(p) : p;
             }
-            if (item != -1 || signe) chemin = GetFichierSymbole(style == 2, signe ? int16_t(code) : item);
+            if (item != -1 || signe) chemin = GetFichierSymbole(style == 2, item);
         }
         if (!chemin.isEmpty() && QFileInfo::exists(chemin) && DessinerImage(chemin, signe, code, x, y, taille)) {
             if (tailleUtilisee) *tailleUtilisee = taille;

@@ -327,7 +327,10 @@ void AfficherTitreCarte(int16_t commande)
     if (CommandePrecedente == 296 || CommandePrecedente == 303) CommandeCarte = CommandePrecedente;
     bool date = true;
     QString titre = GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, date, false);
-    if (TypeDisposition == 5 || TypeDisposition == 8) {
+    // A three-ring window's third chart joins the title, except for a table that does not read it.
+    const bool troisiemeAnneau = (TypeDisposition == 5 || TypeDisposition == 8) &&
+                                 !AS::DansClasseCommande("titre-sans-troisieme-anneau", commande);
+    if (troisiemeAnneau) {
         CommandeCarte = CommandesNiveaux[3];
         bool d3 = true;
         titre += QStringLiteral(" & ") + GetDescriptionTechnique(SlotCourant, CommandeCarte, 0, d3, false);
@@ -383,7 +386,7 @@ void AfficherTitreCarte(int16_t commande)
         (genre == 0 && CommandeCarte == 78 && cc != 382) || genre == -3 || genre == -5 || genre == -7 ||
         (genre == 1 && NombreAnneaux == 1 && SlotsAspects[0] != n && n != 2))
         lignes[2].clear();
-    lignes[3] = (TypeDisposition == 5 || TypeDisposition == 8) ? GetLigneDateTitre(3, 1, 2, 0) : QString();
+    lignes[3] = troisiemeAnneau ? GetLigneDateTitre(3, 1, 2, 0) : QString();
     bool sans3 = false;
     if (genre == 1) {
         if (CommandeTableau == 295)

@@ -47,10 +47,12 @@ QString RTrim(QString t)
     return t;
 }
 
-// Puts slot 3's own data back after a data line showed the saved data.
+// Slot 3's kept record stands in for its data while a line is written; a record never kept (no
+// date) leaves slot 3's own data: the date line of a three-ring window read the first day of the count
+// (24.Nov.-4713) for it.
 class GardeSlot3 {
 public:
-    explicit GardeSlot3(bool actif) : m_actif(actif)
+    explicit GardeSlot3(bool actif) : m_actif(actif && DonneesSauveesSlot3.JourJulien != kSansDate)
     {
         if (!m_actif) return;
         m_propre = S0A::GetDonneesCarte(3);

@@ -256,6 +256,10 @@ QString GetDescriptionTechnique(int16_t slot, int16_t commande, int16_t variante
         else if (CentreSlot[slot] == 3 && CommandeCarte != 313) description = T(1368);
     }
     if (slot == 2 && EtatOptionRecherche(CommandeCarte)) description += u' ' + T(3548);
+    // The menu text's "&&" already reads as one "&", the character itself between two words: it is
+    // doubled again, so that the cleaning of an accelerator leaves it.
+    const qsizetype et = description.indexOf(u'&');
+    if (et > 0 && description.mid(et - 1, 3) == QLatin1String(" & ")) description.insert(et, u'&');
     return Ressources::NettoyerLibelle(description);
 }
 

@@ -198,9 +198,12 @@ bool Parmi(int16_t x, std::initializer_list<int> liste) {
 void MontrerTitres(FrmCarte* f)
 {
     if (!TitresFenetreCarte.legende.isEmpty()) f->setWindowTitle(TitresFenetreCarte.legende);
-    for (size_t i = 0; i < 3; ++i)
-        if (f->LabelData[i]->text() != TitresFenetreCarte.libelles[i])
-            f->LabelData[i]->setText(TitresFenetreCarte.libelles[i]);
+    // A label shows the "&&" that joins the levels' date lines as one "&", as a caption does.
+    for (size_t i = 0; i < 3; ++i) {
+        const QString texte =
+            QString(TitresFenetreCarte.libelles[i]).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        if (f->LabelData[i]->text() != texte) f->LabelData[i]->setText(texte);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "options/GestionOptionsNoms.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
@@ -191,6 +192,29 @@ TEST_F(Glyphes, JpegPictureOfAConfigurablePointIsDrawn)
     StyleSymbolesPoints = 3;
     GR1::DessinerSymbole(30, 0, 0, 1, 24, 0);
     EXPECT_EQ(DeGenre(*ecran, G::Image).size(), 1);
+}
+
+// A sign's picture follows the southern inversion of the signs: where the chart asks for it, Aries
+// is drawn with the picture of Libra, the sign opposite, as its font glyph is. The picture of the
+// sign itself was drawn.
+TEST_F(Glyphes, ASignsPictureFollowsTheSouthernInversionOfTheSigns)
+{
+    const auto inversion = ServicesDuDessin.InverserSigneHemisphere;
+    // The inversion of a southern chart: each sign (0 Aries .. 11 Pisces) becomes its opposite.
+    ServicesDuDessin.InverserSigneHemisphere = [](int16_t n) { return int16_t((n + 6) % 12); };
+    const QString belier = QFileInfo(GR1::GetFichierSymbole(true, -12)).fileName();
+    const QString balance = QFileInfo(GR1::GetFichierSymbole(true, -6)).fileName();
+    const DossierSymbolesEssai dossier(belier, "BMP");
+    ASSERT_TRUE(dossier.Pret());
+    QImage bleue(16, 16, QImage::Format_RGB32);
+    bleue.fill(Qt::blue);
+    ASSERT_TRUE(bleue.save(DossierDocuments + QStringLiteral("Velmor_Symbols/") + balance, "BMP"));
+    StyleSymbolesSignes = 2;
+    GR1::DessinerSymbole(-12, 0, 0, 1, 24, 0);
+    ServicesDuDessin.InverserSigneHemisphere = inversion;
+    const QList<PrimitiveDessin> images = DeGenre(*ecran, G::Image);
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images.front().image.pixelColor(8, 8), QColor(Qt::blue)) << "the picture of Aries itself";
 }
 
 TEST_F(Glyphes, ZodiacSignWhoseColourModeIsTwoIsDrawnWhite)

@@ -217,6 +217,58 @@ TEST_F(EnTeteTableauNatal, ThePeriodTablesOverTransitsShowTheNatalLineOnly)
     }
 }
 
+// The tables of the natal chart alone keep the levels of the chart window they are opened over. Over
+// the three rings of the 90° directions and the Uranian transits (Directions menu), their heading
+// read the transits' title and moment as a second line ("Thème de Transits : ..." under the natal
+// line, "Transits Chart : ..." in English) and their title, which a printed page carries, read
+// " & Thème de Transits : ".
+TEST_F(EnTeteTableauNatal, TheNatalTablesOverThreeRingsShowTheNatalLineOnly)
+{
+    DessinerTheme();
+    {
+        Reponse oui(true, m_racine.filePath(QStringLiteral("anneaux.pdf")));
+        ASSERT_TRUE(Menu(419));
+    }
+    ASSERT_NE(Fenetre0(), nullptr);
+    // The birth data of the chart line and the transits' title, as langlib/texts/FR.txt words them.
+    const QString natal =
+        QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
+    const QString transits = QStringLiteral("Thème de Transits");
+    // The Indian astrology table, the dasas, the Firdaria, the Ashtakavargas, the chronocrators.
+    for (const int commande : {90, 122, 369, 429, 574}) {
+        SCOPED_TRACE(commande);
+        {
+            Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
+            ASSERT_TRUE(Menu(commande));
+        }
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr) << "no table window";
+        EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), natal.toStdString());
+        EXPECT_FALSE(f->Modele().grille().enTete.titre.contains(transits))
+            << qPrintable(f->Modele().grille().enTete.titre);
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
+    // The seven periods, which run from the solar return and name it, and the traditional astrology
+    // table: neither names the transits of the third ring.
+    for (const int commande : {304, 364}) {
+        SCOPED_TRACE(commande);
+        {
+            Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
+            ASSERT_TRUE(Menu(commande));
+        }
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr) << "no table window";
+        const QString lignes = EnTeteTableaux::Lignes().join(u'|');
+        EXPECT_TRUE(lignes.startsWith(natal)) << qPrintable(lignes);
+        EXPECT_FALSE(lignes.contains(transits)) << qPrintable(lignes);
+        EXPECT_FALSE(f->Modele().grille().enTete.titre.contains(transits))
+            << qPrintable(f->Modele().grille().enTete.titre);
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
+}
+
 // The karmic data table and the list of interpretation files, from the Interpretation menu over the
 // natal chart, show a heading line as every table does: the birth data under the natal chart's
 // title, and the hint of the double click that opens a file. Both opened with no heading at all.
@@ -252,3 +304,4 @@ TEST_F(EnTeteTableauNatal, TheKarmicDataAndTheInterpretationFilesHaveTheirHeadin
 }  // namespace
 
 }  // namespace essai_entete_tableaux
+
