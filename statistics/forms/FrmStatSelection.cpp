@@ -32,6 +32,13 @@
 
 using Ressources::Texte;
 
+namespace {
+
+// The join of "Sauf": "and" followed by the negation of the next term.
+const QString kSauf = QStringLiteral("&|");
+
+}  // namespace
+
 std::vector<int16_t> FrmStatSelection::GenresOfferts()
 {
     std::vector<int16_t> r;
@@ -58,6 +65,8 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
     principal->addLayout(gauche);
     CondAstro = new QGroupBox(Texte(2280), this);
     auto* liste = new QVBoxLayout(CondAstro);
+    // The kinds close together, as a list: the 29 of some start modes fit the smallest screen.
+    liste->setSpacing(0);
     m_genres = GenresOfferts();
     const auto legende = [](int16_t k) {
         switch (k) {
@@ -74,8 +83,9 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
             return Texte(1298) + u' ' + Texte(4759) + harmonique + u' ' + Texte(k == 18 ? 1723 : 2069);
         }
         case 20: return Texte(2285);
-        case 21: case 22: case 23: return Texte(2284) + QString::number(k - 20);
-        case 24: return Texte(2284) + QStringLiteral("4 ") + Texte(2195);
+        // The code fields by their number, a blank after the text ("Code 1").
+        case 21: case 22: case 23: return Texte(2284).trimmed() + u' ' + QString::number(k - 20);
+        case 24: return Texte(2284).trimmed() + QStringLiteral(" 4 ") + Texte(2195);
         case 25: return Texte(2283);
         case 26: return Texte(2281);
         case 27: return Texte(1103);
@@ -114,8 +124,9 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
             if (m_chargement) return;
             CadAutCond->hide();
             CondAstro->show();
-            if (q == 1) GENSTT::OperateurConditionStat = QStringLiteral("+");
-            else if (q == 2) GENSTT::OperateurConditionStat = QStringLiteral("&");
+            // "Ou", "Et", and "Sauf": the first condition and not the second (the negation of the
+            // query language stands before the second condition's term).
+            GENSTT::OperateurConditionStat = q == 1 ? QStringLiteral("+") : q == 2 ? QStringLiteral("&") : kSauf;
         });
     }
     CadAutCond->hide();
@@ -275,9 +286,11 @@ void FrmStatSelection::Fermer(bool annule)
         return;
     }
     const QString& op = GENSTT::OperateurConditionStat;
-    if (op == QLatin1String("+") || op == QLatin1String("&")) {
+    if (op == QLatin1String("+") || op == QLatin1String("&") || op == kSauf) {
+        // The exception reads as its word, the other joins as their operators.
+        const QString lien = op == kSauf ? Texte(2279) : op;
         GENSTT::LibelleConditionStat =
-            GENSTT::LibelleConditionStatPrecedent + u' ' + op + u' ' + GENSTT::LibelleConditionStat;
+            GENSTT::LibelleConditionStatPrecedent + u' ' + lien + u' ' + GENSTT::LibelleConditionStat;
         GENSTT::ConditionStat = GENSTT::ConditionStatPrecedente + op + GENSTT::ConditionStat;
     }
 }
