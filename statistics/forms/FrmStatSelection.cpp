@@ -210,7 +210,8 @@ void FrmStatSelection::Cliquer(size_t i)
 
 void FrmStatSelection::accept()
 {
-    if (CondAstro->isVisible() && CB[0]->isChecked() && (OptInt2[278] < 20 || OptInt2[278] > 25)) {
+    // "Votre choix..." is no condition, whatever kind an earlier run left in the options.
+    if (CondAstro->isVisible() && CB[0]->isChecked()) {
         Messages::Afficher(Texte(1544), windowTitle());
         return;
     }

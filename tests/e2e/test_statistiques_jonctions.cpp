@@ -252,6 +252,51 @@ TEST_P(JonctionsStatistiques, TheConditionEditorReadsInTheProgramsLanguage)
     });
 }
 
+namespace {
+
+class DialogueSelectionStatistiques : public ProgrammeEssai {};
+
+}  // namespace
+
+// OK on "Votre choix..." asks for a condition, even when an earlier run left an entry criterion as
+// the kind of the options: the dialog stays open, and nothing is selected.
+TEST_F(DialogueSelectionStatistiques, OkOnYourChoiceAsksForAConditionWhateverKindWasLeft)
+{
+    Executer([&](FrmPelwick&) {
+        OptInt2[278] = 21;
+        bool ouvert = false;
+        qsizetype messages = 0;
+        int fichiers = 0;
+        {
+            Veilleur* vu = nullptr;
+            Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmStatSelection*>(w);
+                                    f->CmdOP[0]->click();
+                                    ouvert = f->isVisible();
+                                    messages = vu->vus.size();
+                                    f->CmdOP[1]->click();
+                                }}});
+            vu = &veilleur;
+            AS::InstallerPresentateur([&fichiers](const AS::DemandeDialogue&) {
+                ++fichiers;
+                return QStringList{};
+            });
+            Commande(245);
+            AS::InstallerPresentateur(nullptr);
+            // The message box, titled with the dialog's caption (langlib/texts/FR.txt, 2276 and 1544).
+            ASSERT_EQ(veilleur.vus.size(), 1);
+            EXPECT_TRUE(veilleur.vus[0].contains(QStringLiteral("S\u00e9lection de th\u00e8mes pour les Statistiques")))
+                << qPrintable(veilleur.vus[0]);
+            EXPECT_TRUE(veilleur.vus[0].endsWith(QStringLiteral(": Choisir une condition.")))
+                << qPrintable(veilleur.vus[0]);
+        }
+        EXPECT_TRUE(ouvert);
+        EXPECT_EQ(messages, 1);
+        EXPECT_EQ(fichiers, 0);
+        EXPECT_EQ(OptInt2[278], 21);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                          ::testing::Values(Langue{"FR", "Plan\u00e8te en Signe",
                                                   {" Soleil (Natal) en B\u00e9lier Sauf  Lune (Natal) en Sagittaire :",
