@@ -223,13 +223,19 @@ void FrmStatSelection::accept()
         return;
     }
     QString condition;
+    // A quote or a colon would end the condition in the query language: the code is refused, and
+    // the user told why.
+    if (CodTxt->text().contains(u'"') || CodTxt->text().contains(u':')) {
+        Messages::Afficher(Texte(8264), windowTitle());
+        return;
+    }
     if (OptInt2[278] == 25) {
         // The questionnaire: a line per chart, in the order of the chart file; its characters from
         // the column on are compared with the code. The column and the code's length are written
         // on two digits: a column of 1 to 99 and a code of 1 to 99 characters.
         const double colonne = Vb::Val(AdrTxt->text());
         if (CodTxt->text().isEmpty() || CodTxt->text().size() > 99 || colonne < 1 || colonne > 99) {
-            Messages::Afficher(Texte(1544), windowTitle());
+            Messages::Afficher(Texte(8265), windowTitle());
             return;
         }
         NomFichierCourant = Fichiers[12];
@@ -248,7 +254,7 @@ void FrmStatSelection::accept()
         DialogueAnnule = false;
         const QString deux = Vb::Format(static_cast<double>(Vb::CInt(colonne)), QStringLiteral("00"));
         if (!GENSTT::CritereSaisie(25, CodTxt->text(), deux, chemin, condition)) {
-            Messages::Afficher(Texte(1544), windowTitle());
+            Messages::Afficher(Texte(8266), windowTitle());
             return;
         }
         GENSTT::LibelleConditionStat = Texte(2302) + u' ' + deux + QStringLiteral(" : ") + CodTxt->text();

@@ -2,7 +2,7 @@
 // in Aries in the condition editor, "Ok, autre condition", the join ("Sauf", "Ou" or "Et"), the
 // Moon in Sagittarius, "Ok, Fin"; the selection then runs over a chart file of twelve public births
 // and its window describes the condition in the program's language. The editor's own captions in
-// that language too.
+// that language too, the entry criteria refused with their reasons, and OK on "Votre choix...".
 //
 // Independent values: the births of tests/e2e/CartesStatistiquesEssai.h (NaissancesPubliques) and
 // the longitudes of their Suns and Moons from astronomy-engine 2.1.19
@@ -52,6 +52,10 @@ struct Langue {
     std::array<const char*, 3> repartition;
     // The entry criteria of the selection dialog: the sex and the three code fields.
     std::array<const char*, 4> criteres;
+    // The associated questionnaire's kind; the messages of a code holding a quote, of a
+    // questionnaire without its column.
+    const char* questionnaire;
+    std::array<const char*, 2> refus;
 };
 
 using JonctionsStatistiques = ProgrammeEnLangue<Langue>;
@@ -297,6 +301,39 @@ TEST_F(DialogueSelectionStatistiques, OkOnYourChoiceAsksForAConditionWhateverKin
     });
 }
 
+// An entry criterion the query language cannot hold is refused with its reason, in the program's
+// language: a code with a quote, a questionnaire without its column. The dialog stays open.
+TEST_P(JonctionsStatistiques, AnEntryCriterionItCannotMakeIsRefusedWithItsReason)
+{
+    ExecuterDansLaLangue([](FrmPelwick&) {
+        const Langue& l = GetParam();
+        MontrerThemeNatal();
+        bool ouvert = false;
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmStatSelection*>(w);
+                                const auto genre = [f](const char* legende) {
+                                    for (QRadioButton* b : f->CB)
+                                        if (b->text() == QString::fromUtf8(legende)) b->click();
+                                };
+                                genre(l.criteres[0]);
+                                f->CodTxt->setText(QStringLiteral("M\""));
+                                f->CmdOP[0]->click();
+                                genre(l.questionnaire);
+                                f->CodTxt->setText(QStringLiteral("AB"));
+                                f->AdrTxt->clear();
+                                f->CmdOP[0]->click();
+                                ouvert = f->isVisible();
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(245);
+        EXPECT_TRUE(ouvert);
+        ASSERT_EQ(veilleur.vus.size(), 2) << qPrintable(veilleur.vus.join(u'\n'));
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_TRUE(veilleur.vus[qsizetype(i)].endsWith(QStringLiteral(": ") + QString::fromUtf8(l.refus[i])))
+                << qPrintable(veilleur.vus[qsizetype(i)]);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                          ::testing::Values(Langue{"FR", "Plan\u00e8te en Signe",
                                                   {" Soleil (Natal) en B\u00e9lier Sauf  Lune (Natal) en Sagittaire :",
@@ -311,7 +348,11 @@ INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                                                   {"R\u00e9partition de th\u00e8mes pour les Statistiques",
                                                    "Condition Astrologique", "Plan\u00e8tes en Signe"},
                                                   {"Sexe - Code 0", "Crit\u00e8re de Saisie Code 1",
-                                                   "Crit\u00e8re de Saisie Code 2", "Crit\u00e8re de Saisie Code 3"}},
+                                                   "Crit\u00e8re de Saisie Code 2", "Crit\u00e8re de Saisie Code 3"},
+                                                  "Questionnaire associ\u00e9",
+                                                  {"Le code ne peut contenir ni guillemet (\") ni deux-points (:).",
+                                                   "Questionnaire : tapez un code de 1 \u00e0 99 caract\u00e8res et "
+                                                   "une colonne de 1 \u00e0 99."}},
                                            Langue{"US", "Planet in Sign",
                                                   {" Sun (Natal) in Aries Except  Moon (Natal) in Sagittarius:",
                                                    " Sun (Natal) in Aries +  Moon (Natal) in Sagittarius:",
@@ -325,7 +366,11 @@ INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                                                   {"Distribution of charts for Statistics", "Astrological Condition",
                                                    "Planets in Sign"},
                                                   {"Sex - Code 0", "Code Entry Criterion 1", "Code Entry Criterion 2",
-                                                   "Code Entry Criterion 3"}}),
+                                                   "Code Entry Criterion 3"},
+                                                  "Associated questionnaire",
+                                                  {"The code may contain neither a quote (\") nor a colon (:).",
+                                                   "Questionnaire: type a code of 1 to 99 characters and a column "
+                                                   "from 1 to 99."}}),
                          [](const ::testing::TestParamInfo<Langue>& i) { return std::string(i.param.code); });
 
 }  // namespace essai_statistiques_jonctions
