@@ -4,6 +4,8 @@
 #include "tables/ImpressionTexteRiche.h"
 
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -284,6 +286,54 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     EXPECT_EQ(r.numero, 150);
     ASSERT_EQ(r.pages.size(), 150);
     EXPECT_TRUE(r.pages[149].contains(QStringLiteral("Page de texte 150")));
+}
+
+// A "<$" picture that cannot be read: left out of the printed text, or, under start code 123 (the
+// trace mode), the printing stopped with the message that says where (the reason is Qt's image
+// reader's) and the result 0, DialogueAnnule left as it was.
+TEST(ImpressionTexteRiche, UnderTheTraceStartCodeAnUnreadablePictureStopsThePrintingAndSaysWhere)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const int32_t codeAvant = CodeDemarrage;
+    const bool annuleAvant = DialogueAnnule;
+    struct Cas {
+        int32_t code;
+        int numero;
+        QStringList messages;
+    };
+    const Cas cas[] = {{0, 1, {}}, {123, 0, {QStringLiteral("PrintRTF G: Absente.bmp: File not found")}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("texte.pdf"));
+        CodeDemarrage = c.code;
+        DialogueAnnule = false;
+        Messages::Enregistreur messages;
+        int numero = -1;
+        {
+            QPdfWriter pdf(chemin);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(300);
+            QPainter peintre(&pdf);
+            QTextDocument d;
+            d.setPlainText(QStringLiteral("Avant<$Absente.bmp et apres"));
+            Demande demande;
+            demande.titre = QStringLiteral("Etude");
+            demande.dossierProgramme = dossier.path();
+            numero = ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande);
+        }
+        EXPECT_EQ(numero, c.numero);
+        EXPECT_EQ(messages.textes, c.messages);
+        EXPECT_FALSE(DialogueAnnule);
+        if (c.code == 0) {
+            const QStringList pages = PagesPdf(chemin);
+            ASSERT_EQ(pages.size(), 1);
+            EXPECT_TRUE(pages[0].contains(QStringLiteral("Avant et apres"))) << pages[0].toStdString();
+        }
+    }
+    CodeDemarrage = codeAvant;
+    DialogueAnnule = annuleAvant;
 }
 
 // A printer that refuses its second page (the job cancelled at the printer): the printing stops
