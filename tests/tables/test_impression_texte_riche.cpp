@@ -87,6 +87,22 @@ Impression Imprimer(const QString& html, const QString& titre, bool enTeteComple
     return r;
 }
 
+// Prints the plain text `texte` for `demande` into an A4 PDF file at 300 dpi; `apres` draws more on
+// the same document once the text is printed. The printing's result.
+int ImprimerTexteA4(const QString& chemin, const QString& texte, const Demande& demande,
+                    const std::function<void(QPainter&, QPdfWriter&)>& apres = {})
+{
+    QPdfWriter pdf(chemin);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(300);
+    QPainter peintre(&pdf);
+    QTextDocument d;
+    d.setPlainText(texte);
+    const int r = ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande);
+    if (apres) apres(peintre, pdf);
+    return r;
+}
+
 }  // namespace
 
 // The heading with a measure of 100 twips a character between edges 1000 and 11000 on a 12000
@@ -180,22 +196,21 @@ TEST(ImpressionTexteRiche, APrintedHeadingCarriesTheTextsLogoAndTheShortHeadingI
     ASSERT_TRUE(logo.save(dossier.filePath(QStringLiteral("LogoEssai.bmp")), "BMP"));
     const QString chemin = dossier.filePath(QStringLiteral("entete.pdf"));
     {
-        QPdfWriter pdf(chemin);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        QPainter peintre(&pdf);
-        QTextDocument d;
-        d.setPlainText(QStringLiteral("Le texte de la page."));
         Demande demande;
         demande.titre = QStringLiteral("Titre court");
         demande.dossierProgramme = dossier.path();
         demande.logo1 = QStringLiteral("LogoEssai");
-        EXPECT_EQ(ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande), 1);
-        pdf.newPage();
-        const GeometriePage g = Geometrie(pdf, demande.marges);
-        DessinerTexteEnTete(peintre, pdf, g, QStringLiteral("Schema des maisons"));
-        // A line of text at the left margin, lower, for the layout of the page's text.
-        peintre.drawText(g.zoneTexte.topLeft() + QPointF(0, 200), QStringLiteral("Corps"));
+        EXPECT_EQ(ImprimerTexteA4(chemin, QStringLiteral("Le texte de la page."), demande,
+                                  [&demande](QPainter& peintre, QPdfWriter& pdf) {
+                                      pdf.newPage();
+                                      const GeometriePage g = Geometrie(pdf, demande.marges);
+                                      DessinerTexteEnTete(peintre, pdf, g, QStringLiteral("Schema des maisons"));
+                                      // A line of text at the left margin, lower, for the layout of
+                                      // the page's text.
+                                      peintre.drawText(g.zoneTexte.topLeft() + QPointF(0, 200),
+                                                       QStringLiteral("Corps"));
+                                  }),
+                  1);
     }
     const QStringList pages = PagesPdf(chemin);
     ASSERT_EQ(pages.size(), 2);
@@ -310,20 +325,10 @@ TEST(ImpressionTexteRiche, UnderTheTraceStartCodeAnUnreadablePictureStopsThePrin
         CodeDemarrage = c.code;
         DialogueAnnule = false;
         Messages::Enregistreur messages;
-        int numero = -1;
-        {
-            QPdfWriter pdf(chemin);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setResolution(300);
-            QPainter peintre(&pdf);
-            QTextDocument d;
-            d.setPlainText(QStringLiteral("Avant<$Absente.bmp et apres"));
-            Demande demande;
-            demande.titre = QStringLiteral("Etude");
-            demande.dossierProgramme = dossier.path();
-            numero = ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande);
-        }
-        EXPECT_EQ(numero, c.numero);
+        Demande demande;
+        demande.titre = QStringLiteral("Etude");
+        demande.dossierProgramme = dossier.path();
+        EXPECT_EQ(ImprimerTexteA4(chemin, QStringLiteral("Avant<$Absente.bmp et apres"), demande), c.numero);
         EXPECT_EQ(messages.textes, c.messages);
         EXPECT_FALSE(DialogueAnnule);
         if (c.code == 0) {
