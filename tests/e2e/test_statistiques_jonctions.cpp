@@ -24,6 +24,7 @@
 #include "statistics/forms/FrmStatSelection.h"
 #include "statistics/forms/FrmStatThemeSuivant.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -38,8 +39,10 @@ namespace {
 struct Langue {
     const char* code;             // the language switch of the command line
     const char* planeteEnSigne;   // the kind of condition clicked in the selection dialog
-    // The description of each join as the selected charts' window shows it: "Sauf", "Ou", "Et".
+    // The description of each join as the selected charts' window shows it: "Sauf", "Ou", "Et";
+    // the window's count of the charts selected, before the number.
     std::array<const char*, 3> descriptions;
+    const char* selectionnes;
     // The captions of the dialogs: the selection dialog, the editor, the strengths kind, the classes
     // of the strengths frame, the threshold's label, the label of the score command's value.
     const char* selection;
@@ -154,6 +157,8 @@ TEST_P(JonctionsStatistiques, TheJoinOfTwoConditionsSelectsTheChartsItSays)
                       c.choisis.join(u',').toStdString());
             FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
             ASSERT_NE(f, nullptr);
+            if (c.jonction == 0) Photographier(f, QStringLiteral("selectionnes"), l.code);
+            EXPECT_EQ(f->Sel->text().toStdString(), l.selectionnes + std::to_string(c.choisis.size()));
             EXPECT_EQ(f->Theme->text().toStdString(), l.descriptions[c.jonction]);
             f->CmdCan->click();
             QApplication::processEvents();
@@ -239,6 +244,13 @@ TEST_P(JonctionsStatistiques, TheConditionEditorReadsInTheProgramsLanguage)
 
         // The distribution dialog of the statistics menu, cancelled.
         QStringList repartition;
+        {
+            Veilleur verification({{QStringLiteral("FrmStatVerif"), [&](QWidget* w) {
+                                        Photographier(w, QStringLiteral("verification"), l.code);
+                                        static_cast<QDialog*>(w)->reject();
+                                    }}});
+            Commande(266);
+        }
         {
             Veilleur veilleur({{QStringLiteral("FrmStatRepartition"), [&](QWidget* w) {
                                     auto* f = static_cast<FrmStatRepartition*>(w);
@@ -339,6 +351,7 @@ INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                                                   {" Soleil (Natal) en B\u00e9lier Sauf  Lune (Natal) en Sagittaire :",
                                                    " Soleil (Natal) en B\u00e9lier +  Lune (Natal) en Sagittaire :",
                                                    " Soleil (Natal) en B\u00e9lier &  Lune (Natal) en Sagittaire :"},
+                                                  "S\u00e9lectionn\u00e9s : N\u00b0 ",
                                                   "S\u00e9lection de th\u00e8mes pour les Statistiques",
                                                   "S\u00e9lections / Tris",
                                                   "Forces Plan\u00e9taires",
@@ -357,6 +370,7 @@ INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                                                   {" Sun (Natal) in Aries Except  Moon (Natal) in Sagittarius:",
                                                    " Sun (Natal) in Aries +  Moon (Natal) in Sagittarius:",
                                                    " Sun (Natal) in Aries &  Moon (Natal) in Sagittarius:"},
+                                                  "Selected: No. ",
                                                   "Selection of charts for Statistics",
                                                   "Selections / Sorts",
                                                   "Planetary Strengths",
