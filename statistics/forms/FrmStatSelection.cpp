@@ -130,7 +130,10 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
         });
     }
     CadAutCond->hide();
+    // In the place of the conditions, at the top, as tall as its three joins.
+    CadAutCond->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     gauche->addWidget(CadAutCond);
+    gauche->addStretch();
     auto* droite = new QVBoxLayout;
     principal->addLayout(droite);
     const int32_t textes[] = {1076, 1074, 1201};

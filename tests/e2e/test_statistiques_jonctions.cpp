@@ -127,6 +127,11 @@ TEST_P(JonctionsStatistiques, TheJoinOfTwoConditionsSelectsTheChartsItSays)
                                     planeteEnSigne();
                                     // Back from the editor by "Ok, autre condition": the joins shown.
                                     joint = f->CadAutCond->isVisible() && !f->CondAstro->isVisible();
+                                    // The three joins one under the other, at the top of the dialog.
+                                    QApplication::processEvents();
+                                    EXPECT_LE(f->CQ[2]->geometry().bottom() - f->CQ[0]->geometry().top(),
+                                              4 * f->CQ[0]->height());
+                                    EXPECT_LT(f->CadAutCond->geometry().bottom(), f->height() / 2);
                                     if (c.jonction == 0) Photographier(f, QStringLiteral("selection_jonction"), l.code);
                                     f->CQ[c.jonction]->click();
                                     planeteEnSigne();
