@@ -297,10 +297,11 @@ void FrmStatSelection::Fermer(bool annule)
     }
     const QString& op = GENSTT::OperateurConditionStat;
     if (op == QLatin1String("+") || op == QLatin1String("&") || op == kSauf) {
-        // The exception reads as its word, the other joins as their operators.
+        // The exception reads as its word, the other joins as their operators; one blank on each
+        // side of the join (the editor's descriptions begin with a blank).
         const QString lien = op == kSauf ? Texte(2279) : op;
         GENSTT::LibelleConditionStat =
-            GENSTT::LibelleConditionStatPrecedent + u' ' + lien + u' ' + GENSTT::LibelleConditionStat;
+            GENSTT::LibelleConditionStatPrecedent + u' ' + lien + u' ' + GENSTT::LibelleConditionStat.trimmed();
         GENSTT::ConditionStat = GENSTT::ConditionStatPrecedente + op + GENSTT::ConditionStat;
     }
 }
