@@ -6,6 +6,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/MiseEnForme.h"
+#include "core/PostMenuGestion.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "options/JeuxOptions.h"
@@ -260,7 +261,7 @@ void FrmStatSelection::accept()
             Messages::Afficher(Texte(8266), windowTitle());
             return;
         }
-        GENSTT::LibelleConditionStat = Texte(2302) + u' ' + deux + QStringLiteral(" : ") + CodTxt->text();
+        GENSTT::LibelleConditionStat = Texte(2302) + u' ' + deux + SuffixeLibelle + u' ' + CodTxt->text();
         GENSTT::ConditionStat = condition;
         Fermer(false);
         QDialog::accept();

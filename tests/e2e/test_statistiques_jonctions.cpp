@@ -59,6 +59,8 @@ struct Langue {
     // questionnaire without its column.
     const char* questionnaire;
     std::array<const char*, 2> refus;
+    // The description of the questionnaire's code "O" in column 3.
+    const char* codeQuestionnaire;
 };
 
 using JonctionsStatistiques = ProgrammeEnLangue<Langue>;
@@ -351,6 +353,47 @@ TEST_P(JonctionsStatistiques, AnEntryCriterionItCannotMakeIsRefusedWithItsReason
     });
 }
 
+// The associated questionnaire: a line per chart of the births' file, "O" in its third column for
+// the first and the last births; the selection takes Einstein and Van Gogh, and the window reads the
+// condition in the program's language.
+TEST_P(JonctionsStatistiques, TheQuestionnaireSelectionIsDescribedInTheProgramsLanguage)
+{
+    ExecuterDansLaLangue([](FrmPelwick&) {
+        const Langue& l = GetParam();
+        MontrerThemeNatal();
+        const QString cartes = DossierCartes + QStringLiteral("Celebres.gam");
+        const QString questionnaire = DossierCartes + QStringLiteral("Celebres.QR1");
+        {
+            QFile f(cartes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(NaissancesPubliques());
+            QFile q(questionnaire);
+            ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+            for (int n = 0; n < 12; ++n) q.write(QByteArray("ab") + (n == 0 || n == 11 ? "O" : "N") + "cd\r\n");
+        }
+        Veilleur veilleur({{QStringLiteral("FrmStatSelection"), [&l](QWidget* w) {
+                                auto* f = static_cast<FrmStatSelection*>(w);
+                                for (QRadioButton* b : f->CB)
+                                    if (b->text() == QString::fromUtf8(l.questionnaire)) b->click();
+                                f->CodTxt->setText(QStringLiteral("O"));
+                                f->AdrTxt->setText(QStringLiteral("3"));
+                                f->CmdOP[0]->click();
+                            }}});
+        AS::InstallerPresentateur([&](const AS::DemandeDialogue& d) {
+            return QStringList{d.genre == 7 ? questionnaire : cartes};
+        });
+        Commande(245);
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        EXPECT_EQ(Noms(DossierCartes + QStringLiteral("Stat.gam")).join(u',').toStdString(), "Einstein,Van Gogh");
+        FrmStatThemeSuivant* f = FrmStatThemeSuivant::Instance(false);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Theme->text().toStdString(), l.codeQuestionnaire);
+        f->CmdCan->click();
+        QApplication::processEvents();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                          ::testing::Values(Langue{"FR", "Plan\u00e8te en Signe",
                                                   {" Soleil (Natal) en B\u00e9lier Sauf Lune (Natal) en Sagittaire :",
@@ -370,7 +413,8 @@ INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                                                   "Questionnaire associ\u00e9",
                                                   {"Le code ne peut contenir ni guillemet (\") ni deux-points (:).",
                                                    "Questionnaire : tapez un code de 1 \u00e0 99 caract\u00e8res et "
-                                                   "une colonne de 1 \u00e0 99."}},
+                                                   "une colonne de 1 \u00e0 99."},
+                                                  "Questionnaire colonne 03 : O :"},
                                            Langue{"US", "Planet in Sign",
                                                   {" Sun (Natal) in Aries Except Moon (Natal) in Sagittarius:",
                                                    " Sun (Natal) in Aries + Moon (Natal) in Sagittarius:",
@@ -389,7 +433,8 @@ INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, JonctionsStatistiques,
                                                   "Associated questionnaire",
                                                   {"The code may contain neither a quote (\") nor a colon (:).",
                                                    "Questionnaire: type a code of 1 to 99 characters and a column "
-                                                   "from 1 to 99."}}),
+                                                   "from 1 to 99."},
+                                                  "Questionnaire column 03: O:"}),
                          [](const ::testing::TestParamInfo<Langue>& i) { return std::string(i.param.code); });
 
 }  // namespace essai_statistiques_jonctions
