@@ -140,11 +140,11 @@ ModeleEditeur PreparerEditeur()
         }
         case u'F': {
             f.legende = Texte(1681);
-            f.options.push_back({0, QStringLiteral("en % du total"), true});
+            f.options.push_back({0, Texte(8261), true});
             f.options.push_back({1, Texte(1713) + QStringLiteral(" 1"), true});
             f.options.push_back({2, Texte(1713) + QStringLiteral(" 1->2"), true});
             f.options.push_back({3, Texte(1713) + QStringLiteral(" 1->3"), true});
-            if (CodeDemarrage == 92) f.options.push_back({4, QStringLiteral("Points (de 1 \u00E0 999)"), true});
+            if (CodeDemarrage == 92) f.options.push_back({4, Texte(8262), true});
             f.initial = Initiale(269, f.options.size(), -1);
             m.seuil = true;
             break;

@@ -1,11 +1,14 @@
 #include "tables/ImpressionTexteRiche.h"
 
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QUrl>
 #include <QFont>
@@ -64,7 +67,8 @@ void CopierImages(const QTextDocument& source, QTextDocument& morceau)
 
 }  // namespace
 
-void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande)
+void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande,
+                  QStringList* illisibles)
 {
     const QString tag = QStringLiteral("<$");
     // Image sizes of a document are in pixels of a 96 dpi screen, scaled by the layout to its
@@ -93,9 +97,15 @@ void PlacerImages(QTextDocument& document, double largeur, bool paysage, const D
         double echelle = temporaire ? 0.1 : nom.startsWith(QLatin1String("OvnEntete")) ? 0.4 : 0.2;
         if (!temporaire && paysage) echelle *= 0.7;
         const QString dossier = temporaire ? demande.dossierTemp : demande.dossierProgramme;
-        if (dossier.isEmpty() || nom.contains(u'/') || nom.contains(u'\\')) continue;
-        const QImage image(QDir(dossier).filePath(nom));
-        if (image.isNull() || image.width() <= 0) continue;
+        // A name that would leave its folder is no picture of it.
+        QImageReader lecteur(dossier.isEmpty() || nom.contains(u'/') || nom.contains(u'\\')
+                                 ? QString()
+                                 : QDir(dossier).filePath(nom));
+        const QImage image = lecteur.read();
+        if (image.isNull() || image.width() <= 0) {
+            if (illisibles) illisibles->append(nom + QStringLiteral(": ") + lecteur.errorString());
+            continue;
+        }
         const double l = largeur * echelle;
         const double h = l * image.height() / image.width();
         const QUrl url(QStringLiteral("image-page-%1").arg(++numero));
@@ -324,7 +334,14 @@ int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocu
         // The empty runs around tags print nothing; an empty document prints one page.
         if (morceau.isEmpty() && morceaux.size() > 1) continue;
         morceau.documentLayout()->setPaintDevice(&peripherique);
-        PlacerImages(morceau, zoneTexte.width(), mise.orientation() == QPageLayout::Landscape, demande);
+        // The trace mode of start code 123 stops at a picture that cannot be read and says where.
+        QStringList illisibles;
+        PlacerImages(morceau, zoneTexte.width(), mise.orientation() == QPageLayout::Landscape, demande,
+                     CodeDemarrage == 123 ? &illisibles : nullptr);
+        if (!illisibles.isEmpty()) {
+            Messages::Afficher(QStringLiteral("PrintRTF G: ") + illisibles.front());
+            return 0;
+        }
         morceau.setPageSize(zoneTexte.size());
         const int pages = std::max(1, morceau.pageCount());
         for (int p = 0; p < pages; ++p) {

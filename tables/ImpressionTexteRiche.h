@@ -24,6 +24,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -115,13 +116,17 @@ struct Demande {
 };
 
 // Replaces the "<$" tags of a document by their pictures in blocks of their own, for a printable
-// width of `largeur` in the layout's units (device pixels of the layout's paint device).
-void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande);
+// width of `largeur` in the layout's units (device pixels of the layout's paint device). A picture
+// that cannot be read is left out; `illisibles`, when given, gets its name and the reader's reason.
+void PlacerImages(QTextDocument& document, double largeur, bool paysage, const Demande& demande,
+                  QStringList* illisibles = nullptr);
 
 // Prints the document on the device (its painter opened by the caller on the same device);
 // returns the page counter after the last page. A painter that is not active, a page the device
 // refuses (the job cancelled at the printer, a printer failing) or a stop asked (`continuer`)
-// stops the printing: DialogueAnnule is set and the result is 0.
+// stops the printing: DialogueAnnule is set and the result is 0. Under start code 123 (a trace
+// mode) a picture that cannot be read stops it too, with a message "PrintRTF G: " followed by the
+// picture's name and the reason, and the result 0.
 int Imprimer(QPainter& peintre, QPagedPaintDevice& peripherique, const QTextDocument& document, const Demande& demande);
 
 }  // namespace ImpressionTexteRiche

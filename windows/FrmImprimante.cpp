@@ -233,7 +233,7 @@ FrmImprimante::FrmImprimante(OptionsImprimante::Imprimantes& imprimantes, Option
     lDim->addWidget(EtiDim);
     lDim->addWidget(TxtDim);
     lTaille->addLayout(lDim);
-    LibDialSize = new QLabel(QStringLiteral("(") + Ressources::Texte(4206) + QStringLiteral(" :)"), CadIPFixedSized);
+    LibDialSize = new QLabel(u'(' + Cadre(4206) + u')', CadIPFixedSized);
     lTaille->addWidget(LibDialSize);
     for (int i = 1; i < 5; ++i) {
         ChxIPFixedSized[size_t(i)] = new QRadioButton(modele.tailles[size_t(i)].legende, CadIPFixedSized);

@@ -2,6 +2,7 @@
 
 #include "charts/forms/AideBouton.h"
 #include "core/Commandes.h"
+#include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
 #include "options/Options.h"
 #include "statistics/EtatStatistiques.h"
@@ -63,6 +64,8 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
         }
         k.boite = new QGroupBox(c.legende, this);
         auto* grille = new QGridLayout(k.boite);
+        // The options close together, as lists: the longest point list fits the smallest screen.
+        grille->setVerticalSpacing(0);
         auto* groupe = new QButtonGroup(k.boite);
         int derniereRangee = -1;
         for (size_t i = 0; i < c.options.size(); ++i) {
@@ -131,7 +134,7 @@ FrmGenStt::FrmGenStt(QWidget* parent) : QDialog(parent)
         cadre(ChxAppliq, {Texte(2482), Texte(2515), Texte(2043)}, GENSTT::ChoixAppliquantStat);
     }
     if (m_modele.valeur) {
-        auto* libelle = new QLabel(QStringLiteral("Valeur si Vrai : "), this);
+        auto* libelle = new QLabel(Texte(8263) + SuffixeLibelle + u' ', this);
         libelle->setObjectName(QStringLiteral("LibelSiVrai"));
         libelle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ValeurSiVrai = new QLineEdit(QStringLiteral("10"), this);

@@ -6,6 +6,7 @@
 #include "core/Commandes.h"
 #include "core/Dossiers.h"
 #include "core/MiseEnForme.h"
+#include "core/PostMenuGestion.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
 #include "options/JeuxOptions.h"
@@ -31,6 +32,13 @@
 #include <QVBoxLayout>
 
 using Ressources::Texte;
+
+namespace {
+
+// The join of "Sauf": "and" followed by the negation of the next term.
+const QString kSauf = QStringLiteral("&|");
+
+}  // namespace
 
 std::vector<int16_t> FrmStatSelection::GenresOfferts()
 {
@@ -58,6 +66,8 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
     principal->addLayout(gauche);
     CondAstro = new QGroupBox(Texte(2280), this);
     auto* liste = new QVBoxLayout(CondAstro);
+    // The kinds close together, as a list: the 29 of some start modes fit the smallest screen.
+    liste->setSpacing(0);
     m_genres = GenresOfferts();
     const auto legende = [](int16_t k) {
         switch (k) {
@@ -74,8 +84,9 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
             return Texte(1298) + u' ' + Texte(4759) + harmonique + u' ' + Texte(k == 18 ? 1723 : 2069);
         }
         case 20: return Texte(2285);
-        case 21: case 22: case 23: return Texte(2284) + QString::number(k - 20);
-        case 24: return Texte(2284) + QStringLiteral("4 ") + Texte(2195);
+        // The code fields by their number, a blank after the text ("Code 1").
+        case 21: case 22: case 23: return Texte(2284).trimmed() + u' ' + QString::number(k - 20);
+        case 24: return Texte(2284).trimmed() + QStringLiteral(" 4 ") + Texte(2195);
         case 25: return Texte(2283);
         case 26: return Texte(2281);
         case 27: return Texte(1103);
@@ -114,12 +125,16 @@ FrmStatSelection::FrmStatSelection(QWidget* parent) : QDialog(parent)
             if (m_chargement) return;
             CadAutCond->hide();
             CondAstro->show();
-            if (q == 1) GENSTT::OperateurConditionStat = QStringLiteral("+");
-            else if (q == 2) GENSTT::OperateurConditionStat = QStringLiteral("&");
+            // "Ou", "Et", and "Sauf": the first condition and not the second (the negation of the
+            // query language stands before the second condition's term).
+            GENSTT::OperateurConditionStat = q == 1 ? QStringLiteral("+") : q == 2 ? QStringLiteral("&") : kSauf;
         });
     }
     CadAutCond->hide();
+    // In the place of the conditions, at the top, as tall as its three joins.
+    CadAutCond->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     gauche->addWidget(CadAutCond);
+    gauche->addStretch();
     auto* droite = new QVBoxLayout;
     principal->addLayout(droite);
     const int32_t textes[] = {1076, 1074, 1201};
@@ -199,7 +214,8 @@ void FrmStatSelection::Cliquer(size_t i)
 
 void FrmStatSelection::accept()
 {
-    if (CondAstro->isVisible() && CB[0]->isChecked() && (OptInt2[278] < 20 || OptInt2[278] > 25)) {
+    // "Votre choix..." is no condition, whatever kind an earlier run left in the options.
+    if (CondAstro->isVisible() && CB[0]->isChecked()) {
         Messages::Afficher(Texte(1544), windowTitle());
         return;
     }
@@ -211,13 +227,19 @@ void FrmStatSelection::accept()
         return;
     }
     QString condition;
+    // A quote or a colon would end the condition in the query language: the code is refused, and
+    // the user told why.
+    if (CodTxt->text().contains(u'"') || CodTxt->text().contains(u':')) {
+        Messages::Afficher(Texte(8264), windowTitle());
+        return;
+    }
     if (OptInt2[278] == 25) {
         // The questionnaire: a line per chart, in the order of the chart file; its characters from
         // the column on are compared with the code. The column and the code's length are written
         // on two digits: a column of 1 to 99 and a code of 1 to 99 characters.
         const double colonne = Vb::Val(AdrTxt->text());
         if (CodTxt->text().isEmpty() || CodTxt->text().size() > 99 || colonne < 1 || colonne > 99) {
-            Messages::Afficher(Texte(1544), windowTitle());
+            Messages::Afficher(Texte(8265), windowTitle());
             return;
         }
         NomFichierCourant = Fichiers[12];
@@ -236,10 +258,10 @@ void FrmStatSelection::accept()
         DialogueAnnule = false;
         const QString deux = Vb::Format(static_cast<double>(Vb::CInt(colonne)), QStringLiteral("00"));
         if (!GENSTT::CritereSaisie(25, CodTxt->text(), deux, chemin, condition)) {
-            Messages::Afficher(Texte(1544), windowTitle());
+            Messages::Afficher(Texte(8266), windowTitle());
             return;
         }
-        GENSTT::LibelleConditionStat = Texte(2302) + u' ' + deux + QStringLiteral(" : ") + CodTxt->text();
+        GENSTT::LibelleConditionStat = Texte(2302) + u' ' + deux + SuffixeLibelle + u' ' + CodTxt->text();
         GENSTT::ConditionStat = condition;
         Fermer(false);
         QDialog::accept();
@@ -275,9 +297,12 @@ void FrmStatSelection::Fermer(bool annule)
         return;
     }
     const QString& op = GENSTT::OperateurConditionStat;
-    if (op == QLatin1String("+") || op == QLatin1String("&")) {
+    if (op == QLatin1String("+") || op == QLatin1String("&") || op == kSauf) {
+        // The exception reads as its word, the other joins as their operators; one blank on each
+        // side of the join (the editor's descriptions begin with a blank).
+        const QString lien = op == kSauf ? Texte(2279) : op;
         GENSTT::LibelleConditionStat =
-            GENSTT::LibelleConditionStatPrecedent + u' ' + op + u' ' + GENSTT::LibelleConditionStat;
+            GENSTT::LibelleConditionStatPrecedent + u' ' + lien + u' ' + GENSTT::LibelleConditionStat.trimmed();
         GENSTT::ConditionStat = GENSTT::ConditionStatPrecedente + op + GENSTT::ConditionStat;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The selection dialog of the statistics: the kinds of condition (one option button each), the join
-// of a second condition ("Sauf", "Ou", "Et"), and the code (and column) of an entry criterion.
+// of a second condition ("Sauf": the first and not the second, "Ou", "Et"), and the code (and
+// column) of an entry criterion.
 // An astrological kind opens the condition editor, which makes the condition; "Ok, autre condition"
 // there keeps it and lets the user join a second one; the entry criteria are written here.
 // Results: ConditionStat, LibelleConditionStat, DialogueAnnule; OptInt2 278 the kind (restored on

@@ -157,7 +157,7 @@ void FrmStatThemeSuivant::MontrerResultat(const QString& source, const GENSTT::R
     Num->setText(examines);
     // The description of the selection moves up to the chart's place; its own line gives the count.
     Theme->setText(Sel->text().isEmpty() ? GENSTT::LibelleConditionStat : Sel->text());
-    Sel->setText(Texte(1809) + QStringLiteral(" : ") + Texte(1429) + u' ' + QString::number(r.selectionnes));
+    Sel->setText(Texte(1809) + SuffixeLibelle + u' ' + Texte(1429) + u' ' + QString::number(r.selectionnes));
     Nbr->clear();
     PositionStatistique = 0;
     CmdCan->show();

@@ -4,6 +4,8 @@
 #include "tables/ImpressionTexteRiche.h"
 
 #include "core/Commandes.h"
+#include "core/LigneCommande.h"
+#include "core/Messages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -82,6 +84,22 @@ Impression Imprimer(const QString& html, const QString& titre, bool enTeteComple
         const QStringList images = QDir(dossier.path()).entryList({QStringLiteral("page*.png")});
         if (!images.isEmpty()) r.premiere = QImage(QDir(dossier.path()).filePath(images.first()));
     }
+    return r;
+}
+
+// Prints the plain text `texte` for `demande` into an A4 PDF file at 300 dpi; `apres` draws more on
+// the same document once the text is printed. The printing's result.
+int ImprimerTexteA4(const QString& chemin, const QString& texte, const Demande& demande,
+                    const std::function<void(QPainter&, QPdfWriter&)>& apres = {})
+{
+    QPdfWriter pdf(chemin);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(300);
+    QPainter peintre(&pdf);
+    QTextDocument d;
+    d.setPlainText(texte);
+    const int r = ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande);
+    if (apres) apres(peintre, pdf);
     return r;
 }
 
@@ -178,22 +196,21 @@ TEST(ImpressionTexteRiche, APrintedHeadingCarriesTheTextsLogoAndTheShortHeadingI
     ASSERT_TRUE(logo.save(dossier.filePath(QStringLiteral("LogoEssai.bmp")), "BMP"));
     const QString chemin = dossier.filePath(QStringLiteral("entete.pdf"));
     {
-        QPdfWriter pdf(chemin);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        QPainter peintre(&pdf);
-        QTextDocument d;
-        d.setPlainText(QStringLiteral("Le texte de la page."));
         Demande demande;
         demande.titre = QStringLiteral("Titre court");
         demande.dossierProgramme = dossier.path();
         demande.logo1 = QStringLiteral("LogoEssai");
-        EXPECT_EQ(ImpressionTexteRiche::Imprimer(peintre, pdf, d, demande), 1);
-        pdf.newPage();
-        const GeometriePage g = Geometrie(pdf, demande.marges);
-        DessinerTexteEnTete(peintre, pdf, g, QStringLiteral("Schema des maisons"));
-        // A line of text at the left margin, lower, for the layout of the page's text.
-        peintre.drawText(g.zoneTexte.topLeft() + QPointF(0, 200), QStringLiteral("Corps"));
+        EXPECT_EQ(ImprimerTexteA4(chemin, QStringLiteral("Le texte de la page."), demande,
+                                  [&demande](QPainter& peintre, QPdfWriter& pdf) {
+                                      pdf.newPage();
+                                      const GeometriePage g = Geometrie(pdf, demande.marges);
+                                      DessinerTexteEnTete(peintre, pdf, g, QStringLiteral("Schema des maisons"));
+                                      // A line of text at the left margin, lower, for the layout of
+                                      // the page's text.
+                                      peintre.drawText(g.zoneTexte.topLeft() + QPointF(0, 200),
+                                                       QStringLiteral("Corps"));
+                                  }),
+                  1);
     }
     const QStringList pages = PagesPdf(chemin);
     ASSERT_EQ(pages.size(), 2);
@@ -284,6 +301,44 @@ TEST(ImpressionTexteRiche, PageTagsChartTagsAndNoPageLimit)
     EXPECT_EQ(r.numero, 150);
     ASSERT_EQ(r.pages.size(), 150);
     EXPECT_TRUE(r.pages[149].contains(QStringLiteral("Page de texte 150")));
+}
+
+// A "<$" picture that cannot be read: left out of the printed text, or, under start code 123 (the
+// trace mode), the printing stopped with the message that says where (the reason is Qt's image
+// reader's) and the result 0, DialogueAnnule left as it was.
+TEST(ImpressionTexteRiche, UnderTheTraceStartCodeAnUnreadablePictureStopsThePrintingAndSaysWhere)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const int32_t codeAvant = CodeDemarrage;
+    const bool annuleAvant = DialogueAnnule;
+    struct Cas {
+        int32_t code;
+        int numero;
+        QStringList messages;
+    };
+    const Cas cas[] = {{0, 1, {}}, {123, 0, {QStringLiteral("PrintRTF G: Absente.bmp: File not found")}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("texte.pdf"));
+        CodeDemarrage = c.code;
+        DialogueAnnule = false;
+        Messages::Enregistreur messages;
+        Demande demande;
+        demande.titre = QStringLiteral("Etude");
+        demande.dossierProgramme = dossier.path();
+        EXPECT_EQ(ImprimerTexteA4(chemin, QStringLiteral("Avant<$Absente.bmp et apres"), demande), c.numero);
+        EXPECT_EQ(messages.textes, c.messages);
+        EXPECT_FALSE(DialogueAnnule);
+        if (c.code == 0) {
+            const QStringList pages = PagesPdf(chemin);
+            ASSERT_EQ(pages.size(), 1);
+            EXPECT_TRUE(pages[0].contains(QStringLiteral("Avant et apres"))) << pages[0].toStdString();
+        }
+    }
+    CodeDemarrage = codeAvant;
+    DialogueAnnule = annuleAvant;
 }
 
 // A printer that refuses its second page (the job cancelled at the printer): the printing stops
