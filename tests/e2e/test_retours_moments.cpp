@@ -32,6 +32,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <string>
+
 namespace essai_retours_moments {
 
 using namespace Metro;
@@ -42,6 +44,7 @@ constexpr char kTorino[] = "Torino*Marco,1975051206.40,7E4113,45N0414,ITALIA,Tor
 constexpr double kSeconde = 1.0 / 86400;
 
 struct Retour {
+    const char* nom;
     int16_t commande;
     int titre;              // the tile's caption (text number)
     double jourSecond;      // the second chart's date, Julian day
@@ -101,7 +104,10 @@ TEST_P(RetoursMoments, TheTileDialogProposesTheReturnAtTheMomentOfAnIndependentC
 }
 
 INSTANTIATE_TEST_SUITE_P(SoleilEtLune, RetoursMoments,
-                         ::testing::Values(Retour{83, 1122, 2461100.5, 2461172.084394, 6, " : 11.Mai.2026 14h 01m"},
-                                           Retour{86, 1127, 2461161.5, 2461177.739015, 10, " : 17.Mai.2026 05h 44m"}));
+                         ::testing::Values(Retour{"Solaire", 83, 1122, 2461100.5, 2461172.084394, 6,
+                                                  " : 11.Mai.2026 14h 01m"},
+                                           Retour{"Lunaire", 86, 1127, 2461161.5, 2461177.739015, 10,
+                                                  " : 17.Mai.2026 05h 44m"}),
+                         [](const ::testing::TestParamInfo<Retour>& i) { return std::string(i.param.nom); });
 
 }  // namespace essai_retours_moments
