@@ -125,6 +125,28 @@ TEST(FigureAiguille, TheShaftAndHeadAlongThePointer)
 // head 0.48 of the width of the two outer rings, at its glyph; the Sun gets none.
 class PointDialRoue : public FixtureRoue {};
 
+// The dial face alone (no level drawn) on a picture of 1000 units, outside a drag; the picture's
+// size and the drag flag are put back at the end.
+struct FaceSeule {
+    FaceSeule()
+    {
+        LargeurEchelleCarte = HauteurEchelleCarte = 1000;
+        Dessin::ApercuCadran = false;
+        p.typeDessin = 13;
+        p.slotsNiveaux = {-1, -1, -1};
+    }
+    ~FaceSeule()
+    {
+        Dessin::ApercuCadran = apercu;
+        LargeurEchelleCarte = largeur;
+        HauteurEchelleCarte = hauteur;
+    }
+    const decltype(LargeurEchelleCarte) largeur = LargeurEchelleCarte;
+    const decltype(HauteurEchelleCarte) hauteur = HauteurEchelleCarte;
+    const bool apercu = Dessin::ApercuCadran;
+    ParametresDessinCarte p;
+};
+
 TEST_F(PointDialRoue, TheTickInThePointsColourAndTheAnglesMarkOnType17)
 {
     RayonsRoue[0] = 400;
@@ -225,14 +247,9 @@ TEST_F(PointDialRoue, TheFaceIsLightGreyWhileThePointerIsDragged)
 // 164 the dial's texts follow the text size option.
 TEST_F(PointDialRoue, TheSectorsAreDarkGreyAndTheCentreReadsThePointerAtDoubleSize)
 {
-    const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
     const int16_t code = CodeDemarrage, option = OptInt[28];
-    const bool apercu = Dessin::ApercuCadran;
-    LargeurEchelleCarte = HauteurEchelleCarte = 1000;
-    Dessin::ApercuCadran = false;
-    ParametresDessinCarte p;
-    p.typeDessin = 13;
-    p.slotsNiveaux = {-1, -1, -1};
+    const FaceSeule face;
+    const ParametresDessinCarte& p = face.p;
     const int32_t fonce = GestionCouleurs::CouleurGrisFonce();
     ASSERT_NE(GestionCouleurs::CouleurElement(180), fonce);
     struct Cas {
@@ -274,9 +291,6 @@ TEST_F(PointDialRoue, TheSectorsAreDarkGreyAndTheCentreReadsThePointerAtDoubleSi
     }
     CodeDemarrage = code;
     OptInt[28] = option;
-    Dessin::ApercuCadran = apercu;
-    LargeurEchelleCarte = largeur;
-    HauteurEchelleCarte = hauteur;
 }
 
 // The pointer's reading at the centre of the 90-degree dial and the crosshair both read: the box of
@@ -373,14 +387,9 @@ TEST_F(PointDialRoue, TheCentreReadingStandsClearOfTheCrosshair)
 // counted back past the half arc.
 TEST_F(PointDialRoue, TheFacesLabelsStandClearOfTheMarkedSectors)
 {
-    const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
     const float harmonique = OptSimple[10];
-    const bool apercu = Dessin::ApercuCadran;
-    LargeurEchelleCarte = HauteurEchelleCarte = 1000;
-    Dessin::ApercuCadran = false;
-    ParametresDessinCarte p;
-    p.typeDessin = 13;
-    p.slotsNiveaux = {-1, -1, -1};
+    const FaceSeule face;
+    const ParametresDessinCarte& p = face.p;
     for (const float h : {4.0f, 16.0f, 1.0f}) {
         SCOPED_TRACE(h);
         OptSimple[10] = h;
@@ -427,9 +436,6 @@ TEST_F(PointDialRoue, TheFacesLabelsStandClearOfTheMarkedSectors)
         }
     }
     OptSimple[10] = harmonique;
-    Dessin::ApercuCadran = apercu;
-    LargeurEchelleCarte = largeur;
-    HauteurEchelleCarte = hauteur;
 }
 
 // In a window of several pictures each drawn as a dial, each picture turns its own pointer: the one
