@@ -430,7 +430,8 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
     g.harmonique = H;
     g.angle = P;
     g.rayon = m.Ra;
-    g.rayonLibelles = m.Ra - 25 * m.s - m.T / 2;
+    // The ring's labels under its ticks, outside the scale's circle where the sectors are marked.
+    g.rayonLibelles = m.Ra - 25 * m.s;
     g.couleur = c.trait;
     g.couleurLibelles = c.contraste;
     g.echelle = m.s;

@@ -125,6 +125,28 @@ TEST(FigureAiguille, TheShaftAndHeadAlongThePointer)
 // head 0.48 of the width of the two outer rings, at its glyph; the Sun gets none.
 class PointDialRoue : public FixtureRoue {};
 
+// The dial face alone (no level drawn) on a picture of 1000 units, outside a drag; the picture's
+// size and the drag flag are put back at the end.
+struct FaceSeule {
+    FaceSeule()
+    {
+        LargeurEchelleCarte = HauteurEchelleCarte = 1000;
+        Dessin::ApercuCadran = false;
+        p.typeDessin = 13;
+        p.slotsNiveaux = {-1, -1, -1};
+    }
+    ~FaceSeule()
+    {
+        Dessin::ApercuCadran = apercu;
+        LargeurEchelleCarte = largeur;
+        HauteurEchelleCarte = hauteur;
+    }
+    const decltype(LargeurEchelleCarte) largeur = LargeurEchelleCarte;
+    const decltype(HauteurEchelleCarte) hauteur = HauteurEchelleCarte;
+    const bool apercu = Dessin::ApercuCadran;
+    ParametresDessinCarte p;
+};
+
 TEST_F(PointDialRoue, TheTickInThePointsColourAndTheAnglesMarkOnType17)
 {
     RayonsRoue[0] = 400;
@@ -225,14 +247,9 @@ TEST_F(PointDialRoue, TheFaceIsLightGreyWhileThePointerIsDragged)
 // 164 the dial's texts follow the text size option.
 TEST_F(PointDialRoue, TheSectorsAreDarkGreyAndTheCentreReadsThePointerAtDoubleSize)
 {
-    const auto largeur = LargeurEchelleCarte, hauteur = HauteurEchelleCarte;
     const int16_t code = CodeDemarrage, option = OptInt[28];
-    const bool apercu = Dessin::ApercuCadran;
-    LargeurEchelleCarte = HauteurEchelleCarte = 1000;
-    Dessin::ApercuCadran = false;
-    ParametresDessinCarte p;
-    p.typeDessin = 13;
-    p.slotsNiveaux = {-1, -1, -1};
+    const FaceSeule face;
+    const ParametresDessinCarte& p = face.p;
     const int32_t fonce = GestionCouleurs::CouleurGrisFonce();
     ASSERT_NE(GestionCouleurs::CouleurElement(180), fonce);
     struct Cas {
@@ -274,9 +291,6 @@ TEST_F(PointDialRoue, TheSectorsAreDarkGreyAndTheCentreReadsThePointerAtDoubleSi
     }
     CodeDemarrage = code;
     OptInt[28] = option;
-    Dessin::ApercuCadran = apercu;
-    LargeurEchelleCarte = largeur;
-    HauteurEchelleCarte = hauteur;
 }
 
 // The pointer's reading at the centre of the 90-degree dial and the crosshair both read: the box of
@@ -362,6 +376,66 @@ TEST_F(PointDialRoue, TheCentreReadingStandsClearOfTheCrosshair)
     Dessin::ApercuCadran = apercu;
     LargeurEchelleCarte = largeur;
     HauteurEchelleCarte = hauteur;
+}
+
+// The face's labels read clear of its marks: on the 90-degree dial (harmonic 4), of the 22.5-degree
+// dial (16) and of the 360-degree dial (1), no label of the graduated ring or of the degree scale
+// runs across the scale's circle (radius Rb = R - 42.5 s, where the sectors are marked in a wide dark
+// grey pen, between its two thin circles at Rb - 2 s and Rb + 3 s): the ring's labels stand outside
+// it, at Ra - 25 s = Rb + 12.5 s, under the ticks that run inward from Ra = R - 5 s; the scale's
+// labels inside it. The ring's labels on the 90-degree dial are every 5 degrees: 5, 10, ... 45, and
+// counted back past the half arc.
+TEST_F(PointDialRoue, TheFacesLabelsStandClearOfTheMarkedSectors)
+{
+    const float harmonique = OptSimple[10];
+    const FaceSeule face;
+    const ParametresDessinCarte& p = face.p;
+    for (const float h : {4.0f, 16.0f, 1.0f}) {
+        SCOPED_TRACE(h);
+        OptSimple[10] = h;
+        ecran->Vider();
+        Dessin::DessinerCadranUranien(*ecran, p);
+        double rayonFace = 0, rayonSecteurs = 0;
+        for (const PrimitiveDessin& q : ecran->Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Ellipse && rayonFace == 0) rayonFace = q.rayon;
+            if (q.genre == PrimitiveDessin::Genre::Arc && q.plume.Largeur == 5) rayonSecteurs = q.rayon;
+        }
+        ASSERT_GT(rayonFace, 0);
+        const double s = rayonFace / 286, unite = std::fabs(ecran->PixelsParUniteX());
+        ASSERT_NEAR(rayonSecteurs, (286 - 42.5) * s, 1e-3) << "the sectors on the scale's circle";
+        const QPointF centre = ecran->VersPixels(QPointF(0, 0));
+        const double interieur = (286 - 42.5 - 2) * s * unite, exterieur = (286 - 42.5 + 3) * s * unite;
+        int libelles = 0, dehors = 0;
+        QStringList anneau;
+        for (const PrimitiveDessin& q : ecran->Primitives()) {
+            if (q.genre != PrimitiveDessin::Genre::Texte || q.texte.trimmed().isEmpty()) continue;
+            const QRectF b = q.rectPixels;
+            if (!b.isValid()) continue;
+            const double x = std::clamp(centre.x(), b.left(), b.right()) - centre.x();
+            const double y = std::clamp(centre.y(), b.top(), b.bottom()) - centre.y();
+            double loin = 0;
+            for (const QPointF& k : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()})
+                loin = std::max(loin, std::hypot(k.x() - centre.x(), k.y() - centre.y()));
+            const double pres = std::hypot(x, y);
+            if (loin < interieur * 0.5) continue;   // the reading at the centre
+            ++libelles;
+            EXPECT_TRUE(loin <= interieur || pres >= exterieur)
+                << "\"" << qPrintable(q.texte) << "\" from " << pres / unite / s << " to " << loin / unite / s
+                << " (the scale's circles at 241.5 and 246.5)";
+            if (pres >= exterieur) {
+                ++dehors;
+                anneau << q.texte;
+            }
+        }
+        EXPECT_GT(libelles, 10);
+        if (h == 4) {
+            // Between the scale and the ring's ticks: the ring's 18 labels every 5 degrees.
+            EXPECT_EQ(dehors, 18) << qPrintable(anneau.join(u' '));
+            EXPECT_TRUE(anneau.contains(QStringLiteral("5")) && anneau.contains(QStringLiteral("45")))
+                << qPrintable(anneau.join(u' '));
+        }
+    }
+    OptSimple[10] = harmonique;
 }
 
 // In a window of several pictures each drawn as a dial, each picture turns its own pointer: the one

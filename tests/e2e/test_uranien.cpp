@@ -1296,6 +1296,56 @@ TEST_F(Uranien, TheTwoChartsTableSetsEachPointInItsQuarter)
     });
 }
 
+// The two charts' table with a second chart of its own (2000 January 1, 12h UT, Paris): each
+// chart's columns show that chart's points. Folded on the 22.5-degree dial, the second chart's Sun
+// stands at 10°22', its Moon at 20°49', Mars at 12°58' and Jupiter at 2°45' (apparent longitudes of
+// date 280.3686, 223.3239, 327.9639, 25.2542 degrees from astronomy-engine 2.1.19), each in the
+// second chart's columns of its quarter of the arc, and the natal chart's own points still in
+// its columns.
+TEST_F(Uranien, TheTwoChartsTableGivesTheSecondChartItsOwnPositions)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        const InstantaneOptions options = InstantaneOptions::Prendre();
+        const auto jours = JourJulienSlot;
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 1, QStringLiteral("Second,2000010112.00,002E2100,48N5200,France,Paris,UT,F.,,,,"),
+                              mauvaise);
+        ASSERT_FALSE(mauvaise);
+        OptInt[18] = 0;
+        Declencher(fenetre, 491);
+        const auto longitudes = LongitudePoint;
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 30).toStdString());
+        auto nom = [](int p) {
+            const Uranian::ModeDial dial;
+            return GestionOptions::NomPointCouleur(0, int16_t(p), 4).Texte;
+        };
+        // In a chart's columns of a quarter: the degrees written beside the point's name.
+        auto lu = [&](int p, size_t colonne) {
+            for (size_t l = 1; l < g->lignes.size(); ++l)
+                if (g->texte(l, colonne) == nom(p)) return DegresEcrits(g->texte(l, colonne + 1));
+            return -1.0;
+        };
+        const struct {
+            int point;
+            double pliee;
+        } second[] = {{0, 10.3686}, {1, 20.8239}, {4, 12.9639}, {5, 2.7542}};
+        for (const auto& a : second) {
+            SCOPED_TRACE(a.point);
+            const size_t quart = size_t(int(4 * a.pliee / 22.5)) * 5;
+            EXPECT_NEAR(lu(a.point, quart + 2), a.pliee, 1.5 / 60) << "in the second chart's columns";
+        }
+        for (const int p : {0, 1, 4, 5}) {
+            SCOPED_TRACE(p);
+            const double pos = std::fmod(longitudes[0][size_t(p)] / kDegre, 22.5);
+            EXPECT_NEAR(Ecart(lu(p, size_t(std::min(3, int(4 * pos / 22.5))) * 5), pos, 22.5), 0, 1.0 / 60);
+        }
+        JourJulienSlot = jours;
+        options.Remettre();
+    });
+}
+
 }  // namespace
 
 
