@@ -1,10 +1,12 @@
 // The dialogs that the options pages open, as the user sees them on a screen of 1366 x 768 in each
 // language: the programmable point dialog (a point's button on the planets and points page), the
-// chart background chooser (the graphics page), the rulership tables, the user's strengths method
-// (the techniques page), the graphic presets (Options menu) and the parts and figures editors.
+// chart background chooser (the graphics page), the rulership tables and the terms' choice (the
+// techniques page), the graphic presets (Options menu) and the parts and figures editors.
 // Each stands whole on the screen without scrolling, and every caption, check box, option button,
-// push button and frame title it shows reads whole in the room the dialog gives it. With
-// VELMOR_GALERIE naming a folder each dialog is also written there as a picture.
+// push button and frame title it shows reads whole in the room the dialog gives it; the background
+// chooser's three shipped pictures stand without a scroll bar (they scrolled both ways in a box
+// some 600 x 100 pixels). With VELMOR_GALERIE naming a folder each dialog is also written there as
+// a picture.
 #include "e2e/ProgrammeEssai.h"
 
 #include <QAbstractButton>
@@ -14,10 +16,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -68,6 +72,15 @@ QStringList Defauts(QWidget* d)
                           .arg(b->width())
                           .arg(b->sizeHint().width());
     }
+    // A few pictures or rows in a scrolled area stand in it whole.
+    for (QScrollArea* z : d->findChildren<QScrollArea*>())
+        if (z->isVisibleTo(d) && (z->horizontalScrollBar()->isVisible() || z->verticalScrollBar()->isVisible()))
+            fautes << QStringLiteral("%1 scrolls (%2x%3 for %4x%5)")
+                          .arg(z->objectName())
+                          .arg(z->viewport()->width())
+                          .arg(z->viewport()->height())
+                          .arg(z->widget() ? z->widget()->sizeHint().width() : 0)
+                          .arg(z->widget() ? z->widget()->sizeHint().height() : 0);
     // A list's columns hold their headings and cells whole (the first column its check box too),
     // and the list does not scroll sideways.
     for (QTreeWidget* t : d->findChildren<QTreeWidget*>()) {
@@ -181,6 +194,43 @@ TEST_P(DialoguesOptionsLangues, ThePartsEditorListsTheProgramsPartsByTheirWholeN
     QStringList eros;
     for (const char* n : GetParam().eros) eros << QString::fromUtf8(n);
     EXPECT_EQ(facteurs, eros);
+}
+
+// A new user's background chooser offers the pictures the program ships (their names as
+// datagen/couleurs/CMakeLists.txt makes them): Fond1 and Fond5 in the parchment series, the
+// Hubble picture in the astronomy series. The first start copied none of them, and both series
+// stood empty.
+TEST_P(DialoguesOptionsLangues, TheBackgroundChooserOffersTheShippedPictures)
+{
+    QStringList parchemin, astronomie;
+    ExecuterDansLaLangue([&](FrmPelwick&) {
+        const auto legendes = [](QWidget* d) {
+            QStringList l;
+            for (QToolButton* b : d->findChildren<QToolButton*>())
+                if (b->objectName().startsWith(QLatin1String("ChxFond")) && b->isVisibleTo(d))
+                    l << b->text().section(u'/', -1);
+            l.sort();
+            return l;
+        };
+        Veilleur veilleur({{QStringLiteral("FrmOpt1"),
+                            [](QWidget* p) {
+                                if (auto* b = p->findChild<QPushButton*>(QStringLiteral("CmdFond"))) b->click();
+                                QMetaObject::invokeMethod(p, "reject");
+                            }},
+                           {QStringLiteral("Fond"), [&](QWidget* d) {
+                                auto* series = d->findChild<QRadioButton*>(QStringLiteral("ChxSerie(0)"));
+                                if (series) series->click();
+                                parchemin = legendes(d);
+                                series = d->findChild<QRadioButton*>(QStringLiteral("ChxSerie(1)"));
+                                if (series) series->click();
+                                astronomie = legendes(d);
+                                QMetaObject::invokeMethod(d, "reject");
+                            }}});
+        Commande(259);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(parchemin.join(QStringLiteral(", ")).toStdString(), "Fond1.jpg, Fond5.jpg");
+    EXPECT_EQ(astronomie.join(QStringLiteral(", ")).toStdString(), "Fond0-Hubble2010-13-2.jpg");
 }
 
 INSTANTIATE_TEST_SUITE_P(
