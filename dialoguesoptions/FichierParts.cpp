@@ -5,6 +5,7 @@
 #include "core/Ressources.h"
 #include "core/Vb.h"
 #include "options/GestionOptionsNomsVoisins.h"
+#include "options/OptionsVoisins.h"
 #include "texts/Abreviations.h"
 #include "core/EntierSur.h"
 
@@ -85,6 +86,9 @@ Facteur LireFacteur(QString t, int position, bool ancien, const Dictionnaire& d)
 
 Dictionnaire DictionnaireProgramme()
 {
+    // The points' codes are the three-letter abbreviations of the text language; before any table
+    // has asked for them they are not loaded yet, and every point of a part would read as nothing.
+    OptionsVoisins::Appeler(OptionsVoisins::services.InitAbreviationsSiVides);
     Dictionnaire d;
     d.codePoint = [](int16_t p) { return GestionShowTextes::CodeDePoint(p).trimmed(); };
     d.codeMaison = &GestionShowTextes::CodeMaisonTexte;
@@ -147,8 +151,9 @@ Fichier Lire(const QStringList& lignes, bool ancien, const Dictionnaire& d)
         }
         if (!EstDonnees(ligne)) continue;
         // A remark after the factors ("'" on) stays, as a comment line before its part: the
-        // factors themselves must stay codes the tables can read.
-        const qsizetype remarque = ligne.indexOf(u'\'');
+        // factors themselves must stay codes the tables can read. An apostrophe of the name
+        // ("Part de l'Esprit") is no remark.
+        const qsizetype remarque = ligne.indexOf(u'\'', ligne.indexOf(u','));
         if (remarque > 0) f.commentaires.back() << ligne.mid(remarque).trimmed();
         f.parts.push_back(LirePart(remarque > 0 ? ligne.left(remarque) : ligne, ancien, d));
         f.commentaires.emplace_back();

@@ -94,6 +94,12 @@ void ReinitDossiers(bool copier, int16_t& nombreCartes)
     for (const char* motif : {"*.bmp", "*.jpg"})
         for (const QString& f : Lister(symboles, QLatin1String(motif)))
             Copier(symboles + f, DossierDocuments + QStringLiteral("Velmor_Symbols/") + f);
+    // The chart backgrounds ("Fond*") are installed beside the program's own symbol pictures: the
+    // background chooser, the graphic themes and the charts read them in the user's folder.
+    const QString fonds = Dossiers::CheminSansCasse(DossierProgramme, QStringLiteral("Velmor_Symbols")) + u'/';
+    for (const char* motif : {"Fond*.bmp", "Fond*.jpg"})
+        for (const QString& f : Lister(fonds, QLatin1String(motif)))
+            Copier(fonds + f, DossierDocuments + QStringLiteral("Velmor_Symbols/") + f);
     Copier(Dossiers::CheminSansCasse(symboles, QStringLiteral("OvnMotsClefs.txt")),
            DossierDocuments + QStringLiteral("Velmor_Dat/OvnMotsClefs.txt"));
 }

@@ -14,11 +14,15 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using Ressources::Texte;
 
@@ -68,7 +72,7 @@ Fond::Fond(QWidget* parent) : QDialog(parent)
         connect(ChxSerie[size_t(s)], &QRadioButton::clicked, this, [this, s] { ChoisirSerie(s); });
     }
     l->addLayout(series);
-    auto* zone = new QScrollArea(this);
+    auto* zone = m_zone = new QScrollArea(this);
     auto* liste = new QWidget(zone);
     m_liste = new QVBoxLayout(liste);
     m_liste->addStretch();
@@ -111,13 +115,27 @@ void Fond::ChoisirSerie(int serie)
             ChxFond.push_back(b);
         }
         QToolButton* b = ChxFond[i];
-        b->setIcon(QIcon(QPixmap(chemin)));
+        // The button shows a band of the picture across its whole width.
+        const QPixmap image = QPixmap(chemin).scaled(b->iconSize(), Qt::KeepAspectRatioByExpanding,
+                                                     Qt::SmoothTransformation);
+        b->setIcon(QIcon(image.copy(QRect(QPoint((image.width() - b->iconSize().width()) / 2,
+                                                 (image.height() - b->iconSize().height()) / 2),
+                                          b->iconSize()))));
         b->setProperty("Chemin", chemin);
         b->setText(FondCarte::Legende(chemin));
         b->setVisible(true);
         ++i;
     }
     for (; i < ChxFond.size(); ++i) ChxFond[i]->setVisible(false);
+    // The window grows with the series' pictures, within the screen: the pictures scroll only
+    // when they are more than half a screen high.
+    const QSize voulu = m_liste->parentWidget()->sizeHint();
+    const QRect ecran = screen()->availableGeometry();
+    const int bord = 2 * m_zone->frameWidth();
+    m_zone->setMinimumSize(std::min(voulu.width() + bord + m_zone->verticalScrollBar()->sizeHint().width(),
+                                    ecran.width() - 100),
+                           std::min(voulu.height() + bord, ecran.height() / 2));
+    adjustSize();
 }
 
 void Fond::Fermer(bool annule)

@@ -16,6 +16,7 @@ class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -47,6 +48,7 @@ private:
     void Fermer(bool annule);
     QStringList m_images;
     QVBoxLayout* m_liste = nullptr;
+    QScrollArea* m_zone = nullptr;
     std::optional<QString> m_choix;
     bool m_ferme = false;
 };

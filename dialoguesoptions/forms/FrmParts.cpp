@@ -1,6 +1,7 @@
 #include "dialoguesoptions/forms/FrmParts.h"
 
 #include "core/Cp1252.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/Messages.h"
 #include "core/PostMenuGestion.h"
 #include "core/Ressources.h"
@@ -20,8 +21,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using Ressources::Texte;
 
@@ -41,6 +45,8 @@ FrmParts::FrmParts(int16_t commande, QWidget* parent)
     QStringList titres{Texte(1996) + SuffixeLibelle};
     for (int k = 1; k <= m_facteurs; ++k) titres << QStringLiteral("#%1").arg(k);
     ListView1->setHeaderLabels(titres);
+    // Some ten parts in sight at once.
+    ListView1->setMinimumHeight(ListView1->fontMetrics().height() * 14);
     Contenu()->addWidget(ListView1, 1);
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { ChoisirLigne(ListView1->indexOfTopLevelItem(item)); });
@@ -224,6 +230,16 @@ void FrmParts::Remplir()
             item->setForeground(k + 1, PeintreSurface::Couleur(CouleurFacteur(p.facteurs[size_t(k)])));
         }
     }
+    // The names' column 3000 twips wide, each factor's 1400, or wider when a name or a factor needs
+    // it; the list as wide as its columns, so that it never scrolls sideways.
+    int largeur = 2 * ListView1->frameWidth() + ListView1->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c <= m_facteurs; ++c) {
+        ListView1->resizeColumnToContents(c);
+        const int voulue = std::max(TwipsEnPixels(this, c == 0 ? 3000 : 1400), ListView1->columnWidth(c) + 8);
+        ListView1->setColumnWidth(c, voulue);
+        largeur += voulue;
+    }
+    ListView1->setMinimumWidth(largeur);
 }
 
 void FrmParts::ChoisirLigne(int ligne)

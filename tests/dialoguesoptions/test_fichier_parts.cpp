@@ -87,6 +87,9 @@ TEST(FichierParts, CommentsStayWithTheirPartAndNothingIsCut)
     // A remark after the factors becomes a comment line before its part.
     EXPECT_EQ(FichierParts::Ecrire(FichierParts::Lire({QStringLiteral("Fortune1,201 'PT/PA")}, true, Dico())),
               (QStringList{QStringLiteral("'PT/PA"), QStringLiteral("Fortune,P16")}));
+    // An apostrophe of the name is no remark: the remark starts after the name.
+    EXPECT_EQ(FichierParts::Ecrire(FichierParts::Lire({QStringLiteral("Part de l'Esprit1,200 'PA")}, true, Dico())),
+              (QStringList{QStringLiteral("'PA"), QStringLiteral("Part de l'Esprit,ESP")}));
     EXPECT_EQ(FichierParts::Ecrire(f), (QStringList{QStringLiteral("' my parts"), QStringLiteral("A,ASC"),
                                                    QStringLiteral("' about B"), QStringLiteral("B,LUN"),
                                                    QStringLiteral("' the end")}));
