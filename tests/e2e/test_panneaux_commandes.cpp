@@ -84,6 +84,18 @@ protected:
     private:
         std::function<QDateTime()> m_avant;
     };
+    // The natal chart shown without the function screen over it, in a chart window of 900 x 650;
+    // null when no chart window shows.
+    static FrmCarte* ThemeNatalSansEcranFonctions()
+    {
+        DechargerEcranFonctions();
+        MontrerThemeNatal();
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        if (!carte) return nullptr;
+        carte->resize(900, 650);
+        QApplication::processEvents();
+        return carte;
+    }
     static BoutonPanneau* Tuile(const std::vector<BoutonPanneau*>& boutons, int16_t commande)
     {
         for (BoutonPanneau* b : boutons)
@@ -275,12 +287,8 @@ TEST_F(PanneauxUtilisateur, TheCloseCrossGoesWhenTheMouseLeavesTheBackground)
 TEST_F(PanneauxUtilisateur, TheArrowsAndF2OfTheWindowsReachTheirCommands)
 {
     Executer([&](FrmPelwick&) {
-        DechargerEcranFonctions();
-        MontrerThemeNatal();
-        FrmCarte* carte = GestionCarte::FenetreCourante();
+        FrmCarte* carte = ThemeNatalSansEcranFonctions();
         ASSERT_NE(carte, nullptr);
-        carte->resize(900, 650);
-        QApplication::processEvents();
         ASSERT_EQ(EcranFonctionsFenetre(), nullptr);
         QTest::keyClick(carte->Pic[0], Qt::Key_Left);
         QApplication::processEvents();
@@ -439,12 +447,8 @@ TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
 TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCommand)
 {
     Executer([&](FrmPelwick& fenetre) {
-        DechargerEcranFonctions();
-        MontrerThemeNatal();
-        FrmCarte* carte = GestionCarte::FenetreCourante();
+        FrmCarte* carte = ThemeNatalSansEcranFonctions();
         ASSERT_NE(carte, nullptr);
-        carte->resize(900, 650);
-        QApplication::processEvents();
         // Command 584 (the right arrow's) shows the bar of the chart kind.
         AS::ExecuterCommandeClavier(584, false);
         QApplication::processEvents();
@@ -531,12 +535,8 @@ TEST_F(PanneauxUtilisateur, AChartBarLiesOverTheChartWindowAndItsButtonRunsItsCo
 TEST_F(PanneauxUtilisateur, TheButtonUnderTheMouseIsOutlinedAlongItsFourEdges)
 {
     Executer([&](FrmPelwick&) {
-        DechargerEcranFonctions();
-        MontrerThemeNatal();
-        FrmCarte* carte = GestionCarte::FenetreCourante();
+        FrmCarte* carte = ThemeNatalSansEcranFonctions();
         ASSERT_NE(carte, nullptr);
-        carte->resize(900, 650);
-        QApplication::processEvents();
         AS::ExecuterCommandeClavier(584, false);
         QApplication::processEvents();
         FrmMetroCart* barre = BarreCourante();
@@ -569,12 +569,8 @@ TEST_F(PanneauxUtilisateur, TheButtonUnderTheMouseIsOutlinedAlongItsFourEdges)
 TEST_F(PanneauxUtilisateur, TheChartBarsCaptionsAreWrittenAt9_75Points)
 {
     Executer([&](FrmPelwick&) {
-        DechargerEcranFonctions();
-        MontrerThemeNatal();
-        FrmCarte* carte = GestionCarte::FenetreCourante();
+        FrmCarte* carte = ThemeNatalSansEcranFonctions();
         ASSERT_NE(carte, nullptr);
-        carte->resize(900, 650);
-        QApplication::processEvents();
         AS::ExecuterCommandeClavier(584, false);
         QApplication::processEvents();
         FrmMetroCart* barre = BarreCourante();

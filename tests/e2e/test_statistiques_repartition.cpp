@@ -14,7 +14,9 @@
 // and "-3.4" (cut toward minus infinity); equal counts give " 0".
 
 #include "ProgrammeEssai.h"
+#include "RechercheEssai.h"
 #include "charts/DialoguesFichiers.h"
+#include "charts/DonneesCarte.h"
 #include "charts/EtatCartes.h"
 #include "charts/LigneCarte.h"
 #include "core/Cp1252.h"
@@ -33,6 +35,7 @@
 #include "help/forms/FrmCours.h"
 #include <QTextEdit>
 #include <QAction>
+#include <QMenuBar>
 #include <QGroupBox>
 #include <QMenu>
 #include <QTabWidget>
@@ -428,6 +431,58 @@ TEST_F(StatistiquesRepartition, TheResultFileGoesIntoTheFolderTheUserChose)
         EXPECT_FALSE(QFileInfo::exists(DossierCartes + QStringLiteral("Loin.sta")));
         EXPECT_TRUE(QFileInfo::exists(ailleurs.filePath(QStringLiteral("Loin.sta"))));
         EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+}
+
+// The chart on screen when the distribution starts is the user's chart again when it ends: the
+// run reads every chart of the file through slot 0, and the chart of the start (never entered
+// through the form, so with no saved entry line) stayed replaced by the file's last chart.
+TEST_F(StatistiquesRepartition, TheDistributionGivesTheChartOnScreenBackWhenItEnds)
+{
+    Executer([&](FrmPelwick&) {
+        MontrerThemeNatal();
+        const DonneesCarte avant = S0A::GetDonneesCarte(0);
+        Veilleur veilleur(Reponses());
+        Repartir(EcrireObserve(), QStringLiteral("Observe.sta"));
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_NE(FenetresTableau::Fenetre(FenetresTableau::Courante()), nullptr);
+        const DonneesCarte apres = S0A::GetDonneesCarte(0);
+        EXPECT_EQ(apres.JourJulien, avant.JourJulien);
+        EXPECT_EQ(apres.Nom, avant.Nom);
+        EXPECT_EQ(apres.Prenom, avant.Prenom);
+        EXPECT_EQ(apres.Ville, avant.Ville);
+        EXPECT_EQ(apres.Longitude, avant.Longitude);
+        EXPECT_EQ(apres.Latitude, avant.Latitude);
+    });
+}
+
+// Run from the Special menu while a solar return is on screen, the table shows the kind counted
+// and no date line: it lent the solar return's moment and place ("Lunedì 11.Mag.2026 14h 01m 28s
+// T.U. ... Torino"), then, once the table's own command named the line, the span from the file's
+// last chart to the return ("12.Mag.1975 ... 11.Mag.2026"), neither of them the file's.
+TEST_F(StatistiquesRepartition, TheDistributionsTableAfterASolarReturnNamesNoChartsDate)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        MontrerThemeNatal();
+        CommandeAcceptee(83);
+        const QString cartes = EcrireObserve();
+        Veilleur veilleur(Reponses());
+        AS::InstallerPresentateur([cartes](const AS::DemandeDialogue& d) {
+            return QStringList{d.enregistrer ? DossierCartes + QStringLiteral("Observe.sta") : cartes};
+        });
+        QAction* action = ActionCommande(fenetre.menuBar(), 36);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QApplication::processEvents();
+        AS::InstallerPresentateur(nullptr);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        const FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(table, nullptr);
+        QStringList montres;
+        for (const QLabel* l : table->LibData)
+            if (l && l->isVisibleTo(table) && !l->text().isEmpty()) montres << l->text();
+        EXPECT_EQ(montres, QStringList{Ressources::Texte(2311)}) << qPrintable(montres.join(u'|'));
     });
 }
 
