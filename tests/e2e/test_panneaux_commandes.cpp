@@ -84,6 +84,16 @@ protected:
     private:
         std::function<QDateTime()> m_avant;
     };
+    // The function screen shown at 1024 x 720; null when it does not show.
+    static FrmMetro1* EcranFonctionsOuvert()
+    {
+        AfficherEcranFonctions();
+        FrmMetro1* ecran = EcranFonctionsFenetre();
+        if (!ecran) return nullptr;
+        ecran->resize(1024, 720);
+        QApplication::processEvents();
+        return ecran;
+    }
     // The natal chart shown without the function screen over it, in a chart window of 900 x 650;
     // null when no chart window shows.
     static FrmCarte* ThemeNatalSansEcranFonctions()
@@ -255,11 +265,8 @@ TEST_F(PanneauxUtilisateur, TheLeftBandShowsTheFunctionScreenWhoseNatalTileOpens
 TEST_F(PanneauxUtilisateur, TheCloseCrossGoesWhenTheMouseLeavesTheBackground)
 {
     Executer([&](FrmPelwick&) {
-        AfficherEcranFonctions();
-        FrmMetro1* ecran = EcranFonctionsFenetre();
+        FrmMetro1* ecran = EcranFonctionsOuvert();
         ASSERT_NE(ecran, nullptr);
-        ecran->resize(1024, 720);
-        QApplication::processEvents();
         BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
         ASSERT_NE(natal, nullptr);
         const auto bouger = [](QWidget* w, QPoint ici) {
@@ -387,11 +394,8 @@ TEST_F(PanneauxUtilisateur, ADraggedTileKeepsItsPlaceAfterARestart)
 {
     QPoint place;
     Executer([&](FrmPelwick&) {
-        AfficherEcranFonctions();
-        FrmMetro1* ecran = EcranFonctionsFenetre();
+        FrmMetro1* ecran = EcranFonctionsOuvert();
         ASSERT_NE(ecran, nullptr);
-        ecran->resize(1024, 720);
-        QApplication::processEvents();
         BoutonPanneau* natal = Tuile(ecran->CmdMetro, 78);
         ASSERT_NE(natal, nullptr);
         const QPoint avant = natal->pos();
