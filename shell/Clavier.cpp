@@ -187,6 +187,15 @@ int16_t CodeTouche(int touche, bool pave)
     }
 }
 
+void PasserToucheFenetre(int touche, Qt::KeyboardModifiers modifieurs, const QString& texte)
+{
+    int16_t code = CodeTouche(touche, modifieurs & Qt::KeypadModifier);
+    const int16_t m = int16_t((modifieurs & Qt::ShiftModifier ? 1 : 0) | (modifieurs & Qt::ControlModifier ? 2 : 0) |
+                              (modifieurs & Qt::AltModifier ? 4 : 0));
+    ToucheEnfoncee(code, m);
+    if (code != 254 && !texte.isEmpty()) ToucheFrappee(int16_t(texte.at(0).unicode() & 0xFF));
+}
+
 void ToucheEnfoncee(int16_t& k, int16_t modifieurs)
 {
     ToucheMaj = (modifieurs & 1) != 0;

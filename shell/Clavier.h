@@ -13,6 +13,7 @@
 #include "shell/EtatDispatch.h"
 
 #include <QString>
+#include <Qt>
 #include <cstdint>
 #include <functional>
 
@@ -72,6 +73,9 @@ void ToucheEnfoncee(int16_t& codeTouche, int16_t modifieurs);
 // KeyPress: the typed character. The key of a command whose work is not built yet (the command
 // classes) beeps and runs nothing.
 void ToucheFrappee(int16_t caractere);
+// A key pressed in a chart or panel window handed on as KeyDown (its code, Shift/Ctrl/Alt), then,
+// unless the key was used, as KeyPress of the character it types.
+void PasserToucheFenetre(int touche, Qt::KeyboardModifiers modifieurs, const QString& texte);
 // Runs a command typed or handed on: nothing when the command table refuses it. Option dialogs
 // and information windows open at once; a chart command gets its levels set up first (a flagged
 // key superposes it on two levels), then goes through the post-dispatch runner.

@@ -38,9 +38,7 @@
 // The shared key handlers of the chart, table and palette windows (their header holds globals
 // the dispatch state repeats).
 namespace AS {
-int16_t CodeTouche(int touche, bool pave);
-void ToucheEnfoncee(int16_t& codeTouche, int16_t modifieurs);
-void ToucheFrappee(int16_t caractere);
+void PasserToucheFenetre(int touche, Qt::KeyboardModifiers modifieurs, const QString& texte);
 }  // namespace AS
 
 using namespace GestionCarte;
@@ -346,9 +344,7 @@ void FrmCarte::DoubleClic(int index)
 
 void FrmCarte::Touche(QKeyEvent* e)
 {
-    int16_t code = AS::CodeTouche(e->key(), e->modifiers() & Qt::KeypadModifier);
-    AS::ToucheEnfoncee(code, Majuscules(e->modifiers()));
-    if (code != 254 && !e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    AS::PasserToucheFenetre(e->key(), e->modifiers(), e->text());
 }
 
 void FrmCarte::SourisEnfoncee(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers mod, QPointF pixels)

@@ -74,16 +74,9 @@ QWidget* FenetrePrincipale()
 
 double SecondesDepuisMinuit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-int16_t Modifieurs(Qt::KeyboardModifiers m)
-{
-    return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-}
-
 void PasserTouche(QKeyEvent* e)
 {
-    int16_t code = AS::CodeTouche(e->key(), e->modifiers() & Qt::KeypadModifier);
-    AS::ToucheEnfoncee(code, Modifieurs(e->modifiers()));
-    if (code != 254 && !e->text().isEmpty()) AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    AS::PasserToucheFenetre(e->key(), e->modifiers(), e->text());
 }
 
 // The article of the main window's menus that carries a command, null none.
