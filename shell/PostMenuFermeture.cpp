@@ -486,6 +486,13 @@ void ModelePostMenu::GestionLieu2(bool miseEnPlace)
             VisChkLieu2 = CommandeCarte != 107;
             ChkLieu2.Valeur = b == 1;
             DefinirChoixLieu(1, b);
+            // The horary box opens ticked: the question is asked now, so the chart's level takes
+            // the present moment at the usual place at once, as ticking the box does, and never
+            // the chart an earlier command left there (a partner's birth, a search's start).
+            if (ModeLieu2 == 6 && CommandeCarte == 339) {
+                int16_t cible = 1, source = 0;
+                A2::CopierSaisie(0, cible, source);
+            }
         }
         return;
     }
