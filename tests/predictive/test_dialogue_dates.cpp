@@ -409,6 +409,26 @@ TEST_F(DialogueDatesEssai, TheSizeEstimateFollowsThePointsAndTheSpanAndLeavesThe
     }
 }
 
+// The transits to natal over a chart file step one moving point at a time against every natal
+// point ticked: Mars alone against the natal points is one pair per natal point, not "0 Couples".
+TEST_F(DialogueDatesEssai, TheEstimateOfTheChartFileSearchPairsTheMovingPointWithEachNatalPoint)
+{
+    Modele m;
+    Ouvrir(m, 457);
+    DialogueDates::Panneau& a = m.panneaux[1];
+    ASSERT_TRUE(a.present);
+    for (DialogueDates::CaseAspect& x : a.aspects) x.coche = x.code == 1 || x.code == 4;
+    int natals = 0;
+    for (int16_t p = 0; p <= 46; ++p) natals += FC::PointSelectionne(false, 0, p, 2) ? 1 : 0;
+    ASSERT_GT(natals, 1);
+    for (size_t i = 0; i < a.points.size(); ++i) a.points[i].coche = i == 0;
+    m.EstimerCalculs(1);
+    const QString paires = QStringLiteral(" x [ %1 Couples planétaires x 2 Aspects = %2 + 0 Amas ]")
+                               .arg(natals)
+                               .arg(natals * 2);
+    EXPECT_TRUE(a.commentaire.endsWith(paires)) << a.commentaire.toStdString();
+}
+
 TEST_F(DialogueDatesEssai, TheLevel3AndConverseBoxesFollowTheCommandAndGoToTheNextTableOnOk)
 {
     const struct {
