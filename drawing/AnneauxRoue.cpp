@@ -603,6 +603,13 @@ struct SymboleAnneau {
     float k = 1;
 };
 
+// The place a glyph is shown at: a lunation ring keeps each phase under its own rank (its points
+// all carry the phase's code), every other ring under the point.
+float PositionAfficheeSymbole(int s, const SymboleAnneau& g)
+{
+    return PositionsAffichees[size_t(s)][size_t(std::clamp<int>(g.indicePosition, 0, 46))];
+}
+
 SymboleAnneau DecrireSymboleAnneau(int16_t rang)
 {
     const int s = Sc();
@@ -634,7 +641,7 @@ SymboleAnneau DecrireSymboleAnneau(int16_t rang)
     if (position == kSansValeur) return g;
     if (affichage == 119 && PositionMondainePoint[size_t(s)][size_t(point)] == kSansPositionMondaine) return g;
 
-    const float affiche = PositionsAffichees[size_t(s)][size_t(point)];
+    const float affiche = PositionAfficheeSymbole(s, g);
     const bool sansStyle = !StyleCercleZodiacal && !StyleCarre;
     if (sansStyle) {
         if ((type == 4 || type == 5) && PremierAnneau()) k *= 0.75f;
@@ -690,7 +697,7 @@ int16_t TailleSymbolesSansContact()
             if (!g.dessine) continue;
             RotationRoue = RotationSlot[size_t(s)];
             const PositionSymbole p =
-                CalculerPositionSymbole(rang, g.indicePosition, PositionsAffichees[size_t(s)][size_t(point)]);
+                CalculerPositionSymbole(rang, g.indicePosition, PositionAfficheeSymbole(s, g));
             GR::OuvrirEmprise(true);
             GR1::DessinerSymbolePoint(0, g.k, TailleSymboles, g.glyphe, g.glyphe, p.x, p.y);
             if (const QRectF e = GR::FermerEmprise(); e.isValid()) encres.push_back(e);
@@ -724,7 +731,7 @@ void DessinerPointAnneau(int16_t rang)
     if (affichage == 597) ValeurLocaleAnneau = g.valeurLocale;
     const int16_t indicePosition = g.indicePosition, itemClic = g.itemClic, glyphe = g.glyphe;
     const double position = g.position;
-    const float affiche = PositionsAffichees[size_t(s)][size_t(point)];
+    const float affiche = PositionAfficheeSymbole(s, g);
     const bool sansStyle = !StyleCercleZodiacal && !StyleCarre;
     float k = g.k;
     if (GR::EstDessinIndien(type) && VitessePoint[size_t(s)][size_t(point)] < 0) StylePoliceSouligne = -1;

@@ -121,10 +121,10 @@ inline int32_t NumeroCarteParcours = 0;
 // Chart levels' previous chart lines (chart entry).
 inline std::array<QString, 3> LignesDonneesPrecedentes{};
 // Chart calculation: positions corrected for parallax; the day number left for the heading (an
-// eclipse, a rectified moment); the moment of the lunation of commands 69, 149 and 150.
+// eclipse, a rectified moment). The moment of a lunation's first phase is the first special value
+// (core/ValeursSpeciales.h).
 inline bool ParallaxeActive = false;
 inline double DateParticuliere = 0;
-inline double MomentLunaison = 0;
 // Date searches: the day at which the last search ended; the search ran from the natal chart.
 inline double DateFinRecherche = 0;
 inline bool DrapeauRechercheNatale = false;

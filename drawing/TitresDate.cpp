@@ -12,6 +12,7 @@
 #include "core/GestionDate.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/ValeursSpeciales.h"
 #include "drawing/EtatDessin.h"
 #include "options/ListesPoints.h"
 #include "options/Options.h"
@@ -124,10 +125,10 @@ QString GetLigneDateCommande(int16_t commande, bool mondiale, int16_t modeLieu)
         return D(0, n, 2) + QStringLiteral("  ") + T(1399) + QStringLiteral("  ") + D(1, n, 2);
     }
     case 69:
-        JourJulienCalculSlot[2] = MomentLunaison;
+        JourJulienCalculSlot[2] = TableValeursSpeciales[0];
         return T(1400) + u' ' + D(2, 1, 2) + QStringLiteral(" (") +
                MiseEnForme::FormatAngleSigne(JourJulienSlot[2] - JourJulienSlot[0], -44) + u')';
-    case 149: case 150: return GetTexteAPartirDu(4, CalendrierSlot[2], MomentLunaison);
+    case 149: case 150: return GetTexteAPartirDu(4, CalendrierSlot[2], TableValeursSpeciales[0]);
     case 81: case 383: case 492: case 603: return GetTexteAPartirDu(4, CalendrierSlot[1], JourJulienSlot[1]);
     case 36: case 266:
         // The span from slot 0's moment to slot 1's is the run's only in the stepped verification

@@ -11,6 +11,7 @@
 #include "core/Restaurer.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/ValeursSpeciales.h"
 #include "core/SortieTableau.h"
 #include "core/Vb.h"
 #include "core/VbFormat.h"
@@ -476,7 +477,7 @@ void DessinerBlocLegende(int16_t disposition, RectangleSimple& cadre)
             ValeurTitre = 0;
         }
         break;
-    case 149: case 150: x = GetTexteAPartirDu(4, CalendrierSlot[2], MomentLunaison); break;
+    case 149: case 150: x = GetTexteAPartirDu(4, CalendrierSlot[2], TableValeursSpeciales[0]); break;
     case 83: {
         x = MiseEnForme::TexteAge(JourJulienSlot[2], -53);
         if (OptInt[37] == 1) {
