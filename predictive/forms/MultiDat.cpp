@@ -55,7 +55,7 @@ MultiDat::MultiDat(int16_t commande, int32_t codeDemarrage, const std::function<
     connect(groupe, &QButtonGroup::idClicked, this, [this](int i) { modele.affichage = int16_t(i); });
     CadAff->setVisible(modele.choixUnique);
     l->addWidget(CadAff);
-    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(2079), Texte(1074), CmdOk, CmdCan, [this] {
+    DialoguesDates::AjouterBoutonsOkAnnuler(this, l, Texte(1076), Texte(1074), CmdOk, CmdCan, [this] {
         resultat = modele.Enregistrer();
         accept();
     });

@@ -140,6 +140,9 @@ TEST_F(DirectionsNatales, TheDirectionsToTheMidheavenFallAtTheRightAscensionOfTh
 {
     ASSERT_EQ(OptInt[44], 0);
     ASSERT_EQ(OptInt[47], 0);
+    // The dates as a list (a presentation with periods, left by a test before, looks back 30 years).
+    const Restaurer<int16_t> sortie(SortieRecherche);
+    SortieRecherche = 0;
     // The 30th to the 70th year of the native (born 15 June 1990).
     JourJulienSlot[1] = JourJulienSlot[0] + 30 * D3::kAnneeTropique;
     OptInt2[56] = 40 * 12;
