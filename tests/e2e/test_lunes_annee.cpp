@@ -75,4 +75,36 @@ TEST_F(LunesAnnee, TheYearsNewMoonsStandAroundTheWheelUnderTheDateOfTheFirst)
     });
 }
 
+// The progressed new moon (a day of motion for a year of life) is headed by the moment of that new
+// moon in the ephemeris, a few weeks from the birth in 1978: never the program's day 0.
+TEST_F(LunesAnnee, TheProgressedNewMoonIsHeadedByItsMomentNearTheBirth)
+{
+    Executer([](FrmPelwick& fenetre) {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        MontrerThemeNatal();
+        bool vu = false;
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                vu = true;
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                    b->click();
+                            }}});
+        QAction* action = essai::ActionMenu(fenetre, 69);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        for (int i = 0; i < 300 && !vu; ++i) QTest::qWait(10);
+        QTest::qWait(100);
+        ASSERT_TRUE(vu) << qPrintable(veilleur.vus.join(u'\n'));
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        ASSERT_TRUE(carte->LabelData[0]);
+        const QString entete = carte->LabelData[0]->text();
+        EXPECT_TRUE(entete.startsWith(QStringLiteral("Nouvelle Lune le "))) << qPrintable(entete);
+        EXPECT_TRUE(entete.contains(QStringLiteral("1978"))) << qPrintable(entete);
+        EXPECT_FALSE(entete.contains(QStringLiteral("2000"))) << qPrintable(entete);
+        FenetresTableau::FermerTout();
+    });
+}
+
 }  // namespace essai_lunes_annee
