@@ -344,6 +344,8 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
     if (fichier.isEmpty()) return false;
     const QString nom = MiseEnForme::SansAccents(0, fichier) + QStringLiteral(".DOC");
     QString k = NormaliserClef(clef);
+    // The busy window names the key whose text is written.
+    if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), k, -1.0);
     QString option = optionDonnee;
     QString libelle;
     // A date search's text written line by line names each event in its caption, under which its
