@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <string>
+#include <vector>
 
 namespace essai_numeros_produit {
 
@@ -33,16 +35,17 @@ FrmOrvane* OuvrirProduit()
     return FrmOrvane::Fenetre(false);
 }
 
-struct Legendes {
-    std::string ok, aide, imprimer, saisie, canevas, cliquez;
-};
-
-Legendes Lire(const FrmOrvane& f)
+// The captions of OK, Help, Print, the data entry button and the check box of the templates, then
+// the label that asks for OK.
+std::vector<std::string> Lire(const FrmOrvane& f)
 {
-    return {f.CmdOk->text().toStdString(),         f.CmdAid->text().toStdString(),
-            f.CmdPrint->text().toStdString(),      f.CmdSaisie->text().toStdString(),
+    return {f.CmdOk->text().toStdString(),     f.CmdAid->text().toStdString(),
+            f.CmdPrint->text().toStdString(),  f.CmdSaisie->text().toStdString(),
             f.QorChk[Orvane::kCanevas]->text().toStdString(), f.CliqSurOk->text().toStdString()};
 }
+
+const std::vector<std::string> kNumeros = {"1076", "1201", "2042", "2184", "2088",
+                                           "<- Cliquez sur Ok pour afficher le texte"};
 
 }  // namespace
 
@@ -54,10 +57,9 @@ TEST_F(NumerosProduitProgramme, UnderTheTextNumberStartCodeTheWindowShowsItsText
         CodeDemarrage = 0;
         FrmOrvane* f = OuvrirProduit();
         ASSERT_TRUE(f);
-        const Legendes avant = Lire(*f);
-        EXPECT_EQ(avant.ok, "&Ok");
-        EXPECT_EQ(avant.saisie, "Saisie des Donn\u00e9es");
-        EXPECT_EQ(avant.canevas, "V\u00e9rification du Canevas");
+        EXPECT_EQ(Lire(*f), (std::vector<std::string>{"&Ok", "&Aide", "&Imprimer", "Saisie des Donn\u00e9es",
+                                                       "V\u00e9rification du Canevas",
+                                                       "<- Cliquez sur Ok pour afficher le texte"}));
 
         // Help in the text-number mode shows the numbers first.
         ASSERT_TRUE(f->CmdAid->isEnabled());
@@ -66,23 +68,12 @@ TEST_F(NumerosProduitProgramme, UnderTheTextNumberStartCodeTheWindowShowsItsText
         QApplication::processEvents();
         f = FrmOrvane::Fenetre(false);
         ASSERT_TRUE(f);
-        const Legendes aide = Lire(*f);
-        EXPECT_EQ(aide.ok, "1076");
-        EXPECT_EQ(aide.aide, "1201");
-        EXPECT_EQ(aide.saisie, "2184");
-        EXPECT_EQ(aide.canevas, "2088");
+        EXPECT_EQ(Lire(*f), kNumeros);
 
-        // Opened in that mode, the window shows them from the start; the labels keep their words.
+        // Opened in that mode, the window shows them from the start; the label keeps its words.
         f = OuvrirProduit();
         ASSERT_TRUE(f);
-        const Legendes chargee = Lire(*f);
-        EXPECT_EQ(chargee.ok, "1076");
-        EXPECT_EQ(chargee.aide, "1201");
-        EXPECT_EQ(chargee.imprimer, "2042");
-        EXPECT_EQ(chargee.saisie, "2184");
-        EXPECT_EQ(chargee.canevas, "2088");
-        EXPECT_EQ(chargee.cliquez, avant.cliquez);
-        EXPECT_EQ(chargee.cliquez, "<- Cliquez sur Ok pour afficher le texte");
+        EXPECT_EQ(Lire(*f), kNumeros);
         FrmOrvane::Decharger();
     });
 }
