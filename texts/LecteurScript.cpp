@@ -334,6 +334,8 @@ QString LireItem()
 QString NormaliserClef(const QString& clef)
 {
     const QString k = MiseEnForme::SansAccents(0, clef.toUpper());
+    // The karmic study's keys (family 6) run longer than the module files' 11 characters: kept whole.
+    if (FamilleTextes == 6 && k.size() >= 11) return k;
     return (k + QString(11, u' ')).left(11);
 }
 
@@ -342,6 +344,8 @@ bool EcrireTexteClef(const QString& fichier, const QString& clef, const QString&
     if (fichier.isEmpty()) return false;
     const QString nom = MiseEnForme::SansAccents(0, fichier) + QStringLiteral(".DOC");
     QString k = NormaliserClef(clef);
+    // The busy window names the key whose text is written.
+    if (ServicesDialogues.MettreAJourAttente) ServicesDialogues.MettreAJourAttente(QString(), k, -1.0);
     QString option = optionDonnee;
     QString libelle;
     // A date search's text written line by line names each event in its caption, under which its

@@ -86,7 +86,9 @@ QStringList ChampsMotsClefs(const QString& texte)
 
 QString RapportMotsClefs(const QString& texteFenetre, const QStringList& champs)
 {
-    const QString T = QString(texteFenetre).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).toLower();
+    // A line end is a blank between words: the window gives its paragraphs ended by a bare LF.
+    QString T = QString(texteFenetre).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).toLower();
+    T.replace(u'\n', u' ').replace(u'\r', u' ');
     const QString F = Replier(T);
     std::vector<Mot> mots;
     int debutRapport = 0;

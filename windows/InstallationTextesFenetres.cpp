@@ -1452,7 +1452,9 @@ void ClicDroitTexte(FrmShowTextes& f)
         f.TxtLib->setPlainText(f.TxtLib->toPlainText() + QStringLiteral("\n\n") + Ressources::Texte(2543) +
                                S0A::DeuxPointsLangue() + u'\n' + significations);
     } else if (CodeDemarrage == 2002 || CodeDemarrage == 2003) {
-        f.TxtLib->setPlainText(GestionTextes::ChercherMotsClefs(f.TxtLib->toPlainText(), LangueTextes));
+        // The keywords of the language the text was written in, not the interface's.
+        const int16_t langue = f.LangueTexte != 0 ? f.LangueTexte : LangueCourante;
+        f.TxtLib->setPlainText(GestionTextes::ChercherMotsClefs(f.TxtLib->toPlainText(), langue));
     } else if (CodeDemarrage == 178) {
         ParcourirModule(f);
     }
@@ -2031,6 +2033,7 @@ void Installer()
         fenetre->CommandeTexte = CommandePrecedente;
         fenetre->CommandeCarteTexte = CommandeCarte;
         fenetre->TitreTexte = titre;
+        fenetre->LangueTexte = LangueTextes;
         fenetre->LibDonnees1->setText(LigneDonneesFenetre(*fenetre));
         fenetre->DefinirCredit(credit(famille));
         PageBlancheSurFondNoir(*fenetre->TxtLib);

@@ -51,6 +51,8 @@
 #include <QTextDocument>
 #include <QFontDatabase>
 #include <QScrollBar>
+#include <QRegularExpression>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QUrl>
 
@@ -430,6 +432,100 @@ TEST_F(FenetresTextesProgramme, UnderStartCode2000ARightClickAppendsTheChartsSig
         EXPECT_TRUE(ajout.contains(QString(significations).remove(u'\r').trimmed())) << ajout.toStdString();
         EXPECT_TRUE(ajout.contains(QStringLiteral("Bons aspects entre Mercure, Lune et Neptune : Oui")))
             << ajout.toStdString();
+        natal->close();
+    });
+}
+
+namespace {
+
+// The groups of a shipped keyword file that its report names, as the file lists them after its
+// "_ON" mark, with the words of a group joined by ", ".
+QStringList GroupesRapportes(const QString& fichier)
+{
+    QFile f(Dossiers::CheminSansCasse(DossierProgramme, fichier));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList groupes;
+    bool rapportes = false;
+    for (QString ligne : Cp1252::Decoder(f.readAll()).split(u'\n')) {
+        ligne = ligne.trimmed();
+        if (ligne.startsWith(QStringLiteral("_ON"))) rapportes = true;
+        if (!rapportes || !ligne.startsWith(u'"') || ligne.startsWith(QStringLiteral("\"'"))) continue;
+        groupes << ligne.mid(1, ligne.size() - 2).split(u',').join(QStringLiteral(", "));
+    }
+    return groupes;
+}
+
+// How many times a keyword stands as a whole word in a text: between two of the report's separators
+// (or a line end, or the text's edge), in lower case.
+int MotsEntiers(const QString& texte, const QString& mot)
+{
+    static const QString separateurs = QStringLiteral("[ .,;:#\\-+\\\\()\\[\\]=%*$?!|\"\\n]");
+    const QRegularExpression re(
+        QStringLiteral("(?<=^|%1)%2(?=$|%1)").arg(separateurs, QRegularExpression::escape(mot)));
+    int n = 0;
+    for (auto it = re.globalMatch(texte.toLower()); it.hasNext(); it.next()) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Under start codes 2002 and 2003 a right click appends the keyword report of the text. The natal
+// text written in English from the French program reads the English keywords: the groups of
+// MotsUS.dat, counted in the text the user reads, under the French heading of the report.
+TEST_F(FenetresTextesProgramme, TheKeywordReportReadsTheKeywordsOfTheTextsLanguage)
+{
+    Executer([](FrmPelwick& fenetre) {
+        ASSERT_EQ(LangueCourante, 1);
+        CarteAnne();
+        FrmShowTextes* natal = TexteNatal(fenetre);
+        ASSERT_TRUE(natal);
+        QRadioButton* anglais = nullptr;
+        for (QRadioButton* b : natal->CadLangue->findChildren<QRadioButton*>())
+            if (b->text() == QStringLiteral("English")) anglais = b;
+        ASSERT_TRUE(anglais) << "the natal window offers its English text";
+        anglais->click();
+        natal->CmdOk->click();
+        QApplication::processEvents();
+        natal = FrmShowTextes::Fenetre(1, false);
+        ASSERT_TRUE(natal);
+        const QString avant = natal->TxtLib->toPlainText();
+        const QString soleil = essai::PremiereLigneSource(QStringLiteral("NatalVelmor"), QStringLiteral("US"),
+                                                          QStringLiteral("{P0} {S2}"));
+        ASSERT_FALSE(soleil.isEmpty());
+        ASSERT_TRUE(essai::TexteAffiche(avant).contains(soleil)) << "the text shown is the English one";
+
+        const QStringList anglaises = GroupesRapportes(QStringLiteral("MotsUS.dat"));
+        const QStringList francaises = GroupesRapportes(QStringLiteral("MotsFR.dat"));
+        ASSERT_GE(anglaises.size(), 40);
+        const Restaurer<decltype(CodeDemarrage)> code(CodeDemarrage);
+        for (const int depart : {2002, 2003}) {
+            SCOPED_TRACE(depart);
+            natal->TxtLib->setPlainText(avant);
+            CodeDemarrage = depart;
+            ClicDroit(*natal);
+            const QString apres = natal->TxtLib->toPlainText();
+            ASSERT_TRUE(apres.startsWith(avant));
+            const QString entete = QStringLiteral("\n\nMots-Clefs :\n");
+            ASSERT_TRUE(apres.mid(avant.size()).startsWith(entete)) << apres.mid(avant.size()).toStdString();
+            const QStringList lignes = apres.mid(avant.size() + entete.size()).split(u'\n', Qt::SkipEmptyParts);
+            ASSERT_GE(lignes.size(), 3) << apres.mid(avant.size()).toStdString();
+            for (const QString& ligne : lignes) {
+                const qsizetype deuxPoints = ligne.lastIndexOf(QStringLiteral(" : "));
+                ASSERT_GT(deuxPoints, 0) << ligne.toStdString();
+                const QString groupe = ligne.left(deuxPoints);
+                EXPECT_TRUE(anglaises.contains(groupe)) << ligne.toStdString();
+                EXPECT_FALSE(francaises.contains(groupe)) << ligne.toStdString();
+            }
+            // The love group counted with a regular expression: each word of the group standing
+            // alone, less the "love" inside "self-love", which the file names before its mark.
+            int amour = -MotsEntiers(avant, QStringLiteral("self-love"));
+            for (const char* m : {"love", "loving", "affection", "tenderness", "romance"})
+                amour += MotsEntiers(avant, QString::fromLatin1(m));
+            ASSERT_GT(amour, 0) << "Anne's English natal text speaks of love";
+            EXPECT_TRUE(lignes.contains(
+                QStringLiteral("love, loving, affection, tenderness, romance : %1").arg(amour)))
+                << apres.mid(avant.size()).toStdString();
+        }
         natal->close();
     });
 }

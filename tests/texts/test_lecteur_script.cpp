@@ -164,6 +164,8 @@ TEST_F(LecteurScript, TheTraceModeShowsEachConditionAndTheBusyWindowEachCommand)
 
 TEST_F(LecteurScript, ParameterReadsOptionsAndVariables)
 {
+    // The point mask of LIS would leave the next tests' listings short of points.
+    const Restaurer<QString> masque(SC::MasquePointsScript);
     Lancer("# OPT\n 38 , 6\n"
            "# ORB\n18,80\n"
            "# OP!\n10,\"4\"\n"
@@ -217,6 +219,25 @@ TEST_F(LecteurScript, TextKeysFromDocFiles)
     EXPECT_FALSE(SC::EcrireTexteClef(QStringLiteral("ABSENT"), QStringLiteral("SOL BEL"), QString()));
     EXPECT_EQ(boites.textes.value(1), Ressources::Texte(1575));
     EXPECT_TRUE(boites.titres.value(1).endsWith(QStringLiteral("ABSENT.DOC")));
+}
+
+// While a script writes its texts, the busy window's label names the command run, then each key
+// whose text is written, as the files hold it (upper case, accents folded, 11 characters).
+TEST_F(LecteurScript, TheBusyWindowNamesEachKeyWhoseTextIsWritten)
+{
+    Ecrire(DossierDocuments + QStringLiteral("NATAL.DOC"),
+           QStringLiteral("_SOL BEL\nB\u00e9lier\n_LUN TAU\nTaureau\n"));
+    const auto dialogues = ServicesDialogues;
+    QStringList libelles;
+    ServicesDialogues.MettreAJourAttente = [&](const QString&, const QString& libelle, double) {
+        libelles << libelle;
+    };
+    Lancer("# FIC\nNATAL\nsol b\u00e9l\n# FIC\nNATAL\nLun Tau\n");
+    ServicesDialogues = dialogues;
+    EXPECT_EQ(libelles,
+              (QStringList{Ressources::Texte(1427) + QStringLiteral(" : FIC"), QStringLiteral("SOL BEL    "),
+                           Ressources::Texte(1427) + QStringLiteral(" : FIC"), QStringLiteral("LUN TAU    ")}));
+    EXPECT_EQ(lignes, (QStringList{QString(), QStringLiteral("B\u00e9lier"), QString(), QStringLiteral("Taureau")}));
 }
 
 // The check of the templates on the keys of a .DOC file (a strengths text run inside the check): no

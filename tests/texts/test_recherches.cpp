@@ -44,6 +44,9 @@ TEST_F(Recherches, KeywordCountsSubtractLongerKeywordsAndRespectSeparators)
     // A keyword at the very start and at the very end counts.
     EXPECT_EQ(RapportMotsClefs(QStringLiteral("amour et amour"), {QStringLiteral("amour")}),
               QStringLiteral("\r\namour : 2"));
+    // The text window ends its paragraphs with a bare LF: a word before or after one counts.
+    EXPECT_EQ(RapportMotsClefs(QStringLiteral("amour\namour\r\namour\rhaine"), {QStringLiteral("amour,haine")}),
+              QStringLiteral("\r\namour, haine : 4"));
 }
 
 TEST_F(Recherches, SeparatorsAndKeywordFileFields)

@@ -3,6 +3,7 @@
 #include "core/FenetreTexteActive.h"
 #include "core/Ressources.h"
 #include "core/forms/DialoguesCommuns.h"
+#include "core/forms/FontesApplication.h"
 #include "options/BoucleOptions.h"
 #include "texts/forms/FrmShowTextes.h"
 
@@ -128,7 +129,10 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
     connect(CmdPlus1R, &QPushButton::clicked, this, [this] { emit ChangerRevolution(365.24219647); });
     connect(CmdMoins1R, &QPushButton::clicked, this, [this] { emit ChangerRevolution(-365.24219647); });
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOrvane::Imprimer);
-    connect(CmdAid, &QPushButton::clicked, this, &FrmOrvane::AideDemandee);
+    connect(CmdAid, &QPushButton::clicked, this, [this] {
+        GestionFontes::AfficherNumerosTextes(this);
+        emit AideDemandee();
+    });
     connect(menEdiImprimer, &QAction::triggered, this, &FrmOrvane::ImprimerAvecOptions);
     connect(CmdWordPad, &QPushButton::clicked, this, &FrmOrvane::Exporter);
     connect(CmdEMail, &QPushButton::clicked, this, &FrmOrvane::EnvoyerEmail);
@@ -142,6 +146,13 @@ FrmOrvane::FrmOrvane(QWidget* parent) : QDialog(parent)
         hide();
         emit Quitter();
     });
+    // The controls captioned from the language library carry their text's number: the translators'
+    // start code shows the numbers in place of the captions, at load and on Help.
+    const std::pair<QWidget*, int32_t> numeros[] = {
+        {CmdSaisie, 2184}, {CmdMoins1R, 4767}, {CmdPlus1R, 4766}, {CmdCan, 3499}, {CmdAid, 1201},
+        {CmdOk, 1076},     {CliqSurOk, 2371},  {CmdPrint, 2042},  {QorChk[size_t(Orvane::kCanevas)], 2088}};
+    for (const auto& [controle, numero] : numeros) controle->setProperty(GestionFontes::kProprieteNumeroTexte, numero);
+    GestionFontes::AfficherNumerosTextes(this);
     // 0.95 of the screen's width and 0.9 of its height, centred, as the text windows.
     if (const QScreen* ecran = screen()) setGeometry(FrmShowTextes::GeometrieTexte(ecran->availableGeometry()));
     m_chargement = false;

@@ -69,6 +69,9 @@ public:
     int16_t CommandeTexte = 0;
     int16_t CommandeCarteTexte = 0;
     QString TitreTexte;
+    // The language the text shown was written in (0 before a text): the keyword report reads the
+    // keywords of that language, whatever the interface's language.
+    int16_t LangueTexte = 0;
     // The moments of charts 0 and 1 when the window was last left (0 before).
     double JourTheme0Memo = 0, JourTheme1Memo = 0;
 
