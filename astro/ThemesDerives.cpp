@@ -631,6 +631,7 @@ void CalculerThemeDerive(int16_t mode)
         if (OptInt[135] == 1) arc = -arc;
         ArcDirectionUranien = arc;
         Symboliques::CalculerThemeDirige(arc);
+        JourJulienCalculSlot[t] = J[t];
         break;
     }
     case 407: case 451: {
@@ -638,6 +639,9 @@ void CalculerThemeDerive(int16_t mode)
         const double arc = Interne::PositionsUraniennesAge(0, J[t]);
         ArcDirectionUranien = arc;
         Symboliques::CalculerThemeDirige(arc);
+        // The chart's moment is the directed date (the heading reads it), as for the symbolic
+        // directions: a directed chart computes no sky of its own that would set it.
+        JourJulienCalculSlot[t] = J[t];
         MaisonsAnglesMilieu(t);
         break;
     }
@@ -654,6 +658,7 @@ void CalculerThemeDerive(int16_t mode)
     case 620:
         SlotCourant = t;
         Symboliques::CalculerThemeDirige(GetArcTempsLogarithmique(J[2]) * FC::Degre);
+        JourJulienCalculSlot[t] = J[t];
         MaisonsAnglesMilieu(t);
         break;
     case 636: case 637:

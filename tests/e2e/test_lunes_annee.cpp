@@ -14,6 +14,8 @@
 #include "windows/FrmPostMenu.h"
 
 #include <QAbstractButton>
+#include <QDate>
+#include <QDateTime>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
@@ -103,6 +105,48 @@ TEST_F(LunesAnnee, TheProgressedNewMoonIsHeadedByItsMomentNearTheBirth)
         EXPECT_TRUE(entete.startsWith(QStringLiteral("Nouvelle Lune le "))) << qPrintable(entete);
         EXPECT_TRUE(entete.contains(QStringLiteral("1978"))) << qPrintable(entete);
         EXPECT_FALSE(entete.contains(QStringLiteral("2000"))) << qPrintable(entete);
+        FenetresTableau::FermerTout();
+    });
+}
+
+// A directed chart asked after the new moons of the year is headed by its own moment (today, in
+// universal time, as the dialog proposes it), not by the year's first new moon that the lunation
+// chart left behind.
+TEST_F(LunesAnnee, ADirectedChartAfterTheNewMoonsIsHeadedByItsOwnMoment)
+{
+    Executer([](FrmPelwick& fenetre) {
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        MontrerThemeNatal();
+        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                                auto* d = static_cast<FrmPostMenu*>(w);
+                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                    b->click();
+                            }}});
+        QAction* lunes = essai::ActionMenu(fenetre, 149);
+        ASSERT_NE(lunes, nullptr);
+        lunes->trigger();
+        for (int i = 0; i < 300 && FenetresTableau::NombreOuvertes() == 0; ++i) QTest::qWait(10);
+        FrmCarte* carte = GestionCarte::FenetreCourante();
+        ASSERT_NE(carte, nullptr);
+        const QString lunaison = carte->LabelData[0]->text();
+        ASSERT_TRUE(lunaison.startsWith(QStringLiteral("à partir du "))) << qPrintable(lunaison);
+        const QString premiere = lunaison.mid(12, 11);
+        for (const int16_t commande : {int16_t(620), int16_t(407)}) {
+            SCOPED_TRACE(commande);
+            QAction* directions = essai::ActionMenu(fenetre, commande);
+            ASSERT_NE(directions, nullptr);
+            ASSERT_TRUE(directions->isEnabled());
+            directions->trigger();
+            QTest::qWait(200);
+            carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            const QString entete = carte->LabelData[0]->text();
+            const QDate aujourdhui = QDateTime::currentDateTimeUtc().date();
+            EXPECT_FALSE(entete.contains(premiere)) << qPrintable(entete);
+            EXPECT_TRUE(entete.contains(QStringLiteral(" %1.").arg(aujourdhui.day(), 2, 10, QLatin1Char('0'))))
+                << qPrintable(entete);
+            EXPECT_TRUE(entete.contains(QString::number(aujourdhui.year()))) << qPrintable(entete);
+        }
         FenetresTableau::FermerTout();
     });
 }
