@@ -377,6 +377,10 @@ QString GetNomsNiveaux()
         if (dans(c, kToujours)) slotNom = s;
         else if (dans(c, kSlotZero)) slotNom = s == 0 ? s : -1;
         else if (AS::DansClasseCommande("composite", c)) slotNom = (niveaux == 1 && NombreAnneaux == 1) ? s : -1;
+        // The general astrology table holds the first level for the one chart it is written for,
+        // the chart of the window's level slot: the second chart of a two-level window is named,
+        // as its rows and its data line are that chart's.
+        else if (c == 625) slotNom = NiveauAspectsDepart(CommandeFenetre);
         else if (NombreAnneaux == 1 &&
                  (niveaux == 1 || (niveaux == 2 && (TypeDisposition == 0 || TypeDisposition == 6))))
             slotNom = 0;

@@ -521,6 +521,11 @@ void Dispatcher(QString& libelle)
         AS::Interne::ApresDispatch();
         if (!liste && !DialogueAnnule) AS::SuiteCommandeCarte();
     }
+    // The general astrology table holds the first level only while it is written: the chart
+    // window gets its own levels back, so that the next table of the window (the positions of
+    // its charts) describes them again rather than the level left to the table.
+    if (c == 625 && cible == 0 && ServicesDispatch.SauverChargerSession)
+        ServicesDispatch.SauverChargerSession(false, true);
     // 5. Under start code 979 a return leaves the charts on the dates they were entered with.
     if (CodeDemarrage == 979 && AS::EstRevolution(CommandeCarte) && ServicesParametres.RestaurerDatesCartes)
         ServicesParametres.RestaurerDatesCartes();

@@ -22,6 +22,7 @@
 #include "core/EtatCarte.h"
 #include "core/Restaurer.h"
 #include "drawing/FichierListePoints.h"
+#include "drawing/EtatTitres.h"
 #include "drawing/GestionCouleurs.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "shell/EtatFenetres.h"
@@ -37,8 +38,10 @@
 #include "windows/FrmCarte.h"
 #include "windows/FrmPostMenu.h"
 #include "charts/forms/FrmSaisie9.h"
+#include "dialoguesoptions/forms/FrmGrilleUser.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +164,65 @@ TEST_P(NiveauxDeuxVilles, ThePositionsTableOfTheSecondLevelIsTheSecondChartsAtIt
             << qPrintable(lyon);
         EXPECT_TRUE(rome.contains(QString::fromUtf8(l.dateRome)) && rome.endsWith(QStringLiteral("Rome")))
             << qPrintable(rome);
+    });
+}
+
+// The general astrology table asked from the command list in a window of two charts describes the
+// chart of the second level: its caption names that chart and its one data line is that chart's
+// (date, hour and town). The chart window keeps its two levels: the positions table asked after it
+// names both charts again, heads its two blocks with their levels and gives their two data lines.
+TEST_P(NiveauxDeuxVilles, TheGeneralTableOfTheSecondLevelNamesItsChartAndLeavesTheWindowsLevels)
+{
+    ExecuterDansLaLangue([](FrmPelwick& fenetre) {
+        const Langue& l = GetParam();
+        essai::ChargerLigne(0, essai::kLigneLyon);
+        MontrerThemeNatal();
+        essai::ChargerLigne(1, essai::kLigneRome);
+        QStringList vus;
+        RoueDeuxNiveaux(fenetre, 85, vus);
+        EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
+        // The data lines of a table window, as shown.
+        const auto lignes = [](const FrmDonne* f) {
+            QStringList l;
+            for (const QLabel* d : f->LibData)
+                if (d->isVisibleTo(f) && !d->text().isEmpty()) l << d->text();
+            return l;
+        };
+        {
+            // The columns' dialog of the table, accepted as it comes.
+            Veilleur veilleur({{QStringLiteral("FrmGrilleUser"), [](QWidget* w) {
+                                    static_cast<FrmGrilleUser*>(w)->CmdOK->click();
+                                }}});
+            // The table has no item of the menu bar: the command list sends it to the dispatcher.
+            CommandeCourante = 625;
+            GroupeMenu = 0;
+            QString libelle;
+            AS::DispatcherCommande(libelle);
+            QApplication::processEvents();
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+        }
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(CommandeTableau, 625);
+        EXPECT_EQ(f->windowTitle().toStdString(), "Ettore Romain");
+        QStringList vues = lignes(f);
+        ASSERT_EQ(vues.size(), 1) << qPrintable(vues.join(u'|'));
+        EXPECT_TRUE(vues[0].contains(QString::fromUtf8(l.dateRome)) && vues[0].endsWith(QStringLiteral("Rome")))
+            << qPrintable(vues[0]);
+        Commande(56);
+        f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr);
+        const GrilleTableau& g = f->Modele().grille();
+        SCOPED_TRACE(Vider(g, 5).toStdString());
+        EXPECT_EQ(f->windowTitle().toStdString(), "Claire Lyonnais & Ettore Romain");
+        EXPECT_EQ(g.texte(0, 1).toStdString(), l.premier);
+        EXPECT_EQ(g.texte(0, 3).toStdString(), l.second);
+        vues = lignes(f);
+        ASSERT_EQ(vues.size(), 2) << qPrintable(vues.join(u'|'));
+        EXPECT_TRUE(vues[0].contains(QString::fromUtf8(l.dateLyon)) && vues[0].endsWith(QStringLiteral("Lyon")))
+            << qPrintable(vues[0]);
+        EXPECT_TRUE(vues[1].contains(QString::fromUtf8(l.dateRome)) && vues[1].endsWith(QStringLiteral("Rome")))
+            << qPrintable(vues[1]);
     });
 }
 
