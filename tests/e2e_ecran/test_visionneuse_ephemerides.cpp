@@ -154,6 +154,7 @@ TEST_F(VisionneuseEphemerides, TheUserEphemerisViewerTakesTheScreensFreeArea)
             EXPECT_EQ(v->frameGeometry(), ecran);
             EXPECT_EQ(v->CmdHome->isVisible(), genre == 0);
             EXPECT_EQ(v->CmdHome->text().toStdString(), "&Début Page");
+            if (genre == 1) parcours::Photographier(v, 3, QStringLiteral("longitudes_page_viewer"), v->windowTitle());
             v->showMaximized();
             QApplication::processEvents();
         }
