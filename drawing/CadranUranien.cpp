@@ -53,8 +53,17 @@ void Segment(SurfaceDessin& s, double angle, double r1, double r2, int32_t coule
     s.Line(float(a.x()), float(a.y()), float(b.x()), float(b.y()), couleur);
 }
 
+// The points a dial's text takes per point of its size: the size of a unit of the picture against
+// a pixel of a 96-dot screen, so that the face's texts keep their place on the face whatever the
+// picture's size (a window's one picture, the half or third of a window of several, paper).
+float g_echelleTextes = 1;
+
 // The size of a dial's text: under start code 164 the dial's texts follow the text size option.
-float TailleLibelle(float taille) { return CodeDemarrage == 164 ? taille * float(OptInt[28]) / 100.0f : taille; }
+float TailleLibelle(float taille)
+{
+    const float t = taille * g_echelleTextes;
+    return CodeDemarrage == 164 ? t * float(OptInt[28]) / 100.0f : t;
+}
 
 // A text centred on a point.
 void Libelle(SurfaceDessin& s, const QString& texte, QPointF centre, int32_t couleur, float taille)
@@ -214,7 +223,7 @@ void GraduationsCadran(SurfaceDessin& s, const GraduationsAnneau& g)
             t.Couleur = g.couleurLibelles;
             GR::AfficherTexte(false, 11, 0, float(q.x()), float(q.y()), t);
         } else {
-            Libelle(s, NombreCadran(valeur), q, g.couleurLibelles, g.taille * 15 * u / 2);
+            Libelle(s, NombreCadran(valeur), q, g.couleurLibelles, g.taille * 15 * u * 3 / 4);
         }
     }
 }
@@ -234,7 +243,7 @@ void EchelleCadran(SurfaceDessin& s, float harmonique, float taille, double angl
         // The scale reads the same on both sides of the pointer axis.
         const double valeur = f < 180 / H ? 360 / H - f : f;
         Libelle(s, NombreCadran(valeur), PointCadran(angle - x * kDeg, rayon - decalage), couleur,
-                taille * 15 * echelle / 2);
+                taille * 15 * echelle * 3 / 4);
     }
 }
 
@@ -397,6 +406,9 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         if (bord > 0 && place > 0) taille = std::min(taille, float(0.98 * place / bord));
     }
     const MetriqueCadran m = CalculerMetriqueCadran(taille);
+    const Restaurer<float> echelleTextes(g_echelleTextes);
+    if (const double resolution = s.ResolutionX(); resolution > 0)
+        g_echelleTextes = float(std::fabs(s.PixelsParUniteX()) * 96.0 / resolution);
     const bool imprimante = ModeAffichage == 7;
     Couleurs c{GestionCouleurs::CouleurElement(180), 0, GestionCouleurs::CouleurElement(181), OptCouleur[245],
                GestionCouleurs::CouleurGrisFonce()};
@@ -573,7 +585,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
                 Segment(s, angle, a.interieur, a.interieur + tic, c.trait);
                 const QString libelle = k < NomsCartesPositions.size() ? NomsCartesPositions[k] : QString();
                 const QPointF q = PointCadran(angle, a.interieur + tic + 0.6 * m.T);
-                s.Font().Size = 0.6f * m.T;
+                s.Font().Size = TailleLibelle(0.6f * m.T);
                 s.SetForeColor(c.trait);
                 // The label starts at the tick and runs outward on the right half, ends there on the left.
                 const float largeur = float(s.TextWidth(libelle));
@@ -602,7 +614,7 @@ void DessinerCadranUranien(SurfaceDessin& s, const ParametresDessinCarte& p)
         // The gap of two labels: the widest label of the ring as written, seen from the centre.
         std::vector<double> angles;
         double largeur = 0;
-        s.Font().Size = float(taille);
+        s.Font().Size = TailleLibelle(float(taille));
         for (const PointRing& q : points) {
             angles.push_back(q.angle);
             const LibellePoint libelle = LibellePointCadran(q.point);

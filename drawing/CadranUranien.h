@@ -11,6 +11,10 @@
 // slot: (-(a + pi/2) / H) modulo 2 pi / H; the pointer is drawn at the drawing angle of that
 // position, so that it points at the points it reads.
 //
+// The face's texts are sized against a unit of their picture (a pixel of a 96-dot screen for a
+// unit), so that they keep their place on the face on a window's one picture, on the half or third
+// of a window of several and on paper alike.
+//
 // The face is drawn in dial mode (Uranian::ModeDial): the hypothetical planets are part of the
 // rings, and the user's options are back whole when the drawing ends.
 

@@ -12,6 +12,7 @@
 #include "core/Messages.h"
 #include "core/MiseEnForme.h"
 #include "core/Ressources.h"
+#include "core/Restaurer.h"
 #include "core/forms/DialoguesCommuns.h"
 #include "options/CycleOptions.h"
 #include "options/GestionOptionsNoms.h"
@@ -172,13 +173,18 @@ KorbelFrm::KorbelFrm(QWidget* parent) : QDialog(parent)
     connect(TxtMiPtIn, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_chargement) ChxMiPt[1]->setChecked(true);
     });
+    // Choosing the pasted rows starts an empty list; rows pasted while the file is chosen choose
+    // the pasted rows and stay.
     connect(ChxSrc[1], &QRadioButton::toggled, this, [this](bool coche) {
-        if (coche) TxtData->clear();
+        if (coche && !m_collage) TxtData->clear();
         LibFile->setEnabled(!coche);
         CmdFile->setEnabled(!coche);
     });
     connect(TxtData, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_chargement && !TxtData->toPlainText().isEmpty()) ChxSrc[1]->setChecked(true);
+        if (m_chargement || TxtData->toPlainText().isEmpty()) return;
+        const Restaurer<bool> collage(m_collage);
+        m_collage = true;
+        ChxSrc[1]->setChecked(true);
     });
     connect(CmdFile, &QPushButton::clicked, this, [this] {
         const QString chemin = QFileDialog::getOpenFileName(this, Ressources::Texte(4966), Fichiers[7] + Fichiers[5],

@@ -64,4 +64,5 @@ private:
     Resultat m_resultat;
     bool m_chargement = false;
     bool m_fin = false;   // OK or Cancel is closing the dialog
+    bool m_collage = false;   // rows pasted are choosing the pasted rows
 };

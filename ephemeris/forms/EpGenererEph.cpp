@@ -446,6 +446,8 @@ bool EpGenererEph::GenererEcran()
         m_visionneuse->MontrerTable(table, 1);
     }
     m_visionneuse->show();
+    // Shown, the window has its frame, which the screen's free area holds too.
+    if (m_ephemerides) m_visionneuse->DimensionnerPourEphemerides();
     return true;
 }
 

@@ -84,6 +84,17 @@ void EpPageEph::DimensionnerPourTable()
     Placer(QSize(zone.height(), zone.height() * 9 / 10), 2);
 }
 
+void EpPageEph::DimensionnerPourEphemerides()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(Qt::WindowNoState);
+    // The frame (title bar and borders) within the area too: the window is placed once shown.
+    const QRect zone = ZoneEcran();
+    const QSize cadre = frameGeometry().size() - size();
+    resize((zone.size() - cadre).expandedTo(QSize(165, 250)));
+    move(zone.topLeft());
+}
+
 EpPageEph::~EpPageEph() = default;
 
 const QImage& EpPageEph::Image() const { return m_surface->Image(); }

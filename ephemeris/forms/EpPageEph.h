@@ -4,8 +4,8 @@
 // printing of the page on show and Home/End scrolling. The months stop at the ends of the ephemeris
 // files' years; the pages of a table of houses wrap. Opened by the dialog EpGenererEph.
 //
-// The window fits the screen's free area; for a table of houses it is about square (as wide as the
-// screen is high). The monthly page with its aspectarian is drawn as wide as the window and
+// The window of the user ephemeris takes the screen's free area; for a table of houses it is about
+// square (as wide as the screen is high). The monthly page with its aspectarian is drawn as wide as the window and
 // scrolled downwards ("Début Page" and "Fin Page" go to its top and its end); a table page or a
 // page of a table of houses is drawn whole within the window. On the screen the lines of a page
 // take the window's measure (OutilsPage's pen unit).
@@ -33,6 +33,9 @@ public:
     // A table of houses on the screen: the window, unless maximised or minimised, as wide as the
     // screen is high and nine tenths as high, centred on the screen.
     void DimensionnerPourTable();
+    // A month or a table page of the user ephemeris on the screen: the window back in its normal
+    // state and over the screen's whole free area, from its top left corner.
+    void DimensionnerPourEphemerides();
 
     void Suivant();
     void Precedent();

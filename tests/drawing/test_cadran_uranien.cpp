@@ -438,6 +438,56 @@ TEST_F(PointDialRoue, TheFacesLabelsStandClearOfTheMarkedSectors)
     OptSimple[10] = harmonique;
 }
 
+// The face's texts keep their place on the face whatever the size of its picture: on the half or
+// the third of a window (500 and 350 pixels for 1000 units) as on a picture of 1000 pixels, the
+// reading "000°00'" and the ring's labels ("5", "45") are as large against the face's radius in
+// pixels, and the reading stays clear of the crosshair. They used to keep one size in points on
+// every picture: on the small pictures of a window of three the reading ran across the axes.
+TEST_F(PointDialRoue, TheFacesTextsFollowTheSizeOfItsPicture)
+{
+    const FaceSeule face;
+    struct Mesure {
+        double lecture = 0, libelle = 0;   // heights in pixels over the face's radius in pixels
+        bool libre = false;
+    };
+    const auto mesurer = [&](int pixels) {
+        SurfaceEnregistreuse image(QSize(pixels, pixels), 96);
+        image.Scale(-500, -500, 500, 500);
+        Dessin::DessinerCadranUranien(image, face.p);
+        Mesure m;
+        double rayon = 0;
+        const PrimitiveDessin* lecture = nullptr;
+        const PrimitiveDessin* cinq = nullptr;
+        for (const PrimitiveDessin& q : image.Primitives()) {
+            if (q.genre == PrimitiveDessin::Genre::Ellipse && rayon == 0) rayon = q.rayon;
+            if (q.genre != PrimitiveDessin::Genre::Texte) continue;
+            if (q.texte == QString::fromUtf8("000°00'")) lecture = &q;
+            if (q.texte == QStringLiteral("5") && !cinq) cinq = &q;
+        }
+        EXPECT_NE(lecture, nullptr);
+        EXPECT_NE(cinq, nullptr);
+        if (!lecture || !cinq || rayon == 0) return m;
+        const double rayonPixels = rayon * std::fabs(image.PixelsParUniteX());
+        m.lecture = lecture->rectPixels.height() / rayonPixels;
+        m.libelle = cinq->rectPixels.height() / rayonPixels;
+        // The crosshair: the horizontal and vertical axes through the centre.
+        const QPointF c = image.VersPixels(QPointF(0, 0));
+        const QRectF b = lecture->rectPixels;
+        m.libre = !(b.left() < c.x() && c.x() < b.right()) && !(b.top() < c.y() && c.y() < b.bottom());
+        return m;
+    };
+    const Mesure grande = mesurer(1000);
+    ASSERT_GT(grande.lecture, 0);
+    EXPECT_TRUE(grande.libre);
+    for (const int pixels : {500, 350}) {
+        SCOPED_TRACE(pixels);
+        const Mesure petite = mesurer(pixels);
+        EXPECT_NEAR(petite.lecture / grande.lecture, 1, 0.15);
+        EXPECT_NEAR(petite.libelle / grande.libelle, 1, 0.25);
+        EXPECT_TRUE(petite.libre) << "the reading over the crosshair";
+    }
+}
+
 // In a window of several pictures each drawn as a dial, each picture turns its own pointer: the one
 // the user dragged in that picture (kept at the picture's level), whichever picture was drawn
 // before. Pointers turned 0, 30 and 200 degrees read 0, 7°30' and 50° on the 90-degree dial.

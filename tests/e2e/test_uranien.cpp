@@ -1660,6 +1660,38 @@ TEST_F(Uranien, TheSpecialMidpointsDialogsRowsEndWithTheLanguagesColonAndFollowT
     });
 }
 
+// Rows pasted into the special midpoints dialog while its chart file is chosen choose the pasted
+// rows and stay in the box (they used to be wiped by the choice they made), the file's name and
+// button then disabled; choosing the file and then the pasted rows again empties the box.
+TEST_F(Uranien, RowsPastedWhileTheFileIsChosenStayAndChooseThePastedRows)
+{
+    Demarrer(kJour, [&](FrmPelwick&) {
+        if (m_repondeur) m_repondeur->stop();
+        const QString lignes = QStringLiteral("Dupont\tJean\t12/03/1971\nLeroy\tPaul\t05/11/1948");
+        QString colle, apresChoix;
+        bool choisi = false, fichierActif = true;
+        Reponses r({{QStringLiteral("KorbelFrm"), [&](QWidget* w) {
+                         auto* f = static_cast<KorbelFrm*>(w);
+                         ASSERT_TRUE(f->ChxSrc[0]->isChecked());
+                         f->TxtData->setPlainText(lignes);
+                         colle = f->TxtData->toPlainText();
+                         choisi = f->ChxSrc[1]->isChecked();
+                         fichierActif = f->LibFile->isEnabled() || f->CmdFile->isEnabled();
+                         f->ChxSrc[0]->click();
+                         f->ChxSrc[1]->click();
+                         apresChoix = f->TxtData->toPlainText();
+                         f->CmdOP[1]->click();
+                     }}});
+        KorbelFrm::Resultat resultat;
+        EXPECT_FALSE(KorbelFrm::Regler(resultat));
+        EXPECT_TRUE(r.fini()) << qPrintable(r.autres.join(u'|'));
+        EXPECT_EQ(colle.toStdString(), lignes.toStdString());
+        EXPECT_TRUE(choisi);
+        EXPECT_FALSE(fichierActif);
+        EXPECT_EQ(apresChoix.toStdString(), "");
+    });
+}
+
 // The special midpoints dialog closed by its title bar acts as OK: an orb over the limit is refused
 // with its message and the dialog stays open; the orb mended, the close box stores the typed
 // midpoints (Jupiter/Mercury as Mercury then Jupiter), the kind of data and the orb.

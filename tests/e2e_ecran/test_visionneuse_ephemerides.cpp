@@ -134,6 +134,36 @@ TEST_F(VisionneuseEphemerides, TheMonthlyPageOnTheScreenIsRuledToTheWindowsMeasu
     });
 }
 
+// "User ephemeris" on the screen takes the whole free area of the 1366 x 768 desktop from its top
+// left corner, for the monthly page and for a table page alike (it used to stand centred at 9/10 by
+// 17/20 of it); a viewer the user maximised comes back to its normal state at that place.
+TEST_F(VisionneuseEphemerides, TheUserEphemerisViewerTakesTheScreensFreeArea)
+{
+    Executer([&](FrmPelwick& fenetre) {
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        ASSERT_EQ(ecran, QRect(0, 0, 1366, 768));
+        EpGenererEph* d = Ouvrir(fenetre, 549);
+        ASSERT_NE(d, nullptr);
+        d->TxtAnnee[0]->setText(QStringLiteral("2024"));
+        for (const int genre : {0, 1, 0}) {
+            SCOPED_TRACE(genre);
+            d->ChxLaOuDe[size_t(genre)]->click();
+            EpPageEph* v = Ecran(*d);
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->windowState(), Qt::WindowNoState);
+            EXPECT_EQ(v->frameGeometry(), ecran);
+            EXPECT_EQ(v->CmdHome->isVisible(), genre == 0);
+            EXPECT_EQ(v->CmdHome->text().toStdString(), "&Début Page");
+            if (genre == 1) parcours::Photographier(v, 3, QStringLiteral("longitudes_page_viewer"), v->windowTitle());
+            v->showMaximized();
+            QApplication::processEvents();
+        }
+        if (EpPageEph* v = d->Visionneuse()) v->close();
+        d->close();
+        QApplication::processEvents();
+    });
+}
+
 }  // namespace
 
 }  // namespace essai_visionneuse_ephemerides
