@@ -17,6 +17,7 @@
 #include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/ImpressionCarte.h"
 #include "drawing/Predicats.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
@@ -977,6 +978,16 @@ void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor 11"); }
 
 void DessinerTitresImage(SurfaceDessin& surface)
 {
+    // A picture of a printed sheet of two or three: its heading is the printed heading of the other
+    // pictures of the sheet, in its own part of the page (the frame the page preparation gave it)
+    // and at the page's text sizes, not the heading of a window's picture over the whole sheet.
+    if (ModeAffichage == 7 && NombreImagesFenetre > 1 && &surface == Surfaces.imprimante) {
+        GestionCarte::DessinerCadrePage(CadreCartePage);
+        CadrePageImprimee = CadreCartePage;
+        RectangleSimple cadre = CadreCartePage;
+        DessinerLegendeCarte(cadre);
+        return;
+    }
     // The picture of its level in a window of several (its corner blocks are its level's, at its
     // own text size), else as the window's one picture.
     const size_t niveau = NombreImagesFenetre > 1 ? size_t(std::clamp<int16_t>(NiveauCourant, 0, 2)) : 0;
