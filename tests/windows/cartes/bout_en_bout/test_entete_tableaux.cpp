@@ -269,6 +269,39 @@ TEST_F(EnTeteTableauNatal, TheNatalTablesOverThreeRingsShowTheNatalLineOnly)
     }
 }
 
+// The Uranian lists and tables of the natal chart (Uranian menu: the positions, the distances, the
+// midpoints, the half distances, the distances and half distances together) opened over the three
+// rings of the 90° directions and the Uranian transits read the natal chart alone, as their tables
+// do: their heading read the transits' line ("Thème de Transits : ...") under the natal line, the
+// distances together the day of the directed chart as well, and their title " & Thème de Transits".
+TEST_F(EnTeteTableauNatal, TheUranianListsOverThreeRingsShowTheNatalLineOnly)
+{
+    DessinerTheme();
+    {
+        Reponse oui(true, m_racine.filePath(QStringLiteral("anneaux.pdf")));
+        ASSERT_TRUE(Menu(419));
+    }
+    ASSERT_NE(Fenetre0(), nullptr);
+    // The birth data of the chart line and the transits' title, as langlib/texts/FR.txt words them.
+    const QString natal =
+        QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
+    const QString transits = QStringLiteral("Thème de Transits");
+    for (const int commande : {411, 412, 413, 414, 451}) {
+        SCOPED_TRACE(commande);
+        {
+            Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
+            ASSERT_TRUE(Menu(commande));
+        }
+        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(f, nullptr) << "no table window";
+        EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), natal.toStdString());
+        EXPECT_FALSE(f->Modele().grille().enTete.titre.contains(transits))
+            << qPrintable(f->Modele().grille().enTete.titre);
+        FenetresTableau::FermerTout();
+        QApplication::processEvents();
+    }
+}
+
 // The karmic data table and the list of interpretation files, from the Interpretation menu over the
 // natal chart, show a heading line as every table does: the birth data under the natal chart's
 // title, and the hint of the double click that opens a file. Both opened with no heading at all.
