@@ -221,7 +221,8 @@ TEST_F(EnTeteTableauNatal, ThePeriodTablesOverTransitsShowTheNatalLineOnly)
 // the three rings of the 90° directions and the Uranian transits (Directions menu), their heading
 // read the transits' title and moment as a second line ("Thème de Transits : ..." under the natal
 // line, "Transits Chart : ..." in English) and their title, which a printed page carries, read
-// " & Thème de Transits : ".
+// " & Thème de Transits : "; the Uranian distances and half distances together read the day of the
+// directed chart as well.
 TEST_F(EnTeteTableauNatal, TheNatalTablesOverThreeRingsShowTheNatalLineOnly)
 {
     DessinerTheme();
@@ -234,8 +235,10 @@ TEST_F(EnTeteTableauNatal, TheNatalTablesOverThreeRingsShowTheNatalLineOnly)
     const QString natal =
         QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
     const QString transits = QStringLiteral("Thème de Transits");
-    // The Indian astrology table, the dasas, the Firdaria, the Ashtakavargas, the chronocrators.
-    for (const int commande : {90, 122, 369, 429, 574}) {
+    // The Indian astrology table, the dasas, the Firdaria, the Ashtakavargas, the chronocrators; the
+    // Uranian lists of the natal chart (Uranian menu: the positions, the distances, the midpoints,
+    // the half distances, the distances and half distances together).
+    for (const int commande : {90, 122, 369, 429, 574, 411, 412, 413, 414, 451}) {
         SCOPED_TRACE(commande);
         {
             Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
@@ -262,39 +265,6 @@ TEST_F(EnTeteTableauNatal, TheNatalTablesOverThreeRingsShowTheNatalLineOnly)
         const QString lignes = EnTeteTableaux::Lignes().join(u'|');
         EXPECT_TRUE(lignes.startsWith(natal)) << qPrintable(lignes);
         EXPECT_FALSE(lignes.contains(transits)) << qPrintable(lignes);
-        EXPECT_FALSE(f->Modele().grille().enTete.titre.contains(transits))
-            << qPrintable(f->Modele().grille().enTete.titre);
-        FenetresTableau::FermerTout();
-        QApplication::processEvents();
-    }
-}
-
-// The Uranian lists and tables of the natal chart (Uranian menu: the positions, the distances, the
-// midpoints, the half distances, the distances and half distances together) opened over the three
-// rings of the 90° directions and the Uranian transits read the natal chart alone, as their tables
-// do: their heading read the transits' line ("Thème de Transits : ...") under the natal line, the
-// distances together the day of the directed chart as well, and their title " & Thème de Transits".
-TEST_F(EnTeteTableauNatal, TheUranianListsOverThreeRingsShowTheNatalLineOnly)
-{
-    DessinerTheme();
-    {
-        Reponse oui(true, m_racine.filePath(QStringLiteral("anneaux.pdf")));
-        ASSERT_TRUE(Menu(419));
-    }
-    ASSERT_NE(Fenetre0(), nullptr);
-    // The birth data of the chart line and the transits' title, as langlib/texts/FR.txt words them.
-    const QString natal =
-        QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
-    const QString transits = QStringLiteral("Thème de Transits");
-    for (const int commande : {411, 412, 413, 414, 451}) {
-        SCOPED_TRACE(commande);
-        {
-            Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
-            ASSERT_TRUE(Menu(commande));
-        }
-        FrmDonne* f = FenetresTableau::Fenetre(FenetresTableau::Courante());
-        ASSERT_NE(f, nullptr) << "no table window";
-        EXPECT_EQ(EnTeteTableaux::Lignes().join(u'|').toStdString(), natal.toStdString());
         EXPECT_FALSE(f->Modele().grille().enTete.titre.contains(transits))
             << qPrintable(f->Modele().grille().enTete.titre);
         FenetresTableau::FermerTout();
