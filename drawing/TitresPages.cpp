@@ -978,10 +978,11 @@ void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor 11"); }
 
 void DessinerTitresImage(SurfaceDessin& surface)
 {
-    // A picture of a printed sheet of two or three: its heading is the printed heading of the other
-    // pictures of the sheet, in its own part of the page (the frame the page preparation gave it)
-    // and at the page's text sizes, not the heading of a window's picture over the whole sheet.
-    if (ModeAffichage == 7 && NombreImagesFenetre > 1 && &surface == Surfaces.imprimante) {
+    // A picture printed: its heading is the printed page's, in the title layout of the printer's
+    // settings, in its own part of the page (the frame the page preparation gave it, one of two or
+    // three pictures of a sheet) and at the page's text sizes, not the heading of a window's picture
+    // over the whole sheet. The options' caption of a printed page is its footer's.
+    if (ModeAffichage == 7 && &surface == Surfaces.imprimante) {
         GestionCarte::DessinerCadrePage(CadreCartePage);
         CadrePageImprimee = CadreCartePage;
         RectangleSimple cadre = CadreCartePage;
