@@ -18,6 +18,7 @@
 #include "drawing/EmpriseTexte.h"
 #include "drawing/EtatDessin.h"
 #include "drawing/GeometrieRoue.h"
+#include "drawing/ImpressionCarte.h"
 #include "drawing/Predicats.h"
 #include "drawing/SurfacesDessin.h"
 #include "drawing/TexteSymboles.h"
@@ -978,6 +979,17 @@ void SetPiedPageEditeur() { OptStr[0] = QStringLiteral("Velmor 11"); }
 
 void DessinerTitresImage(SurfaceDessin& surface)
 {
+    // A picture printed: its heading is the printed page's, in the title layout of the printer's
+    // settings, in its own part of the page (the frame the page preparation gave it, one of two or
+    // three pictures of a sheet) and at the page's text sizes, not the heading of a window's picture
+    // over the whole sheet. The options' caption of a printed page is its footer's.
+    if (ModeAffichage == 7 && &surface == Surfaces.imprimante) {
+        GestionCarte::DessinerCadrePage(CadreCartePage);
+        CadrePageImprimee = CadreCartePage;
+        RectangleSimple cadre = CadreCartePage;
+        DessinerLegendeCarte(cadre);
+        return;
+    }
     // The picture of its level in a window of several (its corner blocks are its level's, at its
     // own text size), else as the window's one picture.
     const size_t niveau = NombreImagesFenetre > 1 ? size_t(std::clamp<int16_t>(NiveauCourant, 0, 2)) : 0;

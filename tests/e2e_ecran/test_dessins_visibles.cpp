@@ -562,6 +562,62 @@ TEST_F(DessinsVisibles, APrintedTwoLevelChartShowsWhatItsWindowShows)
 }
 
 
+// The natal chart printed with the printer's own title layout (the printer options' title setting;
+// the window keeps its corners): in line, the page carries the chart's data line above the wheel
+// (the birth data of the chart line in the words of langlib/texts/FR.txt) and the names and the
+// technique on one line; in the corners, the names at the top left and the day and place along the
+// page's foot, at one size. The printed page wrote the window's corners whatever the setting.
+TEST_F(DessinsVisibles, APrintedChartFollowsThePrintersTitleLayout)
+{
+    const QString ligne = QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
+    Executer(
+        [&](FrmPelwick& fenetre) {
+            parcours::ViderZone(fenetre);
+            MontrerThemeNatal();
+            FrmCarte* carte = GestionCarte::FenetreCourante();
+            ASSERT_NE(carte, nullptr);
+            QSet<const SurfaceDessin*> ecrans;
+            for (size_t i = 0; i < 3; ++i) ecrans << &carte->Pic[i]->Surface();
+            std::map<QString, std::pair<QRectF, float>> textes;   // text -> its box on the page, its size
+            SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
+                if (ecrans.contains(&sf)) return;
+                if (pr.genre == PrimitiveDessin::Genre::Effacement) textes.clear();
+                if (pr.genre == PrimitiveDessin::Genre::Texte)
+                    textes[pr.texte.trimmed()] = {pr.rectPixels, pr.police.Size};
+            };
+            const auto imprime = [&](int16_t disposition) {
+                const Restaurer<int16_t> option(OptInt[61]);
+                OptInt[61] = disposition;
+                textes.clear();
+                QTemporaryDir dossier;
+                return dossier.isValid() &&
+                       ImpressionCarteFenetres::ImprimerCarteVersPdf(dossier.filePath(QStringLiteral("titres.pdf")));
+            };
+            const auto debut = [&](const QString& t) {
+                return std::find_if(textes.begin(), textes.end(), [&](const auto& e) { return e.first.startsWith(t); });
+            };
+            const auto tous = [&] {
+                QStringList l;
+                for (const auto& e : textes) l << e.first;
+                return l.join(u'|').toStdString();
+            };
+            const bool enLigne = imprime(1);
+            ASSERT_TRUE(enLigne);
+            EXPECT_TRUE(debut(ligne) != textes.end()) << tous();
+            const bool coins = imprime(0);
+            SurfaceDessin::Temoin = nullptr;
+            ASSERT_TRUE(coins);
+            EXPECT_TRUE(debut(ligne) == textes.end()) << tous();
+            const auto jour = debut(QStringLiteral("Lundi 15.Mar.1965 14h 30"));
+            const auto lieu = debut(QStringLiteral("2E21 - 48N52  Paris"));
+            ASSERT_TRUE(jour != textes.end()) << tous();
+            ASSERT_TRUE(lieu != textes.end()) << tous();
+            EXPECT_TRUE(textes.contains(QStringLiteral("Jean Raroza"))) << tous();
+            EXPECT_NEAR(jour->second.second, lieu->second.second, 0.05 * lieu->second.second);
+        },
+        [] { ThemeDuDemarrage(parcours::kNaissance); });
+}
+
 // The natal chart printed with the table that accompanies charts below it (the planets' positions
 // table, command 47, in the options' accompanying-table setting): no text of the wheel or of its
 // heading stands in the table's area (the box of the table's texts).

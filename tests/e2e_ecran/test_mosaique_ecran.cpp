@@ -293,6 +293,8 @@ TEST_F(MosaiqueEcran, ThePrintedPageKeepsEachPictureAndItsTitles)
             // What the paper holds: the texts written since its last clearing, and the clearings
             // that came after something was printed.
             QStringList textes;
+            std::map<QString, QRectF> boites;   // where each text stands on the page (device pixels)
+            QSize page;
             int ecrits = 0, effacesApres = 0, effacements = 0;
             std::vector<QPointF> centres;
             SurfaceDessin::Temoin = [&](const SurfaceDessin& sf, const PrimitiveDessin& pr) {
@@ -301,10 +303,15 @@ TEST_F(MosaiqueEcran, ThePrintedPageKeepsEachPictureAndItsTitles)
                     ++effacements;
                     if (ecrits > 0) ++effacesApres;
                     textes.clear();
+                    boites.clear();
                     return;
                 }
                 ++ecrits;
-                if (pr.genre == PrimitiveDessin::Genre::Texte) textes << pr.texte;
+                if (pr.genre == PrimitiveDessin::Genre::Texte) {
+                    textes << pr.texte;
+                    boites[pr.texte.trimmed()] = pr.rectPixels;
+                    page = sf.TaillePixels();
+                }
                 // The wheels by the centres of their large circles (a tenth of the page's width
                 // across and more), drawn as closed lines on paper.
                 if (pr.genre == PrimitiveDessin::Genre::Polyligne || pr.genre == PrimitiveDessin::Genre::Ellipse) {
@@ -345,6 +352,15 @@ TEST_F(MosaiqueEcran, ThePrintedPageKeepsEachPictureAndItsTitles)
             const QString technique = Ressources::NettoyerLibelle(Ressources::TexteLong(1356));
             EXPECT_TRUE(textes.contains(technique)) << qPrintable(textes.join(u'|'));
             EXPECT_TRUE(textes.contains(QStringLiteral("Jean Raroza"))) << qPrintable(textes.join(u'|'));
+            // Each at its own picture's top: the natal chart's name at the top left of the page, over
+            // the first picture; the technique over the main picture, which starts a quarter of the
+            // page down, beside the first picture (not in the page's top corner).
+            ASSERT_GT(page.height(), 0);
+            EXPECT_LT(boites[QStringLiteral("Jean Raroza")].bottom(), page.height() * 0.1);
+            EXPECT_LT(boites[QStringLiteral("Jean Raroza")].right(), page.width() * 0.45);
+            EXPECT_GT(boites[technique].top(), page.height() * 0.2) << boites[technique].top() << " of "
+                                                                    << page.height();
+            EXPECT_GT(boites[technique].left(), page.width() * 0.45);
             EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const QString& t) {
                 return t.startsWith(QStringLiteral("Lundi 15.Mar.1965 14h 30"));
             })) << qPrintable(textes.join(u'|'));

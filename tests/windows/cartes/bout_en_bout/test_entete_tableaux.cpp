@@ -221,7 +221,8 @@ TEST_F(EnTeteTableauNatal, ThePeriodTablesOverTransitsShowTheNatalLineOnly)
 // the three rings of the 90° directions and the Uranian transits (Directions menu), their heading
 // read the transits' title and moment as a second line ("Thème de Transits : ..." under the natal
 // line, "Transits Chart : ..." in English) and their title, which a printed page carries, read
-// " & Thème de Transits : ".
+// " & Thème de Transits : "; the Uranian distances and half distances together read the day of the
+// directed chart as well.
 TEST_F(EnTeteTableauNatal, TheNatalTablesOverThreeRingsShowTheNatalLineOnly)
 {
     DessinerTheme();
@@ -234,8 +235,10 @@ TEST_F(EnTeteTableauNatal, TheNatalTablesOverThreeRingsShowTheNatalLineOnly)
     const QString natal =
         QStringLiteral("Thème Natal : Lundi 15.Mar.1965 14h 30 (13h 30 T.U.), 2E21 - 48N52  Paris");
     const QString transits = QStringLiteral("Thème de Transits");
-    // The Indian astrology table, the dasas, the Firdaria, the Ashtakavargas, the chronocrators.
-    for (const int commande : {90, 122, 369, 429, 574}) {
+    // The Indian astrology table, the dasas, the Firdaria, the Ashtakavargas, the chronocrators; the
+    // Uranian lists of the natal chart (Uranian menu: the positions, the distances, the midpoints,
+    // the half distances, the distances and half distances together).
+    for (const int commande : {90, 122, 369, 429, 574, 411, 412, 413, 414, 451}) {
         SCOPED_TRACE(commande);
         {
             Reponse oui(true, m_racine.filePath(QStringLiteral("x.pdf")));
