@@ -495,10 +495,13 @@ void FrmPostMetro1::Rafraichir()
 
 bool FrmPostMetro1::eventFilter(QObject* objet, QEvent* evenement)
 {
-    // The hour box's key filter (the fixed Ascendant takes a number only).
+    // The hour box's key filter (the fixed Ascendant takes a number only). Escape and Tab are the
+    // dialog's (Cancel, the next control) before any box sees them: the filter leaves them alone.
     if (objet == TxtHor && evenement->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(evenement);
-        if (!k->text().isEmpty() && m_modele.TxtHor_KeyPress(k->text().at(0).unicode()) == 0) return true;
+        const bool duDialogue = k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (!duDialogue && !k->text().isEmpty() && m_modele.TxtHor_KeyPress(k->text().at(0).unicode()) == 0)
+            return true;
     }
     return QDialog::eventFilter(objet, evenement);
 }

@@ -25,7 +25,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <QDir>
@@ -268,6 +270,46 @@ TEST_F(CadresPostMetro, TextBoxesKeepTheirLimitAndTheFixedAscendantTakesANumber)
     for (int k : {int('a'), int('Z'), int(' '), int('/'), int(u'°')}) EXPECT_EQ(m.TxtHor_KeyPress(k), 0) << k;
     CommandeCarte = 339;
     EXPECT_EQ(m.TxtHor_KeyPress(int('a')), int('a'));
+}
+
+// The fixed Ascendant's hour box drops a letter typed into it and keeps a digit; Escape in it is
+// still the dialog's Cancel and Tab still goes on to the next control (the filter used to eat
+// both: the dialog stayed open and the focus in the box).
+TEST_F(CadresPostMetro, TheFixedAscendantsHourBoxDropsLettersAndLeavesEscapeAndTabToTheDialog)
+{
+    ASSERT_TRUE(m_langue.charge());
+    CommandeCarte = 453;
+    OptInt[206] = 0;
+    OptInt[198] = 9;
+    OptSimple[5] = 0;
+    ModelePostMetro m;
+    m.ChoixCommande(453, 0);
+    ASSERT_TRUE(m.HeureUtilisee);
+    FrmPostMetro1 d(m, QStringLiteral("Essai"));
+    d.show();
+    QApplication::processEvents();
+    auto* heure = d.findChild<QLineEdit*>(QStringLiteral("TxtHor"));
+    ASSERT_NE(heure, nullptr);
+    ASSERT_TRUE(heure->isVisible());
+    heure->setFocus();
+    heure->clear();
+    const auto taper = [heure](int touche, const QString& texte) {
+        QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(heure, &e);
+    };
+    taper(Qt::Key_A, QStringLiteral("a"));
+    taper(Qt::Key_1, QStringLiteral("1"));
+    taper(Qt::Key_Period, QStringLiteral("."));
+    taper(Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(heure->text(), QStringLiteral("1.5"));
+    taper(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_NE(d.focusWidget(), heure);
+    EXPECT_EQ(heure->text(), QStringLiteral("1.5"));
+    heure->setFocus();
+    taper(Qt::Key_Escape, QStringLiteral("\x1b"));
+    QApplication::processEvents();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
 }
 
 // The layout in twips: options every 324 from 336 in one column, or in two with the odd one in
