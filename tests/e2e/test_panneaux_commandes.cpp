@@ -41,6 +41,7 @@
 #include "core/ValeursSpeciales.h"
 #include "speciaux/PhasesLunaires.h"
 #include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmPostMenu.h"
@@ -312,6 +313,40 @@ TEST_F(PanneauxUtilisateur, TheArrowsAndF2OfTheWindowsReachTheirCommands)
         QTest::keyClick(ecran->Pic1, Qt::Key_F2);
         for (int i = 0; i < 300 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
         EXPECT_EQ(veilleur.vus, QStringList{QStringLiteral("FrmSaisieSimpl \"Saisie des Données\"")}) << "F2";
+    });
+}
+
+// The keys of a table window and of the tools palette act as in a chart window: the left arrow
+// shows the function screen; ">" typed in the table (command 584 in the program's key table,
+// shell/donnees/Touches.tsv) brings up the chart's bar of buttons. Both windows used to keep their
+// keys to themselves (the palette passed on typed characters only).
+TEST_F(PanneauxUtilisateur, TheKeysOfATableWindowAndOfThePaletteActAsInAChartWindow)
+{
+    Executer([&](FrmPelwick&) {
+        FrmCarte* carte = ThemeNatalSansEcranFonctions();
+        ASSERT_NE(carte, nullptr);
+        Commande(90);
+        FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(EcranFonctionsFenetre(), nullptr);
+        QTest::keyClick(table->Grid1, Qt::Key_Left);
+        QApplication::processEvents();
+        ASSERT_NE(EcranFonctionsFenetre(), nullptr) << "the left arrow of the table window";
+        EXPECT_TRUE(EcranFonctionsFenetre()->isVisible());
+        FermerBarreCarte();
+        ASSERT_TRUE(BarreCourante() == nullptr || !BarreCourante()->isVisible());
+        QTest::keyClick(table->Grid1, Qt::Key_Greater, Qt::ShiftModifier);
+        QApplication::processEvents();
+        ASSERT_NE(BarreCourante(), nullptr) << "\">\" typed in the table window";
+        EXPECT_TRUE(BarreCourante()->isVisible());
+        DechargerEcranFonctions();
+        ASSERT_EQ(EcranFonctionsFenetre(), nullptr);
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        QTest::keyClick(palette, Qt::Key_Left);
+        QApplication::processEvents();
+        ASSERT_NE(EcranFonctionsFenetre(), nullptr) << "the left arrow of the palette";
+        EXPECT_TRUE(EcranFonctionsFenetre()->isVisible());
     });
 }
 
