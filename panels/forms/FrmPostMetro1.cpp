@@ -366,11 +366,21 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     m_defilement->setWidget(Contenu);
     principal->addWidget(m_defilement, 1);
     Rafraichir();
-    // The window fits the screen (at most 1024 x 768 even on a larger one): the frames scroll.
+    AjusterTaille();
+    m_taillee = true;
+}
+
+void FrmPostMetro1::AjusterTaille()
+{
+    // The window fits the screen (at most 1024 x 768 even on a larger one): the frames scroll. A
+    // choice that shows more (the presentations of a wheel once the dial is left) makes it grow as
+    // far; none makes it shrink.
     const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const int largeurMax = std::min(ecran.width(), 1024) - 40;
     const int hauteurMax = std::min(ecran.height(), 768) - 60;
-    resize(std::min(largeurMax, Contenu->width() + 24), std::min(hauteurMax, Contenu->height() + 24));
+    const QSize voulue(std::min(largeurMax, Contenu->width() + 24), std::min(hauteurMax, Contenu->height() + 24));
+    if (!m_taillee) resize(voulue);
+    else if (voulue.width() > width() || voulue.height() > height()) resize(size().expandedTo(voulue));
 }
 
 void FrmPostMetro1::Rafraichir()
@@ -490,6 +500,7 @@ void FrmPostMetro1::Rafraichir()
         CmdMetro[i]->raise();
     }
     Contenu->resize(Metro::EnPixels(float(m.LargeurUtile)), Metro::EnPixels(float(m.HauteurUtile)));
+    if (m_taillee) AjusterTaille();
     m_miseAJour = false;
 }
 

@@ -182,6 +182,16 @@ TEST_F(CadresPostMetro, TheTransitsAgeFrameAndItsPointBoxes)
     m.TypeDessinInitial = m.TypeDessinChoisi = 0;
     m.CadresAgeEtDivisions(74, 0);
     ASSERT_TRUE(m.AgeUtilise);
+    // The dialog opens on the 90-degree dial, where the movement is not drawn: the frame is off
+    // until the chart's own drawing is chosen.
+    EXPECT_EQ(m.TypeDessinChoisi, 13);
+    m.ActiverCadreAge();
+    EXPECT_FALSE(m.CadAge.Enabled);
+    EXPECT_FALSE(m.ChkAge.Enabled);
+    m.Chx3_Click(0);
+    EXPECT_EQ(m.TypeDessinChoisi, 0);
+    EXPECT_TRUE(m.CadAge.Enabled);
+    EXPECT_TRUE(m.ChkAge.Enabled);
     EXPECT_EQ(m.TxtAge.Texte, QStringLiteral("30"));
     EXPECT_EQ(OptInt[169], 30);
     EXPECT_EQ(m.ChkAge.Caption, QStringLiteral("Afficher le déplacement des planètes"));
@@ -729,6 +739,8 @@ static std::unique_ptr<FrmPostMetro1> DialogueAgeDesTransits(ModelePostMetro& m)
     m.TypeDessinInitial = m.TypeDessinChoisi = 0;
     m.CadresAgeEtDivisions(74, 0);
     if (!m.AgeUtilise) return nullptr;
+    // The chart's own drawing in place of the dial the dialog proposes, as the user chooses it.
+    m.Chx3_Click(0);
     m.ActiverCadreAge();
     auto d = std::make_unique<FrmPostMetro1>(m, QStringLiteral("Essai"));
     d->show();
