@@ -272,6 +272,8 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     Fct3 = Options(m.Fct3, Cad3niveaux, "Fct3", [this](int i) { m_modele.Fct3_Click(i); });
     CmdExt = Lier(new QPushButton(Cad3niveaux), m.CmdExt, 300);
     CmdExt->setObjectName(QStringLiteral("CmdExt"));
+    // Enter is no shortcut of the dialog: no button of it is a default one.
+    CmdExt->setAutoDefault(false);
     connect(CmdExt, &QPushButton::clicked, this, [this] { m_modele.CmdExt_Click(); });
     Chk1 = Lier(new QCheckBox(Contenu), m.Chk1);
     Chk1->setObjectName(QStringLiteral("Chk1"));

@@ -322,6 +322,42 @@ TEST_F(CadresPostMetro, TheFixedAscendantsHourBoxDropsLettersAndLeavesEscapeAndT
     EXPECT_EQ(d.result(), int(QDialog::Rejected));
 }
 
+// Enter is no shortcut of the compact dialog: with the third-level frame of a solar return shown,
+// its external points' button ("Pts Ext") is no default button, and Enter opens nothing (it used to
+// open the external points' dialog from wherever the focus was).
+TEST_F(CadresPostMetro, EnterOpensNothingFromTheCompactDialog)
+{
+    ASSERT_TRUE(m_langue.charge());
+    QStringList ouverts;
+    ServicesParametres.AfficherSousDialogue = [&ouverts](const QString& nom) { ouverts << nom; };
+    CommandeCarte = 83;
+    ModelePostMetro m;
+    int16_t choix = 0;
+    m.offres = ChoisirPresentations(83, 0, choix);
+    m.Boutons = ConstruireBoutons(83, m.offres, 0, {}, m.Niveau3Utilise);
+    m.BoutonVisible.assign(m.Boutons.size(), true);
+    m.Niveau3Utilise = true;
+    m.RemplirCadre3Niveaux();
+    m.Cadre3NiveauxVisible = true;
+    // The external chart as third level: its button is enabled.
+    for (size_t k = 0; k < m.Fct3.size(); ++k)
+        if (m.Fct3[k].Tag == u"573") m.Fct3_Click(int(k));
+    ASSERT_TRUE(m.CmdExt.Enabled);
+    FrmPostMetro1 d(m, QStringLiteral("Essai"));
+    d.show();
+    QApplication::processEvents();
+    auto* externe = d.findChild<QPushButton*>(QStringLiteral("CmdExt"));
+    ASSERT_NE(externe, nullptr);
+    ASSERT_TRUE(externe->isVisible());
+    EXPECT_EQ(externe->text(), QStringLiteral("Pts Ext"));
+    for (QPushButton* b : d.findChildren<QPushButton*>()) EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&d, &entree);
+    QApplication::processEvents();
+    EXPECT_TRUE(ouverts.isEmpty()) << ouverts.join(u' ').toStdString();
+    EXPECT_TRUE(d.isVisible());
+}
+
 // The layout in twips: options every 324 from 336 in one column, or in two with the odd one in
 // the second (7 options: 3 and 4); a frame with no option 408 high; the buttons in columns of
 // five from the data frame's right edge, each new column 2600 to the left, the data-entry button
