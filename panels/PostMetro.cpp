@@ -342,8 +342,11 @@ void ModelePostMetro::CadreDessin(int16_t c)
         bool retenu = GR::EstDessinCadran(type) || type == TypeDessinInitial || (type == 0 && OrientationRoue == 5);
         if (c == 419) retenu = retenu && type == 13;
         if (!retenu) continue;
-        // The chart's own drawing stays chosen: the dial is one choice among the others.
+        // In the store's order a later match wins: the chart's own drawing, then the 90-degree dial
+        // (unless the start code 22 keeps the chart's drawing or the chart is on the 45-degree
+        // dial), then the chart's own drawing again when it comes after the dial.
         if (type == TypeDessinCarte || type == TypeDessinInitial) choisi = int(types.size());
+        if (type == 13 && CodeDemarrage != 22 && TypeDessinCarte != 14) choisi = int(types.size());
         types.push_back(type);
     }
     if (types.empty()) return;

@@ -35,6 +35,7 @@ void DeclarerDrawingForms()
                  "the window system's choice of the next active window stands");
     DeclarerSeul("FenetresTableau", "SurDoubleClic", FenetresTableau::SurDoubleClic, "nothing");
     DeclarerSeul("FenetresTableau", "SurClicLigne", FenetresTableau::SurClicLigne, "nothing");
+    DeclarerSeul("FenetresTableau", "SurTouche", FenetresTableau::SurTouche, "the key acts on the grid alone");
     DeclarerSeul("FenetresTableau", "RepeterGeste", FenetresTableau::RepeterGeste,
                  "the logo runs the table's command again with the user's settings");
     {

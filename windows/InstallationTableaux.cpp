@@ -23,6 +23,7 @@
 #include "drawing/MenusOptionsCarte.h"
 #include "shell/ActionsMenus.h"
 #include "shell/Attente.h"
+#include "shell/Clavier.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
 #include "shell/OuvertureBureau.h"
@@ -323,6 +324,11 @@ void Installer()
         FenetreCarteActive = false;
         CommandeFenetreActive = CommandeTableau;
         AS::ActiverMenusFichier(1);
+    };
+    // The keys of a table window act as in a chart window (the typed commands, the modifier
+    // combinations, the arrows and F2).
+    FenetresTableau::SurTouche = [](int touche, Qt::KeyboardModifiers modifieurs, const QString& texte) {
+        AS::PasserToucheFenetre(touche, modifieurs, texte);
     };
     // The last table window closed: the current chart window to the front.
     FenetresTableau::SurDerniereFermee = [] {

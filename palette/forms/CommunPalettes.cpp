@@ -67,7 +67,7 @@ void AfficherIndicateur(QLabel* indicateur, const QString& texte)
     indicateur->setToolTip(texte);
 }
 
-bool ToucheFrappee(QKeyEvent* e)
+bool PasserTouche(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && Palette.ChkAvceTpsCoche) {
         HOR::ArreterAnimation();
@@ -75,8 +75,7 @@ bool ToucheFrappee(QKeyEvent* e)
         if (QTimer* t = GestionCarte::MinuterieFenetres()) t->setInterval(1000);
         return true;
     }
-    if (e->text().isEmpty()) return false;
-    AS::ToucheFrappee(int16_t(e->text().at(0).unicode() & 0xFF));
+    AS::PasserToucheFenetre(e->key(), e->modifiers(), e->text());
     return false;
 }
 

@@ -40,9 +40,9 @@ void ChoisirChamp(QWidget* palette, int16_t index);
 void AfficherIndicateur(QLabel* indicateur, const QString& texte);
 
 // A key on a palette: Escape stops a running animation (and the chart windows' timer goes back to
-// its rest interval); other characters go to the program's key handler. True when the key was
-// taken.
-bool ToucheFrappee(QKeyEvent* e);
+// its rest interval); any other key goes to the program's key handler as from a chart window (its
+// code and modifiers, then the character it types). True when the key was taken.
+bool PasserTouche(QKeyEvent* e);
 
 // A press on a command button: the right button of the refresh and redisplay buttons opens the
 // chart's background menu, any other press runs the button's command.

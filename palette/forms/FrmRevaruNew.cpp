@@ -812,7 +812,7 @@ void FrmRevaruNew::ReinitialiserReglages()
 void FrmRevaruNew::keyPressEvent(QKeyEvent* e)
 {
     // Escape on the palette stops the animation at once.
-    if (CommunPalettes::ToucheFrappee(e)) return;
+    if (CommunPalettes::PasserTouche(e)) return;
     QWidget::keyPressEvent(e);
 }
 

@@ -469,7 +469,7 @@ void FrmRevaruOld::DefilerChamp(int valeur)
 
 void FrmRevaruOld::keyPressEvent(QKeyEvent* e)
 {
-    if (CommunPalettes::ToucheFrappee(e)) return;
+    if (CommunPalettes::PasserTouche(e)) return;
     QWidget::keyPressEvent(e);
 }
 

@@ -272,6 +272,8 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     Fct3 = Options(m.Fct3, Cad3niveaux, "Fct3", [this](int i) { m_modele.Fct3_Click(i); });
     CmdExt = Lier(new QPushButton(Cad3niveaux), m.CmdExt, 300);
     CmdExt->setObjectName(QStringLiteral("CmdExt"));
+    // Enter is no shortcut of the dialog: no button of it is a default one.
+    CmdExt->setAutoDefault(false);
     connect(CmdExt, &QPushButton::clicked, this, [this] { m_modele.CmdExt_Click(); });
     Chk1 = Lier(new QCheckBox(Contenu), m.Chk1);
     Chk1->setObjectName(QStringLiteral("Chk1"));
@@ -366,11 +368,21 @@ FrmPostMetro1::FrmPostMetro1(PostMetro::ModelePostMetro& modele, const QString& 
     m_defilement->setWidget(Contenu);
     principal->addWidget(m_defilement, 1);
     Rafraichir();
-    // The window fits the screen (at most 1024 x 768 even on a larger one): the frames scroll.
+    AjusterTaille();
+    m_taillee = true;
+}
+
+void FrmPostMetro1::AjusterTaille()
+{
+    // The window fits the screen (at most 1024 x 768 even on a larger one): the frames scroll. A
+    // choice that shows more (the presentations of a wheel once the dial is left) makes it grow as
+    // far; none makes it shrink.
     const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const int largeurMax = std::min(ecran.width(), 1024) - 40;
     const int hauteurMax = std::min(ecran.height(), 768) - 60;
-    resize(std::min(largeurMax, Contenu->width() + 24), std::min(hauteurMax, Contenu->height() + 24));
+    const QSize voulue(std::min(largeurMax, Contenu->width() + 24), std::min(hauteurMax, Contenu->height() + 24));
+    if (!m_taillee) resize(voulue);
+    else if (voulue.width() > width() || voulue.height() > height()) resize(size().expandedTo(voulue));
 }
 
 void FrmPostMetro1::Rafraichir()
@@ -490,15 +502,19 @@ void FrmPostMetro1::Rafraichir()
         CmdMetro[i]->raise();
     }
     Contenu->resize(Metro::EnPixels(float(m.LargeurUtile)), Metro::EnPixels(float(m.HauteurUtile)));
+    if (m_taillee) AjusterTaille();
     m_miseAJour = false;
 }
 
 bool FrmPostMetro1::eventFilter(QObject* objet, QEvent* evenement)
 {
-    // The hour box's key filter (the fixed Ascendant takes a number only).
+    // The hour box's key filter (the fixed Ascendant takes a number only). Escape and Tab are the
+    // dialog's (Cancel, the next control) before any box sees them: the filter leaves them alone.
     if (objet == TxtHor && evenement->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(evenement);
-        if (!k->text().isEmpty() && m_modele.TxtHor_KeyPress(k->text().at(0).unicode()) == 0) return true;
+        const bool duDialogue = k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (!duDialogue && !k->text().isEmpty() && m_modele.TxtHor_KeyPress(k->text().at(0).unicode()) == 0)
+            return true;
     }
     return QDialog::eventFilter(objet, evenement);
 }

@@ -115,4 +115,7 @@ private:
     std::vector<Lien> m_liens;
     QScrollArea* m_defilement = nullptr;
     bool m_miseAJour = false;
+    // The window sized at its opening: later choices may only widen it.
+    bool m_taillee = false;
+    void AjusterTaille();
 };

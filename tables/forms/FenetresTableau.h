@@ -15,6 +15,7 @@
 #include "tables/ModeleGrille.h"
 
 #include <QString>
+#include <Qt>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,11 @@ inline std::function<void()> SurDoubleClic;
 // current first): the browsing of a text module's keys shows the row's paragraph. Set by
 // windows/InstallationTextesFenetres.
 inline std::function<void()> SurClicLigne;
+
+// Run by a key pressed in a table window, before its grid acts on it: the key (a Qt::Key), the
+// held modifiers and the typed text go to the program's key handler, as from a chart window.
+// Set by windows/InstallationTableaux.
+inline std::function<void(int touche, Qt::KeyboardModifiers modifieurs, const QString& texte)> SurTouche;
 
 // Computes again the table of a window filled by a search started from a chart: the same search
 // joining the same two elements, into this window. Set by windows/InstallationRecherches.

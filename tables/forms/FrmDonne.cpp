@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QStyle>
 
@@ -135,6 +136,14 @@ bool FrmDonne::eventFilter(QObject* objet, QEvent* evenement)
         return false;
     }
     if (objet == Grid1) {
+        // The window sees its keys before the grid: they go to the program's key handler first.
+        if (evenement->type() == QEvent::KeyPress && FenetresTableau::SurTouche) {
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            // A typed command may close this window: the grid then has nothing left to do.
+            const QPointer<QObject> garde(objet);
+            FenetresTableau::SurTouche(touche->key(), touche->modifiers(), touche->text());
+            if (!garde) return true;
+        }
         if (evenement->type() == QEvent::KeyPress && CommandePrecedente == 428) {
             const auto* touche = static_cast<QKeyEvent*>(evenement);
             // The held keys themselves do not count: Ctrl, Alt and a key copy once.

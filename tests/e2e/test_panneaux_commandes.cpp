@@ -41,6 +41,7 @@
 #include "core/ValeursSpeciales.h"
 #include "speciaux/PhasesLunaires.h"
 #include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 #include "windows/FenetresCarte.h"
 #include "windows/FrmCarte.h"
 #include "windows/FrmPostMenu.h"
@@ -165,6 +166,14 @@ protected:
         for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
         EXPECT_TRUE(veilleur.vus.isEmpty()) << veilleur.vus.join(u'\n').toStdString();
         return vu;
+    }
+    // The chart's own drawing (the drawing group's first option) chosen in the compact dialog in
+    // place of the 90-degree dial it proposes: the presentations, the three levels and the age
+    // frame come back.
+    static void ChoisirDessinPropre(FrmPostMetro1* d)
+    {
+        if (!d->Chx3.empty() && !d->Chx3[0]->isHidden()) d->Chx3[0]->click();
+        QApplication::processEvents();
     }
     // A drag with the left button, by `delta` pixels, of a tile in edit mode.
     static void Glisser(QWidget* w, QPoint delta)
@@ -312,6 +321,40 @@ TEST_F(PanneauxUtilisateur, TheArrowsAndF2OfTheWindowsReachTheirCommands)
         QTest::keyClick(ecran->Pic1, Qt::Key_F2);
         for (int i = 0; i < 300 && veilleur.vus.isEmpty(); ++i) QTest::qWait(10);
         EXPECT_EQ(veilleur.vus, QStringList{QStringLiteral("FrmSaisieSimpl \"Saisie des Données\"")}) << "F2";
+    });
+}
+
+// The keys of a table window and of the tools palette act as in a chart window: the left arrow
+// shows the function screen; ">" typed in the table (command 584 in the program's key table,
+// shell/donnees/Touches.tsv) brings up the chart's bar of buttons. Both windows used to keep their
+// keys to themselves (the palette passed on typed characters only).
+TEST_F(PanneauxUtilisateur, TheKeysOfATableWindowAndOfThePaletteActAsInAChartWindow)
+{
+    Executer([&](FrmPelwick&) {
+        FrmCarte* carte = ThemeNatalSansEcranFonctions();
+        ASSERT_NE(carte, nullptr);
+        Commande(90);
+        FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(EcranFonctionsFenetre(), nullptr);
+        QTest::keyClick(table->Grid1, Qt::Key_Left);
+        QApplication::processEvents();
+        ASSERT_NE(EcranFonctionsFenetre(), nullptr) << "the left arrow of the table window";
+        EXPECT_TRUE(EcranFonctionsFenetre()->isVisible());
+        FermerBarreCarte();
+        ASSERT_TRUE(BarreCourante() == nullptr || !BarreCourante()->isVisible());
+        QTest::keyClick(table->Grid1, Qt::Key_Greater, Qt::ShiftModifier);
+        QApplication::processEvents();
+        ASSERT_NE(BarreCourante(), nullptr) << "\">\" typed in the table window";
+        EXPECT_TRUE(BarreCourante()->isVisible());
+        DechargerEcranFonctions();
+        ASSERT_EQ(EcranFonctionsFenetre(), nullptr);
+        FrmRevaruNew* palette = PaletteOutils::Fenetre();
+        ASSERT_NE(palette, nullptr);
+        QTest::keyClick(palette, Qt::Key_Left);
+        QApplication::processEvents();
+        ASSERT_NE(EcranFonctionsFenetre(), nullptr) << "the left arrow of the palette";
+        EXPECT_TRUE(EcranFonctionsFenetre()->isVisible());
     });
 }
 
@@ -868,7 +911,8 @@ TEST_F(PanneauxUtilisateur, UncheckingActivateAtStartClosesTheScreenWhichStillTa
 // chart. Cancel leaves the options as they were and draws nothing.
 TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDrawsTheChart)
 {
-    QStringList legendes;
+    QStringList legendes, legendesCadran;
+    QString dessinCoche;
     QList<int16_t> dessins;
     int ouvertures = 0;
     bool annuler = true;
@@ -882,12 +926,24 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
                                 auto* d = static_cast<FrmPostMetro1*>(w);
                                 ++ouvertures;
                                 dessins << TypeDessinCarte;
-                                legendes.clear();
-                                for (QPushButton* b : d->CmdMetro) legendes << b->text();
+                                QApplication::processEvents();
+                                const auto visibles = [d] {
+                                    QStringList l;
+                                    for (QPushButton* b : d->CmdMetro)
+                                        if (!b->isHidden()) l << b->text();
+                                    return l;
+                                };
+                                legendesCadran = visibles();
+                                dessinCoche.clear();
+                                for (QRadioButton* o : d->Chx3)
+                                    if (o->isChecked()) dessinCoche = o->text();
+                                ChoisirDessinPropre(d);
+                                legendes = visibles();
                                 const QString voulu =
                                     annuler ? QStringLiteral("A&nnuler") : QStringLiteral("&Pleine Page");
                                 for (QPushButton* b : d->CmdMetro)
-                                    if (b->text() == voulu) b->click();
+                                    if (b->text() == voulu && !b->isHidden()) b->click();
+                                if (d->isVisible()) d->reject();
                             }}});
         const auto avant = OptInt;
         FrmCarte* carteAvant = GestionCarte::FenetreCourante();
@@ -900,6 +956,10 @@ TEST_F(PanneauxUtilisateur, AShiftCtrlTileOpensTheCompactDialogWhoseFullPageDraw
         ASSERT_EQ(ouvertures, 1);
         ASSERT_EQ(dessins.size(), 1);
         EXPECT_NE(dessins[0], 13);
+        // The dialog proposes the 90-degree dial, on which the chart is drawn alone.
+        EXPECT_EQ(dessinCoche, QStringLiteral("Thème de 90°"));
+        EXPECT_EQ(legendesCadran, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
+                                               QStringLiteral("Simple Roue")}));
         EXPECT_EQ(legendes, (QStringList{QStringLiteral("Modifier les données"), QStringLiteral("A&nnuler"),
                                          QStringLiteral("&Pleine Page"), QStringLiteral("Simple Roue")}));
         EXPECT_TRUE(OptInt == avant);
@@ -1139,6 +1199,7 @@ TEST_F(PanneauxUtilisateur, TheCopyButtonOfTheReturnLineAndTheThirdLevelFrameOfA
                                 propose = DateProposeeDialogue;
                                 if (d->LibRetour) libelle = d->LibRetour->text();
                                 ASSERT_NE(d->Chk3Niv, nullptr);
+                                ChoisirDessinPropre(d);
                                 // The box as an earlier opening may have left it: unticked first.
                                 if (d->Chk3Niv->isChecked()) d->Chk3Niv->click();
                                 for (QPushButton* b : d->CmdMetro)
@@ -1178,15 +1239,16 @@ TEST_F(PanneauxUtilisateur, TheCopyButtonOfTheReturnLineAndTheThirdLevelFrameOfA
     EXPECT_TRUE(boutonsApres.contains(QStringLiteral("Triple Roue"))) << boutonsApres.join(u'|').toStdString();
 }
 
-// A transits tile: the compact dialog shows the age frame ("Durée en jours :" with 30 days when
-// none was kept) and one box a planet; 45 days typed and "&Pleine Page" store the duration and
-// the movement shown in the options, and the transit chart is drawn.
+// A transits tile: the compact dialog proposes the 90-degree dial, where the age frame is off;
+// with the chart's own drawing it shows the age frame ("Durée en jours :" with 30 days when none
+// was kept) and one box a planet; 45 days typed and "&Pleine Page" store the duration and the
+// movement shown in the options, and the transit chart is drawn.
 TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
 {
     bool vu = false;
     QString age, libelleAge, caseAge, cadrePoints;
     int points = 0;
-    bool fenetreNeuve = true, cadreActif = false, cadreGras = true, cadreGrasCoche = false;
+    bool fenetreNeuve = true, cadreActif = false, cadreGras = true, cadreGrasCoche = false, ageSurCadran = true;
     Executer([&](FrmPelwick&) {
         MontrerThemeNatal();
         OptInt[169] = 0;
@@ -1203,6 +1265,9 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
                                 auto* d = static_cast<FrmPostMetro1*>(w);
                                 vu = true;
                                 QApplication::processEvents();
+                                // On the 90-degree dial the dialog proposes, the movement is not drawn.
+                                ageSurCadran = d->ChkAge->isEnabled();
+                                ChoisirDessinPropre(d);
                                 // Three levels (remembered from an earlier chart) hide the age frame.
                                 if (d->Chk3Niv->isVisible() && d->Chk3Niv->isChecked()) d->Chk3Niv->click();
                                 if (!d->CadAge->isVisible()) {
@@ -1224,7 +1289,8 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
                                 d->TxtAge->selectAll();
                                 QTest::keyClicks(d->TxtAge, QStringLiteral("45"));
                                 for (QPushButton* b : d->CmdMetro)
-                                    if (b->text() == QStringLiteral("&Pleine Page")) b->click();
+                                    if (b->text() == QStringLiteral("&Pleine Page") && !b->isHidden()) b->click();
+                                if (d->isVisible()) d->reject();
                             }}});
         Cliquer(transits, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
         for (int i = 0; i < 1500 && !vu; ++i) QTest::qWait(10);
@@ -1243,6 +1309,7 @@ TEST_F(PanneauxUtilisateur, ATransitsTileShowsTheAgeFrameWhoseDurationOKStores)
     // The dialog starts without the earlier new window; the points frame stays enabled and shows
     // by its title whether the movement is shown: plain, then bold.
     EXPECT_FALSE(fenetreNeuve);
+    EXPECT_FALSE(ageSurCadran);
     EXPECT_TRUE(cadreActif);
     EXPECT_FALSE(cadreGras);
     EXPECT_TRUE(cadreGrasCoche);
@@ -1299,6 +1366,7 @@ TEST_F(PanneauxUtilisateur, TheThreeLevelBoxTickedIsThereAgainAtTheNextOpening)
                                 ++ouvertures;
                                 QApplication::processEvents();
                                 if (ouvertures == 1) {
+                                    ChoisirDessinPropre(d);
                                     // Unticked, then ticked by the user.
                                     if (d->Chk3Niv->isChecked()) d->Chk3Niv->click();
                                     cocheAvant = d->Chk3Niv->isChecked() || d->Cad3niveaux->isVisible();

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMap>
 #include <QTableWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -848,6 +849,10 @@ using DialogueCompactLangues = DialoguesDatesLangues;
 // buttons stand in sight beside them.
 TEST_P(DialogueCompactLangues, TheCompactDialogOfATransitsTileShowsItsFramesWhole)
 {
+    const QMap<QString, QString> kCadran90{{QStringLiteral("FR"), QStringLiteral("Thème de 90°")},
+                                           {QStringLiteral("US"), QStringLiteral("Chart of 90°")},
+                                           {QStringLiteral("IT"), QStringLiteral("Tema di 90°")},
+                                           {QStringLiteral("SP"), QStringLiteral("Carta de 90°")}};
     bool vu = false;
     Executer([&](FrmPelwick& fenetre) {
         CommandeAcceptee(78);
@@ -867,6 +872,20 @@ TEST_P(DialogueCompactLangues, TheCompactDialogOfATransitsTileShowsItsFramesWhol
                                 vu = true;
                                 QApplication::processEvents();
                                 Photographier(w, 1, QStringLiteral("compact_dialog_transits"),
+                                              QString::fromLatin1(GetParam()));
+                                // It proposes the 90-degree dial, named in the user's language
+                                // (text 4247 of langlib/texts: "Thème de |1", "Chart of |1",
+                                // "Tema di |1", "Carta de |1"); the chart's own drawing is chosen
+                                // for the presentations.
+                                auto* d = static_cast<FrmPostMetro1*>(w);
+                                QString coche;
+                                for (QRadioButton* o : d->Chx3)
+                                    if (o->isChecked()) coche = o->text();
+                                EXPECT_EQ(coche, kCadran90.value(QString::fromLatin1(GetParam())));
+                                ASSERT_FALSE(d->Chx3.empty());
+                                d->Chx3[0]->click();
+                                QApplication::processEvents();
+                                Photographier(w, 2, QStringLiteral("compact_dialog_transits_wheel"),
                                               QString::fromLatin1(GetParam()));
                                 EXPECT_TRUE(zone.contains(w->frameGeometry()))
                                     << w->width() << "x" << w->height() << " at " << w->x() << "," << w->y();

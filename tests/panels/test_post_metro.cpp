@@ -525,24 +525,32 @@ TEST(TitresCadresPostMetro, EachFrameReadsItsWholeTitleInTheFourLanguages)
 }
 
 // The drawing-type group: the chart's own drawing and the dials, in the order of the options
-// store (types 0, 1, 20, 21, 2, 3, 17, 4, 5, 12, 16, 13, 14 ...). The chart's own drawing stays
-// chosen: the 90-degree dial (13) is offered, not imposed. 419 offers the 90-degree dial only.
-TEST_F(ChoixPostMetro, TheDrawingTypeGroupOffersTheChartsDrawingAndTheDialsKeepingTheChartsOwn)
+// store (types 0, 1, 20, 21, 2, 3, 17, 4, 5, 12, 16, 13, 14, 6 ... 11, 18, 19). The 90-degree dial
+// (13) is the drawing chosen (the chart's on OK), unless the start code is 22 or the chart is on
+// the 45-degree dial (14); a chart's own drawing that comes after the dial in that order stays
+// chosen. 419 offers the 90-degree dial only. The chart keeps its drawing while the dialog is open.
+TEST_F(ChoixPostMetro, TheDrawingTypeGroupOffersTheChartsDrawingAndTheDialsAndChoosesThe90DegreeDial)
 {
     ASSERT_TRUE(m_langue.charge());
     struct Cas {
         int16_t commande, dessin;
+        int32_t codeDemarrage;
         std::vector<int> types;
         int choisi;
     };
     const Cas cas[] = {
-        {78, 0, {0, 12, 16, 13, 14}, 0},
-        {83, 1, {1, 12, 16, 13, 14}, 0},
-        {78, 14, {12, 16, 13, 14}, 3},
-        {419, 0, {13}, 0},
+        {78, 0, 0, {0, 12, 16, 13, 14}, 3},
+        {83, 1, 0, {1, 12, 16, 13, 14}, 3},
+        {78, 0, 22, {0, 12, 16, 13, 14}, 0},
+        {78, 14, 0, {12, 16, 13, 14}, 3},
+        {78, 6, 0, {12, 16, 13, 14, 6}, 4},
+        {78, 11, 0, {12, 16, 13, 14, 11}, 4},
+        {419, 0, 0, {13}, 0},
     };
+    const int32_t code = CodeDemarrage;
     for (const Cas& c : cas) {
         TypeDessinCarte = c.dessin;
+        CodeDemarrage = c.codeDemarrage;
         ModelePostMetro m;
         m.TypeDessinInitial = m.TypeDessinChoisi = c.dessin;
         m.CadreDessin(c.commande);
@@ -556,6 +564,7 @@ TEST_F(ChoixPostMetro, TheDrawingTypeGroupOffersTheChartsDrawingAndTheDialsKeepi
         EXPECT_EQ(TypeDessinCarte, c.dessin) << c.commande;
         EXPECT_EQ(m.Cad3.Caption, QStringLiteral("Dessin de la Carte du Ciel") + SeparateurDeuxPoints);
     }
+    CodeDemarrage = code;
     // A command without a drawing choice has no group.
     ModelePostMetro m;
     m.CadreDessin(305);

@@ -25,7 +25,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <QDir>
@@ -180,6 +182,16 @@ TEST_F(CadresPostMetro, TheTransitsAgeFrameAndItsPointBoxes)
     m.TypeDessinInitial = m.TypeDessinChoisi = 0;
     m.CadresAgeEtDivisions(74, 0);
     ASSERT_TRUE(m.AgeUtilise);
+    // The dialog opens on the 90-degree dial, where the movement is not drawn: the frame is off
+    // until the chart's own drawing is chosen.
+    EXPECT_EQ(m.TypeDessinChoisi, 13);
+    m.ActiverCadreAge();
+    EXPECT_FALSE(m.CadAge.Enabled);
+    EXPECT_FALSE(m.ChkAge.Enabled);
+    m.Chx3_Click(0);
+    EXPECT_EQ(m.TypeDessinChoisi, 0);
+    EXPECT_TRUE(m.CadAge.Enabled);
+    EXPECT_TRUE(m.ChkAge.Enabled);
     EXPECT_EQ(m.TxtAge.Texte, QStringLiteral("30"));
     EXPECT_EQ(OptInt[169], 30);
     EXPECT_EQ(m.ChkAge.Caption, QStringLiteral("Afficher le déplacement des planètes"));
@@ -268,6 +280,82 @@ TEST_F(CadresPostMetro, TextBoxesKeepTheirLimitAndTheFixedAscendantTakesANumber)
     for (int k : {int('a'), int('Z'), int(' '), int('/'), int(u'°')}) EXPECT_EQ(m.TxtHor_KeyPress(k), 0) << k;
     CommandeCarte = 339;
     EXPECT_EQ(m.TxtHor_KeyPress(int('a')), int('a'));
+}
+
+// The fixed Ascendant's hour box drops a letter typed into it and keeps a digit; Escape in it is
+// still the dialog's Cancel and Tab still goes on to the next control (the filter used to eat
+// both: the dialog stayed open and the focus in the box).
+TEST_F(CadresPostMetro, TheFixedAscendantsHourBoxDropsLettersAndLeavesEscapeAndTabToTheDialog)
+{
+    ASSERT_TRUE(m_langue.charge());
+    CommandeCarte = 453;
+    OptInt[206] = 0;
+    OptInt[198] = 9;
+    OptSimple[5] = 0;
+    ModelePostMetro m;
+    m.ChoixCommande(453, 0);
+    ASSERT_TRUE(m.HeureUtilisee);
+    FrmPostMetro1 d(m, QStringLiteral("Essai"));
+    d.show();
+    QApplication::processEvents();
+    auto* heure = d.findChild<QLineEdit*>(QStringLiteral("TxtHor"));
+    ASSERT_NE(heure, nullptr);
+    ASSERT_TRUE(heure->isVisible());
+    heure->setFocus();
+    heure->clear();
+    const auto taper = [heure](int touche, const QString& texte) {
+        QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(heure, &e);
+    };
+    taper(Qt::Key_A, QStringLiteral("a"));
+    taper(Qt::Key_1, QStringLiteral("1"));
+    taper(Qt::Key_Period, QStringLiteral("."));
+    taper(Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(heure->text(), QStringLiteral("1.5"));
+    taper(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_NE(d.focusWidget(), heure);
+    EXPECT_EQ(heure->text(), QStringLiteral("1.5"));
+    heure->setFocus();
+    taper(Qt::Key_Escape, QStringLiteral("\x1b"));
+    QApplication::processEvents();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+}
+
+// Enter is no shortcut of the compact dialog: with the third-level frame of a solar return shown,
+// its external points' button ("Pts Ext") is no default button, and Enter opens nothing (it used to
+// open the external points' dialog from wherever the focus was).
+TEST_F(CadresPostMetro, EnterOpensNothingFromTheCompactDialog)
+{
+    ASSERT_TRUE(m_langue.charge());
+    QStringList ouverts;
+    ServicesParametres.AfficherSousDialogue = [&ouverts](const QString& nom) { ouverts << nom; };
+    CommandeCarte = 83;
+    ModelePostMetro m;
+    int16_t choix = 0;
+    m.offres = ChoisirPresentations(83, 0, choix);
+    m.Boutons = ConstruireBoutons(83, m.offres, 0, {}, m.Niveau3Utilise);
+    m.BoutonVisible.assign(m.Boutons.size(), true);
+    m.Niveau3Utilise = true;
+    m.RemplirCadre3Niveaux();
+    m.Cadre3NiveauxVisible = true;
+    // The external chart as third level: its button is enabled.
+    for (size_t k = 0; k < m.Fct3.size(); ++k)
+        if (m.Fct3[k].Tag == u"573") m.Fct3_Click(int(k));
+    ASSERT_TRUE(m.CmdExt.Enabled);
+    FrmPostMetro1 d(m, QStringLiteral("Essai"));
+    d.show();
+    QApplication::processEvents();
+    auto* externe = d.findChild<QPushButton*>(QStringLiteral("CmdExt"));
+    ASSERT_NE(externe, nullptr);
+    ASSERT_TRUE(externe->isVisible());
+    EXPECT_EQ(externe->text(), QStringLiteral("Pts Ext"));
+    for (QPushButton* b : d.findChildren<QPushButton*>()) EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&d, &entree);
+    QApplication::processEvents();
+    EXPECT_TRUE(ouverts.isEmpty()) << ouverts.join(u' ').toStdString();
+    EXPECT_TRUE(d.isVisible());
 }
 
 // The layout in twips: options every 324 from 336 in one column, or in two with the odd one in
@@ -687,6 +775,8 @@ static std::unique_ptr<FrmPostMetro1> DialogueAgeDesTransits(ModelePostMetro& m)
     m.TypeDessinInitial = m.TypeDessinChoisi = 0;
     m.CadresAgeEtDivisions(74, 0);
     if (!m.AgeUtilise) return nullptr;
+    // The chart's own drawing in place of the dial the dialog proposes, as the user chooses it.
+    m.Chx3_Click(0);
     m.ActiverCadreAge();
     auto d = std::make_unique<FrmPostMetro1>(m, QStringLiteral("Essai"));
     d->show();
