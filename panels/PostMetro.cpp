@@ -33,6 +33,7 @@
 #include "options/JeuxOptions.h"
 #include "options/Options.h"
 #include "shell/ClassesCommandes.h"
+#include "shell/CopiesSlots.h"
 #include "shell/DossiersUtilisateur.h"
 #include "shell/FichiersReglages.h"
 #include "shell/ListeRetours.h"
@@ -407,6 +408,12 @@ void ModelePostMetro::GestionLieu2(bool miseEnPlace, const QString& titreCommand
             CaseLieu2Visible = true;
             ChkLieu2.Valeur = b == 1;
             ModelePostMenu::DefinirChoixLieu(1, b);
+            // The horary box opens ticked: the question is asked now, so the chart's level takes
+            // the present moment at the usual place at once, as ticking the box does.
+            if (EtatLieu2 == 6 && CommandeCarte == 339) {
+                int16_t cible = 1, source = 0;
+                A2::CopierSaisie(0, cible, source);
+            }
         }
         return;
     }

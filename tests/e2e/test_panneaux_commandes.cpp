@@ -48,6 +48,7 @@
 #include "drawing/EtatDessin.h"
 #include "texts/forms/FrmShowTextes.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -1472,13 +1473,15 @@ TEST_F(PanneauxUtilisateur, AKeyTypedInTheHelpPopUpActsAsInAChartWindow)
 // Horaire", the natal line hidden), with the box that gives the chart the present moment and the
 // usual place, ticked, under it and inside the data frame: the line at 336 twips, the box 324
 // lower and 300 from the frame's left edge (the box of the other second-place kinds stands at 90).
-// No H or copy button stands beside a horary chart's line.
+// No H or copy button stands beside a horary chart's line. The line is the present moment at the
+// usual place, whatever chart the second level held (here a birth at Rome in 1985).
 TEST_F(PanneauxUtilisateur, AHoraryTileShowsThePresentMomentBoxUnderItsLine)
 {
     bool vu = false, natal = true, coche = false, dansCadre = false, boutons = false;
     QString texte, ligne;
     int hautLigne = -1, hautCase = -1, gauche = -1;
     Executer([&](FrmPelwick&) {
+        essai::ChargerLigne(1, essai::kLigneRome);
         vu = OuvrirDialogueTuile(339, QStringLiteral("Horaire"), [&](FrmPostMetro1* d) {
             QCheckBox* b = d->ChkLieu2;
             QLabel* l = d->LibDonnees[1];
@@ -1501,6 +1504,8 @@ TEST_F(PanneauxUtilisateur, AHoraryTileShowsThePresentMomentBoxUnderItsLine)
     EXPECT_TRUE(coche);
     EXPECT_FALSE(natal);
     EXPECT_TRUE(ligne.startsWith(QStringLiteral("Thème Horaire : "))) << ligne.toStdString();
+    EXPECT_TRUE(ligne.contains(QString::number(QDate::currentDate().year()))) << ligne.toStdString();
+    EXPECT_FALSE(ligne.contains(QStringLiteral("Rome"))) << ligne.toStdString();
     // The line at 336 twips, the box at 336 + 324.
     EXPECT_EQ(hautLigne, Metro::EnPixels(336.0f)) << ligne.toStdString();
     EXPECT_EQ(hautCase, Metro::EnPixels(660.0f)) << ligne.toStdString();
