@@ -219,7 +219,12 @@ QWidget* FrmOptSymb::RangeeImages(QWidget* parent, const QString& nom, const QSt
         auto* b = new QLabel(rangee);
         b->setObjectName(QStringLiteral("%1(%2)").arg(nomBoite).arg(i));
         b->setFixedSize(cote, cote);
-        b->setVisible(false);
+        // A box without its file keeps its room, so that each glyph stands at the place of its
+        // point or sign; the first box stands empty on the row's background, the others hidden.
+        QSizePolicy garde = b->sizePolicy();
+        garde.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(garde);
+        b->setVisible(i == 0);
         l->addWidget(b);
         boites[i] = b;
     }

@@ -624,7 +624,9 @@ TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
         EXPECT_EQ(montres(f.PicZod3), QStringLiteral("xxxxxxxxxxxx"));
         EXPECT_TRUE(montres(f.PicPla3).startsWith(QStringLiteral("xxxxxxxxxx")));
         EXPECT_EQ(montres(f.PicPla2), QStringLiteral("x..........."));
-        EXPECT_EQ(montres(f.PicZod2), QStringLiteral("...........x"));
+        // The first box of a row stands empty when its file is missing; the others are hidden.
+        EXPECT_EQ(montres(f.PicZod2), QStringLiteral("x..........x"));
+        EXPECT_TRUE(f.PicZod2[0]->pixmap().isNull());
         const QImage vu = f.PicPla2[0]->pixmap().toImage();
         ASSERT_FALSE(vu.isNull());
         EXPECT_EQ(vu.pixel(2, 2) & 0xFFFFFF, 0x000000u);
@@ -635,6 +637,39 @@ TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
         for (QLabel* l : {f.LibPlaAf[1], f.LibZodAf[1]}) EXPECT_EQ(l->font().pointSize(), FonteSymbolesA ? 28 : 24);
         QFile::remove(dossier + QStringLiteral("SUN.bmp"));
         QFile::remove(dossier + QStringLiteral("PIS.bmp"));
+    }, [] { ThemeDuDemarrage(kJour); });
+}
+
+// A picture missing from the user's symbols folder leaves a gap at its place: each glyph stands
+// where its sign stands in the row of the program's pictures (Pisces' picture alone came first in
+// the row, at Aries' place).
+TEST_F(OptionsGraphisme, EachPictureGlyphKeepsItsPlaceWhenOthersAreMissing)
+{
+    Executer([&](FrmPelwick&) {
+        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Symbols/");
+        ASSERT_TRUE(QDir().mkpath(dossier));
+        QImage glyphe(40, 40, QImage::Format_RGB32);
+        glyphe.fill(Qt::black);
+        for (const char* nom : {"PIS.bmp", "LEO.bmp", "MOO.bmp"})
+            ASSERT_TRUE(glyphe.save(dossier + QLatin1String(nom), "BMP"));
+
+        FrmOptSymb f;
+        f.show();
+        for (int i = 0; i < f.PicTab->count(); ++i) {
+            f.PicTab->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+        }
+        // Pisces (11) and Leo (4) among the signs, the Moon (1) among the planets; the GIF rows
+        // hold every picture.
+        const auto places = [](const std::array<QLabel*, 12>& boites, std::initializer_list<int> rangs) {
+            QStringList r;
+            for (int i : rangs) r << QString::number(boites[size_t(i)]->x());
+            return r.join(u' ').toStdString();
+        };
+        EXPECT_EQ(places(f.PicZod2, {4, 11}), places(f.PicZod3, {4, 11}));
+        EXPECT_EQ(places(f.PicPla2, {1}), places(f.PicPla3, {1}));
+        EXPECT_GT(f.PicZod2[11]->x(), f.PicZod2[4]->x());
+        for (const char* nom : {"PIS.bmp", "LEO.bmp", "MOO.bmp"}) QFile::remove(dossier + QLatin1String(nom));
     }, [] { ThemeDuDemarrage(kJour); });
 }
 
