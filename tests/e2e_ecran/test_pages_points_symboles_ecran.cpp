@@ -1,0 +1,259 @@
+// The planets and points page, the symbols page, the colours page and the personal strengths
+// dialog as the user sees them on a screen of 1366 x 768, in French and in English: each opened
+// from its menu command, each tab and mode chosen in turn, the window stands whole on the screen
+// and every caption, box, button and frame title reads whole; the texts the user reads are those
+// of the language's text file. With VELMOR_GALERIE naming a folder each view is also written there
+// as a picture.
+#include "DefautsDialogue.h"
+#include "e2e/MethodePersonnelle.h"
+#include "e2e/ProgrammeEssai.h"
+
+#include "dialoguesoptions/forms/FrmForces.h"
+#include "dialoguesoptions/forms/FrmOpt2.h"
+#include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "options/forms/BarreOnglets.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace essai_pages_points_symboles_ecran {
+
+// The texts as langlib/texts/FR.txt and US.txt give them (the number of each beside it).
+struct Langue {
+    const char* code;
+    const char* titrePoints;      // 1995
+    const char* choixEtendu;      // 4371, the mode button of the simplified choice
+    const char* choixSimplifie;   // 4370, the same in the extended choice
+    const char* afficher;         // 1996 and the language's colon
+    const char* niveau2;          // 1676 "Niv.|1" with " 2"
+    const char* titreSymboles;    // 4720
+    const char* styleBmp;         // 4785
+    const char* avances;          // 4458
+    const char* titreForces;      // 4160
+    const char* tables[6];        // 2311, 2304, 4161, 4162, 4163, 4164
+    const char* valeurs;          // 4165
+};
+
+void PrintTo(const Langue& l, std::ostream* os) { *os << l.code; }
+
+class PagesPointsSymboles : public ProgrammeEnLangue<Langue> {
+protected:
+    // The faults of a view, each prefixed with its name; the view's picture in the gallery.
+    QStringList Vue(QWidget* d, const QString& nom)
+    {
+        QCoreApplication::processEvents();
+        QStringList fautes;
+        for (const QString& f : essai::DefautsDialogue(d)) fautes << nom + QStringLiteral(": ") + f;
+        const QString galerie = qEnvironmentVariable("VELMOR_GALERIE");
+        if (!galerie.isEmpty())
+            d->grab().save(
+                QDir(galerie).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(GetParam().code), nom)));
+        return fautes;
+    }
+    // Each tab of an options page in turn.
+    QStringList Onglets(PageOptions* p, const QString& nom)
+    {
+        QStringList fautes;
+        const int n = p->PicTab ? p->PicTab->count() : 1;
+        for (int i = 0; i < n; ++i) {
+            if (p->PicTab) p->PicTab->setCurrentIndex(i);
+            fautes << Vue(p, QStringLiteral("%1_%2").arg(nom).arg(i));
+        }
+        return fautes;
+    }
+    QString Texte(const char* t) const { return QString::fromUtf8(t); }
+    // The level headings of the points page that do not stand above their boxes (those of the
+    // first row of each column of rows): a "with aspects" or level-2/3 heading centred over its
+    // box, the level-1 "show" heading ending where the caption's box ends.
+    static QStringList HorsDeLeursCases(FrmOpt2* f)
+    {
+        QStringList r;
+        const int n = int(f->ChkPl1.size());
+        const int parColonne = n <= 0 ? 1 : (n - 1) / 3 + 1;
+        const auto dans = [f](QWidget* w) { return QRect(w->mapTo(f->Cad, QPoint(0, 0)), w->size()); };
+        for (int c = 0; c * parColonne < n; ++c) {
+            const size_t r0 = size_t(c * parColonne);
+            const std::array<QWidget*, 6> cases{f->ChkPl1[r0], f->ChkAs1[r0], f->ChkPl2[r0],
+                                                f->ChkAs2[r0], f->ChkPl3[r0], f->ChkAs3[r0]};
+            for (int k = 0; k < 6; ++k) {
+                const QString nom = QStringLiteral("Lab%1%2(%3)")
+                                        .arg(k % 2 ? QStringLiteral("As") : QStringLiteral("Pl"))
+                                        .arg(k / 2 + 1)
+                                        .arg(c);
+                auto* l = f->Cad->findChild<QLabel*>(nom);
+                if (!l || !l->isVisibleTo(f)) continue;
+                const QRect t = dans(l), b = dans(cases[size_t(k)]);
+                const bool bien = k == 0 ? std::abs(t.right() - b.right()) <= 4
+                                         : t.center().x() >= b.left() && t.center().x() <= b.right();
+                if (!bien)
+                    r << QStringLiteral("%1 \"%2\" at %3-%4, its boxes at %5-%6")
+                             .arg(nom, l->text())
+                             .arg(t.left())
+                             .arg(t.right())
+                             .arg(b.left())
+                             .arg(b.right());
+            }
+        }
+        return r;
+    }
+    // The programmable points' buttons that leave a piece of their row's caption in view, or hide
+    // its box: each covers the caption up to the box.
+    static QStringList CaptionsEnVue(FrmOpt2* f)
+    {
+        QStringList r;
+        for (size_t k = 0; k < f->CmdPt.size(); ++k) {
+            const int ligne = f->Ligne(f->ListePointsProgrammables[k]);
+            if (ligne < 0) continue;
+            QCheckBox* c = f->ChkPl1[size_t(ligne)];
+            const int finBouton = f->CmdPt[k]->mapTo(f->Cad, QPoint(f->CmdPt[k]->width(), 0)).x();
+            const int finCase = c->mapTo(f->Cad, QPoint(c->width(), 0)).x();
+            const int boite = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c);
+            if (finBouton > finCase - boite || finBouton < finCase - 2 * boite - 8)
+                r << QStringLiteral("CmdPt(%1) \"%2\" ends at %3, its box at %4-%5")
+                         .arg(k)
+                         .arg(f->CmdPt[k]->text())
+                         .arg(finBouton)
+                         .arg(finCase - boite)
+                         .arg(finCase);
+        }
+        return r;
+    }
+};
+
+// Options > planets and points, in the simplified choice then in the extended one: each level's
+// heading above its boxes (they stood one column to the right, "Afficher" over the aspects' boxes),
+// and each programmable point's button over its caption up to the box (the box was hidden under
+// the button in French, the caption's end in view beside it in English).
+TEST_P(PagesPointsSymboles, ThePointsPageReadsWholeInBothChoices)
+{
+    QStringList fautes;
+    QString titre, mode1, mode2, afficher, niveau2;
+    bool vu = false;
+    ExecuterDansLaLangue([&](FrmPelwick&) {
+        OptInt[186] = 0;
+        Veilleur veilleur({{QStringLiteral("FrmOpt2"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt2*>(w);
+                                vu = true;
+                                titre = f->windowTitle();
+                                mode1 = f->CmdDetails->text();
+                                if (auto* l = f->findChild<QLabel*>(QStringLiteral("LabPl1(0)"))) afficher = l->text();
+                                fautes << Vue(f, QStringLiteral("FrmOpt2_simple"));
+                                fautes << HorsDeLeursCases(f) << CaptionsEnVue(f);
+                                f->CmdDetails->click();
+                                mode2 = f->CmdDetails->text();
+                                if (auto* l = f->findChild<QLabel*>(QStringLiteral("LabPl2(0)")))
+                                    niveau2 = l->isVisibleTo(f) ? l->text() : QString();
+                                fautes << Vue(f, QStringLiteral("FrmOpt2_etendu"));
+                                fautes << HorsDeLeursCases(f) << CaptionsEnVue(f);
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(260);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(titre, Texte(GetParam().titrePoints));
+    EXPECT_EQ(mode1, Texte(GetParam().choixEtendu));
+    EXPECT_EQ(mode2, Texte(GetParam().choixSimplifie));
+    EXPECT_EQ(afficher, Texte(GetParam().afficher));
+    EXPECT_EQ(niveau2, Texte(GetParam().niveau2));
+    EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+}
+
+// Options > symbols, on its planets tab and its signs tab.
+TEST_P(PagesPointsSymboles, TheSymbolsPageReadsWholeOnBothTabs)
+{
+    QStringList fautes;
+    QString titre, bmp, avances;
+    bool vu = false;
+    ExecuterDansLaLangue([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOptSymb"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOptSymb*>(w);
+                                vu = true;
+                                titre = f->windowTitle();
+                                bmp = f->ChxSymbPla[2]->text();
+                                avances = f->CmdAvance->text();
+                                fautes << Onglets(f, QStringLiteral("FrmOptSymb"));
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(547);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(titre, Texte(GetParam().titreSymboles));
+    EXPECT_EQ(bmp, Texte(GetParam().styleBmp));
+    EXPECT_EQ(avances, Texte(GetParam().avances));
+    EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+}
+
+// Options > colours, each of its tabs.
+TEST_P(PagesPointsSymboles, TheColoursPageReadsWholeOnEveryTab)
+{
+    QStringList fautes;
+    bool vu = false;
+    ExecuterDansLaLangue([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt4"), [&](QWidget* w) {
+                                vu = true;
+                                fautes << Onglets(static_cast<PageOptions*>(w), QStringLiteral("FrmOpt4"));
+                                QMetaObject::invokeMethod(w, "reject");
+                            }}});
+        Commande(262);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+}
+
+// Options > techniques, the personal strengths method's button: its six tables.
+TEST_P(PagesPointsSymboles, ThePersonalStrengthsDialogReadsWhole)
+{
+    QStringList fautes, tables;
+    QString titre, valeurs;
+    bool vu = false;
+    ExecuterDansLaLangue([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle()},
+                           {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmForces*>(w);
+                                vu = true;
+                                titre = f->windowTitle();
+                                for (QCheckBox* c : f->ChkFor) tables << c->text();
+                                valeurs = f->CmdGrille[0]->text();
+                                fautes << Vue(f, QStringLiteral("FrmForces"));
+                                f->CmdOP[1]->click();
+                            }}});
+        Commande(264);
+        // (a new user has no weights file: the dialog says so first)
+        for (const QString& v : veilleur.vus) EXPECT_TRUE(v.startsWith(QLatin1String("QMessageBox"))) << qPrintable(v);
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(titre, Texte(GetParam().titreForces));
+    QStringList attendues;
+    for (const char* t : GetParam().tables) attendues << Texte(t);
+    EXPECT_EQ(tables, attendues);
+    EXPECT_EQ(valeurs, Texte(GetParam().valeurs));
+    EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Langues, PagesPointsSymboles,
+    ::testing::Values(
+        Langue{"FR", "Options :  PLANETES et POINTS PARTICULIERS (pour Cartes du Ciel)", "Choix étendu",
+               "Choix simplifié", "Afficher :", "Niv. 2", "Options : SYMBOLES",
+               "Utiliser les symboles au format BMP (désactive le choix de la couleur du symbole)",
+               "Utilisateurs avancés", "Forces : Méthode personnelle",
+               {"Planètes en Signe", "Planètes en Maison", "Maîtrise de planètes", "Planètes en Aspects",
+                "Planètes en Angles", "Autres Critères"},
+               "Valeurs"},
+        Langue{"US", "Options: PLANETS and SPECIAL POINTS (for Charts)", "Extended choice", "Simplified choice",
+               "Display:", "Lev. 2", "Options: SYMBOLS",
+               "Use the symbols in BMP format (turns off the choice of the symbol colour)", "Advanced users",
+               "Strengths: Personal method",
+               {"Planets in Sign", "Planets in House", "Rulership of planets", "Planets in Aspects",
+                "Planets on the Angles", "Other Criteria"},
+               "Values"}));
+
+}  // namespace essai_pages_points_symboles_ecran
