@@ -6,6 +6,7 @@
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/Chk1.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/TexteSymboles.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 
@@ -198,7 +199,7 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
 QString FrmOptSymb::GR1Caractere(int16_t code)
 {
     const int32_t c = GestionFontes::CaractereSymbole(false, code);
-    return c > 32 ? QString(QChar(char16_t(c))) : QStringLiteral("?");
+    return c > 32 ? GR::CaracteresSymboles(QString(QChar(char16_t(c)))) : QStringLiteral("?");
 }
 
 QWidget* FrmOptSymb::RangeeImages(QWidget* parent, const QString& nom, const QString& nomBoite,
@@ -275,11 +276,13 @@ void FrmOptSymb::Appliquer()
     CadSym[1]->setEnabled(PageSymboles::DesignsSignesActifs(e.styleSignes));
     const bool points = PageSymboles::DesignsPointsActifs(e.stylePoints);
     CadSymbPla->setEnabled(points);
-    LibPlaAf[4]->setText(PageSymboles::ApercuPointsSymboles(e));
-    LibZodAf[4]->setText(PageSymboles::ApercuSignesSymboles(e));
-    LibZodAf[5]->setText(PageSymboles::ApercuSignesSymboles2());
-    LibPlaAf[1]->setText(PageSymboles::ApercuPointsAstro(e));
-    LibZodAf[1]->setText(PageSymboles::ApercuSignesAstro(e));
+    // The font characters as the chart writes them (Aries of the symbols font, 173, is the soft
+    // hyphen, which text shaping leaves out).
+    LibPlaAf[4]->setText(GR::CaracteresSymboles(PageSymboles::ApercuPointsSymboles(e)));
+    LibZodAf[4]->setText(GR::CaracteresSymboles(PageSymboles::ApercuSignesSymboles(e)));
+    LibZodAf[5]->setText(GR::CaracteresSymboles(PageSymboles::ApercuSignesSymboles2()));
+    LibPlaAf[1]->setText(GR::CaracteresSymboles(PageSymboles::ApercuPointsAstro(e)));
+    LibZodAf[1]->setText(GR::CaracteresSymboles(PageSymboles::ApercuSignesAstro(e)));
 }
 
 void FrmOptSymb::Avance(bool signes)

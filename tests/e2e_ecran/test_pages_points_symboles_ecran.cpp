@@ -164,10 +164,12 @@ TEST_P(PagesPointsSymboles, ThePointsPageReadsWholeInBothChoices)
     EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
 }
 
-// Options > symbols, on its planets tab and its signs tab.
+// Options > symbols, on its planets tab and its signs tab. Each font preview draws its twelve
+// signs or planets (the first sign preview of the symbols font showed eleven: its Aries, character
+// 173, was written as the soft hyphen, which is not drawn).
 TEST_P(PagesPointsSymboles, TheSymbolsPageReadsWholeOnBothTabs)
 {
-    QStringList fautes;
+    QStringList fautes, apercus;
     QString titre, bmp, avances;
     bool vu = false;
     ExecuterDansLaLangue([&](FrmPelwick&) {
@@ -178,6 +180,17 @@ TEST_P(PagesPointsSymboles, TheSymbolsPageReadsWholeOnBothTabs)
                                 bmp = f->ChxSymbPla[2]->text();
                                 avances = f->CmdAvance->text();
                                 fautes << Onglets(f, QStringLiteral("FrmOptSymb"));
+                                // How many characters of each preview take room in the line drawn.
+                                for (QLabel* l : {f->LibPlaAf[4], f->LibPlaAf[1], f->LibZodAf[4], f->LibZodAf[5],
+                                                  f->LibZodAf[1]}) {
+                                    const QFontMetrics m(l->font());
+                                    const QString t = l->text();
+                                    int dessines = 0;
+                                    for (qsizetype i = 0; i < t.size(); ++i)
+                                        dessines +=
+                                            m.horizontalAdvance(t) > m.horizontalAdvance(QString(t).remove(i, 1));
+                                    apercus << QStringLiteral("%1 %2").arg(l->objectName()).arg(dessines);
+                                }
                                 f->CmdOP[1]->click();
                             }}});
         Commande(547);
@@ -187,6 +200,8 @@ TEST_P(PagesPointsSymboles, TheSymbolsPageReadsWholeOnBothTabs)
     EXPECT_EQ(titre, Texte(GetParam().titreSymboles));
     EXPECT_EQ(bmp, Texte(GetParam().styleBmp));
     EXPECT_EQ(avances, Texte(GetParam().avances));
+    EXPECT_EQ(apercus.join(QStringLiteral(", ")).toStdString(),
+              "LibPlaAf(4) 12, LibPlaAf(1) 12, LibZodAf(4) 12, LibZodAf(5) 12, LibZodAf(1) 12");
     EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
 }
 
