@@ -8,6 +8,7 @@
 #include "e2e/MethodePersonnelle.h"
 #include "e2e/ProgrammeEssai.h"
 
+#include "dialoguesoptions/forms/ChoixPoints.h"
 #include "dialoguesoptions/forms/FrmForces.h"
 #include "dialoguesoptions/forms/FrmOpt2.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
@@ -37,6 +38,9 @@ struct Langue {
     const char* titreForces;      // 4160
     const char* tables[6];        // 2311, 2304, 4161, 4162, 4163, 4164
     const char* valeurs;          // 4165
+    // The point-choice dialog of Eris and of Cupido: its first option (4239 and the point's name),
+    // the glyph's characters shown or "-", the abbreviation box shown or "-".
+    std::string apercusPoints;
 };
 
 void PrintTo(const Langue& l, std::ostream* os) { *os << l.code; }
@@ -164,6 +168,40 @@ TEST_P(PagesPointsSymboles, ThePointsPageReadsWholeInBothChoices)
     EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
 }
 
+// Options > planets and points, a programmable point's button: the point-choice dialog previews
+// the glyph of a point that has one (Cupido) and none for a point the fonts have no glyph for
+// (Eris): its name written in the glyph font showed three stray glyphs, with the box offering the
+// abbreviation instead of a glyph it does not have.
+TEST_P(PagesPointsSymboles, ThePointChoicePreviewsOnlyAGlyphThePointHas)
+{
+    QStringList vus;
+    ExecuterDansLaLangue([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt2"), [&](QWidget* w) {
+                                auto* f = static_cast<FrmOpt2*>(w);
+                                for (size_t k = 0; k < f->CmdPt.size(); ++k)
+                                    if (QStringList{QStringLiteral("Eris"), QStringLiteral("Cupido"),
+                                                    QStringLiteral("Cupidon")}
+                                            .contains(f->CmdPt[k]->text()))
+                                        f->CmdPt[k]->click();
+                                f->CmdOP[1]->click();
+                            }},
+                           {QStringLiteral("ChoixPoints"), [&](QWidget* w) {
+                                auto* d = static_cast<ChoixPoints*>(w);
+                                vus << QStringLiteral("%1: %2 %3")
+                                           .arg(d->ChxOp[0]->text(),
+                                                d->LibSymbole->isVisibleTo(d)
+                                                    ? QString::number(d->LibSymbole->text().size())
+                                                    : QStringLiteral("-"),
+                                                d->ChkSymb->isVisibleTo(d) ? QStringLiteral("box")
+                                                                           : QStringLiteral("-"));
+                                d->CmdOP[1]->click();
+                            }}});
+        Commande(260);
+        EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    });
+    EXPECT_EQ(vus.join(QStringLiteral(", ")).toStdString(), GetParam().apercusPoints);
+}
+
 // Options > symbols, on its planets tab and its signs tab. Each font preview draws its twelve
 // signs or planets (the first sign preview of the symbols font showed eleven: its Aries, character
 // 173, was written as the soft hyphen, which is not drawn).
@@ -262,13 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
                "Utilisateurs avancés", "Forces : Méthode personnelle",
                {"Planètes en Signe", "Planètes en Maison", "Maîtrise de planètes", "Planètes en Aspects",
                 "Planètes en Angles", "Autres Critères"},
-               "Valeurs"},
+               "Valeurs", "Point par défaut.(Eris): - -, Point par défaut.(Cupidon): 1 box"},
         Langue{"US", "Options: PLANETS and SPECIAL POINTS (for Charts)", "Extended choice", "Simplified choice",
                "Display:", "Lev. 2", "Options: SYMBOLS",
                "Use the symbols in BMP format (turns off the choice of the symbol colour)", "Advanced users",
                "Strengths: Personal method",
                {"Planets in Sign", "Planets in House", "Rulership of planets", "Planets in Aspects",
                 "Planets on the Angles", "Other Criteria"},
-               "Values"}));
+               "Values", "Default point.(Eris): - -, Default point.(Cupido): 1 box"}));
 
 }  // namespace essai_pages_points_symboles_ecran
