@@ -295,7 +295,16 @@ void FrmOptSymb::Avance(bool signes)
     d.CaseChk1->setChecked(slot != 0);
     // The switch takes effect at once; Cancel of the page puts it back with the other options.
     if (d.Montrer()) slot = d.CaseChk1->isChecked() ? 1 : 0;
-    if (!signes) GestionOptions::InitNomsZodiaque();
+    if (!signes) {
+        GestionOptions::InitNomsZodiaque();
+        m_nomsRefaits = true;
+    }
+}
+
+void FrmOptSymb::Annule()
+{
+    // The exchange was applied to the names at once; the options read back may undo it.
+    if (m_nomsRefaits) GestionOptions::InitNomsZodiaque();
 }
 
 void FrmOptSymb::Ecrire()

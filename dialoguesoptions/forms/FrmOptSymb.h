@@ -36,6 +36,8 @@ public:
 
 protected:
     void Ecrire() override;
+    // Cancel puts the switches back with the options: the names of Mercury and Venus follow.
+    void Annule() override;
 
 private:
     void Appliquer();
@@ -47,4 +49,5 @@ private:
     // shown on the preview row's background, the picture stretched over it and ANDed with it.
     void ChargerPic(const QString& fichier, QLabel* boite) const;
     PageSymboles::Etat m_reference;
+    bool m_nomsRefaits = false;   // the Mercury and Venus switch rebuilt the names
 };

@@ -21,6 +21,8 @@
 #include "dialoguesoptions/FichierParts.h"
 #include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/Chk1.h"
+#include "options/GestionOptionsNoms.h"
 #include "dialoguesoptions/forms/FrmZodInegal.h"
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
 #include "dialoguesoptions/forms/FrmOptRevaru.h"
@@ -671,6 +673,51 @@ TEST_F(OptionsGraphisme, EachPictureGlyphKeepsItsPlaceWhenOthersAreMissing)
         EXPECT_GT(f.PicZod2[11]->x(), f.PicZod2[4]->x());
         for (const char* nom : {"PIS.bmp", "LEO.bmp", "MOO.bmp"}) QFile::remove(dossier + QLatin1String(nom));
     }, [] { ThemeDuDemarrage(kJour); });
+}
+
+// The symbols page's advanced switch of Mercury and Venus: its dialog takes the button's caption
+// and explains the switch (langlib/texts/FR.txt, 4458, 4881, 4882); OK there exchanges the two
+// points' names at once, Cancel there changes nothing, and Cancel of the page puts the switch
+// and the names back.
+TEST_F(OptionsGraphisme, TheMercuryVenusSwitchActsAtOnceAndThePagesCancelUndoesIt)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QString titre, explication, caseTexte, pendant, apres;
+        int16_t switchPendant = -1, switchApres = -1;
+        Executer([&](FrmPelwick&) {
+            OptInt[213] = 0;
+            GestionOptions::InitNomsZodiaque();
+            Veilleur veilleur({{QStringLiteral("FrmOptSymb"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOptSymb*>(w);
+                                    f->CmdAvance->click();
+                                    switchPendant = OptInt[213];
+                                    pendant = NomsPoints[13 + 2];
+                                    f->CmdOP[1]->click();
+                                }},
+                               {QStringLiteral("Chk1"), [&](QWidget* w) {
+                                    auto* d = static_cast<Chk1*>(w);
+                                    titre = d->windowTitle();
+                                    explication = d->LibExplain->text();
+                                    caseTexte = d->CaseChk1->text();
+                                    d->CaseChk1->setChecked(true);
+                                    (ok ? d->CmdOP[0] : d->CmdOP[1])->click();
+                                }}});
+            Commande(547);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            switchApres = OptInt[213];
+            apres = NomsPoints[13 + 2];
+        });
+        EXPECT_EQ(titre.toStdString(), "Utilisateurs avancés");
+        EXPECT_EQ(explication.toStdString(),
+                  "Inversion des glyphes (symboles) de Mercure et de Vénus sur l'écran et l'imprimante. Pour utiliser "
+                  "le glyphe habituel, décocher le choix ci-dessous.");
+        EXPECT_EQ(caseTexte.toStdString(), "Inverser les symboles de Mercure et de Vénus");
+        EXPECT_EQ(switchPendant, ok ? 1 : 0);
+        EXPECT_EQ(pendant.trimmed().toStdString(), ok ? "Vénus*" : "Mercure");
+        EXPECT_EQ(switchApres, 0);
+        EXPECT_EQ(apres.trimmed().toStdString(), "Mercure");
+    }
 }
 
 // Help of the options pages and of the unequal constellations dialog: the topic of the page's
