@@ -13,10 +13,12 @@
 #include "dialoguesoptions/forms/FrmOpt2.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
 #include "options/forms/BarreOnglets.h"
+#include "techniques/ForcesUtilisateur.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +43,9 @@ struct Langue {
     // The point-choice dialog of Eris and of Cupido: its first option (4239 and the point's name),
     // the glyph's characters shown or "-", the abbreviation box shown or "-".
     std::string apercusPoints;
+    // The first row's label of the weights file's signs, houses and criteria tables: 2946's
+    // abbreviation, 1434 and the number, 4195 with 1, each with a blank.
+    std::string rangsForces;
 };
 
 void PrintTo(const Langue& l, std::ostream* os) { *os << l.code; }
@@ -291,6 +296,33 @@ TEST_P(PagesPointsSymboles, ThePersonalStrengthsDialogReadsWhole)
     EXPECT_TRUE(fautes.isEmpty()) << qPrintable(fautes.join(u'\n'));
 }
 
+// The same dialog's OK writes the weights file with each row under its label, as a reader of the
+// file sees it: the sign's abbreviation, the house's name and the criterion's number, each with a
+// blank (they read "S1", "M1" and "Critère n°1"); the program reads the values after it.
+TEST_P(PagesPointsSymboles, ThePersonalStrengthsFileNamesEachRow)
+{
+    QStringList premieres;
+    ExecuterDansLaLangue([&](FrmPelwick&) {
+        Veilleur veilleur({{QStringLiteral("FrmOpt6"), essai::OuvrirMethodePersonnelle()},
+                           {QStringLiteral("FrmForces"), [&](QWidget* w) {
+                                static_cast<FrmForces*>(w)->CmdOP[0]->click();
+                            }}});
+        Commande(264);
+        QFile f(FORCES::CheminForcesU());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        // The first data row of each table with rows: three lines after its key line.
+        for (const char* cle : {"#PLA SIG", "#PLA MAI", "#LAA REQ"}) {
+            const qsizetype i = lignes.indexOf(QLatin1String(cle));
+            premieres << (i >= 0 && i + 3 < lignes.size() ? lignes[i + 3].section(u'\t', 0, 0) : QString());
+        }
+        FORCES::PoidsForcesU relu;
+        ASSERT_TRUE(FORCES::LireForcesU(FORCES::CheminForcesU(), relu));
+        EXPECT_EQ(relu.actifs, (std::array<int16_t, 6>{}));
+    });
+    EXPECT_EQ(premieres.join(u'|').toStdString(), GetParam().rangsForces);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Langues, PagesPointsSymboles,
     ::testing::Values(
@@ -300,13 +332,15 @@ INSTANTIATE_TEST_SUITE_P(
                "Utilisateurs avancés", "Forces : Méthode personnelle",
                {"Planètes en Signe", "Planètes en Maison", "Maîtrise de planètes", "Planètes en Aspects",
                 "Planètes en Angles", "Autres Critères"},
-               "Valeurs", "Point par défaut.(Eris): - -, Point par défaut.(Cupidon): 1 box"},
+               "Valeurs", "Point par défaut.(Eris): - -, Point par défaut.(Cupidon): 1 box",
+               "Bél |Maison 1 |Critère n°1 "},
         Langue{"US", "Options: PLANETS and SPECIAL POINTS (for Charts)", "Extended choice", "Simplified choice",
                "Display:", "Lev. 2", "Options: SYMBOLS",
                "Use the symbols in BMP format (turns off the choice of the symbol colour)", "Advanced users",
                "Strengths: Personal method",
                {"Planets in Sign", "Planets in House", "Rulership of planets", "Planets in Aspects",
                 "Planets on the Angles", "Other Criteria"},
-               "Values", "Default point.(Eris): - -, Default point.(Cupido): 1 box"}));
+               "Values", "Default point.(Eris): - -, Default point.(Cupido): 1 box",
+               "Ari |House 1 |Criterion No.1 "}));
 
 }  // namespace essai_pages_points_symboles_ecran
