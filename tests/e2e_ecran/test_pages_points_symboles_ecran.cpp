@@ -207,22 +207,29 @@ TEST_P(PagesPointsSymboles, ThePointChoicePreviewsOnlyAGlyphThePointHas)
     EXPECT_EQ(vus.join(QStringLiteral(", ")).toStdString(), GetParam().apercusPoints);
 }
 
-// Options > symbols, on its planets tab and its signs tab. Each font preview draws its twelve
+// Options > symbols, on its planets tab and its signs tab, and the dialog of its advanced switch
+// (named after its button). Each font preview draws its twelve
 // signs or planets (the first sign preview of the symbols font showed eleven: its Aries, character
 // 173, was written as the soft hyphen, which is not drawn).
 TEST_P(PagesPointsSymboles, TheSymbolsPageReadsWholeOnBothTabs)
 {
     QStringList fautes, apercus;
-    QString titre, bmp, avances;
+    QString titre, bmp, avances, titreAvance;
     bool vu = false;
     ExecuterDansLaLangue([&](FrmPelwick&) {
-        Veilleur veilleur({{QStringLiteral("FrmOptSymb"), [&](QWidget* w) {
+        Veilleur veilleur({{QStringLiteral("Chk1"), [&](QWidget* d) {
+                                titreAvance = d->windowTitle();
+                                fautes << Vue(d, QStringLiteral("Chk1_CmdAvance"));
+                                QMetaObject::invokeMethod(d, "reject");
+                            }},
+                           {QStringLiteral("FrmOptSymb"), [&](QWidget* w) {
                                 auto* f = static_cast<FrmOptSymb*>(w);
                                 vu = true;
                                 titre = f->windowTitle();
                                 bmp = f->ChxSymbPla[2]->text();
                                 avances = f->CmdAvance->text();
                                 fautes << Onglets(f, QStringLiteral("FrmOptSymb"));
+                                f->CmdAvance->click();   // its dialog, cancelled below
                                 // How many characters of each preview take room in the line drawn.
                                 for (QLabel* l : {f->LibPlaAf[4], f->LibPlaAf[1], f->LibZodAf[4], f->LibZodAf[5],
                                                   f->LibZodAf[1]}) {
@@ -241,6 +248,7 @@ TEST_P(PagesPointsSymboles, TheSymbolsPageReadsWholeOnBothTabs)
     });
     ASSERT_TRUE(vu);
     EXPECT_EQ(titre, Texte(GetParam().titreSymboles));
+    EXPECT_EQ(titreAvance, Texte(GetParam().avances));
     EXPECT_EQ(bmp, Texte(GetParam().styleBmp));
     EXPECT_EQ(avances, Texte(GetParam().avances));
     EXPECT_EQ(apercus.join(QStringLiteral(", ")).toStdString(),
