@@ -599,21 +599,27 @@ namespace essai_options_graphisme {
 
 namespace {
 
+// The user's symbols folder, with the named BMP pictures each drawn as `glyphe`.
+QString DossierImagesBmp(const QImage& glyphe, std::initializer_list<const char*> noms)
+{
+    const QString dossier = DossierDocuments + QStringLiteral("Velmor_Symbols/");
+    EXPECT_TRUE(QDir().mkpath(dossier));
+    for (const char* nom : noms) EXPECT_TRUE(glyphe.save(dossier + QLatin1String(nom), "BMP")) << nom;
+    return dossier;
+}
+
 // The symbols page shows the picture glyphs beside their styles: twelve boxes a row, the program's
 // GIF pictures of the signs and planets, and the user's BMP pictures only where the user put one;
 // its font previews at their sizes.
 TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
 {
     Executer([&](FrmPelwick&) {
-        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Symbols/");
-        ASSERT_TRUE(QDir().mkpath(dossier));
         // A black square on white: the white lets the preview's light yellow show.
         QImage glyphe(40, 40, QImage::Format_RGB32);
         glyphe.fill(Qt::white);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) glyphe.setPixel(x, y, 0xFF000000);
-        ASSERT_TRUE(glyphe.save(dossier + QStringLiteral("SUN.bmp"), "BMP"));
-        ASSERT_TRUE(glyphe.save(dossier + QStringLiteral("PIS.bmp"), "BMP"));
+        const QString dossier = DossierImagesBmp(glyphe, {"SUN.bmp", "PIS.bmp"});
 
         FrmOptSymb f;
         // (the signs tab is hidden until chosen: the boxes are asked whether they are hidden)
@@ -648,12 +654,9 @@ TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
 TEST_F(OptionsGraphisme, EachPictureGlyphKeepsItsPlaceWhenOthersAreMissing)
 {
     Executer([&](FrmPelwick&) {
-        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Symbols/");
-        ASSERT_TRUE(QDir().mkpath(dossier));
         QImage glyphe(40, 40, QImage::Format_RGB32);
         glyphe.fill(Qt::black);
-        for (const char* nom : {"PIS.bmp", "LEO.bmp", "MOO.bmp"})
-            ASSERT_TRUE(glyphe.save(dossier + QLatin1String(nom), "BMP"));
+        const QString dossier = DossierImagesBmp(glyphe, {"PIS.bmp", "LEO.bmp", "MOO.bmp"});
 
         FrmOptSymb f;
         f.show();
