@@ -3,6 +3,7 @@
 #include "core/Dossiers.h"
 #include "core/LangueEnvironnement.h"
 #include "core/LigneCommande.h"
+#include "core/PostMenuGestion.h"
 #include "core/RegKeys.h"
 #include "core/Ressources.h"
 #include "core/Vb.h"
@@ -121,6 +122,9 @@ void ChoisirLangue()
     LangueCourante = langue;
     CodeLangueTexte = CodeLangue(langue);
     LangueTextes = LangueTextesDemarrage = langue;
+    // The frame captions end as the language writes them from the first window on (English: no
+    // blank before the colon), not only once a chart's dialog has opened.
+    PostMenuGestion::DefinirSuffixeLibelle(langue == 2);
 
     if (CodeDemarrage == 252 && !FichierTexteExiste(CodeLangue(LangueTextesDemarrage))) {
         LangueTextesDemarrage = 2;

@@ -133,7 +133,13 @@ QByteArray TexteForcesU(const PoidsForcesU& p)
         if (s <= 1) {
             for (int rang = 0; rang < 12; ++rang) {
                 QStringList c;
-                c << (s == 0 ? QStringLiteral("S%1").arg(rang + 1) : QStringLiteral("M%1").arg(rang + 1));
+                // The row's label, for the reader of the file (the program skips it): the sign's
+                // abbreviation or the house's name, then a blank.
+                int16_t maison = int16_t(rang + 1), forme = 4;   // the word and the number
+                bool replier = false;
+                c << (s == 0 ? Ressources::TextePartie(2946 + rang, 2)
+                             : GestionOptions::NomMaison(replier, maison, forme).Texte) +
+                         u' ';
                 for (int col = 0; col < 17; ++col)
                     c << QString::number(p.signesMaisons[size_t(col)][size_t(rang)][size_t(s)]);
                 lignes << c.join(tab);
@@ -145,7 +151,7 @@ QByteArray TexteForcesU(const PoidsForcesU& p)
         } else {
             for (int rang = 0; rang < 100; ++rang) {
                 QStringList c;
-                c << Ressources::Texte(4195).replace(QStringLiteral("|1"), QString::number(rang + 1));
+                c << Ressources::Texte(4195).replace(QStringLiteral("|1"), QString::number(rang + 1)) + u' ';
                 for (const QString& x : p.criteres[size_t(rang)]) c << Propre(x);
                 lignes << c.join(tab);
             }

@@ -12,6 +12,7 @@
 #include "core/Ressources.h"
 #include "drawing/CatalogueSymboles.h"
 #include "drawing/PointsSupplementaires.h"
+#include "drawing/TexteSymboles.h"
 #include "options/CataloguesPoints.h"
 #include "options/GestionOptionsNomsVoisins.h"
 #include "options/Options.h"
@@ -305,14 +306,15 @@ void ChoixPoints::MajSymboles()
             LibType->setText(GestionListeCarte::GetNomFamilleAsteroide(int16_t(v)));
             LibType->show();
         }
-        if (!s.Texte.isEmpty()) {
+        // A point without a glyph in the fonts comes back by its name, which is no glyph to show.
+        if (!s.Texte.isEmpty() && (s.Symbole || s.Symbole2)) {
             QFont f(s.Symbole2 ? QStringLiteral("VelmorSymb") : NomFonteSymboles);
             f.setPointSize(30);
             LibSymbole->setFont(f);
             QPalette p = LibSymbole->palette();
             p.setColor(QPalette::WindowText, CouleurRgb(couleur));
             LibSymbole->setPalette(p);
-            LibSymbole->setText(s.Texte);
+            LibSymbole->setText(GR::CaracteresSymboles(s.Texte));
             LibSymbole->show();
         }
     }

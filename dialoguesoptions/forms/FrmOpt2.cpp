@@ -2,6 +2,7 @@
 
 #include "astro/PointsConfigurables.h"
 #include "core/PostMenuGestion.h"
+#include "core/forms/DialoguesCommuns.h"
 #include "core/Ressources.h"
 #include "options/BoucleOptions.h"
 #include "options/GestionOptionsNoms.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using Ressources::Texte;
@@ -32,8 +34,10 @@ namespace {
 
 // The help topic of the points page.
 constexpr int32_t kAidePoints = 2200;
-// The room of a point's caption, twips.
+// The room of a point's caption, twips; a programmable point's button is as wide, its caption
+// cut shorter at the opening.
 constexpr int kLargeurNom = 2100;
+constexpr int kLegendeBouton = 1800;
 
 // A colour of the options (red in the low byte) for a style sheet.
 QString CouleurCss(int32_t c)
@@ -65,19 +69,28 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent, kAidePoints)
     const int n = int(m_etat.lignes.size());
     const int parColonne = PagePoints::LignesParColonne(n);
     const int colonnes = parColonne > 0 ? (n + parColonne - 1) / parColonne : 0;
-    // Headings: the points, then level 1 to 3 "show" and "with aspects".
+    // Headings: the points, then level 1 to 3 "show" and "with aspects", each above its boxes: the
+    // level-1 "show" heading at the right of the points' heading, over the box that ends each
+    // caption; a blank column between two columns of rows.
     for (int c = 0; c < colonnes; ++c) {
-        auto* titre = new QLabel(Texte(4369) + SuffixeLibelle, Cad);
+        auto* tete = new QWidget(Cad);
+        auto* lt = new QHBoxLayout(tete);
+        lt->setContentsMargins(0, 0, 0, 0);
+        auto* titre = new QLabel(Texte(4369) + SuffixeLibelle, tete);
         titre->setObjectName(QStringLiteral("LabPla(%1)").arg(c));
-        grille->addWidget(titre, 0, c * 7);
+        lt->addWidget(titre);
+        lt->addStretch();
+        grille->addWidget(tete, 0, c * 7, Qt::AlignBottom);
         for (int k = 0; k < 6; ++k) {
-            auto* l = new QLabel(Cad);
+            auto* l = new QLabel(k == 0 ? tete : static_cast<QWidget*>(Cad));
             l->setObjectName(QStringLiteral("Lab%1%2(%3)")
                                  .arg(k % 2 ? QStringLiteral("As") : QStringLiteral("Pl"))
                                  .arg(k / 2 + 1)
                                  .arg(c));
-            grille->addWidget(l, 0, c * 7 + 1 + k);
+            if (k == 0) lt->addWidget(l);
+            else grille->addWidget(l, 0, c * 7 + k, Qt::AlignHCenter | Qt::AlignBottom);
         }
+        if (c + 1 < colonnes) grille->setColumnMinimumWidth(c * 7 + 6, TwipsEnPixels(this, 200));
     }
     std::array<std::vector<QCheckBox*>*, 6> colonnesBoites{&ChkPl1, &ChkAs1, &ChkPl2, &ChkAs2, &ChkPl3, &ChkAs3};
     static const char* const noms[6] = {"ChkPl1", "ChkAs1", "ChkPl2", "ChkAs2", "ChkPl3", "ChkAs3"};
@@ -94,6 +107,9 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent, kAidePoints)
                 b->setText(GestionOptionsFenetres::TronquerTexteLargeur(b, kLargeurNom, l.point, nom));
                 b->setProperty("Tag", QString::number(l.point));
                 b->setLayoutDirection(Qt::RightToLeft);
+                // Room for the caption and its box beside it, which a programmable point's button
+                // leaves visible.
+                b->setMinimumWidth(TwipsEnPixels(this, 2400));
                 if (OptCouleur[279] == 0)
                     b->setStyleSheet(QStringLiteral("QCheckBox { color: %1; background-color: %2; }")
                                          .arg(CouleurCss(GestionCouleurs::CouleurPoint(l.point)),
@@ -114,7 +130,7 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent, kAidePoints)
                                           .arg(std::clamp(vert, 0, 255))
                                           .arg(std::clamp(bleu, 0, 255)));
                 bouton->setToolTip(Texte(4879));
-                bouton->setFixedWidth(140);
+                bouton->setFixedWidth(TwipsEnPixels(this, kLargeurNom));
                 grille->addWidget(bouton, ligne, c * 7, 1, 1, Qt::AlignLeft);
                 CmdPt.push_back(bouton);
                 ListePointsProgrammables.push_back(l.point);
@@ -136,7 +152,8 @@ FrmOpt2::FrmOpt2(QWidget* parent) : PageOptions(260, 0, parent, kAidePoints)
     }
     Contenu()->addWidget(Cad);
     for (size_t k = 0; k < CmdPt.size(); ++k) {
-        CmdPt[k]->setText(GestionListeCarte::GetNomPoint(ListePointsProgrammables[k]).trimmed());
+        QString nom = GestionListeCarte::GetNomPoint(ListePointsProgrammables[k]).trimmed();
+        CmdPt[k]->setText(GestionOptionsFenetres::TronquerTexteLargeur(CmdPt[k], kLegendeBouton, -1, nom));
         CmdPt[k]->setToolTip(Texte(4879));
     }
     if (!CmdPt.empty()) {
@@ -270,6 +287,17 @@ bool FrmOpt2::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() == QEvent::MouseButtonPress)
         m_shift = static_cast<QMouseEvent*>(evenement)->modifiers() == Qt::ShiftModifier;
+    // A programmable point's button covers its row's caption up to the box, whatever room the
+    // column gives the caption.
+    if (evenement->type() == QEvent::Resize)
+        for (size_t k = 0; k < CmdPt.size(); ++k) {
+            const int r = Ligne(ListePointsProgrammables[k]);
+            if (r < 0 || ChkPl1[size_t(r)] != objet) continue;
+            QCheckBox* b = ChkPl1[size_t(r)];
+            const int boite = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+                              b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+            CmdPt[k]->setFixedWidth(std::max(1, b->width() - boite));
+        }
     return PageOptions::eventFilter(objet, evenement);
 }
 
@@ -291,10 +319,11 @@ void FrmOpt2::ModifierPoint(size_t k)
 void FrmOpt2::MajLibellePoint(size_t k)
 {
     const int16_t p = ListePointsProgrammables[k];
-    const QString nom = TablePointsSupplementaires[size_t(p - 24)].NomLong.trimmed();
+    QString nom = TablePointsSupplementaires[size_t(p - 24)].NomLong.trimmed();
     const int r = Ligne(p);
-    if (r >= 0) ChkPl1[size_t(r)]->setText(nom);
-    CmdPt[k]->setText(nom);
+    if (r >= 0) ChkPl1[size_t(r)]->setText(GestionOptionsFenetres::TronquerTexteLargeur(ChkPl1[size_t(r)], kLargeurNom,
+                                                                                       -1, nom));
+    CmdPt[k]->setText(GestionOptionsFenetres::TronquerTexteLargeur(CmdPt[k], kLargeurNom, -1, nom));
 }
 
 void FrmOpt2::InitialiserPoints(bool defaut)

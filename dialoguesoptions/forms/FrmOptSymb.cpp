@@ -6,6 +6,7 @@
 #include "core/Ressources.h"
 #include "dialoguesoptions/forms/Chk1.h"
 #include "drawing/DessinSymboles.h"
+#include "drawing/TexteSymboles.h"
 #include "options/GestionOptionsNoms.h"
 #include "options/Options.h"
 
@@ -198,7 +199,7 @@ FrmOptSymb::FrmOptSymb(QWidget* parent) : PageOptions(547, 8, parent)
 QString FrmOptSymb::GR1Caractere(int16_t code)
 {
     const int32_t c = GestionFontes::CaractereSymbole(false, code);
-    return c > 32 ? QString(QChar(char16_t(c))) : QStringLiteral("?");
+    return c > 32 ? GR::CaracteresSymboles(QString(QChar(char16_t(c)))) : QStringLiteral("?");
 }
 
 QWidget* FrmOptSymb::RangeeImages(QWidget* parent, const QString& nom, const QString& nomBoite,
@@ -219,7 +220,12 @@ QWidget* FrmOptSymb::RangeeImages(QWidget* parent, const QString& nom, const QSt
         auto* b = new QLabel(rangee);
         b->setObjectName(QStringLiteral("%1(%2)").arg(nomBoite).arg(i));
         b->setFixedSize(cote, cote);
-        b->setVisible(false);
+        // A box without its file keeps its room, so that each glyph stands at the place of its
+        // point or sign; the first box stands empty on the row's background, the others hidden.
+        QSizePolicy garde = b->sizePolicy();
+        garde.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(garde);
+        b->setVisible(i == 0);
         l->addWidget(b);
         boites[i] = b;
     }
@@ -270,11 +276,13 @@ void FrmOptSymb::Appliquer()
     CadSym[1]->setEnabled(PageSymboles::DesignsSignesActifs(e.styleSignes));
     const bool points = PageSymboles::DesignsPointsActifs(e.stylePoints);
     CadSymbPla->setEnabled(points);
-    LibPlaAf[4]->setText(PageSymboles::ApercuPointsSymboles(e));
-    LibZodAf[4]->setText(PageSymboles::ApercuSignesSymboles(e));
-    LibZodAf[5]->setText(PageSymboles::ApercuSignesSymboles2());
-    LibPlaAf[1]->setText(PageSymboles::ApercuPointsAstro(e));
-    LibZodAf[1]->setText(PageSymboles::ApercuSignesAstro(e));
+    // The font characters as the chart writes them (Aries of the symbols font, 173, is the soft
+    // hyphen, which text shaping leaves out).
+    LibPlaAf[4]->setText(GR::CaracteresSymboles(PageSymboles::ApercuPointsSymboles(e)));
+    LibZodAf[4]->setText(GR::CaracteresSymboles(PageSymboles::ApercuSignesSymboles(e)));
+    LibZodAf[5]->setText(GR::CaracteresSymboles(PageSymboles::ApercuSignesSymboles2()));
+    LibPlaAf[1]->setText(GR::CaracteresSymboles(PageSymboles::ApercuPointsAstro(e)));
+    LibZodAf[1]->setText(GR::CaracteresSymboles(PageSymboles::ApercuSignesAstro(e)));
 }
 
 void FrmOptSymb::Avance(bool signes)
@@ -287,7 +295,16 @@ void FrmOptSymb::Avance(bool signes)
     d.CaseChk1->setChecked(slot != 0);
     // The switch takes effect at once; Cancel of the page puts it back with the other options.
     if (d.Montrer()) slot = d.CaseChk1->isChecked() ? 1 : 0;
-    if (!signes) GestionOptions::InitNomsZodiaque();
+    if (!signes) {
+        GestionOptions::InitNomsZodiaque();
+        m_nomsRefaits = true;
+    }
+}
+
+void FrmOptSymb::Annule()
+{
+    // The exchange was applied to the names at once; the options read back may undo it.
+    if (m_nomsRefaits) GestionOptions::InitNomsZodiaque();
 }
 
 void FrmOptSymb::Ecrire()

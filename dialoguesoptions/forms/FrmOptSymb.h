@@ -25,8 +25,9 @@ public:
     QGroupBox* CadSymbPla = nullptr;
     std::array<QLabel*, 6> LibPlaAf{}, LibZodAf{};   // 1, 4 (and 5 for the signs) used
     // The picture previews: style 2 the BMP files of the user's symbols folder, style 3 the GIF
-    // files of the program; twelve boxes a row (planets 0 to 11, signs Aries to Pisces), a box
-    // shown only when its file exists.
+    // files of the program; twelve boxes a row (planets 0 to 11, signs Aries to Pisces), each at
+    // its own place: a box shows its picture when its file exists, else the first stands empty and
+    // the others are hidden.
     std::array<QWidget*, 4> CadPlaAf{}, CadZodAf{};   // 2 and 3 used
     std::array<QLabel*, 12> PicPla2{}, PicPla3{}, PicZod2{}, PicZod3{};
     QPushButton *CmdAvance = nullptr, *CmdAvanceSigne = nullptr;
@@ -35,6 +36,8 @@ public:
 
 protected:
     void Ecrire() override;
+    // Cancel puts the switches back with the options: the names of Mercury and Venus follow.
+    void Annule() override;
 
 private:
     void Appliquer();
@@ -46,4 +49,5 @@ private:
     // shown on the preview row's background, the picture stretched over it and ANDed with it.
     void ChargerPic(const QString& fichier, QLabel* boite) const;
     PageSymboles::Etat m_reference;
+    bool m_nomsRefaits = false;   // the Mercury and Venus switch rebuilt the names
 };

@@ -21,6 +21,8 @@
 #include "dialoguesoptions/FichierParts.h"
 #include "dialoguesoptions/forms/FrmOptAvance.h"
 #include "dialoguesoptions/forms/FrmOptSymb.h"
+#include "dialoguesoptions/forms/Chk1.h"
+#include "options/GestionOptionsNoms.h"
 #include "dialoguesoptions/forms/FrmZodInegal.h"
 #include "dialoguesoptions/forms/FrmOptionsSaisie.h"
 #include "dialoguesoptions/forms/FrmOptRevaru.h"
@@ -597,21 +599,27 @@ namespace essai_options_graphisme {
 
 namespace {
 
+// The user's symbols folder, with the named BMP pictures each drawn as `glyphe`.
+QString DossierImagesBmp(const QImage& glyphe, std::initializer_list<const char*> noms)
+{
+    const QString dossier = DossierDocuments + QStringLiteral("Velmor_Symbols/");
+    EXPECT_TRUE(QDir().mkpath(dossier));
+    for (const char* nom : noms) EXPECT_TRUE(glyphe.save(dossier + QLatin1String(nom), "BMP")) << nom;
+    return dossier;
+}
+
 // The symbols page shows the picture glyphs beside their styles: twelve boxes a row, the program's
 // GIF pictures of the signs and planets, and the user's BMP pictures only where the user put one;
 // its font previews at their sizes.
 TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
 {
     Executer([&](FrmPelwick&) {
-        const QString dossier = DossierDocuments + QStringLiteral("Velmor_Symbols/");
-        ASSERT_TRUE(QDir().mkpath(dossier));
         // A black square on white: the white lets the preview's light yellow show.
         QImage glyphe(40, 40, QImage::Format_RGB32);
         glyphe.fill(Qt::white);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) glyphe.setPixel(x, y, 0xFF000000);
-        ASSERT_TRUE(glyphe.save(dossier + QStringLiteral("SUN.bmp"), "BMP"));
-        ASSERT_TRUE(glyphe.save(dossier + QStringLiteral("PIS.bmp"), "BMP"));
+        const QString dossier = DossierImagesBmp(glyphe, {"SUN.bmp", "PIS.bmp"});
 
         FrmOptSymb f;
         // (the signs tab is hidden until chosen: the boxes are asked whether they are hidden)
@@ -624,7 +632,9 @@ TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
         EXPECT_EQ(montres(f.PicZod3), QStringLiteral("xxxxxxxxxxxx"));
         EXPECT_TRUE(montres(f.PicPla3).startsWith(QStringLiteral("xxxxxxxxxx")));
         EXPECT_EQ(montres(f.PicPla2), QStringLiteral("x..........."));
-        EXPECT_EQ(montres(f.PicZod2), QStringLiteral("...........x"));
+        // The first box of a row stands empty when its file is missing; the others are hidden.
+        EXPECT_EQ(montres(f.PicZod2), QStringLiteral("x..........x"));
+        EXPECT_TRUE(f.PicZod2[0]->pixmap().isNull());
         const QImage vu = f.PicPla2[0]->pixmap().toImage();
         ASSERT_FALSE(vu.isNull());
         EXPECT_EQ(vu.pixel(2, 2) & 0xFFFFFF, 0x000000u);
@@ -636,6 +646,81 @@ TEST_F(OptionsGraphisme, TheSymbolsPageShowsThePictureGlyphsThatExist)
         QFile::remove(dossier + QStringLiteral("SUN.bmp"));
         QFile::remove(dossier + QStringLiteral("PIS.bmp"));
     }, [] { ThemeDuDemarrage(kJour); });
+}
+
+// A picture missing from the user's symbols folder leaves a gap at its place: each glyph stands
+// where its sign stands in the row of the program's pictures (Pisces' picture alone came first in
+// the row, at Aries' place).
+TEST_F(OptionsGraphisme, EachPictureGlyphKeepsItsPlaceWhenOthersAreMissing)
+{
+    Executer([&](FrmPelwick&) {
+        QImage glyphe(40, 40, QImage::Format_RGB32);
+        glyphe.fill(Qt::black);
+        const QString dossier = DossierImagesBmp(glyphe, {"PIS.bmp", "LEO.bmp", "MOO.bmp"});
+
+        FrmOptSymb f;
+        f.show();
+        for (int i = 0; i < f.PicTab->count(); ++i) {
+            f.PicTab->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+        }
+        // Pisces (11) and Leo (4) among the signs, the Moon (1) among the planets; the GIF rows
+        // hold every picture.
+        const auto places = [](const std::array<QLabel*, 12>& boites, std::initializer_list<int> rangs) {
+            QStringList r;
+            for (int i : rangs) r << QString::number(boites[size_t(i)]->x());
+            return r.join(u' ').toStdString();
+        };
+        EXPECT_EQ(places(f.PicZod2, {4, 11}), places(f.PicZod3, {4, 11}));
+        EXPECT_EQ(places(f.PicPla2, {1}), places(f.PicPla3, {1}));
+        EXPECT_GT(f.PicZod2[11]->x(), f.PicZod2[4]->x());
+        for (const char* nom : {"PIS.bmp", "LEO.bmp", "MOO.bmp"}) QFile::remove(dossier + QLatin1String(nom));
+    }, [] { ThemeDuDemarrage(kJour); });
+}
+
+// The symbols page's advanced switch of Mercury and Venus: its dialog takes the button's caption
+// and explains the switch (langlib/texts/FR.txt, 4458, 4881, 4882); OK there exchanges the two
+// points' names at once, Cancel there changes nothing, and Cancel of the page puts the switch
+// and the names back.
+TEST_F(OptionsGraphisme, TheMercuryVenusSwitchActsAtOnceAndThePagesCancelUndoesIt)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QString titre, explication, caseTexte, pendant, apres;
+        int16_t switchPendant = -1, switchApres = -1;
+        Executer([&](FrmPelwick&) {
+            OptInt[213] = 0;
+            GestionOptions::InitNomsZodiaque();
+            Veilleur veilleur({{QStringLiteral("FrmOptSymb"), [&](QWidget* w) {
+                                    auto* f = static_cast<FrmOptSymb*>(w);
+                                    f->CmdAvance->click();
+                                    switchPendant = OptInt[213];
+                                    pendant = NomsPoints[13 + 2];
+                                    f->CmdOP[1]->click();
+                                }},
+                               {QStringLiteral("Chk1"), [&](QWidget* w) {
+                                    auto* d = static_cast<Chk1*>(w);
+                                    titre = d->windowTitle();
+                                    explication = d->LibExplain->text();
+                                    caseTexte = d->CaseChk1->text();
+                                    d->CaseChk1->setChecked(true);
+                                    (ok ? d->CmdOP[0] : d->CmdOP[1])->click();
+                                }}});
+            Commande(547);
+            EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+            switchApres = OptInt[213];
+            apres = NomsPoints[13 + 2];
+        });
+        EXPECT_EQ(titre.toStdString(), "Utilisateurs avancés");
+        EXPECT_EQ(explication.toStdString(),
+                  "Inversion des glyphes (symboles) de Mercure et de Vénus sur l'écran et l'imprimante. Pour utiliser "
+                  "le glyphe habituel, décocher le choix ci-dessous.");
+        EXPECT_EQ(caseTexte.toStdString(), "Inverser les symboles de Mercure et de Vénus");
+        EXPECT_EQ(switchPendant, ok ? 1 : 0);
+        EXPECT_EQ(pendant.trimmed().toStdString(), ok ? "Vénus*" : "Mercure");
+        EXPECT_EQ(switchApres, 0);
+        EXPECT_EQ(apres.trimmed().toStdString(), "Mercure");
+    }
 }
 
 // Help of the options pages and of the unequal constellations dialog: the topic of the page's
