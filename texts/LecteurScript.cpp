@@ -334,8 +334,6 @@ QString LireItem()
 QString NormaliserClef(const QString& clef)
 {
     const QString k = MiseEnForme::SansAccents(0, clef.toUpper());
-    // The karmic study's keys (family 6) run longer than the module files' 11 characters: kept whole.
-    if (FamilleTextes == 6 && k.size() >= 11) return k;
     return (k + QString(11, u' ')).left(11);
 }
 

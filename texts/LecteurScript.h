@@ -82,8 +82,7 @@ void ImprimerLigneConditionnelle(QString ligne, int16_t style);
 // holds. The text before the first condition is always kept. A condition that is not a query
 // (its first character is none of "(" ")" "@" "|") does not hold.
 QString EvaluerConditionsTexte(const QString& texte, const QString& finLigne, int marques);
-// The key of a text as the files hold it: upper case, accents folded, padded or cut to 11 (a
-// longer key of the karmic study, family 6, is kept whole).
+// The key of a text as the files hold it: upper case, accents folded, padded or cut to 11.
 QString NormaliserClef(const QString& clef);
 
 }  // namespace SC

@@ -192,34 +192,6 @@ TEST_F(CommandesScript, SignHouseRulerAndPositionKeys)
     }
 }
 
-// A key goes to the document cut or padded to the 11 characters the module files hold; the
-// karmic study (family 6) keeps its longer keys whole.
-TEST_F(CommandesScript, KeysAreCutToElevenCharactersButTheKarmicStudysLongerOnes)
-{
-    const Restaurer<int16_t> famille(FamilleTextes), titres(OptInt[14]);
-    OptInt[14] = 0;
-    const struct {
-        int16_t famille;
-        const char* clef;
-        const char* document;
-    } cas[] = {
-        {2, "prv sol bel 1990", "PRV SOL BEL"},
-        {6, "prv sol b\u00e9l 1990", "PRV SOL BEL 1990"},
-        {6, "sol bel", "SOL BEL"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.clef);
-        FamilleTextes = c.famille;
-        GestionRTF::InitDocument();
-        Messages::Enregistreur boites;
-        EXPECT_TRUE(SC::EcrireTexteClef(QStringLiteral("PLASIG"), QString::fromUtf8(c.clef), QString()));
-        EXPECT_TRUE(boites.textes.isEmpty()) << boites.textes.join(u'|').toStdString();
-        EXPECT_EQ(Clefs(), QStringList{QString::fromUtf8(c.document)});
-        ASSERT_TRUE(DocumentTexte.Dimensionne());
-        EXPECT_EQ(DocumentTexte.Clefs[0][1].size(), std::max<qsizetype>(11, qstrlen(c.document)));
-    }
-}
-
 TEST_F(CommandesScript, InterceptedSignsAndSymbolicDegrees)
 {
     // Cusps of houses 1 to 6 at 0, 10, 40, 100, 130 and 160 degrees: Aries, Aries, Taurus, Cancer,
