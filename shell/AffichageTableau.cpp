@@ -3,7 +3,9 @@
 // their subsystems and are reached through ServicesDispatch.GenererTableau.
 
 #include "shell/Dispatch.h"
+#include "astro/CalculTheme.h"
 #include "core/Vb.h"
+#include "core/CatalogueCommandes.h"
 
 #include "core/DialoguesCommuns.h"
 #include "core/LigneCommande.h"
@@ -205,6 +207,14 @@ void AfficherTableau()
             return;
         }
         CommandeCarte = c;
+        // A table of two charts heads its second chart through the work slot, which takes that
+        // chart and its moment as the command's slots say (it kept whatever chart was last worked
+        // there: the day 0 of the calendar at the usual place).
+        if (AS::DansClasseCommande("slots-saisie-courante", c)) {
+            ASTHEME::PreparerSlotsCommande();
+            if (SlotCourant >= 0 && SlotCourant <= 3)
+                JourJulienCalculSlot[size_t(SlotCourant)] = JourJulienSlot[size_t(SlotCourant)];
+        }
         if (c == 304) {
             CommandesNiveaux[2] = 83;
             SaisiesNiveaux[2] = 2;

@@ -37,8 +37,12 @@
 #include "windows/FrmCarte.h"
 #include "drawing/ZonesClic.h"
 #include "texts/forms/FrmShowTextes.h"
+#include "tables/forms/FenetresTableau.h"
+#include "tables/forms/FrmDonne.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -614,6 +618,39 @@ TEST_F(CoupleDeuxVilles, TheChartDirectedInMundoIsTitledWithTheDateOfTheDirectio
         EXPECT_TRUE(vus.isEmpty()) << qPrintable(vus.join(u'\n'));
         EXPECT_TRUE(titre.contains(QStringLiteral("pour le 12.Jun.2020"))) << qPrintable(titre);
         EXPECT_TRUE(titre.contains(QStringLiteral("Claire Lyonnais"))) << qPrintable(titre);
+    });
+}
+
+// The dial positions of the two charts (491) from the Comparisons menu, Claire's chart in the
+// first level and Ettore's in the second: the table's heading names the second chart by its own
+// birth, 3 November 1985 at Rome, whose points its columns show; it named a chart nobody entered,
+// the work slot's "Samedi 01.Jan.2000 12h 00 TU ... Paris".
+TEST_F(CoupleDeuxVilles, TheTwoChartsDialTableNamesTheSecondChartsBirthInItsHeading)
+{
+    Executer([](FrmPelwick& fenetre) {
+        bool mauvaise = false;
+        SA::ChargerLigneCarte(true, 0, QString::fromLatin1(kLyon), mauvaise);
+        SA::ChargerLigneCarte(true, 1, QString::fromLatin1(kRome), mauvaise);
+        ASSERT_FALSE(mauvaise);
+        MontrerThemeNatal();
+        QAction* action = essai::ActionMenu(fenetre, 491);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        const int avant = FenetresTableau::NombreOuvertes();
+        action->trigger();
+        for (int i = 0; i < 300 && FenetresTableau::NombreOuvertes() == avant; ++i) QTest::qWait(10);
+        const FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
+        ASSERT_NE(table, nullptr);
+        QStringList montres;
+        for (const QLabel* l : table->LibData)
+            if (l && l->isVisibleTo(table) && !l->text().isEmpty()) montres << l->text();
+        const QString entete = montres.join(u'|');
+        EXPECT_TRUE(entete.contains(QStringLiteral("1978"))) << qPrintable(entete);
+        EXPECT_TRUE(entete.contains(QStringLiteral("Nov.1985"))) << qPrintable(entete);
+        EXPECT_TRUE(entete.contains(QStringLiteral("Rome"))) << qPrintable(entete);
+        EXPECT_FALSE(entete.contains(QStringLiteral("2000"))) << qPrintable(entete);
+        EXPECT_FALSE(entete.contains(QStringLiteral("Paris"))) << qPrintable(entete);
+        FenetresTableau::FermerTout();
     });
 }
 
