@@ -591,7 +591,9 @@ void MontrerChoixEtude(int16_t commande, const QString& titre)
             c.abaissee = d == 1;
             liste.cases.push_back(c);
         }
-    f->DefinirChoix(TI::DescriptionTechnique(0, 78), liste);
+    // No caption over the studies: the couple's studies are of two charts, the forecasts of the
+    // natal chart's future, and the buttons name each study.
+    f->DefinirChoix(QString(), liste);
     f->setProperty("commandeTexte", int(commande));
     f->setProperty("familleTexte", 4);
     f->setProperty("titreTexte", titre);

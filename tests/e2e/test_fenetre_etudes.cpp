@@ -391,6 +391,34 @@ TEST_F(FenetreEtudes, TheWebStudiesMenuOpensTheAuthorsPageOrSaysItCannot)
 // ("Juin|Jun"). 1992 June 20 at 09:15 in Paris, summer time (UT+2, IANA zone Europe/Paris), is
 // 07:15 UT: JD 2448793.5 (1992 June 20 at 0h UT, Julian-day tables of the Astronomical Almanac)
 // + 7.25 hours; a Saturday by (JD + 1.5) mod 7, 0 Sunday.
+// The couple study's panel offers the header box and the three studies of the couple; no caption
+// over them names a single chart (it read "Thème Natal" over the partners' studies).
+TEST_F(FenetreEtudes, TheCoupleStudysPanelNamesNoSingleChartOverTheStudies)
+{
+    Executer([](FrmPelwick& fenetre) {
+        CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[57] = QString();
+        QAction* action = ActionMenu(fenetre, 466);
+        ASSERT_NE(action, nullptr);
+        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"15", "5", "1990", "16", "30"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->isVisible());
+        ASSERT_TRUE(Bouton(f, 0));
+        EXPECT_EQ(Bouton(f, 0)->text().toStdString(), "Astro-Couple Sentimental");
+        QStringList libelles;
+        for (const QLabel* l : f->CadVelmor->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) libelles << l->text();
+        EXPECT_FALSE(libelles.contains(QStringLiteral("Th\u00e8me Natal"))) << libelles.join(u'|').toStdString();
+        EXPECT_TRUE(f->LibQor->isHidden()) << f->LibQor->text().toStdString();
+        f->close();
+    });
+}
+
 TEST_F(FenetreEtudes, TheCoupleStudysEntryButtonStoresThePartnerTypedAfterASwitchOfForm)
 {
     Executer([](FrmPelwick& fenetre) {
