@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
 #include <functional>
 
 namespace essai_legende_revolution {
@@ -81,5 +83,56 @@ INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, LegendeRevolution,
                                            Langue{"US", "SR on ", "Solar Return", "Next return",
                                                   "Velmor interpretation"}),
                          [](const ::testing::TestParamInfo<Langue>& i) { return std::string(i.param.code); });
+
+}  // namespace essai_legende_revolution
+
+namespace essai_legende_revolution {
+
+namespace {
+
+using RevolutionLangues = ProgrammeEssai;
+
+// The language frame's button of a language, clicked, then OK: the text is made again in it.
+void Refaire(FrmShowTextes* t, int langue)
+{
+    for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>())
+        if (b->property("langue").toInt() == langue) b->click();
+    t->CmdOk->click();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// The solar return text read in English, then in French again through the window's language frame:
+// each language tells of the same return chart. Reference values from npm astronomy-engine 2.1.19
+// (apparent geocentric ecliptic longitudes of date): Anne's birth Sun (54.50) comes back on 14 May
+// 2024 at 19:51:49 UT, when Mars stands at 10.88 (10 Aries); her natal Mars is at 348.41 (18 Pisces).
+TEST_F(RevolutionLangues, TheSolarReturnTextSwitchedToEnglishAndBackTellsOfTheSameReturn)
+{
+    Executer([](FrmPelwick& fenetre) {
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        QAction* action = essai::ActionMenu(fenetre, 423);
+        ASSERT_NE(action, nullptr);
+        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"1", "6", "2024", "12", "0"});
+        action->trigger();
+        QApplication::processEvents();
+        SaisieFenetres::AvantAffichage = nullptr;
+        FrmShowTextes* t = FrmShowTextes::Derniere();
+        ASSERT_TRUE(t);
+        const QString premier = t->TxtLib->toPlainText();
+        ASSERT_TRUE(premier.contains(QStringLiteral("Mars (R\u00e9volution Solaire) - B\u00e9lier\n")))
+            << qPrintable(premier.left(600));
+        Refaire(t, 2);
+        const QString anglais = t->TxtLib->toPlainText();
+        EXPECT_TRUE(anglais.contains(QStringLiteral("Solar return"))) << qPrintable(anglais.left(400));
+        Refaire(t, 1);
+        const QString francais = t->TxtLib->toPlainText();
+        EXPECT_TRUE(francais.contains(QStringLiteral("Mars (R\u00e9volution Solaire) - B\u00e9lier\n")));
+        EXPECT_FALSE(francais.contains(QStringLiteral("Mars - Poissons\n"))) << "the natal Mars read as the return's";
+        EXPECT_EQ(francais.toStdString(), premier.toStdString());
+        t->close();
+    });
+}
 
 }  // namespace essai_legende_revolution
