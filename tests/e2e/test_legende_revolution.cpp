@@ -36,23 +36,29 @@ struct Langue {
 
 using LegendeRevolution = ProgrammeEnLangue<Langue>;
 
+// Anne's natal chart shown (by the fixture's `montrer`) and the program's solar-return text (423)
+// opened from its menu item, the year 2024 typed in the entry (1 June 2024).
+FrmShowTextes* OuvrirRevolution2024(FrmPelwick& fenetre, const std::function<void()>& montrer)
+{
+    EssaiCartes::CarteAnne();
+    montrer();
+    QAction* action = essai::ActionMenu(fenetre, 423);
+    if (!action || !action->isEnabled()) return nullptr;
+    essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"1", "6", "2024", "12", "0"});
+    action->trigger();
+    QApplication::processEvents();
+    SaisieFenetres::AvantAffichage = nullptr;
+    return FrmShowTextes::Derniere();
+}
+
 }  // namespace
 
 TEST_P(LegendeRevolution, TheSolarReturnPanelIsCaptionedWithTheReturnsDateAndFollowsTheNextReturn)
 {
     ExecuterDansLaLangue([](FrmPelwick& fenetre) {
         const Langue& l = GetParam();
-        EssaiCartes::CarteAnne();
-        MontrerThemeNatal();
-        QAction* action = essai::ActionMenu(fenetre, 423);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"1", "6", "2024", "12", "0"});
-        action->trigger();
-        QApplication::processEvents();
-        SaisieFenetres::AvantAffichage = nullptr;
-        FrmShowTextes* t = FrmShowTextes::Derniere();
-        ASSERT_TRUE(t);
+        FrmShowTextes* t = OuvrirRevolution2024(fenetre, [] { MontrerThemeNatal(); });
+        ASSERT_TRUE(t) << "the solar return text's command runs";
         const auto legende = [t] { return t->LegendeCadre().toStdString(); };
         EXPECT_TRUE(t->LegendeCadre().startsWith(QString::fromUtf8(l.prefixe))) << legende();
         EXPECT_NE(legende().find("2024"), std::string::npos) << legende();
@@ -110,15 +116,7 @@ void Refaire(FrmShowTextes* t, int langue)
 TEST_F(RevolutionLangues, TheSolarReturnTextSwitchedToEnglishAndBackTellsOfTheSameReturn)
 {
     Executer([](FrmPelwick& fenetre) {
-        EssaiCartes::CarteAnne();
-        MontrerThemeNatal();
-        QAction* action = essai::ActionMenu(fenetre, 423);
-        ASSERT_NE(action, nullptr);
-        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"1", "6", "2024", "12", "0"});
-        action->trigger();
-        QApplication::processEvents();
-        SaisieFenetres::AvantAffichage = nullptr;
-        FrmShowTextes* t = FrmShowTextes::Derniere();
+        FrmShowTextes* t = OuvrirRevolution2024(fenetre, [] { MontrerThemeNatal(); });
         ASSERT_TRUE(t);
         const QString premier = t->TxtLib->toPlainText();
         ASSERT_TRUE(premier.contains(QStringLiteral("Mars (R\u00e9volution Solaire) - B\u00e9lier\n")))
