@@ -311,7 +311,21 @@ void Regenerer(FrmShowTextes& f)
         if (const auto* boite = f.CadVelmor->findChild<QSpinBox*>(QString::fromLatin1(nom)))
             OptInt2[size_t(boite->property("option").toInt())] = int16_t(boite->value());
     GarderOptionsFenetreCarte();
+    // The texts of two charts entered for the text (the comparison, the solar return, the dated
+    // texts) are made again on the text's own levels, as the first time: the chart window's levels
+    // would cast the second chart as a copy of the natal chart (a return telling of the natal
+    // planets). The chart window's levels are given back afterwards.
+    const bool niveauxPropres =
+        Vb::Parmi(commande, {422, 423, 442, 443}) || (AS::DansClasseCommande("texte-dates-transits", commande) &&
+                                                      !AS::DansClasseCommande("texte-standard", commande));
+    const auto commandes = CommandesNiveaux;
+    const auto saisies = SaisiesNiveaux;
+    if (niveauxPropres) AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
     TexteModule(commande, f.property("titreTexte").toString(), famille);
+    if (niveauxPropres) {
+        CommandesNiveaux = commandes;
+        SaisiesNiveaux = saisies;
+    }
 }
 
 // The date line of the solar return of a text: "RS le" and the date of the return chart.
@@ -591,7 +605,9 @@ void MontrerChoixEtude(int16_t commande, const QString& titre)
             c.abaissee = d == 1;
             liste.cases.push_back(c);
         }
-    f->DefinirChoix(TI::DescriptionTechnique(0, 78), liste);
+    // No caption over the studies: the couple's studies are of two charts, the forecasts of the
+    // natal chart's future, and the buttons name each study.
+    f->DefinirChoix(QString(), liste);
     f->setProperty("commandeTexte", int(commande));
     f->setProperty("familleTexte", 4);
     f->setProperty("titreTexte", titre);

@@ -67,6 +67,20 @@ protected:
         Fichiers[55] = QString();
         return essai::OuvrirTextesMenu(fenetre, 438, 4);
     }
+    // Anne's natal chart shown and the couple study (466) opened from its menu item with Durand
+    // entered as the partner, the first time.
+    static FrmShowTextes* OuvrirEtudeCouple(FrmPelwick& fenetre)
+    {
+        EssaiCartes::CarteAnne();
+        MontrerThemeNatal();
+        Fichiers[57] = QString();
+        QAction* action = essai::ActionMenu(fenetre, 466);
+        if (!action) return nullptr;
+        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"15", "5", "1990", "16", "30"});
+        action->trigger();
+        QApplication::processEvents();
+        return FrmShowTextes::Fenetre(4, false);
+    }
 };
 using EssaiCartes::CarteAnne;
 using essai::ActionMenu;
@@ -385,6 +399,26 @@ TEST_F(FenetreEtudes, TheWebStudiesMenuOpensTheAuthorsPageOrSaysItCannot)
     });
 }
 
+// The couple study's panel offers the header box and the three studies of the couple; no caption
+// over them names a single chart (it read "Thème Natal" over the partners' studies).
+TEST_F(FenetreEtudes, TheCoupleStudysPanelNamesNoSingleChartOverTheStudies)
+{
+    Executer([](FrmPelwick& fenetre) {
+        FrmShowTextes* f = OuvrirEtudeCouple(fenetre);
+        SaisieFenetres::AvantAffichage = nullptr;
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->isVisible());
+        ASSERT_TRUE(Bouton(f, 0));
+        EXPECT_EQ(Bouton(f, 0)->text().toStdString(), "Astro-Couple Sentimental");
+        QStringList libelles;
+        for (const QLabel* l : f->CadVelmor->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) libelles << l->text();
+        EXPECT_FALSE(libelles.contains(QStringLiteral("Th\u00e8me Natal"))) << libelles.join(u'|').toStdString();
+        EXPECT_TRUE(f->LibQor->isHidden()) << f->LibQor->text().toStdString();
+        f->close();
+    });
+}
+
 // The couple study's entry button asks the partner's chart again: at the first entry through the
 // simplified form switched to the full one, the birth typed in level 1 is the partner's chart and
 // the data line names it, at the usual place (Paris) with the short month of text 4323
@@ -394,15 +428,7 @@ TEST_F(FenetreEtudes, TheWebStudiesMenuOpensTheAuthorsPageOrSaysItCannot)
 TEST_F(FenetreEtudes, TheCoupleStudysEntryButtonStoresThePartnerTypedAfterASwitchOfForm)
 {
     Executer([](FrmPelwick& fenetre) {
-        CarteAnne();
-        MontrerThemeNatal();
-        Fichiers[57] = QString();
-        QAction* action = ActionMenu(fenetre, 466);
-        ASSERT_NE(action, nullptr);
-        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"15", "5", "1990", "16", "30"});
-        action->trigger();
-        QApplication::processEvents();
-        FrmShowTextes* f = FrmShowTextes::Fenetre(4, false);
+        FrmShowTextes* f = OuvrirEtudeCouple(fenetre);
         ASSERT_TRUE(f);
         Fichiers[63] = QStringLiteral("s");
         const std::shared_ptr<int> formes = essai::TaperNiveau1EtValider({"20", "6", "1992", "9", "15"});

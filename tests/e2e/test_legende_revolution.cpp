@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
 #include <functional>
 
 namespace essai_legende_revolution {
@@ -34,23 +36,29 @@ struct Langue {
 
 using LegendeRevolution = ProgrammeEnLangue<Langue>;
 
+// Anne's natal chart shown (by the fixture's `montrer`) and the program's solar-return text (423)
+// opened from its menu item, the year 2024 typed in the entry (1 June 2024).
+FrmShowTextes* OuvrirRevolution2024(FrmPelwick& fenetre, const std::function<void()>& montrer)
+{
+    EssaiCartes::CarteAnne();
+    montrer();
+    QAction* action = essai::ActionMenu(fenetre, 423);
+    if (!action || !action->isEnabled()) return nullptr;
+    essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"1", "6", "2024", "12", "0"});
+    action->trigger();
+    QApplication::processEvents();
+    SaisieFenetres::AvantAffichage = nullptr;
+    return FrmShowTextes::Derniere();
+}
+
 }  // namespace
 
 TEST_P(LegendeRevolution, TheSolarReturnPanelIsCaptionedWithTheReturnsDateAndFollowsTheNextReturn)
 {
     ExecuterDansLaLangue([](FrmPelwick& fenetre) {
         const Langue& l = GetParam();
-        EssaiCartes::CarteAnne();
-        MontrerThemeNatal();
-        QAction* action = essai::ActionMenu(fenetre, 423);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        essai::RepondreSecondTheme(true, QStringLiteral("Durand"), {"1", "6", "2024", "12", "0"});
-        action->trigger();
-        QApplication::processEvents();
-        SaisieFenetres::AvantAffichage = nullptr;
-        FrmShowTextes* t = FrmShowTextes::Derniere();
-        ASSERT_TRUE(t);
+        FrmShowTextes* t = OuvrirRevolution2024(fenetre, [] { MontrerThemeNatal(); });
+        ASSERT_TRUE(t) << "the solar return text's command runs";
         const auto legende = [t] { return t->LegendeCadre().toStdString(); };
         EXPECT_TRUE(t->LegendeCadre().startsWith(QString::fromUtf8(l.prefixe))) << legende();
         EXPECT_NE(legende().find("2024"), std::string::npos) << legende();
@@ -81,5 +89,48 @@ INSTANTIATE_TEST_SUITE_P(FrancaisAnglais, LegendeRevolution,
                                            Langue{"US", "SR on ", "Solar Return", "Next return",
                                                   "Velmor interpretation"}),
                          [](const ::testing::TestParamInfo<Langue>& i) { return std::string(i.param.code); });
+
+}  // namespace essai_legende_revolution
+
+namespace essai_legende_revolution {
+
+namespace {
+
+using RevolutionLangues = ProgrammeEssai;
+
+// The language frame's button of a language, clicked, then OK: the text is made again in it.
+void Refaire(FrmShowTextes* t, int langue)
+{
+    for (QRadioButton* b : t->CadLangue->findChildren<QRadioButton*>())
+        if (b->property("langue").toInt() == langue) b->click();
+    t->CmdOk->click();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// The solar return text read in English, then in French again through the window's language frame:
+// each language tells of the same return chart. Reference values from npm astronomy-engine 2.1.19
+// (apparent geocentric ecliptic longitudes of date): Anne's birth Sun (54.50) comes back on 14 May
+// 2024 at 19:51:49 UT, when Mars stands at 10.88 (10 Aries); her natal Mars is at 348.41 (18 Pisces).
+TEST_F(RevolutionLangues, TheSolarReturnTextSwitchedToEnglishAndBackTellsOfTheSameReturn)
+{
+    Executer([](FrmPelwick& fenetre) {
+        FrmShowTextes* t = OuvrirRevolution2024(fenetre, [] { MontrerThemeNatal(); });
+        ASSERT_TRUE(t);
+        const QString premier = t->TxtLib->toPlainText();
+        ASSERT_TRUE(premier.contains(QStringLiteral("Mars (R\u00e9volution Solaire) - B\u00e9lier\n")))
+            << qPrintable(premier.left(600));
+        Refaire(t, 2);
+        const QString anglais = t->TxtLib->toPlainText();
+        EXPECT_TRUE(anglais.contains(QStringLiteral("Solar return"))) << qPrintable(anglais.left(400));
+        Refaire(t, 1);
+        const QString francais = t->TxtLib->toPlainText();
+        EXPECT_TRUE(francais.contains(QStringLiteral("Mars (R\u00e9volution Solaire) - B\u00e9lier\n")));
+        EXPECT_FALSE(francais.contains(QStringLiteral("Mars - Poissons\n"))) << "the natal Mars read as the return's";
+        EXPECT_EQ(francais.toStdString(), premier.toStdString());
+        t->close();
+    });
+}
 
 }  // namespace essai_legende_revolution
