@@ -315,9 +315,9 @@ void Regenerer(FrmShowTextes& f)
     // texts) are made again on the text's own levels, as the first time: the chart window's levels
     // would cast the second chart as a copy of the natal chart (a return telling of the natal
     // planets). The chart window's levels are given back afterwards.
-    const bool niveauxPropres =
-        Vb::Parmi(commande, {422, 423, 442, 443}) || (AS::DansClasseCommande("texte-dates-transits", commande) &&
-                                                      !AS::DansClasseCommande("texte-standard", commande));
+    const bool niveauxPropres = AS::DansClasseCommande("texte-deux-cartes", commande) ||
+                                (AS::DansClasseCommande("texte-dates-transits", commande) &&
+                                 !AS::DansClasseCommande("texte-standard", commande));
     const auto commandes = CommandesNiveaux;
     const auto saisies = SaisiesNiveaux;
     if (niveauxPropres) AS::InitNiveauxTexte(GestionTextes::TypeTexteCommande(commande, CommandeFenetre, false));
@@ -1863,7 +1863,7 @@ void Installer()
                         TI::GetNomCompletCarte(0) + QStringLiteral(" - ") + Ressources::TextePartie(4791, 1), 2);
             CommandesNiveaux = commandes;
             SaisiesNiveaux = saisies;
-        } else if (commande == 422 || commande == 423 || commande == 442 || commande == 443) {
+        } else if (AS::DansClasseCommande("texte-deux-cartes", commande)) {
             // The levels of the text's charts for the entry and the text; the chart window's own
             // levels are given back afterwards.
             const auto commandes = CommandesNiveaux;
