@@ -8,6 +8,7 @@
 #include "core/MiseEnFormeServices.h"
 #include "outils_cartes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -118,6 +119,49 @@ TEST_F(ImportTest, AFrenchTownIsFoundInTheDepartmentsOfFrance)
         EXPECT_EQ(e.Latitude, trouve ? QString::fromLatin1(c.latitude) : QStringLiteral("0N00"));
         if (trouve) { EXPECT_EQ(e.CodeDecalage, QStringLiteral("02E00")); }
     }
+}
+
+// A list typed elsewhere writes its towns with their accents: they are found as the atlas and the
+// user's place file (kept in UTF-8 here, as an editor writes it) name them without accents.
+TEST_F(ImportTest, TownsWrittenWithTheirAccentsAreFound)
+{
+    DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+    NomFrance = Ressources::Texte(9076);
+    Ete::ChoisirFichiersAtlas();
+    ASSERT_TRUE(AtlasComplet);
+    S0A::ConstruireListePaysEte();
+    const QString ancienGeo = DossierGeo;
+    DossierGeo = dossier.path() + QStringLiteral("/geo/");
+    QDir().mkpath(DossierGeo);
+    {
+        QFile f(DossierGeo + QStringLiteral("ALLEMAGNE.geo"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF" "Klein \xC3\x9Cxheim,50N1700,006E0700\r\n");
+    }
+    const struct {
+        const char* ville;
+        const char* longitude;   // GeoNames: Köln 50.93333 N 6.95000 E; Klein Üxheim: the place file
+        const char* latitude;
+    } cas[] = {{"K\u00f6ln", "006E5700", "50N5600"},
+               {"Koln", "006E5700", "50N5600"},
+               {"Klein \u00dcxheim", "006E0700", "50N1700"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ville);
+        ListeErreursImport.clear();
+        EnregLigneCarte e;
+        GAM::AnalyserLigneImport(e,
+                                 {QString(), QStringLiteral("Caron"), QStringLiteral("Anne"),
+                                  QStringLiteral("14.07.1990"), QStringLiteral("12:00"), QStringLiteral("Allemagne"),
+                                  QString::fromUtf8(c.ville)},
+                                 6);
+        EXPECT_TRUE(ListeErreursImport.isEmpty()) << ListeErreursImport.toStdString();
+        EXPECT_EQ(e.Ville, QString::fromUtf8(c.ville).toUpper());
+        EXPECT_EQ(e.Longitude, QString::fromLatin1(c.longitude));
+        EXPECT_EQ(e.Latitude, QString::fromLatin1(c.latitude));
+        // Germany's summer time on 14 July 1990: UT + 2 h.
+        EXPECT_EQ(e.CodeDecalage, QStringLiteral("02E00"));
+    }
+    DossierGeo = ancienGeo;
 }
 
 TEST_F(ImportTest, SpreadsheetRowsBecomeAChartFileInTheBackupFolder)
