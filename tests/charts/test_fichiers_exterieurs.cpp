@@ -32,16 +32,7 @@ protected:
         tempDo0 = true;
         Debuter(-1);
         NiveauxSaisie.NiveauSaisieCourant = 0;
-        servicesEntree.ChoisirListe = [this](const S0A::DemandeChoix& d) {
-            demandes.push_back(d);
-            S0A::ResultatChoix r;
-            if (choix < 0 || choix >= d.cartes.size()) return r;
-            r.annule = false;
-            r.index = choix;
-            r.tag = d.elements[choix];
-            r.carte = d.cartes[choix];
-            return r;
-        };
+        ChoisirEntreeListe(demandes, choix);
     }
     QString Ecrire(const QString& nom, const QByteArray& octets)
     {

@@ -432,16 +432,7 @@ TEST_F(SaisieLignesTest, TheNamesOfTheLevelsFileAreListedAndThePickedChartFillsT
 {
     std::vector<S0A::DemandeChoix> demandes;
     int choix = 1;
-    servicesEntree.ChoisirListe = [&](const S0A::DemandeChoix& d) {
-        demandes.push_back(d);
-        S0A::ResultatChoix r;
-        if (choix < 0 || choix >= d.cartes.size()) return r;
-        r.annule = false;
-        r.index = choix;
-        r.tag = d.elements[choix];
-        r.carte = d.cartes[choix];
-        return r;
-    };
+    ChoisirEntreeListe(demandes, choix);
     const QString vide = Fichier(QStringLiteral("vide.gam"), {QString()});
     Niv(0).CheminFichier = vide;
     S0A::ListerNomsFichier(0);
