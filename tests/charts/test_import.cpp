@@ -186,6 +186,32 @@ TEST_F(ImportTest, SpreadsheetRowsBecomeAChartFileInTheBackupFolder)
         << ListeErreursImport.toStdString();
 }
 
+// A sheet kept by hand writes names and towns with their accents: the chart file written holds
+// them, and the town (Köln, GeoNames 50.93333 N 6.95000 E) is found with its coordinates and
+// Germany's legal time of 17 April 1978 (UT + 1 h: West Germany had no summer time before 1980).
+TEST_F(ImportTest, ASheetWrittenWithAccentsGivesItsNamesAndFindsItsTown)
+{
+    DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+    NomFrance = Ressources::Texte(9076);
+    Ete::ChoisirFichiersAtlas();
+    ASSERT_TRUE(AtlasComplet);
+    S0A::ConstruireListePaysEte();
+    const GAM::ResultatImportXls r = GAM::ImporterExcel(QStringLiteral(VELMOR_TEST_XLS), QStringLiteral("accents.xls"));
+    ASSERT_EQ(r.nombre, 1) << r.erreur.toStdString();
+    EXPECT_TRUE(ListeErreursImport.isEmpty()) << ListeErreursImport.toStdString();
+    QStringList lignes;
+    ASSERT_TRUE(GestFichiers::LireLignes(r.chemin, lignes));
+    ASSERT_EQ(lignes.size(), 1);
+    const QString& l = lignes[0];
+    EXPECT_EQ(LigneCarte::Champ(l, 1), QString::fromUtf8("G\u00f3mez*Luc\u00eda"));
+    EXPECT_EQ(LigneCarte::Champ(l, 2), QStringLiteral("1978041709.15"));
+    EXPECT_EQ(LigneCarte::Champ(l, 3), QStringLiteral("006E5700"));
+    EXPECT_EQ(LigneCarte::Champ(l, 4), QStringLiteral("50N5600"));
+    EXPECT_TRUE(LigneCarte::Champ(l, 5).startsWith(QStringLiteral("ALLEMAGNE"))) << l.toStdString();
+    EXPECT_EQ(LigneCarte::Champ(l, 6), QString::fromUtf8("K\u00d6LN"));
+    EXPECT_EQ(LigneCarte::Champ(l, 7), QStringLiteral("01E00"));
+}
+
 TEST_F(ImportTest, AFirstRowWithAnEmptyCellIsImportedWithTheOthers)
 {
     const GAM::ResultatImportXls r =
