@@ -154,7 +154,8 @@ TEST_F(FichiersExterieursTest, SavingOrSortingKeepsTheFilesCharacterSet)
 // A file that holds no text (here the first bytes of a PNG picture) is refused by name.
 TEST_F(FichiersExterieursTest, APictureGivenAChartNameIsRefusedByName)
 {
-    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,\0\0\0\x10,\0\0\0\x10\x08\x02", 33);
+    static const char kPng[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR,\0\0\0\x10,\0\0\0\x10\x08\x02";
+    const QByteArray png(kPng, sizeof(kPng) - 1);
     const QString chemin = Ecrire(QStringLiteral("photo.gam"), png);
     Niv(0).CheminFichier = chemin;
     Messages::Enregistreur ok;
