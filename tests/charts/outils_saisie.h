@@ -179,6 +179,18 @@ protected:
     QStringList titresListes;
 };
 
+// An entry on the full form, on its first level, with a chart already in Temp.Do0.
+class SaisiePremierNiveauTest : public SaisieTest {
+protected:
+    void SetUp() override
+    {
+        SaisieTest::SetUp();
+        tempDo0 = true;
+        Debuter(-1);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+    }
+};
+
 // Stands in for the list chooser: each request is noted in `demandes`, and the entry numbered
 // `choix` of the list is picked (a number outside the list cancels).
 inline void ChoisirEntreeListe(std::vector<S0A::DemandeChoix>& demandes, const int& choix)

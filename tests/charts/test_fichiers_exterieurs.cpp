@@ -24,14 +24,11 @@ const char kLucia[] = "Luc\u00eda,1978041709.15,003W4100,40N2400,ESPAGNE,Madrid,
 const char kOeuvre[] = "\u0152uvre,1961122023.40,002E2000,48N5200,FRANCE,Paris,01E00,M.";
 const char kLodz[] = "\u0141\u00f3d\u017a,1955070106.00,019E2800,51N4600,POLOGNE,Lodz,01E00,M.";
 
-class FichiersExterieursTest : public SaisieTest {
+class FichiersExterieursTest : public SaisiePremierNiveauTest {
 protected:
     void SetUp() override
     {
-        SaisieTest::SetUp();
-        tempDo0 = true;
-        Debuter(-1);
-        NiveauxSaisie.NiveauSaisieCourant = 0;
+        SaisiePremierNiveauTest::SetUp();
         ChoisirEntreeListe(demandes, choix);
     }
     QString Ecrire(const QString& nom, const QByteArray& octets)

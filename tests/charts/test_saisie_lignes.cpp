@@ -17,15 +17,8 @@ namespace essai_saisie_lignes {
 
 namespace {
 
-class SaisieLignesTest : public SaisieTest {
+class SaisieLignesTest : public SaisiePremierNiveauTest {
 protected:
-    void SetUp() override
-    {
-        SaisieTest::SetUp();
-        tempDo0 = true;
-        Debuter(-1);
-        NiveauxSaisie.NiveauSaisieCourant = 0;
-    }
     // A chart file of the temporary folder holding `lignes`.
     QString Fichier(const QString& nom, const QStringList& lignes)
     {
