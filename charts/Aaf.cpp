@@ -334,7 +334,9 @@ int32_t ConvertirFichierVersGam(int16_t type, const QString& texteNotes,
     };
     if (type == 3) {
         QStringList lignes;
-        if (!GestFichiers::LireLignes(source, lignes, &erreur)) return sourceIlisible();
+        // An exchange file of another program may be UTF-8; the chart file written is ours.
+        GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+        if (!GestFichiers::LireLignes(source, lignes, &erreur, &codage)) return sourceIlisible();
         const int64_t taille = QFileInfo(source).size();
         int64_t estimation = 0;
         LecteurAaf lecteur(lignes);

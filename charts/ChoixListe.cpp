@@ -73,13 +73,18 @@ bool AnniversaireDansPeriode(const QString& ligne, int32_t jours)
 
 // The chart lines of a file of any kind, each with its index: plain and protected files line by
 // line (every line counted), AAF and QCK files by chart. False when the file cannot be read.
+// The list text of a line that is no chart.
+constexpr QLatin1String kMauvaisFormat(" (bad format)");
+
 bool LireLignesCartes(const QString& chemin, int16_t& type, QList<std::pair<int32_t, QString>>& lignes,
-                      QString* erreur)
+                      QString* erreur, bool* invalide = nullptr)
 {
     const QString reel = GAM::CheminSelonType(chemin, type);
     if (type == 3 || type == 4) {
         GAM::LecteurCartes lecteur;
         if (!lecteur.ouvrir(reel)) {
+            // The reader's message is whole: the file and what is wrong with it.
+            if (invalide) *invalide = true;
             if (erreur) *erreur = lecteur.erreur();
             return false;
         }
@@ -88,7 +93,9 @@ bool LireLignesCartes(const QString& chemin, int16_t& type, QList<std::pair<int3
         return true;
     }
     QStringList texte;
-    if (!GestFichiers::LireLignes(reel, texte, erreur)) return false;
+    GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+    // Protected lines are enciphered bytes: only plain files may be UTF-8.
+    if (!GestFichiers::LireLignes(reel, texte, erreur, type == 2 ? nullptr : &codage)) return false;
     for (qsizetype i = 0; i < texte.size(); ++i) lignes.append({static_cast<int32_t>(i), texte[i]});
     return true;
 }
@@ -105,7 +112,7 @@ QString TexteListeCarte(const QString& ligne, bool parentheses, bool confidentie
     if (confidentiel) nom = nom.left(5) + QStringLiteral("*****");
     const qsizetype p2 = ligne.indexOf(u',', p1 + 1);
     // A line without its date field, or whose date or place no chart has, is listed as bad.
-    if (p2 < 0 || LigneCarte::ValeursHorsLimites(ligne)) return nom + QStringLiteral(" (bad format)");
+    if (p2 < 0 || LigneCarte::ValeursHorsLimites(ligne)) return nom + kMauvaisFormat;
     const QString champ = ligne.mid(p1 + 1, p2 - p1 - 1);
     const qsizetype point = champ.indexOf(u'.');
     const qsizetype d = point >= 0 ? point + 1 : champ.size() + 3;
@@ -136,25 +143,41 @@ bool ChargerListeCartes(const QString& chemin, bool numerote, QList<ElementCarte
     int16_t type = 0;
     QList<std::pair<int32_t, QString>> lignes;
     QString raison;
-    if (!LireLignesCartes(chemin, type, lignes, &raison)) {
+    bool invalide = false;
+    if (!LireLignesCartes(chemin, type, lignes, &raison, &invalide)) {
         // The file is read whole before any chart is listed: a failure comes at the opening
-        // (progress marker "4"), with no item added yet.
+        // (progress marker "4"), with no item added yet. A file that is not text says so.
         const bool absent = !QFileInfo::exists(GAM::CheminSelonType(chemin, type));
-        const QString message = absent ? Ressources::Texte(1466)
-                                       : QStringLiteral("OOM #4 - ") + raison + QStringLiteral("\r\nN=0");
+        const QString message = absent     ? Ressources::Texte(1466)
+                                : invalide ? raison
+                                           : QStringLiteral("OOM #4 - ") + raison + QStringLiteral("\r\nN=0");
         Messages::Afficher(message);
         if (erreur) *erreur = message;
         return false;
     }
     const bool confidentiel = ModeConfidentiel();
     int32_t compte = 0;
+    const qsizetype avant = elements.size();
+    bool binaire = false, lisible = false;
     for (const auto& [index, stockee] : lignes) {
+        const bool nul = stockee.contains(QChar(0));
+        binaire = binaire || nul;
         const QString contenu = LigneLisible(stockee, type);
         QString texte = TexteListeCarte(contenu, true, confidentiel);
         if (texte.isEmpty()) continue;
+        lisible = lisible || (!nul && !texte.endsWith(kMauvaisFormat));
         ++compte;
         if (numerote) texte += QStringLiteral(" ~") + QString::number(compte);
         elements.append({texte, index, contenu});
+    }
+    // NUL bytes and not one chart that reads: no chart file but a picture or a program given a
+    // chart name, refused by name. A damaged chart file with charts left is listed.
+    if (binaire && !lisible) {
+        elements.resize(avant);
+        const QString message = Ressources::TexteParametres(4908, {QStringLiteral("|1"), chemin});
+        Messages::Afficher(message);
+        if (erreur) *erreur = message;
+        return false;
     }
     return true;
 }
@@ -296,7 +319,8 @@ bool SupprimerCartes(const QString& chemin, const QList<ElementCarte>& elements,
             4906, {QStringLiteral("|1"), GestFichiers::GetExtension(GestFichiers::DernierElementChemin(chemin))}));
     QStringList lignes;
     QString raison;
-    if (!GestFichiers::LireLignes(chemin, lignes, &raison)) return echec(raison);
+    GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+    if (!GestFichiers::LireLignes(chemin, lignes, &raison, &codage)) return echec(raison);
     QList<int32_t> index;
     QStringList restantes = lignes;
     for (const ElementCarte& e : elements) {
@@ -311,7 +335,7 @@ bool SupprimerCartes(const QString& chemin, const QList<ElementCarte>& elements,
     }
     std::sort(index.begin(), index.end(), std::greater<>());
     for (int32_t i : index) restantes.removeAt(i);
-    return RemplacerAvecSauvegarde(chemin, restantes, erreur);
+    return RemplacerAvecSauvegarde(chemin, restantes, erreur, codage);
 }
 
 }  // namespace S0A

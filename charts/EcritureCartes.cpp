@@ -5,6 +5,7 @@
 #include "atlas/Ete.h"
 #include "atlas/ServicesSaisie.h"
 #include "atlas/VillesUtilisateur.h"
+#include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "charts/EtatCartes.h"
@@ -299,7 +300,8 @@ bool EnregistrerVilleNiveau()
 
 QString CheminSauvegarde(const QString& nom) { return DossierDocuments + QStringLiteral("Velmor_Gam/Back/") + nom; }
 
-bool RemplacerAvecSauvegarde(const QString& chemin, const QStringList& lignes, QString* erreur)
+bool RemplacerAvecSauvegarde(const QString& chemin, const QStringList& lignes, QString* erreur,
+                             GestFichiers::Codage codage)
 {
     QString raison;
     const QString nom = GestFichiers::DernierElementChemin(chemin);
@@ -324,7 +326,7 @@ bool RemplacerAvecSauvegarde(const QString& chemin, const QStringList& lignes, Q
             !GestFichiers::EcrireFichierSur(sauvegarde, ancien, &raison))
             raison += QStringLiteral(" (FileCopy) : ") + sauvegarde;
     }
-    const QByteArray nouveau = GestFichiers::LignesEnOctets(lignes);
+    const QByteArray nouveau = GestFichiers::LignesEnOctets(lignes, codage);
     // The replaced file is also kept beside it as ".Bak".
     const auto ecrire = [&] {
         if (!avecAncien) return GestFichiers::EcrireFichierSur(chemin, nouveau, &raison);
@@ -366,7 +368,8 @@ ResultatEnregistrement EnregistrerLigneCarte(bool inserer, bool parNom, const QS
     }
     QStringList lignes;
     QString erreur;
-    if (!GestFichiers::LireLignes(chemin, lignes, &erreur)) {
+    GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+    if (!GestFichiers::LireLignes(chemin, lignes, &erreur, GAM::TypeFichierCartes(chemin) == 2 ? nullptr : &codage)) {
         r.message = Ressources::Texte(1572) + QStringLiteral("\r\n") + erreur;
         Messages::Afficher(r.message, chemin);
         return r;
@@ -422,7 +425,7 @@ ResultatEnregistrement EnregistrerLigneCarte(bool inserer, bool parNom, const QS
         if (!retirer && l.size() > 1) sortie << l;
     }
     if (enAttente) sortie << ligne;
-    if (!RemplacerAvecSauvegarde(chemin, sortie, &r.message)) return r;
+    if (!RemplacerAvecSauvegarde(chemin, sortie, &r.message, codage)) return r;
     r.enregistre = true;
     return r;
 }

@@ -8,6 +8,8 @@
 // DossierDocuments + "Velmor_Gam/Back/" and replaces the file atomically; a failure leaves the
 // file as it was and is reported to the caller and shown to the user.
 
+#include "charts/GestFichiers.h"
+
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -90,6 +92,8 @@ bool EnregistrerVilleNiveau();
 QString CheminSauvegarde(const QString& nom);
 // Writes the new lines over a chart file after saving the old one as its backup. False (and a
 // message shown) when the backup or the write failed; the file is then unchanged.
-bool RemplacerAvecSauvegarde(const QString& chemin, const QStringList& lignes, QString* erreur = nullptr);
+// The lines are written in the character set the file was read in.
+bool RemplacerAvecSauvegarde(const QString& chemin, const QStringList& lignes, QString* erreur = nullptr,
+                             GestFichiers::Codage codage = GestFichiers::Codage::Cp1252);
 
 }  // namespace S0A

@@ -7,7 +7,6 @@
 #include "charts/LigneCarte.h"
 #include "charts/Qck.h"
 #include "charts/SondesCrochets.h"
-#include "core/Cp1252.h"
 #include "core/Dossiers.h"
 #include "core/FichierUtilisateur.h"
 #include "core/Messages.h"
@@ -108,6 +107,7 @@ bool LecteurCartes::ouvrir(const QString& source)
     m_index = 0;
     m_position = 0;
     m_ligneA93.clear();
+    m_codage = GestFichiers::Codage::Cp1252;
     m_flux.reset();
     m_tampon.clear();
     m_debutTampon = 0;
@@ -117,8 +117,11 @@ bool LecteurCartes::ouvrir(const QString& source)
         return false;
     }
     if (m_type == 1 || m_type == 2) {
-        // A first pass a block at a time for the binary test, then the stream from the start.
+        // A first pass a block at a time for the binary test and the character set, then the
+        // stream from the start (after the UTF-8 mark, when the file has one).
         QByteArray bloc;
+        GestFichiers::ControleUtf8 utf8;
+        bool marque = false;
         while (!f->atEnd()) {
             bloc = f->read(kTailleBloc);
             if (f->error() != QFileDevice::NoError) break;
@@ -127,8 +130,15 @@ bool LecteurCartes::ouvrir(const QString& source)
                 return false;
             }
             if (bloc.isEmpty()) break;
+            if (f->pos() == bloc.size()) marque = bloc.startsWith(GestFichiers::kMarqueUtf8);
+            utf8.ajouter(bloc.constData(), bloc.size());
         }
-        if (f->error() != QFileDevice::NoError || !f->seek(0)) {
+        // Protected lines are enciphered bytes, always read as they are.
+        m_codage = m_type == 2 || !utf8.estUtf8() ? GestFichiers::Codage::Cp1252
+                   : marque        ? GestFichiers::Codage::Utf8Bom
+                                   : GestFichiers::Codage::Utf8;
+        const qint64 debut = m_codage == GestFichiers::Codage::Utf8Bom ? 3 : 0;
+        if (f->error() != QFileDevice::NoError || !f->seek(debut)) {
             m_erreur = f->errorString() + QStringLiteral(" : ") + m_chemin;
             return false;
         }
@@ -148,7 +158,7 @@ bool LecteurCartes::ouvrir(const QString& source)
         m_octets = octets;
         return true;
     }
-    m_lignes = GestFichiers::DecouperLignes(octets);
+    m_lignes = GestFichiers::DecouperLignes(octets, &m_codage);
     return true;
 }
 
@@ -180,7 +190,7 @@ bool LecteurCartes::lireLigneFlux(QString& ligne)
                 }
             }
             const char* d = m_tampon.constData();
-            ligne = Cp1252::Decoder(d + m_debutTampon, i - m_debutTampon);
+            ligne = GestFichiers::DecoderLigne(d + m_debutTampon, i - m_debutTampon, m_codage);
             if (d[i] == '\r' && i + 1 < m_tampon.size() && d[i + 1] == '\n') ++i;
             m_debutTampon = i + 1;
             return true;
@@ -191,7 +201,8 @@ bool LecteurCartes::lireLigneFlux(QString& ligne)
     }
     // The last line, without its end.
     if (m_debutTampon < m_tampon.size()) {
-        ligne = Cp1252::Decoder(m_tampon.constData() + m_debutTampon, m_tampon.size() - m_debutTampon);
+        ligne = GestFichiers::DecoderLigne(m_tampon.constData() + m_debutTampon, m_tampon.size() - m_debutTampon,
+                                             m_codage);
         m_debutTampon = m_tampon.size();
         return true;
     }
@@ -265,7 +276,8 @@ void LireCarteNumero(const QString& source, int32_t& n)
         return;
     }
     QStringList lignes;
-    if (!GestFichiers::LireLignes(chemin, lignes)) return;
+    GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+    if (!GestFichiers::LireLignes(chemin, lignes, nullptr, type == 2 ? nullptr : &codage)) return;
     if (type == 3) {
         qsizetype indexA93 = -1;
         for (qsizetype i = 0; i < lignes.size() && compteur != n; ++i)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/GestFichiers.h"
+
 #include <QFile>
 #include <memory>
 // Chart-file kinds and the reading of chart files (module GAM): the kind of a file from its name,
@@ -64,12 +66,14 @@ public:
 private:
     // Plain and protected files (kinds 1 and 2) are read as a stream, a block at a time: the
     // memory a run holds does not grow with the file. The lines are cut as
-    // GestFichiers::DecouperLignes cuts them (CR, LF or CR LF; a last line without its end).
+    // GestFichiers::DecouperLignes cuts them (CR, LF or CR LF; a last line without its end), in
+    // the character set the first pass found (UTF-8 or Windows-1252).
     bool remplirTampon();
     bool lireLigneFlux(QString& ligne);
     QString m_chemin;
     QString m_erreur;
     int16_t m_type = 0;
+    GestFichiers::Codage m_codage = GestFichiers::Codage::Cp1252;
     std::unique_ptr<QFile> m_flux;
     QByteArray m_tampon;
     qsizetype m_debutTampon = 0;

@@ -249,11 +249,56 @@ bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu, QString*
     return FichierUtilisateur::Ecrire(chemin, contenu, erreur, false, false) != FichierUtilisateur::Resultat::Echec;
 }
 
-QByteArray LignesEnOctets(const QStringList& lignes)
+void ControleUtf8::ajouter(const char* octets, qsizetype taille)
+{
+    for (qsizetype i = 0; i < taille && m_valide; ++i) {
+        const auto c = static_cast<unsigned char>(octets[i]);
+        if (m_reste > 0) {
+            if (c < m_bas || c > m_haut) m_valide = false;
+            m_bas = 0x80;
+            m_haut = 0xBF;
+            --m_reste;
+            continue;
+        }
+        if (c < 0x80) continue;
+        m_auDela = true;
+        // The first byte gives the length; the bounds of the next byte refuse over-long forms,
+        // surrogates and values beyond U+10FFFF.
+        if (c >= 0xC2 && c <= 0xDF) {
+            m_reste = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            m_reste = 2;
+            if (c == 0xE0) m_bas = 0xA0;
+            if (c == 0xED) m_haut = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            m_reste = 3;
+            if (c == 0xF0) m_bas = 0x90;
+            if (c == 0xF4) m_haut = 0x8F;
+        } else {
+            m_valide = false;
+        }
+    }
+}
+
+Codage CodageTexte(const QByteArray& octets)
+{
+    ControleUtf8 controle;
+    controle.ajouter(octets.constData(), octets.size());
+    if (!controle.estUtf8()) return Codage::Cp1252;
+    return octets.startsWith(kMarqueUtf8) ? Codage::Utf8Bom : Codage::Utf8;
+}
+
+QString DecoderLigne(const char* octets, qsizetype taille, Codage codage)
+{
+    return codage == Codage::Cp1252 ? Cp1252::Decoder(octets, taille) : QString::fromUtf8(octets, taille);
+}
+
+QByteArray LignesEnOctets(const QStringList& lignes, Codage codage)
 {
     QByteArray r;
+    if (codage == Codage::Utf8Bom) r += kMarqueUtf8;
     for (const QString& l : lignes) {
-        r += Cp1252::Encoder(l);
+        r += codage == Codage::Cp1252 ? Cp1252::Encoder(l) : l.toUtf8();
         r += "\r\n";
     }
     return r;
@@ -261,24 +306,26 @@ QByteArray LignesEnOctets(const QStringList& lignes)
 
 bool EstBinaire(const QByteArray& octets) { return octets.contains('\0'); }
 
-QStringList DecouperLignes(const QByteArray& octets)
+QStringList DecouperLignes(const QByteArray& octets, Codage* codage)
 {
+    const Codage lu = codage ? CodageTexte(octets) : Codage::Cp1252;
+    if (codage) *codage = lu;
     QStringList lignes;
-    qsizetype debut = 0;
+    qsizetype debut = lu == Codage::Utf8Bom ? 3 : 0;
     const qsizetype n = octets.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = debut; i < n; ++i) {
         const char c = octets[i];
         if (c == '\r' || c == '\n') {
-            lignes << Cp1252::Decoder(octets.constData() + debut, i - debut);
+            lignes << DecoderLigne(octets.constData() + debut, i - debut, lu);
             if (c == '\r' && i + 1 < n && octets[i + 1] == '\n') ++i;
             debut = i + 1;
         }
     }
-    if (debut < n) lignes << Cp1252::Decoder(octets.constData() + debut, n - debut);
+    if (debut < n) lignes << DecoderLigne(octets.constData() + debut, n - debut, lu);
     return lignes;
 }
 
-bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur)
+bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur, Codage* codage)
 {
     lignes.clear();
     QFile f(chemin);
@@ -291,7 +338,7 @@ bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur)
         if (erreur) *erreur = f.errorString();
         return false;
     }
-    lignes = DecouperLignes(octets);
+    lignes = DecouperLignes(octets, codage);
     return true;
 }
 

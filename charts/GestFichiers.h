@@ -82,13 +82,40 @@ QString CreerFichierTemporaire();
 // Writes the bytes to the path through a temporary file in the same folder and a rename. False
 // (with the reason in `erreur`) when anything failed; the old file is then unchanged.
 bool EcrireFichierSur(const QString& chemin, const QByteArray& contenu, QString* erreur = nullptr);
-// Lines joined with CR LF (each line ended by CR LF), in Windows-1252.
-QByteArray LignesEnOctets(const QStringList& lignes);
-// The lines of Windows-1252 bytes, each ended by CR LF, LF or CR (a last line may have no end).
-QStringList DecouperLignes(const QByteArray& octets);
-// The lines of a text file in Windows-1252, ended by CR LF, LF or CR. False when the file
-// cannot be read.
-bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur = nullptr);
+// The character set of a text file. The program writes Windows-1252; a file written by another
+// program or by hand may be UTF-8, with or without its byte-order mark. Latin-1 reads as
+// Windows-1252 (the two share every letter).
+enum class Codage { Cp1252, Utf8, Utf8Bom };
+// Checks UTF-8 a block at a time (a character may be cut between two blocks).
+class ControleUtf8 {
+public:
+    void ajouter(const char* octets, qsizetype taille);
+    // At the end of the bytes: UTF-8 that holds at least one character beyond ASCII.
+    bool estUtf8() const { return m_valide && m_reste == 0 && m_auDela; }
+
+private:
+    int m_reste = 0;
+    unsigned char m_bas = 0x80;
+    unsigned char m_haut = 0xBF;
+    bool m_valide = true;
+    bool m_auDela = false;
+};
+// UTF-8 when the bytes are valid UTF-8 beyond ASCII (the mark in front, when there, gives
+// Utf8Bom); Windows-1252 otherwise, so that any file reads and writes back byte for byte.
+Codage CodageTexte(const QByteArray& octets);
+// The byte-order mark of UTF-8.
+inline constexpr char kMarqueUtf8[] = "\xEF\xBB\xBF";
+// One line of bytes (without its end) as text in the character set.
+QString DecoderLigne(const char* octets, qsizetype taille, Codage codage);
+// Lines joined with CR LF (each line ended by CR LF), in Windows-1252 or in the character set
+// the file was read in.
+QByteArray LignesEnOctets(const QStringList& lignes, Codage codage = Codage::Cp1252);
+// The lines of the bytes, each ended by CR LF, LF or CR (a last line may have no end). Without
+// `codage` the bytes are Windows-1252; with it, the character set is taken from the bytes
+// (CodageTexte, the mark dropped) and handed back, for a rewrite in the same character set.
+QStringList DecouperLignes(const QByteArray& octets, Codage* codage = nullptr);
+// The lines of a text file, cut as DecouperLignes does. False when the file cannot be read.
+bool LireLignes(const QString& chemin, QStringList& lignes, QString* erreur = nullptr, Codage* codage = nullptr);
 // True when the bytes hold a NUL (a binary file, not a text file of ours).
 bool EstBinaire(const QByteArray& octets);
 

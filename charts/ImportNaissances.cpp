@@ -161,13 +161,17 @@ void AnalyserLigneImport(EnregLigneCarte& e, const QStringList& c, int colonnes)
             if (!ville.isEmpty()) {
                 bool trouve = false;
                 QStringList lignes;
-                if (GestFichiers::LireLignes(Geo::FichierGeoPays(pays), lignes)) {
+                // The names of the place file and of the atlas are compared without their accents:
+                // so is the row's town ("Köln" finds KOLN). A place file kept in UTF-8 reads too.
+                const QString cherchee = MiseEnForme::SansAccents(0, ville).toUpper();
+                GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+                if (GestFichiers::LireLignes(Geo::FichierGeoPays(pays), lignes, nullptr, &codage)) {
                     for (const QString& l : lignes) {
                         const QStringList champs = l.split(u',');
                         if (champs.size() < 3) continue;
                         QString nom = champs[0];
                         while (nom.endsWith(u' ')) nom.chop(1);
-                        if (MiseEnForme::SansAccents(0, nom.toUpper()).toUpper() != ville) continue;
+                        if (MiseEnForme::SansAccents(0, nom.toUpper()).toUpper() != cherchee) continue;
                         bool heures = false;
                         FC::LireLongitude(champs[2], lon, heures);
                         FC::LireLatitude(champs[1], lat);
@@ -175,7 +179,7 @@ void AnalyserLigneImport(EnregLigneCarte& e, const QStringList& c, int colonnes)
                         break;
                     }
                 }
-                if (!trouve) trouve = ChercherVilleAtlas(pays, ville, lon, lat);
+                if (!trouve) trouve = ChercherVilleAtlas(pays, cherchee, lon, lat);
                 if (trouve) {
                     e.Ville = ville.left(LargeursLigne::Ville);
                     e.Longitude = MiseEnForme::FormatCoordonneeAtlas(lon, QStringLiteral("E"), QString());

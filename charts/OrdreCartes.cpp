@@ -147,7 +147,8 @@ bool TrierFichierCartes(const QString& chemin)
 {
     QStringList lignes;
     QString erreur;
-    if (!GestFichiers::LireLignes(chemin, lignes, &erreur)) {
+    GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+    if (!GestFichiers::LireLignes(chemin, lignes, &erreur, GAM::TypeFichierCartes(chemin) == 2 ? nullptr : &codage)) {
         Messages::Afficher(Ressources::Texte(1447) + QStringLiteral("\r\n") + erreur, chemin);
         return false;
     }
@@ -164,7 +165,7 @@ bool TrierFichierCartes(const QString& chemin)
     QStringList triees;
     triees.reserve(static_cast<qsizetype>(entrees.size()));
     for (const Entree& e : entrees) triees << e.ligne;
-    if (!S0A::RemplacerAvecSauvegarde(chemin, triees, &erreur)) {
+    if (!S0A::RemplacerAvecSauvegarde(chemin, triees, &erreur, codage)) {
         Messages::Afficher(Ressources::Texte(1447), chemin);
         return false;
     }
@@ -195,7 +196,8 @@ QString ExtraireLigneCarte(int32_t n)
     const QString chemin = DossierCourant + NomFichierCourant;
     QStringList lignes;
     QString erreur;
-    if (!GestFichiers::LireLignes(chemin, lignes, &erreur)) {
+    GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+    if (!GestFichiers::LireLignes(chemin, lignes, &erreur, GAM::TypeFichierCartes(chemin) == 2 ? nullptr : &codage)) {
         Messages::Afficher(chemin + QStringLiteral("\r\n") + Ressources::Texte(1572));
         return QString();
     }
@@ -210,7 +212,7 @@ QString ExtraireLigneCarte(int32_t n)
             reste << l;
     }
     if (extraite.isEmpty()) return QString();
-    if (!S0A::RemplacerAvecSauvegarde(chemin, reste)) return QString();
+    if (!S0A::RemplacerAvecSauvegarde(chemin, reste, nullptr, codage)) return QString();
     return extraite;
 }
 

@@ -3,6 +3,7 @@
 #include "atlas/EtatSaisie.h"
 #include "atlas/Ete.h"
 #include "charts/EtatCartes.h"
+#include "charts/FichiersCartes.h"
 #include "charts/GestFichiers.h"
 #include "charts/LigneCarte.h"
 #include "core/Cp1252.h"
@@ -211,7 +212,9 @@ ResultatExportQck ExporterFichierQck(const QString& source)
         return r;
     }
     QStringList lignes;
-    if (!GestFichiers::LireLignes(source, lignes, &r.erreur)) return r;
+    GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+    if (!GestFichiers::LireLignes(source, lignes, &r.erreur, TypeFichierCartes(source) == 2 ? nullptr : &codage))
+        return r;
     QByteArray sortie;
     for (const QString& l : lignes) {
         EnregLigneCarte e;

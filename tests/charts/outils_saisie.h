@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 // The non-empty lines of a file, trimmed.
 inline QStringList Lignes(const QString& chemin)
@@ -177,6 +178,34 @@ protected:
     int ecrituresTempDo0 = 0;
     QStringList titresListes;
 };
+
+// An entry on the full form, on its first level, with a chart already in Temp.Do0.
+class SaisiePremierNiveauTest : public SaisieTest {
+protected:
+    void SetUp() override
+    {
+        SaisieTest::SetUp();
+        tempDo0 = true;
+        Debuter(-1);
+        NiveauxSaisie.NiveauSaisieCourant = 0;
+    }
+};
+
+// Stands in for the list chooser: each request is noted in `demandes`, and the entry numbered
+// `choix` of the list is picked (a number outside the list cancels).
+inline void ChoisirEntreeListe(std::vector<S0A::DemandeChoix>& demandes, const int& choix)
+{
+    servicesEntree.ChoisirListe = [&demandes, &choix](const S0A::DemandeChoix& d) {
+        demandes.push_back(d);
+        S0A::ResultatChoix r;
+        if (choix < 0 || choix >= d.cartes.size()) return r;
+        r.annule = false;
+        r.index = choix;
+        r.tag = d.elements[choix];
+        r.carte = d.cartes[choix];
+        return r;
+    };
+}
 
 // An entry whose list chooser answers from a queue and whose town button's letter chooser answers
 // nothing (no town search runs); each request to the list chooser is kept.

@@ -175,6 +175,27 @@ TEST_F(EchangesTest, AafFieldRules)
     EXPECT_EQ(LigneCarte::Champ(ligne("#A93:S,*,m,1.1.1900,1:00,X,*", "#B93:*,48:24:5,2e20,L,L"), 4), "48N2405");
 }
 
+// An exchange file written by another program in UTF-8: the records read with their accents, and
+// the chart file the conversion writes is the program's own (Windows-1252).
+TEST_F(EchangesTest, AnAafFileInUtf8IsReadAndConvertedWithItsAccents)
+{
+    const QByteArray aaf = "#A93:G\xC3\xB3mez,Luc\xC3\xAD" "a,f,17.4.1978g,9:15,Madrid,Spain\r\n"
+                           "#B93:*,40n24,3w41,1hE00,0\r\n";
+    Ecrire(QStringLiteral("dehors.aaf"), aaf);
+    const QString nom = QString::fromUtf8("G\u00f3mez*Luc\u00eda");
+    GAM::LecteurCartes lecteur;
+    ASSERT_TRUE(lecteur.ouvrir(DossierCartes + QStringLiteral("dehors.aaf")));
+    ASSERT_TRUE(lecteur.lireSuivante());
+    EXPECT_EQ(LigneCarte::Champ(LigneCarteCourante, 1), nom);
+    int32_t n = 0;
+    GAM::LireCarteNumero(DossierCartes + QStringLiteral("dehors.aaf"), n);
+    EXPECT_EQ(LigneCarte::Champ(LigneCarteCourante, 1), nom);
+    DossierCourant = DossierCartes;
+    NomFichierCourant = QStringLiteral("dehors.aaf");
+    ASSERT_EQ(GAM::ConvertirFichierVersGam(3, QString()), 1);
+    EXPECT_TRUE(Lire(DossierCartes + QStringLiteral("dehors.gam")).startsWith("G\xF3mez*Luc\xED" "a,1978041709.15"));
+}
+
 TEST_F(EchangesTest, AafNotesAndRatingAndTheConversion)
 {
     QDir().mkpath(DossierDocuments + QStringLiteral("Velmor_Dat"));

@@ -151,7 +151,33 @@ TEST_F(FichiersTest, StreamedLinesAreTheWholeFileLinesAcrossBlocks)
         QStringList lues;
         while (lecteur.lireSuivante()) lues << LigneCarteCourante;
         EXPECT_TRUE(lecteur.fin()) << c.nom;
-        EXPECT_EQ(lues, GestFichiers::DecouperLignes(c.octets)) << c.nom;
+        GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+        EXPECT_EQ(lues, GestFichiers::DecouperLignes(c.octets, &codage)) << c.nom;
+    }
+    // A file of UTF-8 (a letter cut by the end of a block, the mark in front) reads as written; one
+    // UTF-8 sequence that breaks the rule makes the whole file Windows-1252, byte for byte.
+    const QByteArray coupe = QByteArray(bloc - 1, 'a') + "\xC3\xAD\r\nLuc\xC3\xAD" "a,1";
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        QStringList lignes;
+    } textes[] = {
+        {"UTF-8 across a block", coupe, {QString(bloc - 1, u'a') + QChar(0xED), QString::fromUtf8("Luc\u00eda,1")}},
+        {"UTF-8 mark", "\xEF\xBB\xBFLuc\xC3\xAD" "a,1\n", {QString::fromUtf8("Luc\u00eda,1")}},
+        {"over-long form", "Luc\xC0\xAD" "a,1\nLuc\xC3\xAD" "a,2", {QString::fromUtf8("Luc\u00c0\u00ad" "a,1"),
+                                                                   QString::fromUtf8("Luc\u00c3\u00ad" "a,2")}},
+    };
+    for (const auto& t : textes) {
+        const QString chemin = Ecrire(QStringLiteral("utf8.gam"), t.octets);
+        GAM::LecteurCartes lecteur;
+        ASSERT_TRUE(lecteur.ouvrir(chemin)) << t.nom;
+        QStringList lues;
+        while (lecteur.lireSuivante()) lues << LigneCarteCourante;
+        EXPECT_EQ(lues, t.lignes) << t.nom;
+        QStringList entieres;
+        GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+        ASSERT_TRUE(GestFichiers::LireLignes(chemin, entieres, nullptr, &codage));
+        EXPECT_EQ(entieres, t.lignes) << t.nom;
     }
     // A NUL byte far into the file still makes it a binary file.
     QByteArray binaire = remplir(3 * bloc, QByteArray("\0", 1));

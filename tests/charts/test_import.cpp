@@ -8,6 +8,7 @@
 #include "core/MiseEnFormeServices.h"
 #include "outils_cartes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -120,6 +121,49 @@ TEST_F(ImportTest, AFrenchTownIsFoundInTheDepartmentsOfFrance)
     }
 }
 
+// A list typed elsewhere writes its towns with their accents: they are found as the atlas and the
+// user's place file (kept in UTF-8 here, as an editor writes it) name them without accents.
+TEST_F(ImportTest, TownsWrittenWithTheirAccentsAreFound)
+{
+    DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+    NomFrance = Ressources::Texte(9076);
+    Ete::ChoisirFichiersAtlas();
+    ASSERT_TRUE(AtlasComplet);
+    S0A::ConstruireListePaysEte();
+    const QString ancienGeo = DossierGeo;
+    DossierGeo = dossier.path() + QStringLiteral("/geo/");
+    QDir().mkpath(DossierGeo);
+    {
+        QFile f(DossierGeo + QStringLiteral("ALLEMAGNE.geo"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF" "Klein \xC3\x9Cxheim,50N1700,006E0700\r\n");
+    }
+    const struct {
+        const char* ville;
+        const char* longitude;   // GeoNames: Köln 50.93333 N 6.95000 E; Klein Üxheim: the place file
+        const char* latitude;
+    } cas[] = {{"K\u00f6ln", "006E5700", "50N5600"},
+               {"Koln", "006E5700", "50N5600"},
+               {"Klein \u00dcxheim", "006E0700", "50N1700"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ville);
+        ListeErreursImport.clear();
+        EnregLigneCarte e;
+        GAM::AnalyserLigneImport(e,
+                                 {QString(), QStringLiteral("Caron"), QStringLiteral("Anne"),
+                                  QStringLiteral("14.07.1990"), QStringLiteral("12:00"), QStringLiteral("Allemagne"),
+                                  QString::fromUtf8(c.ville)},
+                                 6);
+        EXPECT_TRUE(ListeErreursImport.isEmpty()) << ListeErreursImport.toStdString();
+        EXPECT_EQ(e.Ville, QString::fromUtf8(c.ville).toUpper());
+        EXPECT_EQ(e.Longitude, QString::fromLatin1(c.longitude));
+        EXPECT_EQ(e.Latitude, QString::fromLatin1(c.latitude));
+        // Germany's summer time on 14 July 1990: UT + 2 h.
+        EXPECT_EQ(e.CodeDecalage, QStringLiteral("02E00"));
+    }
+    DossierGeo = ancienGeo;
+}
+
 TEST_F(ImportTest, SpreadsheetRowsBecomeAChartFileInTheBackupFolder)
 {
     const QString dossierXls = QStringLiteral(VELMOR_TEST_XLS);
@@ -140,6 +184,32 @@ TEST_F(ImportTest, SpreadsheetRowsBecomeAChartFileInTheBackupFolder)
     // The error names the fourth row of the sheet (the empty third row is skipped).
     EXPECT_TRUE(ListeErreursImport.contains(QStringLiteral("dans la ligne 4 [abc]")))
         << ListeErreursImport.toStdString();
+}
+
+// A sheet kept by hand writes names and towns with their accents: the chart file written holds
+// them, and the town (Köln, GeoNames 50.93333 N 6.95000 E) is found with its coordinates and
+// Germany's legal time of 17 April 1978 (UT + 1 h: West Germany had no summer time before 1980).
+TEST_F(ImportTest, ASheetWrittenWithAccentsGivesItsNamesAndFindsItsTown)
+{
+    DossierEte = QStringLiteral(VELMOR_DATA_DIR);
+    NomFrance = Ressources::Texte(9076);
+    Ete::ChoisirFichiersAtlas();
+    ASSERT_TRUE(AtlasComplet);
+    S0A::ConstruireListePaysEte();
+    const GAM::ResultatImportXls r = GAM::ImporterExcel(QStringLiteral(VELMOR_TEST_XLS), QStringLiteral("accents.xls"));
+    ASSERT_EQ(r.nombre, 1) << r.erreur.toStdString();
+    EXPECT_TRUE(ListeErreursImport.isEmpty()) << ListeErreursImport.toStdString();
+    QStringList lignes;
+    ASSERT_TRUE(GestFichiers::LireLignes(r.chemin, lignes));
+    ASSERT_EQ(lignes.size(), 1);
+    const QString& l = lignes[0];
+    EXPECT_EQ(LigneCarte::Champ(l, 1), QString::fromUtf8("G\u00f3mez*Luc\u00eda"));
+    EXPECT_EQ(LigneCarte::Champ(l, 2), QStringLiteral("1978041709.15"));
+    EXPECT_EQ(LigneCarte::Champ(l, 3), QStringLiteral("006E5700"));
+    EXPECT_EQ(LigneCarte::Champ(l, 4), QStringLiteral("50N5600"));
+    EXPECT_TRUE(LigneCarte::Champ(l, 5).startsWith(QStringLiteral("ALLEMAGNE"))) << l.toStdString();
+    EXPECT_EQ(LigneCarte::Champ(l, 6), QString::fromUtf8("K\u00d6LN"));
+    EXPECT_EQ(LigneCarte::Champ(l, 7), QStringLiteral("01E00"));
 }
 
 TEST_F(ImportTest, AFirstRowWithAnEmptyCellIsImportedWithTheOthers)

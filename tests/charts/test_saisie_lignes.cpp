@@ -17,15 +17,8 @@ namespace essai_saisie_lignes {
 
 namespace {
 
-class SaisieLignesTest : public SaisieTest {
+class SaisieLignesTest : public SaisiePremierNiveauTest {
 protected:
-    void SetUp() override
-    {
-        SaisieTest::SetUp();
-        tempDo0 = true;
-        Debuter(-1);
-        NiveauxSaisie.NiveauSaisieCourant = 0;
-    }
     // A chart file of the temporary folder holding `lignes`.
     QString Fichier(const QString& nom, const QStringList& lignes)
     {
@@ -432,16 +425,7 @@ TEST_F(SaisieLignesTest, TheNamesOfTheLevelsFileAreListedAndThePickedChartFillsT
 {
     std::vector<S0A::DemandeChoix> demandes;
     int choix = 1;
-    servicesEntree.ChoisirListe = [&](const S0A::DemandeChoix& d) {
-        demandes.push_back(d);
-        S0A::ResultatChoix r;
-        if (choix < 0 || choix >= d.cartes.size()) return r;
-        r.annule = false;
-        r.index = choix;
-        r.tag = d.elements[choix];
-        r.carte = d.cartes[choix];
-        return r;
-    };
+    ChoisirEntreeListe(demandes, choix);
     const QString vide = Fichier(QStringLiteral("vide.gam"), {QString()});
     Niv(0).CheminFichier = vide;
     S0A::ListerNomsFichier(0);

@@ -249,6 +249,32 @@ TEST_F(ChoixFenetresTest, TheChooserWindowShowsTheListOfItsMode)
     EXPECT_EQ(f.resultat().carte.ligne, 1);
 }
 
+// A chart file written by another program in UTF-8 with its mark: the chooser lists the names as
+// written, and deleting a chart leaves the file in UTF-8 with its mark, the other line unchanged.
+TEST_F(ChoixFenetresTest, AChartFileInUtf8ShowsItsNamesAndADeletionKeepsItsCharacterSet)
+{
+    const QByteArray lodz("\xC5\x81\xC3\xB3" "d\xC5\xBA,1955070106.00,019E2800,51N4600,POLOGNE,Lodz,01E00,M.");
+    const QByteArray lucia("Luc\xC3\xAD" "a,1978041709.15,003W4100,40N2400,ESPAGNE,Madrid,01E00,F.");
+    const QString chemin = DossierCartes + QStringLiteral("Dehors.gam");
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF" + lodz + "\r\n" + lucia + "\r\n");
+    }
+    S0A::DemandeChoix d;
+    d.mode = 1;
+    d.genre = 1;
+    d.fichierCartes = chemin;
+    FrmFichiers f(d);
+    ASSERT_EQ(f.LisFic[1]->count(), 2);
+    EXPECT_EQ(f.LisFic[1]->item(0)->text(), QString::fromUtf8("\u0141\u00f3d\u017a -(01 07 1955)"));
+    EXPECT_EQ(f.LisFic[1]->item(1)->text(), QString::fromUtf8("Luc\u00eda -(17 04 1978)"));
+    f.LisFic[1]->setCurrentRow(0);
+    ASSERT_TRUE(f.CmdSup->isEnabled());
+    f.CmdSup->click();
+    EXPECT_EQ(Lire(chemin), "\xEF\xBB\xBF" + lucia + "\r\n");
+}
+
 TEST_F(ChoixFenetresTest, TheExchangeWindowMovesChartsAndCancelPutsTheFilesBack)
 {
     QStringList gauche;

@@ -1,7 +1,8 @@
 // Fuzz harness of the chart-file readers: the bytes are read as a chart file of each kind that
 // holds text (chart lines, AAF records, QCK columns); every chart read is split, loaded into a
 // slot and rebuilt, and a QCK-shaped line is converted. The bytes are also written as a chart file
-// and read back by the streaming chart-file reader, whose lines must be the whole-file cutting's.
+// and read back by the streaming chart-file reader, whose lines must be the whole-file cutting's,
+// in the same character set, and which write back without a change.
 
 #include "charts/Aaf.h"
 #include "charts/EtatCartes.h"
@@ -54,7 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (lecteur.ouvrir(chemin)) {
         QStringList lues;
         while (lecteur.lireSuivante()) lues << LigneCarteCourante;
-        if (lues != GestFichiers::DecouperLignes(octets) || !lecteur.fin()) std::abort();
+        GestFichiers::Codage codage = GestFichiers::Codage::Cp1252;
+        if (lues != GestFichiers::DecouperLignes(octets, &codage) || !lecteur.fin()) std::abort();
+        // Written back in the character set it was read in, the file reads the same.
+        GestFichiers::Codage relu = GestFichiers::Codage::Cp1252;
+        if (GestFichiers::DecouperLignes(GestFichiers::LignesEnOctets(lues, codage), &relu) != lues || relu != codage)
+            std::abort();
     } else if (!GestFichiers::EstBinaire(octets)) {
         std::abort();
     }

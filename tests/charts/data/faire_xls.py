@@ -4,7 +4,7 @@
 naissances.xls: rows of name, first name, date, time, country, town with no header row; the
 time of the second row is a spreadsheet time (a fraction of a day), the third row is empty and
 the fourth has an unreadable time. deux_colonnes.xls: a sheet of two columns only.
-sans_prenom.xls: a first row without its first name.
+sans_prenom.xls: a first row without its first name. accents.xls: one row written with accents.
 The people are invented test data.
 """
 import sys
@@ -40,3 +40,10 @@ for r, ligne in enumerate([["Aubert", "", "15.03.1965", "14:30"], ["Bernard", "M
         if valeur != "":
             feuille.write(r, c, valeur)
 livre.save(dossier + "sans_prenom.xls")
+
+# accents.xls: names and a town written with their accents, as a list kept by hand is.
+livre = xlwt.Workbook()
+feuille = livre.add_sheet("Accents")
+for c, valeur in enumerate(["G\u00f3mez", "Luc\u00eda", "17.04.1978", "09:15", "Allemagne", "K\u00f6ln"]):
+    feuille.write(0, c, valeur)
+livre.save(dossier + "accents.xls")
