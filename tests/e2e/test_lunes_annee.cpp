@@ -28,6 +28,27 @@ namespace {
 
 using LunesAnnee = ProgrammeEssai;
 
+// The menu item of `commande` on the chart on show, its chart parameters dialog accepted as it
+// opens; waits for the command's table window when `tableau`. False when the dialog was not seen.
+bool OuvrirParMenu(FrmPelwick& fenetre, int16_t commande, bool tableau)
+{
+    bool vu = false;
+    Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
+                            auto* d = static_cast<FrmPostMenu*>(w);
+                            vu = true;
+                            if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
+                                b->click();
+                        }}});
+    QAction* action = essai::ActionMenu(fenetre, commande);
+    if (!action || !action->isEnabled()) return false;
+    action->trigger();
+    for (int i = 0; i < 300 && !vu; ++i) QTest::qWait(10);
+    for (int i = 0; i < 300 && tableau && FenetresTableau::NombreOuvertes() == 0; ++i) QTest::qWait(10);
+    QTest::qWait(100);
+    EXPECT_TRUE(veilleur.vus.isEmpty()) << qPrintable(veilleur.vus.join(u'\n'));
+    return vu;
+}
+
 }  // namespace
 
 TEST_F(LunesAnnee, TheYearsNewMoonsStandAroundTheWheelUnderTheDateOfTheFirst)
@@ -35,19 +56,7 @@ TEST_F(LunesAnnee, TheYearsNewMoonsStandAroundTheWheelUnderTheDateOfTheFirst)
     Executer([](FrmPelwick& fenetre) {
         essai::ChargerLigne(0, essai::kLigneLyon);
         MontrerThemeNatal();
-        bool vu = false;
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
-                                auto* d = static_cast<FrmPostMenu*>(w);
-                                vu = true;
-                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
-                                    b->click();
-                            }}});
-        QAction* action = essai::ActionMenu(fenetre, 149);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        for (int i = 0; i < 300 && FenetresTableau::NombreOuvertes() == 0; ++i) QTest::qWait(10);
-        ASSERT_TRUE(vu) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(OuvrirParMenu(fenetre, 149, true));
         FrmDonne* table = FenetresTableau::Fenetre(FenetresTableau::Courante());
         ASSERT_NE(table, nullptr);
         // The first row's date, as "18.Jan.2026".
@@ -84,20 +93,7 @@ TEST_F(LunesAnnee, TheProgressedNewMoonIsHeadedByItsMomentNearTheBirth)
     Executer([](FrmPelwick& fenetre) {
         essai::ChargerLigne(0, essai::kLigneLyon);
         MontrerThemeNatal();
-        bool vu = false;
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
-                                auto* d = static_cast<FrmPostMenu*>(w);
-                                vu = true;
-                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
-                                    b->click();
-                            }}});
-        QAction* action = essai::ActionMenu(fenetre, 69);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        for (int i = 0; i < 300 && !vu; ++i) QTest::qWait(10);
-        QTest::qWait(100);
-        ASSERT_TRUE(vu) << qPrintable(veilleur.vus.join(u'\n'));
+        ASSERT_TRUE(OuvrirParMenu(fenetre, 69, false));
         FrmCarte* carte = GestionCarte::FenetreCourante();
         ASSERT_NE(carte, nullptr);
         ASSERT_TRUE(carte->LabelData[0]);
@@ -117,15 +113,7 @@ TEST_F(LunesAnnee, ADirectedChartAfterTheNewMoonsIsHeadedByItsOwnMoment)
     Executer([](FrmPelwick& fenetre) {
         essai::ChargerLigne(0, essai::kLigneLyon);
         MontrerThemeNatal();
-        Veilleur veilleur({{QStringLiteral("FrmPostMenu"), [&](QWidget* w) {
-                                auto* d = static_cast<FrmPostMenu*>(w);
-                                if (auto* b = qobject_cast<QAbstractButton*>(d->Widget(&d->Modele().CmdOP[0])))
-                                    b->click();
-                            }}});
-        QAction* lunes = essai::ActionMenu(fenetre, 149);
-        ASSERT_NE(lunes, nullptr);
-        lunes->trigger();
-        for (int i = 0; i < 300 && FenetresTableau::NombreOuvertes() == 0; ++i) QTest::qWait(10);
+        ASSERT_TRUE(OuvrirParMenu(fenetre, 149, true));
         FrmCarte* carte = GestionCarte::FenetreCourante();
         ASSERT_NE(carte, nullptr);
         const QString lunaison = carte->LabelData[0]->text();
@@ -133,11 +121,7 @@ TEST_F(LunesAnnee, ADirectedChartAfterTheNewMoonsIsHeadedByItsOwnMoment)
         const QString premiere = lunaison.mid(12, 11);
         for (const int16_t commande : {int16_t(620), int16_t(407)}) {
             SCOPED_TRACE(commande);
-            QAction* directions = essai::ActionMenu(fenetre, commande);
-            ASSERT_NE(directions, nullptr);
-            ASSERT_TRUE(directions->isEnabled());
-            directions->trigger();
-            QTest::qWait(200);
+            ASSERT_TRUE(OuvrirParMenu(fenetre, commande, false));
             carte = GestionCarte::FenetreCourante();
             ASSERT_NE(carte, nullptr);
             const QString entete = carte->LabelData[0]->text();

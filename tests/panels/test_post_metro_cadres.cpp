@@ -282,16 +282,23 @@ TEST_F(CadresPostMetro, TextBoxesKeepTheirLimitAndTheFixedAscendantTakesANumber)
     EXPECT_EQ(m.TxtHor_KeyPress(int('a')), int('a'));
 }
 
+// The fixed Ascendant (453) as the dialog opens on it: "Votre valeur" first, at 9 degrees and no
+// value typed yet.
+static void PreparerAscendantFixe()
+{
+    CommandeCarte = 453;
+    OptInt[206] = 0;
+    OptInt[198] = 9;
+    OptSimple[5] = 0;
+}
+
 // The fixed Ascendant's hour box drops a letter typed into it and keeps a digit; Escape in it is
 // still the dialog's Cancel and Tab still goes on to the next control (the filter used to eat
 // both: the dialog stayed open and the focus in the box).
 TEST_F(CadresPostMetro, TheFixedAscendantsHourBoxDropsLettersAndLeavesEscapeAndTabToTheDialog)
 {
     ASSERT_TRUE(m_langue.charge());
-    CommandeCarte = 453;
-    OptInt[206] = 0;
-    OptInt[198] = 9;
-    OptSimple[5] = 0;
+    PreparerAscendantFixe();
     ModelePostMetro m;
     m.ChoixCommande(453, 0);
     ASSERT_TRUE(m.HeureUtilisee);
@@ -415,10 +422,7 @@ TEST_F(CadresPostMetro, TheLayoutInTwips)
 TEST_F(CadresPostMetro, TheFixedAscendantsChoicesAndTheirValuesOnOK)
 {
     ASSERT_TRUE(m_langue.charge());
-    CommandeCarte = 453;
-    OptInt[206] = 0;
-    OptInt[198] = 9;
-    OptSimple[5] = 0;
+    PreparerAscendantFixe();
     ModelePostMetro m;
     m.ChoixCommande(453, 0);
     ASSERT_TRUE(m.Choix2Utilise);
