@@ -302,6 +302,13 @@ double LongitudePointEst(int16_t slot, bool oppose)
     return SphereLocale::CalculerAscendant(0, TempsSideralSlot[s]) + (oppose ? FC::Pi : 0.0);
 }
 
+bool EstPointEst(int16_t point, bool& oppose)
+{
+    const PointSupplementaire* r = PointSupplementaireDe(point);
+    oppose = r && r->Type == -17 && r->Code == 66;
+    return r && ((r->Type == -12 && point == 32) || (r->Type == -17 && (r->Code == 65 || r->Code == 66)));
+}
+
 bool CalculerPointCode(int16_t slot, int16_t code, double& tropicale, double& latitude, float& vitesse)
 {
     tropicale = kSansValeur;

@@ -3386,6 +3386,9 @@ TEST_F(Uranien, TheSolarArcChartsPositionsCarryTheNatalEastPointByTheArc)
         const double arc = DegresEcrits(g->texte(size_t(soleil), 5)) - kSoleilNatal;
         EXPECT_GT(std::abs(Ecart(arc, 0, 360)), 1);
         EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(est), 5)), kPointEstNatal + arc, 360), 0, 0.05) << arc;
+        // The chart's own point, which its drawing and aspects read, is the same, though the natal
+        // chart's selection left the natal point uncomputed.
+        EXPECT_NEAR(Ecart(LongitudePoint[2][32] / kDegre, kPointEstNatal + arc, 360), 0, 0.05) << arc;
     });
 }
 
