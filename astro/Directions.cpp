@@ -445,7 +445,10 @@ void CalculerThemeDirige(double A)
                 const int16_t commandeNiveau = s >= 0 && s < 4 ? CommandesNiveaux[size_t(s)] : kAucuneCommande;
                 const bool arriere = VitessePoint[source][p] < 0 && (OptInt[208] == 1 || CodeDemarrage == 269)
                                      && (commandeNiveau == 620 || commandeNiveau == 89);
-                const double l = LongitudeTropicalePoint[source][p];
+                // The natal East point is carried whatever point selection left it uncomputed.
+                bool oppose = false;
+                const double l = source == 0 && ASTHEME::EstPointEst(p, oppose) ? ASTHEME::LongitudePointEst(0, oppose)
+                                                                                : LongitudeTropicalePoint[source][p];
                 LongitudeTropicalePoint[s][p] = FC::NormaliserDeuxPi((arriere ? -arc : arc) + l);
                 VitessePoint[s][p] = static_cast<float>(arriere ? -v : v);
                 if (cuspe) CuspesTropicalesSlot[s][p] = FC::NormaliserDeuxPi(arc + CuspesTropicalesSlot[source][p]);

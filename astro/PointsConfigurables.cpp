@@ -9,6 +9,7 @@
 #include "astro/SlotsCalcules.h"
 #include "astro/SphereLocale.h"
 #include "astro/Symboliques.h"
+#include "core/CatalogueCommandes.h"
 #include "core/Commandes.h"
 #include "core/FC.h"
 #include "options/Options.h"
@@ -283,6 +284,15 @@ void InstallerServicesPoints(ServicesPoints s) { g_services = std::move(s); }
 double LongitudePointEst(int16_t slot, bool oppose)
 {
     const int16_t s = std::clamp<int16_t>(slot, 0, kNombreSlots - 1);
+    // A chart directed by one arc from the natal chart carries the natal East point by that arc,
+    // as it carries every other point: the arc its MC was moved by. (Its own sidereal time is the
+    // directed date's, which would give the sky of that date instead.)
+    if (s > 0 && CommandesNiveaux[size_t(s)] != 335
+        && AS::DansClasseCommande("directions-arc-unique", CommandesNiveaux[size_t(s)])) {
+        const double mc = LongitudeTropicalePoint[size_t(s)][19], natal = LongitudeTropicalePoint[0][19];
+        if (mc != kSansValeur && natal != kSansValeur)
+            return FC::NormaliserDeuxPi(LongitudePointEst(0, oppose) + mc - natal);
+    }
     GardeSlotCourant garde(s);
     if (s > 0) {
         double jour = JourJulienSlot[s];
@@ -290,6 +300,13 @@ double LongitudePointEst(int16_t slot, bool oppose)
     }
     // The RAMC is apparent: the East point found from it is an apparent longitude.
     return SphereLocale::CalculerAscendant(0, TempsSideralSlot[s]) + (oppose ? FC::Pi : 0.0);
+}
+
+bool EstPointEst(int16_t point, bool& oppose)
+{
+    const PointSupplementaire* r = PointSupplementaireDe(point);
+    oppose = r && r->Type == -17 && r->Code == 66;
+    return r && ((r->Type == -12 && point == 32) || (r->Type == -17 && (r->Code == 65 || r->Code == 66)));
 }
 
 bool CalculerPointCode(int16_t slot, int16_t code, double& tropicale, double& latitude, float& vitesse)

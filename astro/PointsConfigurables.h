@@ -41,6 +41,9 @@ bool CalculerPointCode(int16_t slot, int16_t code, double& tropicale, double& la
 // ecliptic degree rising on the equator's east point (the Ascendant at the equator for the slot's
 // apparent RAMC, directed as the slot's chart is).
 double LongitudePointEst(int16_t slot, bool oppose);
+// Whether chart point n is an East point (the standard point 32, or a point chosen by the East
+// point's codes), and whether it is the point opposite it.
+bool EstPointEst(int16_t point, bool& oppose);
 
 // Record of point n (24..46), nullptr for any other point.
 PointSupplementaire* PointSupplementaireDe(int16_t point);

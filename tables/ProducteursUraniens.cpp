@@ -439,10 +439,8 @@ void TableauPositions(int16_t slot, double decalage)
         // The East point and its opposite are personal points of the table whatever the point
         // selection under which the chart was computed (which may have left them at 0°).
         // (Point 32 of the standard points, and a point chosen by the East point's codes.)
-        if (const PointSupplementaire* r = ASTHEME::PointSupplementaireDe(h);
-            r && ((r->Type == -12 && h == 32) || (r->Type == -17 && (r->Code == 65 || r->Code == 66)))) {
+        if (bool oppose = false; ASTHEME::EstPointEst(h, oppose)) {
             const double zodiaque = LongitudePoint[size_t(s)][20] - LongitudeTropicalePoint[size_t(s)][20];
-            const bool oppose = r->Type == -17 && r->Code == 66;
             l = FC::NormaliserDeuxPi(ASTHEME::LongitudePointEst(s, oppose) + zodiaque);
         }
         const double w = FC::Normaliser360(Degres(l + decalage));

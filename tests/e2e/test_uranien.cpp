@@ -3318,4 +3318,78 @@ TEST_F(Uranien, ADoubleClickedFormulaShowsItsTextAndOpensNoChart)
     });
 }
 
+// The East point of the chart kJour (15 March 1965, 13:30 UT in Paris, 2°21' E): 106.404 degrees,
+// the ecliptic degree of right ascension RAMC + 90 degrees for its apparent RAMC of 17.790 degrees
+// and the true obliquity of 23.4445 degrees, computed apart with ERFA (eraGst06a, eraObl06 and
+// eraNut06a, Delta T 35.7 s; astronomy-engine's SiderealTime gives the same RAMC). Its Sun: 354.757
+// degrees (astronomy-engine SunPosition, apparent longitude of the date).
+constexpr double kPointEstNatal = 106.4037, kSoleilNatal = 354.7567;
+
+// The positions table of the dial of directions and transits (419, from its menu, the second level
+// at the present moment) on the directed ring (slot 2) beside the transits: the directed chart's
+// East point is the natal one carried by the solar arc, the arc its Sun was carried by, as every
+// point of that chart is; the transits' East point is the sky's of the moment, found from the
+// transits' MC written in the table (the Ascendant at the equator, Meeus, Astronomical Algorithms
+// 14.2 with a latitude of 0, and the obliquity of 2026, 23.436 degrees, Meeus 22.2).
+TEST_F(Uranien, OnTheDirectionsDialTheDirectedEastPointIsTheNatalOneCarriedByTheArc)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        QAction* action = ActionMenu(fenetre.menuBar(), 419);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(CommandeFenetre, 419);
+        ASSERT_EQ(CommandesNiveaux[2], 407);
+        const Restaurer<int16_t> slot(SlotCourant), niveaux(NombreNiveauxFenetre);
+        SlotCourant = 2;
+        NombreNiveauxFenetre = 2;
+        Declencher(fenetre, 56);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g, 12).toStdString());
+        const int est = Ligne(*g, QStringLiteral("Point Est")), soleil = Ligne(*g, QStringLiteral("Soleil"));
+        const int mc = Ligne(*g, QStringLiteral("Milieu-Ciel"));
+        ASSERT_GT(est, 0);
+        ASSERT_GT(soleil, 0);
+        ASSERT_GT(mc, 0);
+        const double arc = DegresEcrits(g->texte(size_t(soleil), 5)) - kSoleilNatal;
+        EXPECT_GT(std::abs(Ecart(arc, 0, 360)), 1);
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(est), 5)), kPointEstNatal + arc, 360), 0, 0.05) << arc;
+        const double kRad = 3.14159265358979323846 / 180, eps = 23.436 * kRad;
+        const double lmc = DegresEcrits(g->texte(size_t(mc), 11)) * kRad;
+        const double a = std::atan2(std::sin(lmc) * std::cos(eps), std::cos(lmc)) + 90 * kRad;
+        const double transits = std::fmod(std::atan2(std::sin(a), std::cos(a) * std::cos(eps)) / kRad + 360, 360);
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(est), 11)), transits, 360), 0, 0.05);
+    });
+}
+
+// The Uranian positions table (411) of the solar-arc chart (407, from its menu, at the present
+// moment): the directed East point is the natal one computed apart (above) carried by the solar arc,
+// the arc the Sun was carried by, whatever point selection the chart was computed under.
+TEST_F(Uranien, TheSolarArcChartsPositionsCarryTheNatalEastPointByTheArc)
+{
+    Demarrer(kJour, [](FrmPelwick& fenetre) {
+        QAction* action = ActionMenu(fenetre.menuBar(), 407);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(CommandeFenetre, 407);
+        const Restaurer<int16_t> slot(SlotCourant);
+        SlotCourant = 2;
+        Declencher(fenetre, 411);
+        const GrilleTableau* g = GrilleCourante();
+        ASSERT_NE(g, nullptr);
+        SCOPED_TRACE(Vider(*g).toStdString());
+        const int est = Ligne(*g, QStringLiteral("Point Est")), soleil = Ligne(*g, QStringLiteral("Soleil"));
+        ASSERT_GT(est, 0);
+        ASSERT_GT(soleil, 0);
+        const double arc = DegresEcrits(g->texte(size_t(soleil), 5)) - kSoleilNatal;
+        EXPECT_GT(std::abs(Ecart(arc, 0, 360)), 1);
+        EXPECT_NEAR(Ecart(DegresEcrits(g->texte(size_t(est), 5)), kPointEstNatal + arc, 360), 0, 0.05) << arc;
+        // The chart's own point, which its drawing and aspects read, is the same, though the natal
+        // chart's selection left the natal point uncomputed.
+        EXPECT_NEAR(Ecart(LongitudePoint[2][32] / kDegre, kPointEstNatal + arc, 360), 0, 0.05) << arc;
+    });
+}
+
 }  // namespace essai_uranien

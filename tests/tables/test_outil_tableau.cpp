@@ -17,6 +17,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace essai_outil_tableau {
@@ -1225,6 +1226,29 @@ TEST(OutilTableauCommande, TheChartDirectedInMundoKeepsTheNatalHousesAroundThePr
             ASSERT_TRUE(dirige.count(a) && dirige.count(b)) << a << " " << b;
             EXPECT_GT(std::fabs(std::remainder(dirige[a] - dirige[b], 360.0)), 0.5) << a << " and " << b;
         }
+}
+
+// The East point row of the dial's positions table (411) of the chart kLigne (15 March 1965, 13:30
+// UT in Paris, 2°21' E), in French and in English: 106.404 degrees, 16°24' Cancer, the ecliptic
+// degree of right ascension RAMC + 90 degrees for the apparent RAMC of 17.790 degrees and the true
+// obliquity of 23.4445 degrees, computed apart with ERFA (eraGst06a, eraObl06 and eraNut06a, Delta T
+// 35.7 s; astronomy-engine's SiderealTime gives the same RAMC).
+TEST(OutilTableauCommande, TheEastPointIsTheDegreeRisingAtTheEquator)
+{
+    for (const auto& [langue, nom] : {std::pair{"FR", "Point Est"}, std::pair{"US", "East Point"}}) {
+        SCOPED_TRACE(langue);
+        const Sortie s = Lancer({QStringLiteral("--command"), QStringLiteral("411"), QStringLiteral("--lang"),
+                                 QString::fromLatin1(langue)});
+        ASSERT_EQ(s.statut, 0) << qPrintable(s.erreurs);
+        int trouvees = 0;
+        for (const QStringList& l : s.Lignes()) {
+            if (l.value(0) != QString::fromLatin1(nom)) continue;
+            ++trouvees;
+            EXPECT_EQ(l.value(1), QStringLiteral("16° 24'  Cancer")) << qPrintable(l.join(u'|'));
+            EXPECT_EQ(l.value(5).trimmed(), QStringLiteral("106° 24'")) << qPrintable(l.join(u'|'));
+        }
+        EXPECT_EQ(trouvees, 1) << qPrintable(s.texte);
+    }
 }
 
 }  // namespace essai_outil_tableau
