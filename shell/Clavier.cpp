@@ -187,12 +187,16 @@ int16_t CodeTouche(int touche, bool pave)
     }
 }
 
+int16_t CodeModifieurs(Qt::KeyboardModifiers modifieurs)
+{
+    return int16_t((modifieurs & Qt::ShiftModifier ? 1 : 0) | (modifieurs & Qt::ControlModifier ? 2 : 0) |
+                   (modifieurs & Qt::AltModifier ? 4 : 0));
+}
+
 void PasserToucheFenetre(int touche, Qt::KeyboardModifiers modifieurs, const QString& texte)
 {
     int16_t code = CodeTouche(touche, modifieurs & Qt::KeypadModifier);
-    const int16_t m = int16_t((modifieurs & Qt::ShiftModifier ? 1 : 0) | (modifieurs & Qt::ControlModifier ? 2 : 0) |
-                              (modifieurs & Qt::AltModifier ? 4 : 0));
-    ToucheEnfoncee(code, m);
+    ToucheEnfoncee(code, CodeModifieurs(modifieurs));
     if (code != 254 && !texte.isEmpty()) ToucheFrappee(int16_t(texte.at(0).unicode() & 0xFF));
 }
 

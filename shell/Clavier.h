@@ -67,6 +67,8 @@ int16_t CommandeDeTouche(int16_t code, bool& superposee);
 // Insert and Delete 45 and 46, the keypad's digits 96 to 105; ">" keeps its 62; the other
 // characters (whose Qt codes would be taken for the arrows: "%" is 37) and keys give 0.
 int16_t CodeTouche(int touche, bool pave);
+// The modifiers as the key and mouse handlers read them: Shift 1, Ctrl 2, Alt 4.
+int16_t CodeModifieurs(Qt::KeyboardModifiers modifieurs);
 // KeyDown: `codeTouche` the key code (set to 254 when the key was used), `modifieurs` Shift 1,
 // Ctrl 2, Alt 4.
 void ToucheEnfoncee(int16_t& codeTouche, int16_t modifieurs);

@@ -39,6 +39,7 @@
 // the dispatch state repeats).
 namespace AS {
 void PasserToucheFenetre(int touche, Qt::KeyboardModifiers modifieurs, const QString& texte);
+int16_t CodeModifieurs(Qt::KeyboardModifiers modifieurs);
 }  // namespace AS
 
 using namespace GestionCarte;
@@ -55,11 +56,6 @@ int16_t Boutons(Qt::MouseButton b) {
 int16_t BoutonsTenus(Qt::MouseButtons b)
 {
     return int16_t((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
-}
-
-int16_t Majuscules(Qt::KeyboardModifiers m)
-{
-    return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
 }
 
 }  // namespace
@@ -360,7 +356,7 @@ void FrmCarte::SourisEnfoncee(int index, Qt::MouseButton bouton, Qt::KeyboardMod
     if (m_tag >= EtatFenetresCarte.size() || EtatFenetresCarte[m_tag] != u'1') return;
     SurfaceImage& s = Pic[size_t(index)]->Surface();
     const QPointF u = s.DepuisPixels(pixels);
-    Visual::SourisEnfoncee(s, int16_t(index), Boutons(bouton), Majuscules(mod), float(u.x()), float(u.y()));
+    Visual::SourisEnfoncee(s, int16_t(index), Boutons(bouton), AS::CodeModifieurs(mod), float(u.x()), float(u.y()));
 }
 
 void FrmCarte::SourisDeplacee(int index, Qt::MouseButtons boutons, Qt::KeyboardModifiers mod, QPointF pixels)
@@ -374,7 +370,8 @@ void FrmCarte::SourisDeplacee(int index, Qt::MouseButtons boutons, Qt::KeyboardM
     FenetreCarteCourante = m_tag;
     SurfaceImage& s = Pic[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))]->Surface();
     const QPointF u = Pic[size_t(index)]->Surface().DepuisPixels(pixels);
-    Visual::SourisDeplacee(s, int16_t(index), BoutonsTenus(boutons), Majuscules(mod), float(u.x()), float(u.y()));
+    Visual::SourisDeplacee(s, int16_t(index), BoutonsTenus(boutons), AS::CodeModifieurs(mod), float(u.x()),
+                           float(u.y()));
 }
 
 void FrmCarte::SourisRelachee(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers mod, QPointF pixels)
@@ -386,5 +383,5 @@ void FrmCarte::SourisRelachee(int index, Qt::MouseButton bouton, Qt::KeyboardMod
     FenetreCarteCourante = m_tag;
     SurfaceImage& s = Pic[size_t(std::clamp<int16_t>(NiveauCourant, 0, 2))]->Surface();
     const QPointF u = Pic[size_t(index)]->Surface().DepuisPixels(pixels);
-    Visual::SourisRelachee(s, int16_t(index), Boutons(bouton), Majuscules(mod), float(u.x()), float(u.y()));
+    Visual::SourisRelachee(s, int16_t(index), Boutons(bouton), AS::CodeModifieurs(mod), float(u.x()), float(u.y()));
 }

@@ -30,6 +30,7 @@
 #include "options/GestionOptionsNomsVoisins.h"
 #include "platform/SurfaceImage.h"
 #include "shell/SequenceDemarrage.h"
+#include "shell/Clavier.h"
 #include "shell/Dispatch.h"
 #include "shell/EtatDispatch.h"
 #include "shell/EtatFenetres.h"
@@ -942,11 +943,6 @@ int16_t BoutonsTenusFiche(Qt::MouseButtons b)
     return int16_t((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
 }
 
-int16_t MajusculesFiche(Qt::KeyboardModifiers m)
-{
-    return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-}
-
 }  // namespace
 
 void FrmCours::PasserModeLecon()
@@ -998,7 +994,7 @@ void FrmCours::SourisFiche(int evenement, Qt::MouseButton bouton, Qt::MouseButto
     const int16_t commande = CommandeCourante;
     CommandeCourante = CommandeFenetre;
     const float x = float(u.x()), y = float(u.y());
-    const int16_t maj = MajusculesFiche(mod);
+    const int16_t maj = AS::CodeModifieurs(mod);
     switch (evenement) {
     case 0: Visual::SourisEnfoncee(*m_surfaceFiche, 0, BoutonFiche(bouton), maj, x, y); break;
     case 1: Visual::SourisDeplacee(*m_surfaceFiche, 0, BoutonsTenusFiche(boutons), maj, x, y); break;
